@@ -1,0 +1,1 @@
+// Lets a module be declared before its first source file exists.

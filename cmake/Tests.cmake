@@ -1,0 +1,20 @@
+include(GoogleTest)
+
+sources_in(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+add_executable(orchard-tests ${test_sources})
+target_include_directories(orchard-tests PRIVATE tests)
+target_precompile_headers(orchard-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# Optimising test bodies costs far more build time than it saves.
+target_compile_options(orchard-tests PRIVATE -O0)
+target_link_libraries(orchard-tests PRIVATE engine server game content_tools drive_tools GTest::gtest GTest::gmock
+                      PkgConfig::Httplib)
+# ctest runs each test in a process of its own, so each gets a fresh game.
+gtest_discover_tests(orchard-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)
+
+sources_in(bench_sources bench)
+if(bench_sources)
+    add_executable(orchard-bench EXCLUDE_FROM_ALL ${bench_sources})
+    target_link_libraries(orchard-bench PRIVATE engine server game drive_tools benchmark::benchmark PkgConfig::Gles)
+endif()
