@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+/// Where one player's preferences, downloads and other files are kept.
+namespace dataFolder {
+
+/// "orchard-house" in $XDG_DATA_HOME, or else in ~/.local/share.
+std::filesystem::path defaultPath();
+
+/// Creates the folder if need be, locks it for this process and opens the preferences in it.
+/// Throws `Error`, with a line fit for the terminal, when it is unusable or another game holds it.
+void open(const std::filesystem::path& folder);
+/// Closes the preferences and lifts the lock.
+void close();
+bool isOpen();
+
+/// The open folder. While none is open it is a temporary one, removed when the process ends.
+std::filesystem::path path();
+
+}  // namespace dataFolder

@@ -1,0 +1,159 @@
+#include "engine/storage/Prefs.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/storage/PrefsFile.h"
+
+namespace fs = std::filesystem;
+
+namespace prefs {
+namespace {
+
+struct Store {
+    PrefsFile::Values values;
+    PrefsFile::Keys changed;
+    PrefsFile::Keys pinned;
+    std::optional<PrefsFile> file;
+    std::string damageNotice;
+    bool writeFailed = false;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+const PrefsFile::Value* find(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : &found->second;
+}
+
+template <class T>
+T get(std::string_view key, T fallback) {
+    const T* value = std::get_if<T>(find(key));
+    return value ? *value : fallback;
+}
+
+void set(std::string_view key, PrefsFile::Value value) {
+    if (const PrefsFile::Value* old = find(key); old && *old == value) return;
+    store().values[std::string(key)] = std::move(value);
+    store().changed.emplace(key);
+}
+
+/// Renames the file and its log to a name that no earlier damaged file has.
+fs::path setAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
+
+void openOrBeginAnew(const fs::path& file) {
+    try {
+        store().values.merge(store().file.emplace(file).read());
+    } catch (const PrefsFile::Damaged& damage) {
+        store().file.reset();
+        const fs::path aside = setAside(file);
+        logs::warn("{} is damaged ({}) and was kept as {}", file.string(), damage.what(), aside.string());
+        store().damageNotice =
+            fmt::format("存档文件已损坏，游戏将使用新的存档。\n原文件已保留为 {}", aside.filename().string());
+        store().file.emplace(file);
+    }
+}
+
+}  // namespace
+
+int getInt(std::string_view key, int fallback) {
+    return get(key, fallback);
+}
+
+float getFloat(std::string_view key, float fallback) {
+    return get(key, fallback);
+}
+
+std::string getString(std::string_view key, std::string_view fallback) {
+    return get(key, std::string(fallback));
+}
+
+void setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+
+void setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+bool has(std::string_view key) {
+    return find(key) != nullptr;
+}
+
+void remove(std::string_view key) {
+    if (store().values.erase(std::string(key))) store().changed.emplace(key);
+}
+
+void removeAll() {
+    std::erase_if(store().values, [](const auto& entry) {
+        if (store().pinned.contains(entry.first)) return false;
+        store().changed.insert(entry.first);
+        return true;
+    });
+}
+
+void commit() {
+    Store& state = store();
+    if (!state.file || state.changed.empty()) return;
+    try {
+        state.file->write(state.changed, state.values);
+        state.changed.clear();
+        state.writeFailed = false;
+    } catch (const Error& failure) {
+        if (!std::exchange(state.writeFailed, true)) logs::error("cannot save the game: {}", failure.what());
+    }
+}
+
+void pin(std::string_view key) {
+    store().pinned.emplace(key);
+}
+
+Type typeOf(std::string_view key) {
+    constexpr Type byIndex[] = {Type::Int, Type::Float, Type::String};
+    const PrefsFile::Value* value = find(key);
+    return value ? byIndex[value->index()] : Type::Absent;
+}
+
+std::optional<std::string> asText(std::string_view key) {
+    const Type type = typeOf(key);
+    if (type == Type::Absent) return std::nullopt;
+    if (type == Type::Int) return toText(getInt(key));
+    if (type == Type::Float) return toText(getFloat(key));
+    return getString(key);
+}
+
+void open(const fs::path& file) {
+    if (store().file) close();
+    try {
+        openOrBeginAnew(file);
+    } catch (const std::exception& failure) {
+        store().file.reset();
+        fail("cannot open {}: {}", file.string(), failure.what());
+    }
+}
+
+void close() {
+    commit();
+    store() = {};
+}
+
+std::string takeDamageNotice() {
+    return std::exchange(store().damageNotice, {});
+}
+
+}  // namespace prefs
