@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace scenes {
+
+/// Replaces the scene at the end of this frame with the one in the file <name>.xml under content/scenes.
+/// Throws if there is no such scene.
+void load(std::string_view name);
+/// The same with a scene file's text, for tests and tools.
+void loadText(std::string_view name, std::string xml);
+/// Resumes a routine, of an object that survives, once the load has happened.
+Wait loaded();
+bool isLoading();
+bool exists(std::string_view name);
+/// Empty before the first load.
+const std::string& current();
+/// Grows by one with each load.
+int loadCount();
+
+/// The nameless parent of the objects at the top of the scene.
+Object& root();
+/// Moves the object to the top of the scene and lets it survive scene loads.
+void keep(Object& object);
+/// Destroys everything, kept objects too: the end of the program.
+void clear();
+
+/// Objects and components in memory, destroyed or not. Tests watch it for leaks.
+int entityCount();
+
+}  // namespace scenes
+
+/// The first active object of that name anywhere in the scene; "a/b" continues from such an object. Absent for none.
+Ref<Object> findActive(std::string_view path);
+
+/// The first T in the scene, on inactive objects too. It walks the whole tree. Absent for none.
+template <class T>
+Ref<T> findInScene() {
+    return scenes::root().getInChildren<T>();
+}
+
+[[noreturn]] void failNotInScene(const std::type_info& type);
+
+/// The scene's one T, remembered between calls. Throws if the scene has none.
+template <class T>
+T& inScene() {
+    static Ref<T> known;
+    if (!known) known = findInScene<T>();
+    if (!known) failNotInScene(typeid(T));
+    return *known;
+}
