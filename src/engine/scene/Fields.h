@@ -11,8 +11,8 @@
 ///         OPTIONAL_FIELD(Arrow);  // May stay unbound.
 ///         HANDLER(Next);          // Callable from buttons and clips, with at most one argument.
 ///     }
-#define COMPONENT(Class)                                                                                      \
-    static void describe##Class(ComponentType&, Class&);                                                      \
+#define COMPONENT(Class)                                                                                     \
+    static void describe##Class(ComponentType&, Class&);                                                     \
     static const bool enrolled##Class = fields::enrol<Class, describe##Class>(#Class, fields::partOfEngine); \
     static void describe##Class([[maybe_unused]] ComponentType& type, [[maybe_unused]] Class& self)
 
@@ -27,8 +27,7 @@
 #define BASE(Class) type.inherit(ComponentType::of(typeid(Class)))
 #define RUN_ORDER(order) type.runOrder = (order)
 /// Names a member function that throws if the loaded fields make no sense together.
-#define VALIDATE(method) \
-    type.validate = [](Component& loaded) { static_cast<decltype(self)>(loaded).method(); }
+#define VALIDATE(method) type.validate = [](Component& loaded) { static_cast<decltype(self)>(loaded).method(); }
 
 namespace fields {
 
@@ -162,7 +161,9 @@ bool enrol(const char* name, bool inEngine) {
     type.hasLateUpdate = !std::is_same_v<decltype(&Class::onLateUpdate), Inherited>;
     type.construct = []() -> Component* { return new Class; };
     type.isInstance = [](Component* component) { return dynamic_cast<Class*>(component) != nullptr; };
-    type.describe = [](ComponentType& described, Component& sample) { describe(described, static_cast<Class&>(sample)); };
+    type.describe = [](ComponentType& described, Component& sample) {
+        describe(described, static_cast<Class&>(sample));
+    };
     return ComponentType::enrol(typeid(Class), std::move(type));
 }
 
