@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldText.h"
+
+class Painter;
+
+enum class Blend { Normal, Additive };
+ENUM_NAMES(Blend, "normal", "additive")
+
+/// A component that is seen while it is running. A subclass takes over the two fields with `BASE(Drawable)`.
+class Drawable : public Component {
+public:
+    /// A drawable passes this to the painter itself. At alpha 0 it is not asked to draw.
+    Color color;
+    /// Added to the order of the scopes around it. Higher is in front.
+    int sortingOrder = 0;
+
+    /// Must change nothing the game can observe: without a window it is never called.
+    virtual void draw(Painter&) {}
+    /// A box in local space around all that `draw` paints. Without one, the drawable is never culled.
+    virtual std::optional<Rect> localBounds() const { return std::nullopt; }
+    /// The same in the world; just the object's position if there is no box.
+    Rect bounds() const;
+};
+
+/// What the scopes around a drawable have made of it.
+struct DrawState {
+    int order = 0;
+    float alpha = 1;
+    /// In the world.
+    std::optional<Rect> clip;
+
+    void clipTo(const Rect& worldArea);
+};
+
+/// While running, changes the order, alpha or clip of the drawables on its object and below it.
+class DrawScope : public Component {
+public:
+    virtual void apply(DrawState& state) const = 0;
+};
+
+struct DrawItem {
+    Drawable* drawable = nullptr;
+    /// `order` includes the drawable's own.
+    DrawState state;
+    /// World z, in the smallest steps that count.
+    long depth = 0;
+};
+
+/// Every running drawable from back to front: by order, then z (smaller is nearer), then tree order. Transparent and
+/// off-screen ones are included. The pointers hold until the end of the frame.
+std::vector<DrawItem> drawOrder();
+
+/// What the scopes on and above an object come to.
+DrawState drawStateOf(const Object& object);
+
+/// The upright box around a transformed one.
+Rect transformed(const Mat4& matrix, const Rect& box);

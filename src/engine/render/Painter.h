@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Drawable.h"
+
+class DrawList;
+struct TextLayout;
+
+struct Vertex {
+    Vec2 position;
+    /// Across the sprite, from (0, 0) at its bottom left to (1, 1) at its top right.
+    Vec2 uv;
+    Color color;
+};
+
+/// What a drawable paints with. Each `draw` begins in its object's local space, with normal blending and no effect.
+/// The alpha and clip of its scopes are applied for it. Where there is no sprite, the plain colour is painted.
+class Painter {
+public:
+    static constexpr Rect whole{{0, 0}, {1, 1}};
+
+    /// `view` is the part of the world that fills the list's surface.
+    Painter(DrawList& list, const Rect& view);
+    void begin(const Mat4& localToWorld, const DrawState& state);
+
+    /// `Mat4(1)` paints in world space.
+    void setTransform(const Mat4& localToWorld);
+    void setBlend(Blend blend) { blend_ = blend; }
+    /// Both from 0 to 1: how far colours are drained, and how far they are then turned to white.
+    void setEffect(float grey, float flash = 0);
+
+    /// Stretches `part` of the sprite over `area`. Swapping the ends of either mirrors it.
+    void quad(Sprite sprite, const Rect& area, Color color, const Rect& part = whole);
+    /// The corners go round the quad.
+    void quad(Sprite sprite, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    /// Three vertices for each.
+    void triangles(Sprite sprite, std::span<const Vertex> vertices);
+    /// Keeps the sprite's border unstretched, at `borderScale` local units to a design pixel, or smaller if it would
+    /// not fit. A sprite without a border is simply stretched.
+    void sliced(Sprite sprite, const Rect& area, Color color, float borderScale = 1, bool fillCenter = true);
+
+    /// Paints the glyphs, each in its own colours times `color`. `origin` is where the layout's (0, 0) goes.
+    void text(const TextLayout& layout, Vec2 origin, Color color);
+    /// Paints the glyphs grown by `width` all round, in one colour: an outline or, moved a little, a shadow.
+    /// Call it before `text`.
+    void textOutline(const TextLayout& layout, Vec2 origin, Color color, float width);
+
+private:
+    Vec2 toPixels(Vec2 local) const { return axisX_ * local.x + axisY_ * local.y + offset_; }
+    void glyphs(const TextLayout& layout, Vec2 origin, Color color, float outline, bool ownColors);
+
+    DrawList& list_;
+    Rect view_;
+    Vec2 pixelsPerUnit_;
+    Vec2 axisX_, axisY_, offset_;
+    float alpha_ = 1;
+    Blend blend_ = Blend::Normal;
+};
