@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/Board.h"
+#include "board/LongMap.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Component.h"
+
+/// Grib: grid. The cell layer of the play scene, and the routine that builds a level. The grids are in `Board`.
+class GribManager : public Component {
+public:
+    static inline Ref<GribManager> cell;
+
+    /// Parents of the cells, the position markers and the masks. In all three, square (x, y) lies at (x, y).
+    Ref<Object> GribParent, PosParent, MaskParent;
+    List<Sprite> CellSprite;
+
+    bool isLongMap = false;
+    LongMap longMap;
+
+    /// Reads and builds the level, then starts play. A level that cannot be built logs an error and leaves the scene.
+    Routine GribMapCreate(std::string MapName);
+
+    void onCreate() override;
+};

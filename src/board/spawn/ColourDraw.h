@@ -1,0 +1,16 @@
+#pragma once
+
+#include "board/Board.h"
+
+/// The weighted choice of colours. A result is a colour, or the `codeOf` soda or pot.
+namespace ColourDraw {
+
+int RandomJewelType(const Board& board);
+/// Leaves out `CheckedType`; -1 when nothing is left.
+int RandomJewelType(const Board& board, const List<int>& CheckedType);
+/// Always a colour. With `is_recover`, one that completes no match at `pos`.
+int randomjewel(const Board& board, GridPos pos, bool is_recover = true);
+/// The same, but never the eighth colour: for covers, locks, specials and balloons.
+int ordinaryColour(const Board& board, GridPos pos, bool is_recover = true);
+
+}  // namespace ColourDraw

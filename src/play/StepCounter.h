@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/Kinds.h"
+#include "engine/scene/Component.h"
+
+/// Counts the steps, and tests for the win and the loss.
+class StepCounter : public Component {
+public:
+    /// Closes a settled move.
+    void SubStep();
+    void WinChecker(GameMode mode);
+    /// Stops the counter's warning of few steps, and sets it straight.
+    void stopWarning();
+};

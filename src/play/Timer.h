@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "play/SceneFeature.h"
+
+class BoosterPurchase;
+class BoosterShop;
+class ContinueOffer;
+class EnergyRefill;
+class LevelFlow;
+class PlayAdverts;
+class PopUpHost;
+class ReplayPage;
+class RewardPopup;
+class StorePanel;
+
+/// The play screen around the board: its clock, and the way to its panels.
+class Timer : public Component {
+public:
+    static inline Ref<Timer> timer;
+    /// A purchase's reward arrived while the store was open.
+    static inline bool is_storeBuy = false;
+
+    Ref<Object> NoSelect;          ///< Blocks the whole screen while it shows.
+    Ref<Object> Nomove, Nomove2;   ///< The notice that no move is left.
+    Ref<Object> MapDouDong;        ///< DouDong: shake. Plays the board's shakes.
+    Ref<Object> pos_up, pos_down;  ///< Where the coin and star counters slide between.
+
+    /// Seconds left in the timed mode.
+    float GameTime = 270;
+    float UIClickTime = 0;
+    bool isAds = false, isreq = false;
+    /// The boosters chosen for the next try.
+    bool Is_PopMagic = false, Is_PopSix = false, Is_PopBoomAndHV = false, Is_PopAddStep = false;
+    bool PopClicking = false;  ///< A booster shop is opening.
+    /// Which panel lies behind the store: the energy refill, the booster shop, or that of the replay page.
+    bool isRefillShow = false, inDJStore = false, inAgainDJStore = false;
+    bool is_playon = false;                                        ///< A continue is under way.
+    bool isShowPP = false;                                         ///< The bubble progress belongs on the replay page.
+    bool isShowoutofmoveLiBao = false, isShowReplayLiBao = false;  ///< LiBao: the gift pack shows on that page.
+    bool fenxiang = false;                                         ///< The win's advert bonus has been granted.
+
+    HANDS_OUT(LevelFlow, flow);                   // play/screen/
+    HANDS_OUT(PopUpHost, popUps);                 // play/screen/
+    HANDS_OUT(ContinueOffer, continueOffer);      // boosters/
+    HANDS_OUT(ReplayPage, replay);                // boosters/
+    HANDS_OUT(BoosterPurchase, boosterPurchase);  // boosters/
+    HANDS_OUT(BoosterShop, boosterShop);          // boosters/
+    HANDS_OUT(PlayAdverts, adverts);              // boosters/
+    HANDS_OUT(EnergyRefill, energy);              // home/
+    HANDS_OUT(StorePanel, store);                 // store/
+    HANDS_OUT(RewardPopup, rewards);              // store/
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+};
