@@ -1,0 +1,48 @@
+#include "core/DataLoader.h"
+
+#include "core/player/DailyReset.h"
+#include "engine/base/Pending.h"
+
+Player DataLoader::player;
+Player DataLoader::playeronline;
+bool DataLoader::enableclick = false;
+std::shared_ptr<StoreCoinCbj> DataLoader::monthcard;
+std::shared_ptr<StoreCoinCbj> DataLoader::timelimit;
+std::shared_ptr<StoreCoinCbj> DataLoader::newmember;
+std::shared_ptr<StoreCoinCbj> DataLoader::gameplayon;
+bool DataLoader::Is_timelimit = false;
+bool DataLoader::Is_newmember = false;
+List<std::shared_ptr<StoreCoinCbj>> DataLoader::pifuShopList;
+List<std::shared_ptr<StoreCoinCbj>> DataLoader::TuijianShopList;
+bool DataLoader::isWeekCard = false;
+bool DataLoader::isMonthCard = false;
+List<std::shared_ptr<LurraInfo>> DataLoader::MyLurraData;
+List<std::shared_ptr<Activity>> DataLoader::AllActivity;
+List<std::shared_ptr<UserMail>> DataLoader::userMail;
+int DataLoader::isquestion = 0;
+
+void DataLoader::loadWithoutScene() {
+    loadPackagedTables();
+    player = PlayerUtils::Load();
+}
+
+void DataLoader::reloadPlayer() {
+    player = PlayerUtils::Load();
+    resetDailyKeysOnNewDay();
+    // A task without furniture adds its -1, which saves and the server already hold.
+    for (int done : player.CurMission)
+        for (const TaskAnalysis& task : MyTaskData)
+            if (task.Id == done && !player.FurnitureGet.contains(task.FurnitureId))
+                player.FurnitureGet.add(task.FurnitureId);
+    PlayerUtils::playerSave(player);
+}
+
+void DataLoader::CheckRoomskinLost() {
+    const int owned = player.RoomSkinGet.size();
+    for (const RoomSkin& skin : MyRoomSkinInfo)
+        if (skin.skinsort == RoomSkin::baseSort && !player.RoomSkinGet.contains(skin.id))
+            player.RoomSkinGet.add(skin.id);
+    if (player.RoomSkinGet.size() == owned) return;
+    PlayerUtils::playerSave(player);
+    PENDING("CameraMovement.CheckNetwork");  // if it passes: PlayerUtils::playerSaveOnline(player)
+}

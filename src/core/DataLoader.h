@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "core/player/PlayerUtils.h"
+#include "core/player/SaveKeys.h"
+#include "core/tables/DialogueConfig.h"
+#include "core/tables/GameTables.h"
+#include "engine/scene/Component.h"
+
+struct Activity;
+struct LurraInfo;
+struct StoreCoinCbj;
+struct UserMail;
+
+/// The state of the whole game, in statics that outlive every scene: the player, the tables (see `GameTables`) and the
+/// store's offers. As a component of the home scene it reloads the tables and the player, and builds the home world.
+class DataLoader : public Component, public GameTables, public SaveKeys {
+public:
+    static constexpr float STARMOVE_TIME = 1;
+
+    /// The instance of the current or the last home scene.
+    static Ref<DataLoader> Data;
+
+    static Player player;
+    /// The server's copy.
+    static Player playeronline;
+    /// The home map takes input only while this is true.
+    static bool enableclick;
+
+    /// Offers, each absent until the server has sent it; `gameplayon` is the pack that continues a lost level.
+    static std::shared_ptr<StoreCoinCbj> monthcard, timelimit, newmember, gameplayon;
+    /// Whether the time-limited and the newcomer's pack are on offer.
+    static bool Is_timelimit, Is_newmember;
+    /// Pifu: room skins. Tuijian: recommended offers.
+    static List<std::shared_ptr<StoreCoinCbj>> pifuShopList, TuijianShopList;
+    /// Whether the player holds that card.
+    static bool isWeekCard, isMonthCard;
+
+    /// The museum's characters.
+    static List<std::shared_ptr<LurraInfo>> MyLurraData;
+    static List<std::shared_ptr<Activity>> AllActivity;
+    static List<std::shared_ptr<UserMail>> userMail;
+    /// The state of the questionnaire.
+    static int isquestion;
+
+    /// For tests and tools: loads every packaged table and the stored player, a newcomer if there is none.
+    static void loadWithoutScene();
+    /// Reloads the player from the preferences, begins a new day if one is due, and saves.
+    static void reloadPlayer();
+    /// Gives the player every room's own skin.
+    static void CheckRoomskinLost();
+
+    void onCreate() override;
+    void onStart() override;
+
+    /// True once the tables are loaded.
+    bool LoadingDone = false;
+    /// The dialogue being played.
+    DialogueConfig TaskDuibai;
+    bool IsInTask = false;
+};
