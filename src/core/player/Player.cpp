@@ -47,8 +47,8 @@ std::string Player::ToSaveString() const {
 
 std::string Player::GetDailySigninfo() const {
     const ::DailySign& days = DailySign;
-    return join({days.Day_one, days.Day_two, days.Day_three, days.Day_four, days.Day_five, days.Day_six, days.Day_seven},
-                ",");
+    return join(
+        {days.Day_one, days.Day_two, days.Day_three, days.Day_four, days.Day_five, days.Day_six, days.Day_seven}, ",");
 }
 
 std::string Player::GetDailyTaskinfo() const {

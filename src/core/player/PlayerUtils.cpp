@@ -15,7 +15,7 @@ using Key = SaveKeys::Key;
 template <class Value, class Stored>
 struct Field {
     Key key;
-    Value Player::*member;
+    Value Player::* member;
     Stored initial;
 };
 

@@ -76,7 +76,8 @@ struct SaveKeys {
     static constexpr Key DENGLU_COUNT = "DENGLU_COUNT";
     static constexpr Key DENGLU_NUM = "DENGLU_NUM";
 
-    // Entering (jinru) and finishing (tongguan) the bar (jiuba) and jigsaw (pintu) activities; quchong: report it only once.
+    // Entering (jinru) and finishing (tongguan) the bar (jiuba) and jigsaw (pintu) activities; quchong: report it only
+    // once.
     static constexpr Key JINRUPINTU_DATA = "JINRUPINTUDATA";
     static constexpr Key CHANGEPINTU_DATA = "CHANGEPINTUDATA";
     static constexpr Key JIUBAJINRUQUCHONG_DATA = "JIUBAJINRUQUCHONG_DATA";
@@ -95,19 +96,19 @@ struct SaveKeys {
 
     // Cleared each day.
     static constexpr Key XUBUDATA = "XUBUDATA";  ///< continues bought
-    static constexpr Key ISPLAYED = "isplay";  ///< 1 once a level was started
+    static constexpr Key ISPLAYED = "isplay";    ///< 1 once a level was started
     static constexpr Key FENXIANG = "fenxiang";  ///< 1 once something was shared
 
     // Tanchu: daily pop-ups. 1, or no value, lets one open today; 2 says that it has been shown.
-    static constexpr Key PAOPAOTANCHU = "paopaotanchu";  ///< bubbles
-    static constexpr Key CATETANCHU = "catetanchu";  ///< gourmet festival
-    static constexpr Key JIUBATANCHU = "jiubatanchu";  ///< bar
-    static constexpr Key PINTUTANCHU = "pintutanchu00";  ///< jigsaw
+    static constexpr Key PAOPAOTANCHU = "paopaotanchu";              ///< bubbles
+    static constexpr Key CATETANCHU = "catetanchu";                  ///< gourmet festival
+    static constexpr Key JIUBATANCHU = "jiubatanchu";                ///< bar
+    static constexpr Key PINTUTANCHU = "pintutanchu00";              ///< jigsaw
     static constexpr Key TIMELIMITBAGTANCHU = "timelimitbagtanchu";  ///< time-limited bag
-    static constexpr Key CHOUJIANGTANCHU = "choujiangtanchu";  ///< lottery
-    static constexpr Key YUEKABAGTANCHU = "yuekabagtanchu";  ///< month card
-    static constexpr Key RETURNTANCHU = "returntanchu";  ///< comeback
-    static constexpr Key GUANGGAOTANCHU = "guanggaotanchu";  ///< advert
-    static constexpr Key GUANGGAOTANCHU2 = "guanggaotanchu2";  ///< advert after a level
-    static constexpr Key TOURDOG = "tourdog";  ///< shown once ever
+    static constexpr Key CHOUJIANGTANCHU = "choujiangtanchu";        ///< lottery
+    static constexpr Key YUEKABAGTANCHU = "yuekabagtanchu";          ///< month card
+    static constexpr Key RETURNTANCHU = "returntanchu";              ///< comeback
+    static constexpr Key GUANGGAOTANCHU = "guanggaotanchu";          ///< advert
+    static constexpr Key GUANGGAOTANCHU2 = "guanggaotanchu2";        ///< advert after a level
+    static constexpr Key TOURDOG = "tourdog";                        ///< shown once ever
 };

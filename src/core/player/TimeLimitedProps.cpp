@@ -5,8 +5,8 @@
 namespace {
 
 struct Stock {
-    List<TimeLimitedProp> TimeLimitedPropsList::*timed;
-    int Player::*permanent;
+    List<TimeLimitedProp> TimeLimitedPropsList::* timed;
+    int Player::* permanent;
 };
 
 const Stock& stockOf(BoosterKind kind) {

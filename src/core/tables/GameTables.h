@@ -9,8 +9,6 @@
 #include "core/tables/StoryTables.h"
 #include "engine/assets/Bundle.h"
 
-
-
 /// The loaded tables, empty until a load fills them.
 ///
 /// `DataLoader` and the launch controller `DataBaseLoad` both derive from this, so `DataLoader::MyRoomData` and

@@ -119,7 +119,6 @@ List<JueseInfo> JueseInfoUtils::JueseLoad() {
 }
 
 List<Classicallines> ClassicallinesUtils::ClassicallinesLoad() {
-    return tables::records("Classicallines", [](const TableRow& row) {
-        return Classicallines{.Name = row.text(0), .Info = row.text(1)};
-    });
+    return tables::records(
+        "Classicallines", [](const TableRow& row) { return Classicallines{.Name = row.text(0), .Info = row.text(1)}; });
 }
