@@ -1,0 +1,4 @@
+#pragma once
+
+/// The command line of `orchard-content`. Only a program that links the game, and so its checks, offers `check`.
+int runContentTool(int argc, char** argv, bool offersCheck);

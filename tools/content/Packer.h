@@ -1,0 +1,6 @@
+#pragma once
+
+#include "content/Workshop.h"
+
+/// Writes the bundles and the version file into the baked folder's packaged/. The art must have been baked.
+void packBundles(const Workshop& workshop, ContentReport& report);

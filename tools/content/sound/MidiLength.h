@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string_view>
+
+/// The seconds from the start of a standard MIDI file to the bar line that its last note reaches.
+double midiLengthInWholeBars(std::string_view midi);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "content/Workshop.h"
+
+/// Turns sound/ into clips and the sound index. A faulty recipe is reported and left out; the rest is baked.
+void bakeSounds(const Workshop& workshop, ContentReport& report);
