@@ -16,7 +16,8 @@ namespace {
 Workshop currentWorkshop() {
     const char* shared = std::getenv("ORCHARD_BAKE_CACHE");
     const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    return {content::sourceDir(), content::bakedDir(), shared && *shared ? fs::absolute(shared) : buildFolder / "bake-cache"};
+    return {content::sourceDir(), content::bakedDir(),
+            shared && *shared ? fs::absolute(shared) : buildFolder / "bake-cache"};
 }
 
 void bake(const Workshop& workshop, ContentReport& report) {

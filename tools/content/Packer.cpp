@@ -69,7 +69,8 @@ void packBundles(const Workshop& workshop, ContentReport& report) {
     std::string version;
     if (!report.attempt(versionSource, 1, [&] { version = readVersion(versionSource); })) return;
 
-    std::string versionFile = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ver version=\"{}\">\n", version);
+    std::string versionFile =
+        fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Ver version=\"{}\">\n", version);
     for (const UpdatableBundle& bundle : updatableBundles) {
         const std::string bytes = Bundle::encode(gather(workshop.source, bundle.folders, report));
         files::write(packaged / bundle.file, bytes);

@@ -139,7 +139,8 @@ private:
         for (const SpriteRecipe& recipe : sheets_.recipes()) {
             const Origin origin = recipe.origin();
             report_.attempt(origin.file, origin.line, [&] {
-                const SpriteRecipe& drawn = recipe.isAlias() ? sheets_.drawnRecipe(recipe.setting("of"), recipe) : recipe;
+                const SpriteRecipe& drawn =
+                    recipe.isAlias() ? sheets_.drawnRecipe(recipe.setting("of"), recipe) : recipe;
                 const Rendering& rendering = renderings_[&drawn - sheets_.recipes().data()];
                 if (rendering.png.empty()) return;
                 Sprite::Data sprite;
@@ -156,10 +157,10 @@ private:
 
     static std::string indexLine(const Sprite::Data& sprite, const Rendering& pixels) {
         const SpriteBorder& border = sprite.border;
-        return fmt::format("sprite\t{}\t{}\t{} {} {} {} {} {:d} {} {} {} {} {} {} {} {} {}\n", sprite.atlas, sprite.name,
-                           pixels.page, pixels.corner.x, pixels.corner.y, pixels.size.x, pixels.size.y, pixels.opaque,
-                           sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y, border.left, border.bottom,
-                           border.right, border.top, sprite.pixelsPerUnit);
+        return fmt::format("sprite\t{}\t{}\t{} {} {} {} {} {:d} {} {} {} {} {} {} {} {} {}\n", sprite.atlas,
+                           sprite.name, pixels.page, pixels.corner.x, pixels.corner.y, pixels.size.x, pixels.size.y,
+                           pixels.opaque, sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y, border.left,
+                           border.bottom, border.right, border.top, sprite.pixelsPerUnit);
     }
 
     const Workshop& workshop_;

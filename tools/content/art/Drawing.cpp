@@ -133,7 +133,8 @@ private:
     }
 
     void writeElement(pugi::xml_node node, const Scope& scope) {
-        if (const auto condition = node.attribute("if"); condition && !scope.parameters.holds(condition.value())) return;
+        if (const auto condition = node.attribute("if"); condition && !scope.parameters.holds(condition.value()))
+            return;
         Attributes attributes;
         for (const auto attribute : node.attributes()) {
             const std::string name = attribute.name();

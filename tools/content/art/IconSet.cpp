@@ -29,10 +29,11 @@ void unpackInto(const fs::path& folder) {
     const nlohmann::json set = fetchPackage(scratch.path);
     const auto write = [&](const std::string& name, const nlohmann::json& icon, bool mirrored) {
         const int width = icon.value("width", 32), height = icon.value("height", 32);
-        files::write(folder / (name + ".svg"),
-                     fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}"><g transform="{}">{}</g></svg>)",
-                                 width, height, mirrored ? fmt::format("matrix(-1 0 0 1 {} 0)", width) : "scale(1)",
-                                 icon.at("body").get<std::string>()));
+        files::write(
+            folder / (name + ".svg"),
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}"><g transform="{}">{}</g></svg>)",
+                        width, height, mirrored ? fmt::format("matrix(-1 0 0 1 {} 0)", width) : "scale(1)",
+                        icon.at("body").get<std::string>()));
     };
     const auto& icons = set.at("icons");
     for (const auto& [name, icon] : icons.items()) write(name, icon, false);
@@ -78,8 +79,9 @@ std::vector<std::string> IconSet::search(const std::vector<std::string>& words) 
     std::vector<std::string> names;
     for (const fs::path& file : files::under(folder())) {
         const std::string name = file.stem();
-        const bool skinTone = name.ends_with("-dark") || name.ends_with("-medium") || name.ends_with("-medium-light") ||
-                              (name.ends_with("-light") && fs::exists(folder() / (name.substr(0, name.size() - 5) + "dark.svg")));
+        const bool skinTone =
+            name.ends_with("-dark") || name.ends_with("-medium") || name.ends_with("-medium-light") ||
+            (name.ends_with("-light") && fs::exists(folder() / (name.substr(0, name.size() - 5) + "dark.svg")));
         const auto holds = [&](const std::string& word) { return name.find(word) != name.npos; };
         if (!skinTone && (words.empty() || std::any_of(words.begin(), words.end(), holds))) names.push_back(name);
     }

@@ -4,7 +4,8 @@
 
 namespace {
 
-const std::set<std::string_view> spriteSettings = {"name", "atlas", "size", "view", "border", "pivot", "ppu", "res", "of"};
+const std::set<std::string_view> spriteSettings = {"name",  "atlas", "size", "view", "border",
+                                                   "pivot", "ppu",   "res",  "of"};
 const std::set<std::string_view> iconSettings = {"icon", "pad",  "hue",    "saturation", "brightness",
                                                  "tint", "flip", "rotate", "opacity",    "filter"};
 

@@ -86,7 +86,8 @@ private:
         for (std::string& word : effects)
             for (std::size_t at = 0; (at = word.find('$', at)) != word.npos; ++at) {
                 const auto index = static_cast<std::size_t>(numberFrom(word.substr(at + 1, 1)));
-                if (index == 0 || index >= words.size()) fail("the voice \"{}\" needs a value for ${}", words[0], index);
+                if (index == 0 || index >= words.size())
+                    fail("the voice \"{}\" needs a value for ${}", words[0], index);
                 word.replace(at, 2, words[index]);
                 taken = std::max(taken, index);
             }

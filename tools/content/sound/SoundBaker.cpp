@@ -151,7 +151,8 @@ Clip cachedClip(const SoundRecipe& recipe, const Workshop& workshop) {
 void bakeSounds(const Workshop& workshop, ContentReport& report) {
     const auto recipes = readSoundRecipes(workshop.source / "sound", report);
     std::vector<Clip> clips(recipes.size());
-    const auto failures = inParallel(recipes.size(), [&](std::size_t i) { clips[i] = cachedClip(recipes[i], workshop); });
+    const auto failures =
+        inParallel(recipes.size(), [&](std::size_t i) { clips[i] = cachedClip(recipes[i], workshop); });
 
     std::string index;
     std::set<fs::path> clipFiles;
