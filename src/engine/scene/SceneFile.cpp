@@ -1,0 +1,95 @@
+#include "engine/scene/SceneFile.h"
+
+#include "engine/assets/ContentCheck.h"
+#include "engine/base/Log.h"
+#include "engine/scene/detail/Builder.h"
+
+namespace scenefile {
+namespace {
+
+std::map<const Source*, Ref<Object>>& models() {
+    static std::map<const Source*, Ref<Object>> built;
+    return built;
+}
+
+Ref<Object> templateAt(std::string_view path, Faults& faults);
+
+/// `model` is set before the links are made, so that two templates can point at each other.
+void build(const Source& source, Ref<Object>& model, Faults& faults) {
+    const Outline outline = expand(source, faults);
+    Builder builder(faults, templateAt);
+    model = builder.makeObjects(outline);
+    builder.link();
+}
+
+Ref<Object> modelOf(const Source* source, Faults& faults) {
+    if (!source) return {};
+    Ref<Object>& model = models()[source];
+    if (!model) build(*source, model, faults);
+    return model;
+}
+
+Ref<Object> templateAt(std::string_view path, Faults& faults) {
+    return modelOf(Library::instance().findTemplate(path, faults), faults);
+}
+
+template <class Load>
+Ref<Object> loggingFaults(Load load) {
+    Faults faults;
+    Ref<Object> model = load(faults);
+    for (const std::string& fault : faults.all()) logs::error("{}", fault);
+    return model;
+}
+
+const ContentCheck sceneCheck("scenes", [](ContentReport& report) {
+    for (const std::string& fault : checkAll()) report.fault(fault);
+});
+
+}  // namespace
+
+Ref<Object> scene(std::string_view name) {
+    return loggingFaults([&](Faults& faults) { return modelOf(Library::instance().findScene(name, faults), faults); });
+}
+
+bool hasScene(std::string_view name) {
+    return Library::instance().hasScene(name);
+}
+
+Ref<Object> fromText(std::string_view name, std::string_view xml) {
+    return loggingFaults([&](Faults& faults) {
+        Ref<Object> model;
+        if (std::optional<Element> root = Library::parse(std::string(name), xml, faults))
+            build({std::string(name), std::move(*root)}, model, faults);
+        return model;
+    });
+}
+
+List<std::string> checkAll() {
+    Faults faults;
+    for (const Source* source : Library::instance().readAll(faults))
+        if (source->root.tag == "scene" || (!source->fragment && !needsArguments(*source))) modelOf(source, faults);
+    return faults.all();
+}
+
+List<std::string> unusedComponents() {
+    std::set<const ComponentType*> used;
+    checkAll();
+    for (const auto& [source, model] : models())
+        for (const Ref<Component>& component : model->allInChildren<Component>()) used.insert(&component->type());
+    List<std::string> unused;
+    for (const ComponentType* type : ComponentType::all())
+        if (!type->partOfEngine && !used.contains(type)) unused.add(std::string(type->name));
+    return unused;
+}
+
+}  // namespace scenefile
+
+Ref<Object> findTemplate(std::string_view path) {
+    return scenefile::loggingFaults([&](scenefile::Faults& faults) { return scenefile::templateAt(path, faults); });
+}
+
+Ref<Object> loadTemplate(std::string_view path) {
+    Ref<Object> model = findTemplate(path);
+    if (!model) logs::error("there is no template \"{}\"", path);
+    return model;
+}

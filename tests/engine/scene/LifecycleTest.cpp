@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Probe.h"
+#include "support/ExpectedErrors.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+COMPONENT(Probe) {
+    FIELD(number);
+    FIELD(tint);
+    OPTIONAL_FIELD(partner);
+    OPTIONAL_FIELD(others);
+    FIELD(onPing);
+    HANDLER(Add);
+}
+
+namespace {
+
+Routine count(int* counter, float seconds) {
+    for (;;) {
+        ++*counter;
+        co_await waitSeconds(seconds);
+    }
+}
+
+Routine moveLater(Ref<Object> target) {
+    co_await nextFrame();
+    target->setLocalPosition(Vec2(1, 1));
+}
+
+Routine moveThenCount(Ref<Object> target, int* counter) {
+    co_await moveLater(target);
+    ++*counter;
+}
+
+Routine stopItself(Ref<Probe> owner) {
+    co_await nextFrame();
+    owner->stopAllRoutines();
+    owner->number = 1;
+    co_await nextFrame();
+    owner->number = 2;
+}
+
+TEST(Lifecycle, ASceneIsCreatedWholeBeforeItStartsAndEndsBeforeTheNext) {
+    scenes::loadText("First", R"(<scene><Probe name="a"><Probe name="off" enabled="false"/></Probe>
+                                 <Probe name="hidden" active="false"/><Probe name="kept"/></scene>)");
+    stepFrames(2);
+    EXPECT_THAT(Probe::takeTrace(),
+                ElementsAre("a.create", "off.create", "kept.create", "a.start", "kept.start", "a.update", "kept.update"));
+
+    scenes::keep(*findActive("kept"));
+    scenes::loadText("Second", R"(<scene><Probe name="b"/></scene>)");
+    stepFrames(1);
+    EXPECT_THAT(Probe::takeTrace(),
+                ElementsAre("a.update", "kept.update", "a.destroy", "off.destroy", "b.create", "b.start"));
+}
+
+TEST(Lifecycle, ADestroyedComponentIsAbsentButKeepsItsFields) {
+    const Ref<Object> object = Object::create("a");
+    const Ref<Probe> probe = object->add<Probe>();
+    probe->number = 7;
+    destroy(object, 0.5f);
+    destroy(object, 0.5f);
+    stepFrames(29);
+    EXPECT_TRUE(probe);
+    stepFrames(1);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(probe->number, 7);
+    EXPECT_THROW(probe->object(), Error);
+    EXPECT_THROW(object->position(), Error);
+    EXPECT_THROW(Ref<Probe>()->number++, Error);
+}
+
+TEST(Lifecycle, AnUpdateMayDestroyAndCreateWhileThePassRuns) {
+    const Ref<Probe> first = Object::create("a")->add<Probe>();
+    const Ref<Object> second = Object::create("b");
+    second->add<Probe>();
+    first->everyUpdate = [&] {
+        destroyNow(second);
+        destroyNow(first);
+        Object::create("c")->add<Probe>();
+    };
+    Probe::takeTrace();
+    stepFrames(2);
+    EXPECT_THAT(Probe::takeTrace(), ElementsAre("a.start", "b.start", "a.update", "b.destroy", "a.destroy", "c.create",
+                                                "c.start", "c.update"));
+}
+
+TEST(Lifecycle, ComponentsThatPointAtEachOtherAreFreedWithTheirScene) {
+    const auto entitiesAfterLoad = [] {
+        scenes::loadText("Pair", R"(<scene><Probe name="a" others="../b"/><Probe name="b" others="../a"/></scene>)");
+        stepFrames(3);
+        return scenes::entityCount();
+    };
+    const int first = entitiesAfterLoad();
+    EXPECT_EQ(entitiesAfterLoad(), first);
+}
+
+TEST(Routines, FollowScaledTimeSurviveDisablingAndDieWithDeactivation) {
+    const Ref<Probe> probe = Object::create("a")->add<Probe>();
+    int rounds = 0;
+    probe->start(count(&rounds, 1));
+    probe->setEnabled(false);
+    stepFrames(59);
+    EXPECT_EQ(rounds, 1);
+    stepFrames(1);
+    EXPECT_EQ(rounds, 2);
+
+    frame::setTimeScale(0);
+    stepFrames(100);
+    frame::setTimeScale(1);
+    probe->object().setActive(false);
+    probe->object().setActive(true);
+    stepFrames(100);
+    EXPECT_EQ(rounds, 2);
+}
+
+TEST(Routines, StopByNameAndFromInside) {
+    const Ref<Probe> probe = Object::create("a")->add<Probe>();
+    int stopped = 0, other = 0;
+    probe->start("stopped", count(&stopped, 0));
+    probe->start("other", count(&other, 0));
+    probe->stopRoutine("stopped");
+    stepFrames(2);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(other, 3);
+
+    probe->start(stopItself(probe));
+    stepFrames(5);
+    EXPECT_EQ(probe->number, 1);
+    EXPECT_EQ(other, 4);
+}
+
+TEST(Routines, UsingADestroyedObjectLogsOneErrorAndTheFrameGoesOn) {
+    const Ref<Probe> probe = Object::create("a")->add<Probe>();
+    const Ref<Object> victim = Object::create("victim");
+    int failed = 0, finished = 0;
+    probe->start(moveThenCount(victim, &failed));
+    probe->start(moveThenCount(probe->object(), &finished));
+    destroyNow(victim);
+
+    ExpectedErrors expected;
+    stepFrames(3);
+    EXPECT_THAT(expected.errors, ElementsAre(HasSubstr("\"victim\" has been destroyed")));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
+    const Ref<Object> parent = Object::create("parent"), child = Object::create("child");
+    parent->setLocalPosition(Vec3(10, 0, 0));
+    parent->setLocalRotation({0, 0, -270});
+    parent->setLocalScale(2);
+    child->setLocalPosition(Vec3(10, 4, 0));
+
+    child->setParent(parent);
+    EXPECT_EQ(child->localPosition(), Vec3(2, 0, 0));
+    EXPECT_EQ(child->position(), Vec3(10, 4, 0));
+    EXPECT_EQ(child->localScale(), Vec3(0.5f));
+    EXPECT_NEAR(child->localRotation().z, 270, 1e-3);
+
+    parent->setLocalScale(0);
+    child->setPosition(Vec3(5, 5, 5));
+    child->setParent(nullptr, Keep::Local);
+    EXPECT_EQ(child->position(), Vec3(0));
+    EXPECT_THROW(parent->setParent(Object::create("inner", parent)), Error);
+}
+
+}  // namespace
