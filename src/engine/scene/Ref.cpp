@@ -25,6 +25,7 @@ int scenes::entityCount() {
 
 void failAbsent(const char* accessor) {
     std::string_view type = accessor;
-    if (const auto start = type.rfind("T = "); start != type.npos) type = type.substr(start + 4, type.size() - start - 5);
+    if (const auto start = type.rfind("T = "); start != type.npos)
+        type = type.substr(start + 4, type.size() - start - 5);
     fail("an absent {} was used", type);
 }

@@ -34,9 +34,9 @@ Vec3 wrapped(Vec3 degrees) {
 
 Vec3 anglesOf(const glm::mat3& turn) {
     const float sinX = glm::clamp(-turn[2][1], -1.f, 1.f);
-    const Vec3 radians = std::abs(sinX) < 0.99999f
-                             ? Vec3(std::asin(sinX), std::atan2(turn[2][0], turn[2][2]), std::atan2(turn[0][1], turn[1][1]))
-                             : Vec3(std::asin(sinX), std::atan2(-turn[0][2], turn[0][0]), 0);
+    const Vec3 radians = std::abs(sinX) < 0.99999f ? Vec3(std::asin(sinX), std::atan2(turn[2][0], turn[2][2]),
+                                                          std::atan2(turn[0][1], turn[1][1]))
+                                                   : Vec3(std::asin(sinX), std::atan2(-turn[0][2], turn[0][0]), 0);
     return wrapped(glm::degrees(radians));
 }
 
@@ -123,7 +123,8 @@ Vec3 Object::rotation() const {
 
 void Object::setRotation(Vec3 degrees) {
     const glm::mat3 inherited = parent_ ? parent_->worldTurn() : glm::mat3(1);
-    setLocalRotation(inherited == glm::mat3(1) ? degrees : anglesOf(glm::transpose(inherited) * turnOf(wrapped(degrees))));
+    setLocalRotation(inherited == glm::mat3(1) ? degrees
+                                               : anglesOf(glm::transpose(inherited) * turnOf(wrapped(degrees))));
 }
 
 void Object::rotate(Vec3 degrees) {

@@ -47,8 +47,8 @@ TEST(Lifecycle, ASceneIsCreatedWholeBeforeItStartsAndEndsBeforeTheNext) {
     scenes::loadText("First", R"(<scene><Probe name="a"><Probe name="off" enabled="false"/></Probe>
                                  <Probe name="hidden" active="false"/><Probe name="kept"/></scene>)");
     stepFrames(2);
-    EXPECT_THAT(Probe::takeTrace(),
-                ElementsAre("a.create", "off.create", "kept.create", "a.start", "kept.start", "a.update", "kept.update"));
+    EXPECT_THAT(Probe::takeTrace(), ElementsAre("a.create", "off.create", "kept.create", "a.start", "kept.start",
+                                                "a.update", "kept.update"));
 
     scenes::keep(*findActive("kept"));
     scenes::loadText("Second", R"(<scene><Probe name="b"/></scene>)");

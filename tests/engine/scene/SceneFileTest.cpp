@@ -2,10 +2,10 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/SceneFile.h"
-#include "engine/assets/Sprite.h"
 #include "support/ExpectedErrors.h"
 
 using testing::AllOf;
@@ -65,11 +65,11 @@ TEST(SceneFile, TemplatesTakeParametersAndOverrides) {
           <Probe number="{count}" tint="#f00"/><Probe name="Inner" anchor="right"/><object name="Badge" if="{badge}"/>
         </template></templates>)");
     content::setSourceDir(folder);
-    const Ref<Object> made = live(R"(<template>
+    const Ref<Object> made = live(R"xml(<template>
         <use template="KIT/box" name="a" count="3" size="200 40">
           <Probe tint="#00f"/><at path="Inner" pos="-10 0"><Probe onPing="..:Probe.Add(4)"/></at>
         </use>
-        <use template="kit/Box" badge="1"/></template>)");
+        <use template="kit/Box" badge="1"/></template>)xml");
     std::filesystem::remove_all(folder);
 
     made->at<Probe>("a/Inner")->onPing.invoke();

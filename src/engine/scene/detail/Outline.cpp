@@ -112,8 +112,8 @@ private:
         if (!path) return {};
         const Source* source = Library::instance().findTemplate(path->value, faults_);
         if (!source || depth_ >= deepestUse) {
-            faults_.add(path->place, source ? "this template uses itself"
-                                            : fmt::format("there is no template \"{}\"", path->value));
+            faults_.add(path->place,
+                        source ? "this template uses itself" : fmt::format("there is no template \"{}\"", path->value));
             attributes.removeIf([](const Attribute& attribute) { return !isObjectAttribute(attribute.name); });
             return {};
         }

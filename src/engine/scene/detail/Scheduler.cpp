@@ -119,7 +119,8 @@ void Scheduler::resumeEndOfFrame() {
 void Wait::park(RoutineTask& task, std::coroutine_handle<> waiting) {
     task.innermost = waiting;
     task.parkedInFrame = frame::count();
-    task.wakeTime = (kind == Kind::RealSeconds ? frame::realTime() : frame::time()) + seconds - Scheduler::timeTolerance;
+    task.wakeTime =
+        (kind == Kind::RealSeconds ? frame::realTime() : frame::time()) + seconds - Scheduler::timeTolerance;
     task.wait = *this;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/scene/detail/Source.h"
 
 #include <pugixml.hpp>
+#include <set>
+#include <utility>
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
@@ -78,7 +80,8 @@ Library::Library() {
 std::optional<Element> Library::parse(std::string file, std::string_view xml, Faults& faults) {
     Reader reader(std::move(file), xml);
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8); !result) {
+    if (const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+        !result) {
         faults.add(reader.placeAt(result.offset), result.description());
         return {};
     }
