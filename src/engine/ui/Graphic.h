@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+/// A drawable that fills its object's rectangle and can be tapped.
+class Graphic : public Drawable {
+public:
+    /// Takes the taps on its rectangle, however transparent it is, from the graphics behind it.
+    bool blocksTaps = true;
+    /// From 0 to 1: drained of colour. Inside a control that is not interactable it is drawn fully so.
+    float grey = 0;
+
+    bool covers(Vec2 world) const;
+
+protected:
+    float shownGrey() const;
+};
