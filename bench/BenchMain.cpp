@@ -1,0 +1,72 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "Figures.h"
+#include "engine/assets/Files.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+struct Ratio {
+    std::string figure, baseline;
+};
+
+std::map<std::string, double> figures;
+std::map<std::string, Ratio> ratios;
+
+/// Collects the counters. A benchmark that gives no figure of its own is listed with its time for one iteration.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    FigureReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) logs::error("{}: {}", run.benchmark_name(), run.error_message);
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            for (const auto& [name, counter] : run.counters) reportFigure(name, counter.value);
+            if (figures.size() == figuresSoFar_) reportFigure(timeName(run), run.GetAdjustedRealTime());
+        }
+        figuresSoFar_ = figures.size();
+    }
+
+private:
+    static std::string timeName(const Run& run) {
+        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "_") + run.run_name.args;
+        const std::string unit = std::string("_") + benchmark::GetTimeUnitString(run.time_unit);
+        return name.ends_with(unit) ? name : name + unit;
+    }
+
+    std::size_t figuresSoFar_ = 0;
+};
+
+}  // namespace
+
+void reportFigure(const std::string& name, double value) {
+    figures[name] = value;
+}
+
+void reportRatio(const std::string& name, const std::string& figure, const std::string& baseline) {
+    ratios[name] = {figure, baseline};
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    constexpr std::string_view fileOption = "--figures=";
+    const bool writesFile = argc == 2 && std::string_view(argv[1]).starts_with(fileOption);
+    if (!writesFile && benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+
+    logs::setPrintedLevel(logs::Level::Warning);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, ratio] : ratios)
+        if (figures.contains(ratio.figure) && figures.contains(ratio.baseline))
+            reportFigure(name, figures[ratio.figure] / figures[ratio.baseline]);
+
+    fmt::print("\n{:<36}{:>14}\n", "Figure", "Value");
+    for (const auto& [name, value] : figures) fmt::print("{:<36}{:>14.3f}\n", name, value);
+    if (writesFile) files::write(argv[1] + fileOption.size(), nlohmann::json(figures).dump(2) + '\n');
+    return logs::errorCount() == 0 ? 0 : 1;
+}

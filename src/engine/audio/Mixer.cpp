@@ -1,0 +1,127 @@
+#include "engine/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/time/Frame.h"
+
+namespace {
+
+constexpr int channelCount = 32;
+/// Sounds are mixed this many times too quietly, so that their sum has room; `limit` brings the level back.
+constexpr float headroom = 3;
+
+struct Sample {
+    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+    long startedInFrame = -1;
+};
+
+struct Device {
+    std::map<std::string, Sample> samples;
+    std::array<mixer::Handle, channelCount> channels{};
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    mixer::Handle streaming = 0, lastHandle = 0;
+};
+
+/// Not a static object: SDL may be gone by the time those are destroyed.
+Device* device = nullptr;
+
+int level(float volume) {
+    return static_cast<int>(std::ceil(volume * MIX_MAX_VOLUME / headroom));
+}
+
+/// Rounds off the peaks of a busy moment, which would otherwise crackle.
+void limit(void*, Uint8* bytes, int size) {
+    constexpr float fullScale = 32767, knee = 0.7f;
+    for (Sint16& sample : std::span(reinterpret_cast<Sint16*>(bytes), size / sizeof(Sint16))) {
+        float loudness = std::abs(sample) * headroom / fullScale;
+        if (loudness > knee) loudness = knee + (1 - knee) * std::tanh((loudness - knee) / (1 - knee));
+        sample = static_cast<Sint16>(std::copysign(loudness * fullScale, sample));
+    }
+}
+
+bool isSounding(const Sample& sample) {
+    for (int channel = 0; channel < channelCount; ++channel)
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == sample.chunk.get()) return true;
+    return false;
+}
+
+std::optional<int> channelOf(mixer::Handle sound) {
+    for (int channel = 0; channel < channelCount; ++channel)
+        if (device->channels[channel] == sound) return channel;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool audio::open() {
+    if (device) return true;
+    constexpr int sampleRate = 44100, bufferFrames = 1024;
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+        logs::info("playing without sound: {}", Mix_GetError());
+        return false;
+    }
+    Mix_AllocateChannels(channelCount);
+    Mix_SetPostMix(limit, nullptr);
+    device = new Device;
+    return true;
+}
+
+void audio::close() {
+    if (!device) return;
+    delete std::exchange(device, nullptr);
+    Mix_CloseAudio();
+}
+
+namespace mixer {
+
+Handle play(AudioClip clip, float volume, bool loops) {
+    if (!device) return 0;
+    const auto [entry, isNew] = device->samples.try_emplace(clip.file());
+    Sample& sample = entry->second;
+    if (isNew) {
+        sample.chunk.reset(Mix_LoadWAV(clip.file().c_str()));
+        if (!sample.chunk) logs::error("cannot load the sound \"{}\": {}", clip.path(), Mix_GetError());
+    }
+    // Copies that start together would only be heard as one that is too loud.
+    const bool doubled = !loops && sample.startedInFrame == frame::count() && isSounding(sample);
+    const int channel = Mix_GroupAvailable(-1);
+    if (!sample.chunk || doubled || channel < 0) return 0;
+    sample.startedInFrame = frame::count();
+    Mix_Volume(channel, level(volume));
+    Mix_PlayChannel(channel, sample.chunk.get(), loops ? -1 : 0);
+    return device->channels[channel] = ++device->lastHandle;
+}
+
+Handle stream(AudioClip clip, float volume, bool loops) {
+    if (!device) return 0;
+    device->music.reset(Mix_LoadMUS(clip.file().c_str()));
+    Mix_VolumeMusic(level(volume));
+    if (!device->music || Mix_PlayMusic(device->music.get(), loops ? -1 : 0) != 0)
+        logs::error("cannot play the music \"{}\": {}", clip.path(), Mix_GetError());
+    return device->streaming = ++device->lastHandle;
+}
+
+void setVolume(Handle sound, float volume) {
+    if (!device || sound == 0) return;
+    if (sound == device->streaming) Mix_VolumeMusic(level(volume));
+    if (const auto channel = channelOf(sound)) Mix_Volume(*channel, level(volume));
+}
+
+void stop(Handle sound) {
+    if (!device || sound == 0) return;
+    if (sound == device->streaming) device->music.reset();
+    if (const auto channel = channelOf(sound)) Mix_HaltChannel(*channel);
+}
+
+}  // namespace mixer
