@@ -34,7 +34,8 @@ public:
 
 private:
     static std::string timeName(const Run& run) {
-        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "_") + run.run_name.args;
+        const std::string name =
+            run.run_name.function_name + (run.run_name.args.empty() ? "" : "_") + run.run_name.args;
         const std::string unit = std::string("_") + benchmark::GetTimeUnitString(run.time_unit);
         return name.ends_with(unit) ? name : name + unit;
     }
