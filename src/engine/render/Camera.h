@@ -9,13 +9,15 @@ class Drawable;
 /// Looks straight along z at its object's position, without perspective, and sees every z. One camera draws everything.
 class Camera : public Component {
 public:
+    static constexpr float defaultHalfHeight = 9.6f;
+
     /// The running camera that was enabled last; absent for none.
     static Ref<Camera> main();
     /// The part of the world on the screen. Without a camera it is what a new one would see from the origin.
     static Rect mainView();
 
     /// Half of the view's height, in world units. The default shows 100 design pixels a unit at 9:16.
-    float halfHeight = 9.6f;
+    float halfHeight = defaultHalfHeight;
     /// On a screen narrower than 9:16, shows more above and below instead of less at the sides.
     bool keepWidth = false;
     Color background = Color::hex(0x7cc7f5);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/assets/Sprite.h"
@@ -49,6 +51,10 @@ public:
 
 private:
     Vec2 toPixels(Vec2 local) const { return axisX_ * local.x + axisY_ * local.y + offset_; }
+    std::array<std::uint8_t, 4> packed(Color color) const;
+    int levelFor(Sprite sprite, Vec2 localSpan, Vec2 uvSpan) const;
+    void addRect(Sprite sprite, int level, const Rect& area, Color color, const Rect& part);
+    void addQuad(Sprite sprite, int level, const std::array<Vertex, 4>& corners);
     void glyphs(const TextLayout& layout, Vec2 origin, Color color, float outline, bool ownColors);
 
     DrawList& list_;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Sprite.h"
+
+/// One frame as triangles in surface pixels, grouped into as few draw calls as their order allows.
+class DrawList {
+public:
+    /// Each page is also kept at a half, a quarter and an eighth of its size.
+    static constexpr int levelCount = 4;
+
+    struct Point {
+        Vec2 position;
+        Vec2 uv;
+        /// Premultiplied. With alpha 0 the colour is added, so additive drawing needs no batch of its own.
+        std::array<std::uint8_t, 4> color;
+    };
+
+    /// What a texture is sampled from: no page means plain colour.
+    struct Source {
+        const SpritePage* page = nullptr;
+        int level = 0;
+        bool opaque = true;
+    };
+
+    struct Batch {
+        const SpritePage* page = nullptr;
+        int level = 0;
+        /// x, y, width, height.
+        glm::ivec4 scissor;
+        Vec2 effect;
+        bool blended = true;
+        /// False while every colour is white.
+        bool tinted = false;
+        int first = 0, count = 0;
+    };
+
+    void reset(Vec2 surfaceSize);
+    /// In pixels. These two hold for what is added from now on.
+    void setClip(const std::optional<Rect>& clip);
+    /// Grey and flash.
+    void setEffect(Vec2 effect) { effect_ = effect; }
+
+    /// The corners go round the quad. One that is solid and fills the surface drops all that came before it.
+    void addQuad(const Source& source, const std::array<Point, 4>& corners);
+    void addTriangles(const Source& source, std::span<const Point> points);
+
+    Vec2 surfaceSize() const { return size_; }
+    const std::vector<Point>& points() const { return points_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    /// Whether every pixel is painted over, so that the surface needs no clearing.
+    bool coversSurface() const { return covered_; }
+
+private:
+    bool fillsSurface(const std::array<Point, 4>& corners) const;
+
+    Vec2 size_;
+    glm::ivec4 scissor_;
+    Vec2 effect_;
+    bool covered_ = false;
+    std::vector<Point> points_;
+    std::vector<Batch> batches_;
+};

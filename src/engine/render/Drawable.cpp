@@ -1,0 +1,79 @@
+#include "engine/render/Drawable.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+
+COMPONENT(Drawable) {
+    FIELD(color);
+    FIELD(sortingOrder);
+}
+
+namespace {
+
+/// Fine enough for steps of 0.0005, and coarse enough to hide the rounding errors of a chain of transforms.
+constexpr float depthStepsPerUnit = 10000;
+
+enum class Role { Other, Drawable, Scope };
+
+/// Remembered for each class, since the whole tree is walked for every frame drawn.
+Role roleOf(Component& component) {
+    static std::unordered_map<const ComponentType*, Role> roles;
+    const auto [entry, isNew] = roles.try_emplace(&component.type(), Role::Other);
+    if (isNew && dynamic_cast<Drawable*>(&component)) entry->second = Role::Drawable;
+    if (isNew && dynamic_cast<DrawScope*>(&component)) entry->second = Role::Scope;
+    return entry->second;
+}
+
+void applyScopes(const Object& object, DrawState& state) {
+    for (const Ref<Component>& component : object.components())
+        if (component->running() && roleOf(*component) == Role::Scope) static_cast<DrawScope&>(*component).apply(state);
+}
+
+void collect(const Object& object, DrawState state, std::vector<DrawItem>& items) {
+    applyScopes(object, state);
+    for (const Ref<Component>& component : object.components()) {
+        if (!component->running() || roleOf(*component) != Role::Drawable) continue;
+        DrawItem item{&static_cast<Drawable&>(*component), state,
+                      std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit)};
+        item.state.order += item.drawable->sortingOrder;
+        items.push_back(item);
+    }
+    for (const Ref<Object>& child : object.children())
+        if (child->activeInTree()) collect(*child, state, items);
+}
+
+}  // namespace
+
+Rect Drawable::bounds() const {
+    return transformed(object().worldMatrix(), localBounds().value_or(Rect{}));
+}
+
+void DrawState::clipTo(const Rect& worldArea) {
+    clip = clip ? Rect{glm::max(clip->min, worldArea.min), glm::min(clip->max, worldArea.max)} : worldArea;
+}
+
+std::vector<DrawItem> drawOrder() {
+    std::vector<DrawItem> items;
+    collect(scenes::root(), {}, items);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
+    });
+    return items;
+}
+
+DrawState drawStateOf(const Object& object) {
+    const Ref<Object> parent = object.parent();
+    DrawState state = parent ? drawStateOf(*parent) : DrawState{};
+    applyScopes(object, state);
+    return state;
+}
+
+Rect transformed(const Mat4& matrix, const Rect& box) {
+    const Vec2 center = matrix * Vec4(box.center(), 0, 1);
+    const Vec2 half = glm::abs(box.size()) / 2.f;
+    const Vec2 reach = glm::abs(Vec2(matrix[0])) * half.x + glm::abs(Vec2(matrix[1])) * half.y;
+    return {center - reach, center + reach};
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/Textures.h"
+
+/// Turns draw lists into OpenGL ES 2 calls. Areas are pixels of the bound framebuffer.
+class Device {
+public:
+    /// Made on first use, when a context must be current. A process has one context for its whole life.
+    static Device& current();
+
+    void clear(const Rect& area, Color color);
+    void draw(const DrawList& list, const Rect& area);
+
+    Textures textures;
+
+private:
+    /// From the cheapest to the dearest.
+    enum Shader { Flat, Plain, Tinted, Effect, ShaderCount };
+
+    struct Program {
+        unsigned id = 0;
+        int scale = -1, effect = -1;
+    };
+
+    Device();
+    static Shader shaderFor(const DrawList::Batch& batch);
+    const Program& program(Shader shader);
+
+    std::array<Program, ShaderCount> programs_;
+    unsigned buffer_ = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+/// A framebuffer that is drawn into for as long as it lives. Where no window has made an OpenGL context, it makes one
+/// that needs no display.
+class Offscreen {
+public:
+    Offscreen(int width, int height);
+    ~Offscreen();
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    Picture read() const;
+
+private:
+    int width_, height_;
+    unsigned texture_ = 0, framebuffer_ = 0;
+};

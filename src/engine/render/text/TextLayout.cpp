@@ -1,0 +1,119 @@
+#include "engine/render/TextLayout.h"
+
+#include <vector>
+
+#include "engine/render/text/Font.h"
+
+namespace {
+
+constexpr char32_t replacement = 0xfffd;
+constexpr std::u32string_view neverFirst = U"，。、；：？！）》」』】〕〉”’…—～·％,.;:?!)]}%";
+constexpr std::u32string_view neverLast = U"（《「『【〔〈“‘￥¥$([{";
+
+/// Reads one character and moves past it. A stray byte reads as the replacement character.
+char32_t decode(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    if (lead < 0xc0) return replacement;
+    const int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
+    char32_t code = lead & (0x3f >> following);
+    for (int i = 0; i < following; ++i) {
+        if (at == text.size() || (text[at] & 0xc0) != 0x80) return replacement;
+        code = code << 6 | (text[at++] & 0x3f);
+    }
+    return code;
+}
+
+bool isBlank(char32_t code) {
+    return code == ' ' || code == U'\u3000';
+}
+
+/// Chinese may break between any two characters; Latin words and numbers stay whole; punctuation keeps to its side.
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (isBlank(after) || neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos)
+        return false;
+    constexpr char32_t firstWide = 0x2000;
+    return isBlank(before) || before >= firstWide || after >= firstWide;
+}
+
+class Typesetter {
+public:
+    explicit Typesetter(const TextStyle& style) : style_(style) { layout_.fontSize = style.fontSize; }
+
+    void add(char32_t code, int offset) {
+        paragraph_.push_back({.code = code, .offset = offset, .advance = font::advance(code) * style_.fontSize});
+    }
+
+    void endParagraph() {
+        std::size_t start = 0;
+        do {
+            const std::size_t end = lineEnd(start);
+            placeLine(start, end);
+            start = end;
+        } while (start < paragraph_.size());
+        paragraph_.clear();
+    }
+
+    TextLayout take() { return std::move(layout_); }
+
+private:
+    std::size_t lineEnd(std::size_t start) const {
+        if (style_.wrapWidth <= 0) return paragraph_.size();
+        std::size_t lastBreak = start;
+        float x = 0;
+        for (std::size_t i = start; i < paragraph_.size(); ++i) {
+            const PlacedGlyph& glyph = paragraph_[i];
+            if (i > start && mayBreakBetween(paragraph_[i - 1].code, glyph.code)) lastBreak = i;
+            const bool overflows = x + glyph.advance > style_.wrapWidth + 0.01f;
+            if (overflows && i > start && !isBlank(glyph.code)) return lastBreak > start ? lastBreak : i;
+            x += glyph.advance + style_.letterSpacing;
+        }
+        return paragraph_.size();
+    }
+
+    /// Blanks at which a line was wrapped hang beyond its width.
+    float widthOf(std::size_t start, std::size_t end) const {
+        if (end < paragraph_.size())
+            while (end > start && isBlank(paragraph_[end - 1].code)) --end;
+        float width = 0;
+        for (std::size_t i = start; i < end; ++i) width += paragraph_[i].advance + (i > start) * style_.letterSpacing;
+        return width;
+    }
+
+    void placeLine(std::size_t start, std::size_t end) {
+        const float lineHeight = style_.fontSize * TextStyle::naturalLineHeight;
+        const float top = layout_.lineCount * lineHeight * style_.lineSpacing;
+        const float width = widthOf(start, end);
+        Vec2 pen(-width * style_.align, -top - lineHeight / 2 - (0.5f - font::descent) * style_.fontSize);
+        for (std::size_t i = start; i < end; ++i) {
+            PlacedGlyph glyph = paragraph_[i];
+            glyph.line = layout_.lineCount;
+            glyph.origin = pen;
+            layout_.glyphs.add(glyph);
+            pen.x += glyph.advance + style_.letterSpacing;
+        }
+        layout_.size = {std::max(layout_.size.x, width), top + lineHeight};
+        ++layout_.lineCount;
+    }
+
+    const TextStyle& style_;
+    std::vector<PlacedGlyph> paragraph_;
+    TextLayout layout_;
+};
+
+}  // namespace
+
+TextLayout layOutText(std::string_view text, const TextStyle& style) {
+    Typesetter typesetter(style);
+    for (std::size_t at = 0; at < text.size();) {
+        const int offset = static_cast<int>(at);
+        const char32_t code = decode(text, at);
+        if (code == '\r' && text.substr(at).starts_with('\n')) continue;
+        if (code == '\n' || code == '\r')
+            typesetter.endParagraph();
+        else
+            typesetter.add(code == '\t' ? U' ' : code, offset);
+    }
+    typesetter.endParagraph();
+    return typesetter.take();
+}
