@@ -59,7 +59,8 @@ Bitmap render(TTF_Font* face, char32_t code) {
     return bitmap;
 }
 
-/// The library strokes a band along the contour. Centred on the plain glyph and filled with it, that is the grown shape.
+/// The library strokes a band along the contour. Centred on the plain glyph and filled with it, that is the grown
+/// shape.
 Bitmap merged(Bitmap band, const Bitmap& plain) {
     if (band.width < plain.width || band.height < plain.height) return plain;
     const int dx = (band.width - plain.width) / 2, dy = (band.height - plain.height) / 2;
