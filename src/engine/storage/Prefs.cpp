@@ -76,6 +76,7 @@ float getFloat(std::string_view key, float fallback) {
 }
 
 std::string getString(std::string_view key, std::string_view fallback) {
+    if (const auto* secret = std::get_if<PrefsFile::Secret>(find(key))) return secret->text;
     return get(key, std::string(fallback));
 }
 
@@ -89,6 +90,10 @@ void setFloat(std::string_view key, float value) {
 
 void setString(std::string_view key, std::string_view value) {
     set(key, std::string(value));
+}
+
+void setSecret(std::string_view key, std::string_view value) {
+    set(key, PrefsFile::Secret{std::string(value)});
 }
 
 bool has(std::string_view key) {
@@ -124,7 +129,7 @@ void pin(std::string_view key) {
 }
 
 Type typeOf(std::string_view key) {
-    constexpr Type byIndex[] = {Type::Int, Type::Float, Type::String};
+    constexpr Type byIndex[] = {Type::Int, Type::Float, Type::String, Type::String};
     const PrefsFile::Value* value = find(key);
     return value ? byIndex[value->index()] : Type::Absent;
 }

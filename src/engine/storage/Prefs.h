@@ -16,6 +16,8 @@ std::string getString(std::string_view key, std::string_view fallback = "");
 void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
+/// For tokens: a text that `getString` reads as usual, but that is never written to disk in clear.
+void setSecret(std::string_view key, std::string_view value);
 
 bool has(std::string_view key);
 void remove(std::string_view key);

@@ -1,6 +1,11 @@
 #include "engine/storage/PrefsFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/assets/Files.h"
+#include "engine/base/Crypto.h"
 
 namespace {
 
@@ -31,6 +36,10 @@ public:
         check(database_,
               sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
     }
+    /// Only secrets are stored as blobs.
+    void bind(int index, const PrefsFile::Secret& sealed) {
+        check(database_, sqlite3_bind_blob64(statement_, index, sealed.text.data(), sealed.text.size(), SQLITE_STATIC));
+    }
 
     /// True while there is a row to read; after that the statement is ready to run again.
     bool step() {
@@ -50,6 +59,8 @@ public:
             return sqlite3_column_int(statement_, column);
         case SQLITE_FLOAT:
             return static_cast<float>(sqlite3_column_double(statement_, column));
+        case SQLITE_BLOB:
+            return PrefsFile::Secret{text(column)};
         default:
             return text(column);
         }
@@ -62,7 +73,7 @@ private:
 
 }  // namespace
 
-PrefsFile::PrefsFile(const std::filesystem::path& path) : database_(nullptr, sqlite3_close) {
+PrefsFile::PrefsFile(const std::filesystem::path& path) : keyFile_(path.parent_path() / "secrets.key"), database_(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);
@@ -79,7 +90,15 @@ PrefsFile::Values PrefsFile::read() {
 
     Values values;
     Statement rows(database_.get(), "SELECT key, value FROM prefs");
-    while (rows.step()) values[rows.text(0)] = rows.value(1);
+    while (rows.step()) {
+        Value value = rows.value(1);
+        if (auto* secret = std::get_if<Secret>(&value)) {
+            const auto plain = crypto::unseal(secret->text, key());
+            if (!plain) continue;
+            secret->text = *plain;
+        }
+        values[rows.text(0)] = std::move(value);
+    }
     return values;
 }
 
@@ -93,7 +112,9 @@ void PrefsFile::write(const Keys& changed, const Values& values) {
             const auto found = values.find(key);
             Statement& statement = found == values.end() ? erase : store;
             statement.bind(1, key);
-            if (found != values.end()) std::visit([&](const auto& value) { store.bind(2, value); }, found->second);
+            Value stored = found == values.end() ? Value() : found->second;
+            if (auto* secret = std::get_if<Secret>(&stored)) secret->text = crypto::seal(secret->text, this->key());
+            if (found != values.end()) std::visit([&](const auto& value) { store.bind(2, value); }, stored);
             statement.step();
         }
         execute(database, "COMMIT");
@@ -101,4 +122,17 @@ void PrefsFile::write(const Keys& changed, const Values& values) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+const std::string& PrefsFile::key() {
+    if (key_.empty() && std::filesystem::exists(keyFile_)) key_ = files::read(keyFile_);
+    if (key_.size() == crypto::sealKeySize) return key_;
+
+    const std::string fresh = crypto::randomBytes(crypto::sealKeySize);
+    unlink(keyFile_.c_str());
+    const int file = ::open(keyFile_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const bool written = file >= 0 && ::write(file, fresh.data(), fresh.size()) == std::ssize(fresh);
+    if (file >= 0) ::close(file);
+    if (!written) fail("cannot write {}", keyFile_.string());
+    return key_ = fresh;
 }

@@ -14,7 +14,12 @@ struct sqlite3;
 /// The SQLite file behind `prefs`. Every failure throws `Error`.
 class PrefsFile {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// A text that is encrypted in the file, under a key kept beside it that only the user can read.
+    struct Secret {
+        std::string text;
+        bool operator==(const Secret&) const = default;
+    };
+    using Value = std::variant<int, float, std::string, Secret>;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
@@ -30,5 +35,10 @@ public:
     void write(const Keys& changed, const Values& values);
 
 private:
+    /// Made on first use. Secrets sealed under a key that is lost read as absent.
+    const std::string& key();
+
+    std::filesystem::path keyFile_;
+    std::string key_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

@@ -1,0 +1,118 @@
+#include "engine/http/Http.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/http/Transfer.h"
+#include "engine/time/Frame.h"
+
+namespace http {
+namespace {
+
+using namespace std::chrono_literals;
+using Transfers = List<std::shared_ptr<Transfer>>;
+
+constexpr auto exitGrace = 500ms;
+
+struct Client {
+    /// In the order they were asked for.
+    Transfers transfers;
+    List<std::string> held;
+    bool offline = false;
+    bool lockstep = true;
+    std::chrono::milliseconds patience = 5s;
+};
+
+Client& client() {
+    // Starts libcurl first, so that it outlives the transfers.
+    [[maybe_unused]] static const bool started = (driveRequests(0ms), true);
+    static Client instance;
+    return instance;
+}
+
+std::string_view originOf(std::string_view url) {
+    return url.substr(0, url.find('/', url.find("://") + 3));
+}
+
+bool isSilent(std::string_view origin) {
+    return client().transfers.indexIf([&](const auto& transfer) {
+        return transfer->overdue && !transfer->hasEnded() && originOf(transfer->url) == origin;
+    }) >= 0;
+}
+
+void waitFor(const Transfer& transfer, std::chrono::steady_clock::time_point deadline) {
+    while (!transfer.hasEnded() && std::chrono::steady_clock::now() < deadline) driveRequests(1ms);
+}
+
+void begin(Transfer& transfer) {
+    transfer.begun = true;
+    if (client().offline) return transfer.refuse("there is no network");
+    // libcurl would take a bare word for the name of a host.
+    if (!transfer.url.starts_with("http://") && !transfer.url.starts_with("https://"))
+        return transfer.refuse("not an http or https address");
+    transfer.begin();
+    if (!client().lockstep || !isLoopback(transfer.url) || isSilent(originOf(transfer.url))) return;
+    waitFor(transfer, std::chrono::steady_clock::now() + client().patience);
+    transfer.overdue = !transfer.hasEnded();
+}
+
+void beginAll() {
+    for (const auto& transfer : client().transfers)
+        if (!transfer->begun) begin(*transfer);
+}
+
+bool isHeld(const Transfer& transfer) {
+    return client().held.indexIf([&](const std::string& part) { return contains(transfer.url, part); }) >= 0;
+}
+
+const bool hooked = frame::addHook(frame::Phase::BetweenFrames, pump);
+
+}  // namespace
+
+void enqueue(std::shared_ptr<Transfer> transfer) {
+    client().transfers.add(std::move(transfer));
+}
+
+void pump() {
+    if (isIdle()) return;
+    beginAll();
+    driveRequests(0ms);
+    // A copy, because what the callbacks ask for belongs to the next pump.
+    for (const auto& transfer : Transfers(client().transfers)) {
+        if (!transfer->hasEnded() || isHeld(*transfer) || !client().transfers.remove(transfer)) continue;
+        logs::guarded("the reply of " + transfer->url, [&] { transfer->report(); });
+    }
+}
+
+void shutDown() {
+    beginAll();
+    const auto deadline = std::chrono::steady_clock::now() + exitGrace;
+    for (const auto& transfer : client().transfers) waitFor(*transfer, deadline);
+    client().transfers.clear();
+}
+
+bool isIdle() {
+    return client().transfers.empty();
+}
+
+void setOffline(bool offline) {
+    client().offline = offline;
+}
+
+bool isReachable() {
+    return !client().offline;
+}
+
+void setLockstep(bool on, std::chrono::milliseconds patience) {
+    client().lockstep = on;
+    client().patience = patience;
+}
+
+HeldReplies::HeldReplies(std::string part) : part_(std::move(part)) {
+    client().held.add(part_);
+}
+
+HeldReplies::~HeldReplies() {
+    client().held.remove(part_);
+}
+
+}  // namespace http

@@ -1,0 +1,77 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr int busyWaitMilliseconds = 2000;
+
+Row readRow(sqlite3_stmt* statement) {
+    Row row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+        row.columns[sqlite3_column_name(statement, i)] =
+            text ? std::string(text, sqlite3_column_bytes(statement, i)) : "";
+    }
+    return row;
+}
+
+}  // namespace
+
+std::int64_t Row::number(const std::string& column) const {
+    return std::strtoll(text(column).c_str(), nullptr, 10);
+}
+
+Database::Database(const std::filesystem::path& file) {
+    try {
+        check(sqlite3_open(file.c_str(), &handle_));
+        sqlite3_busy_timeout(handle_, busyWaitMilliseconds);
+        script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    } catch (const std::exception& failure) {
+        sqlite3_close(handle_);
+        throw std::runtime_error(file.string() + ": " + failure.what());
+    }
+}
+
+Database::~Database() {
+    sqlite3_close(handle_);
+}
+
+void Database::script(const char* sql) {
+    check(sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr));
+}
+
+std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+
+    int mark = 0;
+    for (const Value& value : values) {
+        if (const auto* text = std::get_if<std::string>(&value))
+            check(sqlite3_bind_text(statement, ++mark, text->data(), static_cast<int>(text->size()), SQLITE_STATIC));
+        else
+            check(sqlite3_bind_int64(statement, ++mark, std::get<std::int64_t>(value)));
+    }
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
+    check(result);
+    return rows;
+}
+
+int Database::changedRows() const {
+    return sqlite3_changes(handle_);
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(handle_));
+}
+
+}  // namespace server

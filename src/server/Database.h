@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+/// One result row, by column name. NULL reads as "" or 0.
+struct Row {
+    const std::string& text(const std::string& column) const { return columns.at(column); }
+    std::int64_t number(const std::string& column) const;
+
+    std::map<std::string, std::string> columns;
+};
+
+/// An SQLite database. Values only ever reach it bound to the "?" marks of a statement. Failures throw.
+class Database {
+public:
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    template <class... Values>
+    std::vector<Row> query(const char* sql, const Values&... values) {
+        return execute(sql, {Value(values)...});
+    }
+    template <class... Values>
+    std::optional<Row> first(const char* sql, const Values&... values) {
+        std::vector<Row> rows = query(sql, values...);
+        return rows.empty() ? std::nullopt : std::optional(rows.front());
+    }
+    /// Returns how many rows were changed.
+    template <class... Values>
+    int change(const char* sql, const Values&... values) {
+        query(sql, values...);
+        return changedRows();
+    }
+    /// Several statements without values.
+    void script(const char* sql);
+
+private:
+    using Value = std::variant<std::int64_t, std::string>;
+
+    std::vector<Row> execute(const char* sql, const std::vector<Value>& values);
+    int changedRows() const;
+    void check(int result) const;
+
+    sqlite3* handle_ = nullptr;
+};
+
+}  // namespace server

@@ -1,0 +1,94 @@
+#include "server/Request.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <openssl/rand.h>
+
+#include <array>
+#include <charconv>
+
+namespace server {
+namespace {
+
+constexpr const char* anyDatatype = "*";
+
+std::map<std::pair<std::string, std::string>, Handler>& routes() {
+    static std::map<std::pair<std::string, std::string>, Handler> all;
+    return all;
+}
+
+std::vector<const char*>& schemas() {
+    static std::vector<const char*> all;
+    return all;
+}
+
+const Tables tables(R"(
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, token TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS claims (account INTEGER, what TEXT, period TEXT, PRIMARY KEY (account, what, period));
+)");
+
+}  // namespace
+
+Json reply(Code code, Json fields) {
+    fields["Error"] = static_cast<int>(code);
+    return fields;
+}
+
+std::string dateTimeText(std::int64_t unixMilliseconds) {
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(static_cast<std::time_t>(unixMilliseconds / 1000)));
+}
+
+std::string randomToken() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) throw std::runtime_error("no random numbers");
+    return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+std::string Request::text(const std::string& field) const {
+    const auto found = form.find(field);
+    return found == form.end() ? "" : found->second;
+}
+
+std::int64_t Request::number(const std::string& field) const {
+    const std::string digits = text(field);
+    const char* end = digits.data() + digits.size();
+    std::int64_t value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    if (error != std::errc() || stop != end) throw Refusal{Code::Refused};
+    return value;
+}
+
+std::int64_t Request::account() const {
+    const auto row = db.first("SELECT id FROM accounts WHERE token = ?", text("Token"));
+    if (!row) throw Refusal{Code::NotLoggedIn};
+    return row->number("id");
+}
+
+bool Request::claimOnce(const std::string& what, const std::string& period) const {
+    return db.change("INSERT OR IGNORE INTO claims VALUES (?, ?, ?)", account(), what, period) == 1;
+}
+
+Route::Route(const std::string& path, Handler handler) {
+    routes()[{path, anyDatatype}] = handler;
+}
+
+Route::Route(const std::string& path, int datatype, Handler handler) {
+    routes()[{path, std::to_string(datatype)}] = handler;
+}
+
+Handler Route::find(const std::string& path, const std::string& datatype) {
+    auto found = routes().find({path, datatype});
+    if (found == routes().end()) found = routes().find({path, anyDatatype});
+    return found == routes().end() ? nullptr : found->second;
+}
+
+Tables::Tables(const char* sql) {
+    schemas().push_back(sql);
+}
+
+void Tables::createAll(Database& db) {
+    for (const char* sql : schemas()) db.script(sql);
+}
+
+}  // namespace server

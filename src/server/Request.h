@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "server/Database.h"
+
+// What a file of request handlers needs. Not for use outside src/server.
+namespace server {
+
+using Json = nlohmann::json;
+
+/// The "Error" of a reply.
+enum class Code {
+    Success = 0,
+    AlreadyDone = 2,
+    /// A field is missing or makes no sense, or a step was skipped.
+    Refused = 3,
+    NotEnoughMoney = 4,
+    NotLoggedIn = 6,
+    NoData = 8,
+    NoChance = 99,
+};
+
+/// Thrown by a handler to answer with a bare code; whatever it has written to the database is undone.
+struct Refusal {
+    Code code;
+};
+
+Json reply(Code code, Json fields = Json::object());
+inline Json success(Json fields = Json::object()) {
+    return reply(Code::Success, std::move(fields));
+}
+
+/// "yyyy-MM-dd HH:mm:ss" in local time.
+std::string dateTimeText(std::int64_t unixMilliseconds);
+/// 32 hexadecimal digits nobody can guess.
+std::string randomToken();
+
+/// One request. Handlers run one at a time, each inside a transaction.
+struct Request {
+    /// A form field; "" when it is missing.
+    std::string text(const std::string& field) const;
+    /// Refuses the request unless the field is a whole number.
+    std::int64_t number(const std::string& field) const;
+    /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none.
+    std::int64_t account() const;
+    /// True the first time the account claims `what` within `period`: a day, a version, or "" for ever.
+    bool claimOnce(const std::string& what, const std::string& period) const;
+    /// "yyyy-MM-dd"
+    std::string today() const { return dateTimeText(now).substr(0, 10); }
+
+    std::map<std::string, std::string> form;
+    Database& db;
+    /// The data file.
+    const Json& data;
+    /// The folder served under /files/.
+    const std::filesystem::path& files;
+    /// Unix time in milliseconds.
+    std::int64_t now = 0;
+    /// "http://host:port" as the client reached us.
+    std::string origin;
+};
+
+using Handler = Json (*)(const Request&);
+
+/// A static one of these adds a request to the server.
+struct Route {
+    Route(const std::string& path, Handler handler);
+    /// For a path shared by several requests, which the field "datatype" tells apart.
+    Route(const std::string& path, int datatype, Handler handler);
+
+    /// Null for a request nobody serves.
+    static Handler find(const std::string& path, const std::string& datatype);
+};
+
+/// A static one of these adds "CREATE ... IF NOT EXISTS" statements, which run whenever the server starts.
+struct Tables {
+    explicit Tables(const char* sql);
+
+    static void createAll(Database& db);
+};
+
+}  // namespace server

@@ -1,0 +1,59 @@
+// Rewards that the game grants only once the server agrees.
+#include <charconv>
+
+#include "server/Request.h"
+
+namespace server {
+namespace {
+
+constexpr std::int64_t millisecondsPerMinute = 60'000;
+/// The end of the year 9999, in Unix milliseconds.
+constexpr std::int64_t lastDate = 253'402'300'799'000;
+
+Json claim(const Request& request, const std::string& what, const std::string& period) {
+    return reply(request.claimOnce(what, period) ? Code::Success : Code::AlreadyDone);
+}
+
+Json dailyTask(const Request& request) {
+    return claim(request, "task " + request.text("taskname"), request.today());
+}
+
+Json signIn(const Request& request) {
+    return claim(request, "sign-in", request.today());
+}
+
+Json achievement(const Request& request) {
+    return claim(request, "achievement " + request.text("achievename"), "");
+}
+
+Json updateReward(const Request& request) {
+    request.account();
+    const std::string version = request.text("version");
+    const std::string reward = request.data.at("updateRewards").value(version, "");
+    return success({{"Data", !reward.empty() && request.claimOnce("update", version) ? reward : ""}});
+}
+
+/// Adds "time" minutes to the running period of unlimited energy, which ends at "date", or starts one now.
+Json unlimitedEnergy(const Request& request) {
+    request.account();
+    const std::int64_t minutes = request.number("time");
+    // Milliseconds, of which any fraction is left unread.
+    const std::string date = request.text("date");
+    std::int64_t end = 0;
+    if (std::from_chars(date.data(), date.data() + date.size(), end).ec != std::errc()) return reply(Code::Refused);
+
+    const std::int64_t start = std::max(request.now, end);
+    if (minutes < 0 || minutes > (lastDate - start) / millisecondsPerMinute) return reply(Code::Refused);
+    return success({{"Time", std::to_string(start + minutes * millisecondsPerMinute)}});
+}
+
+const Route routes[] = {
+    {"save", 1, dailyTask},
+    {"save", 2, signIn},
+    {"save", 3, achievement},
+    {"getgengxinreward", updateReward},
+    {"getInfiniteTimeByWord", unlimitedEnergy},
+};
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,79 @@
+// The server's copy of the player record, and the archive of copies that lost to another.
+#include <algorithm>
+
+#include "server/Request.h"
+#include "server/requests/Adverts.h"
+
+namespace server {
+namespace {
+
+constexpr int signInDays = 7;
+
+const Tables tables(R"(
+    CREATE TABLE IF NOT EXISTS profiles (
+        account INTEGER PRIMARY KEY, userdata TEXT, dailysigndata TEXT, acheivedata INTEGER, dailytask TEXT,
+        playername TEXT, playericon INTEGER, mengxin TEXT, dailytasktime TEXT);
+    CREATE TABLE IF NOT EXISTS discarded_profiles (
+        account TEXT, covertype INTEGER, userdata TEXT, acheivedata INTEGER, dailytask TEXT, playername TEXT,
+        playericon INTEGER, time TEXT);
+    CREATE TABLE IF NOT EXISTS weixin_bindings (weixin TEXT PRIMARY KEY, account INTEGER, offered_to INTEGER);
+)");
+
+Json profileOf(const Request& request, std::int64_t account) {
+    const Row row = request.db
+                        .first("SELECT profiles.* FROM accounts LEFT JOIN profiles ON account = id WHERE id = ?",
+                               account)
+                        .value();
+    Json profile = {{"weixintime", ""}, {"phone", ""}};
+    for (const char* key : {"userdata", "dailysigndata", "dailytask", "playername", "dailytasktime", "mengxin"})
+        profile[key] = row.text(key);
+    for (const char* key : {"acheivedata", "playericon"}) profile[key] = row.number(key);
+    return profile;
+}
+
+/// Binds a free WeChat id to the account. For one that another account holds, gives that account's record; the
+/// binding moves over with the next save, which carries the player's choice between the two.
+std::string recordBoundElsewhere(const Request& request, std::int64_t account, const std::string& weixin) {
+    if (weixin.empty()) return "";
+    request.db.change("INSERT OR IGNORE INTO weixin_bindings (weixin, account) VALUES (?, ?)", weixin, account);
+    const auto holder = request.db.first(
+        "UPDATE weixin_bindings SET offered_to = ?1 WHERE weixin = ?2 AND account != ?1 RETURNING account", account,
+        weixin);
+    return holder ? profileOf(request, holder->number("account")).at("userdata").get<std::string>() : "";
+}
+
+Json load(const Request& request) {
+    const auto account = request.account();
+    Json profile = profileOf(request, account);
+    profile.update(advertChances(request));
+    Json fields = {{"Data", Json::array({profile})}, {"time", dateTimeText(request.now)}};
+    const std::string other = recordBoundElsewhere(request, account, request.text("weixin"));
+    if (!other.empty()) fields["WeixinData"] = other;
+    return success(fields);
+}
+
+Json save(const Request& request) {
+    const auto account = request.account();
+    if (request.text("Info").empty()) return reply(Code::Refused);
+    std::string signIns = request.text("dailysigndata");
+    if (std::count(signIns.begin(), signIns.end(), ',') != signInDays - 1) signIns.clear();
+    request.db.change("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", account,
+                      request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
+                      request.text("name"), request.text("head"), request.text("mengxin"), request.today());
+    request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
+    return success({{"Token", request.text("Token")}});
+}
+
+/// Comes without a token, so it may change nothing but the archive.
+Json archive(const Request& request) {
+    request.db.change("INSERT INTO discarded_profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?)", request.text("username"),
+                      request.number("covertype"), request.text("userdata"), request.text("acheivedata"),
+                      request.text("dailytask"), request.text("playername"), request.text("playericon"),
+                      dateTimeText(request.now));
+    return success();
+}
+
+const Route routes[] = {{"load", 8, load}, {"save", 0, save}, {"savecoverdata", archive}};
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "server/ServerFixture.h"
+
+namespace {
+
+constexpr double oneDay = 24 * 3600;
+
+class StandInServer : public ServerFixture {
+protected:
+    Json load(const std::string& token, const std::string& weixin = "") {
+        return post("load", {{"Token", token}, {"datatype", 8}, {"weixin", weixin}});
+    }
+    Json save(const std::string& token, const std::string& record, const std::string& name = "") {
+        return post("save", {{"Token", token}, {"datatype", 0}, {"Info", record}, {"name", name}, {"head", 3}});
+    }
+};
+
+TEST_F(StandInServer, AnAccountIsNewOnceAndKeepsItsTokenAndRecordAcrossRestarts) {
+    const Json first = post("login", {{"username", "alice"}});
+    EXPECT_EQ(first["IsNew"].integer(), 1);
+    EXPECT_EQ(first["Tips"].integer(), 1);
+    EXPECT_TRUE(first["iClientId"].text());
+    const std::string token = first["Token"].printed();
+    EXPECT_EQ(load(token)["Data"][0]["userdata"].text(), "");
+
+    const std::string longRecord(20'000, ',');
+    EXPECT_EQ(save(token, longRecord, "小果 & co=1+1")["Token"].text(), token);
+    restart();
+
+    EXPECT_EQ(post("login", {{"username", "alice"}})["IsNew"].integer(), 0);
+    const Json loaded = load(token);
+    EXPECT_EQ(loaded["time"].text(), "2027-01-04 09:00:00");
+    EXPECT_EQ(loaded["Data"][0]["userdata"].text(), longRecord);
+    EXPECT_EQ(loaded["Data"][0]["playername"].text(), "小果 & co=1+1");
+    EXPECT_EQ(loaded["Data"][0]["playericon"].integer(), 3);
+    EXPECT_EQ(loaded["Data"][0]["dailytasktime"].text(), "2027-01-04");
+    EXPECT_EQ(load(login("bob"))["Data"][0]["userdata"].text(), "");
+}
+
+TEST_F(StandInServer, BadTokensUnknownPathsAndSqlDoNoHarm) {
+    const std::string token = login();
+    for (const char* bad : {"", "nonsense", "' OR '1'='1"}) {
+        for (const auto& [path, datatype] : std::vector<std::pair<std::string, int>>{
+                 {"load", 8}, {"save", 0}, {"save", 2}, {"getdate", 0}, {"WatchAd", 1}, {"getgengxinreward", 0}})
+            EXPECT_EQ(errorOf(post(path, {{"Token", bad}, {"datatype", datatype}})), 6) << path << " " << bad;
+    }
+    EXPECT_EQ(errorOf(post("nowhere")), 8);
+    EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 777}})), 8);
+
+    const std::string attack = "x'); DROP TABLE profiles; --";
+    save(token, attack, "\xff");
+    EXPECT_EQ(load(token)["Data"][0]["userdata"].text(), attack);
+}
+
+TEST_F(StandInServer, AWeixinIdOffersTheOtherAccountsRecordUntilThePlayerHasChosen) {
+    const std::string alice = login("alice"), bob = login("bob");
+    save(alice, "alice's record");
+    EXPECT_FALSE(load(alice, "wx").has("WeixinData"));
+    EXPECT_EQ(load(bob, "wx")["WeixinData"].text(), "alice's record");
+    EXPECT_EQ(load(bob, "wx")["WeixinData"].text(), "alice's record");
+    save(bob, "the chosen record");
+    EXPECT_FALSE(load(bob, "wx").has("WeixinData"));
+}
+
+TEST_F(StandInServer, ClaimsAreGrantedOnceADayOrOnceEver) {
+    const std::string token = login();
+    const auto claimAll = [&](const std::string& name) {
+        std::vector<int> codes;
+        for (const int kind : {1, 2, 3})
+            codes.push_back(errorOf(
+                post("save", {{"Token", token}, {"datatype", kind}, {"taskname", name}, {"achievename", name}})));
+        return codes;
+    };
+    EXPECT_THAT(claimAll("a"), testing::ElementsAre(0, 0, 0));
+    EXPECT_THAT(claimAll("a"), testing::ElementsAre(2, 2, 2));
+    EXPECT_THAT(claimAll("b"), testing::ElementsAre(0, 2, 0));
+    wallclock::jump(oneDay);
+    EXPECT_THAT(claimAll("a"), testing::ElementsAre(0, 0, 2));
+
+    restart(R"({"updateRewards": {"1.6.0": "1001_500"}})");
+    const auto reward = [&](const char* version) {
+        return post("getgengxinreward", {{"Token", token}, {"version", version}})["Data"].text();
+    };
+    EXPECT_EQ(reward("1.5.0"), "");
+    EXPECT_EQ(reward("1.6.0"), "1001_500");
+    EXPECT_EQ(reward("1.6.0"), "");
+}
+
+TEST_F(StandInServer, UnlimitedEnergyExtendsARunningPeriodOrStartsNow) {
+    const std::string token = login();
+    const auto extend = [&](const std::string& minutes, const std::string& date) {
+        return post("getInfiniteTimeByWord", {{"Token", token}, {"time", minutes}, {"date", date}});
+    };
+    const std::int64_t now = wallclock::unixMilliseconds();
+    EXPECT_EQ(extend("30", "-2208988800000")["Time"].text(), std::to_string(now + 1'800'000));
+    EXPECT_EQ(extend("30", std::to_string(now + 5000) + ".25")["Time"].text(), std::to_string(now + 1'805'000));
+    EXPECT_EQ(errorOf(extend("9223372036854775807", "0")), 3);
+    EXPECT_EQ(errorOf(extend("30", "soon")), 3);
+}
+
+TEST_F(StandInServer, AnAdvertCountsOnceForEachAskingUntilTheDaysChancesAreUsed) {
+    restart(R"({"advertsPerDay": {"ggtili": 2}})");
+    const std::string token = login();
+    const auto step = [&](int number) {
+        const Json reply = post("WatchAd", {{"Token", token}, {"datatype", number}, {"adtype", 9}});
+        return fmt::format("error {}, {} left", errorOf(reply), reply["Chance"].printed());
+    };
+    EXPECT_EQ(step(1), "error 0, 2 left");
+    EXPECT_EQ(step(2), "error 0, 1 left");
+    EXPECT_EQ(step(2), "error 3, 1 left");
+    EXPECT_EQ(step(1), "error 0, 1 left");
+    EXPECT_EQ(step(2), "error 0, 0 left");
+    EXPECT_EQ(step(1), "error 99, 0 left");
+    EXPECT_EQ(load(token)["Data"][0]["ggtili"].integer(), 0);
+    wallclock::jump(oneDay);
+    EXPECT_EQ(load(token)["Data"][0]["ggtili"].integer(), 2);
+}
+
+TEST_F(StandInServer, VersionsComeFromThePublishedFileAndNoticesFromTheDataFile) {
+    const Json channel = post("api/getchannelversion")["Data"][0];
+    EXPECT_EQ(channel["onlineversion"].text(), "1.5.0");
+    EXPECT_EQ(channel["highestversion"].text(), "1.5.0");
+    EXPECT_EQ(channel["heatrenewalpath"].text(), server->url() + "/files/");
+    EXPECT_EQ(post("api/getserverurl", {{"datatype", 1}})["Data"].text(), server->url() + "/");
+    EXPECT_EQ(errorOf(post("api/getnotice")), 8);
+    restart(R"({"notices": [{"title": "t", "content": "c"}]})");
+    EXPECT_EQ(post("api/getnotice")["Data"][0]["content"].text(), "c");
+}
+
+TEST_F(StandInServer, FilesAreServedWithHeadAndRangeFromOneFolderOnly) {
+    files::write(published / "map", "0123456789");
+    std::filesystem::create_symlink(databaseFile, published / "link");
+    const std::string base = server->url() + "/files/";
+    EXPECT_EQ(await(http::head(base + "map")).contentLength, 10);
+    const http::Reply tail = await(http::get(base + "map", {}, {{"Range", "bytes=4-"}}));
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_EQ(tail.body, "456789");
+    EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", "bytes=10-"}})).status, 416);
+    for (const char* name : {"..%2Fserver.db", "%2E%2E/server.db", "link", "missing", ""})
+        EXPECT_EQ(await(http::get(base + name)).status, 404) << name;
+}
+
+TEST_F(StandInServer, RefusesToStartWithoutItsDataOrItsPort) {
+    EXPECT_THROW(server::Server({.dataFile = "missing.json"}), std::runtime_error);
+    EXPECT_THROW(server::Server({.port = server->port(), .dataFile = "content/server/server.json"}), std::runtime_error);
+}
+
+}  // namespace
