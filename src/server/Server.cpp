@@ -132,7 +132,11 @@ void Server::Running::answer(const httplib::Request& incoming, httplib::Response
                              const httplib::ContentReader& read) {
     try {
         const std::string host = incoming.get_header_value("Host");
-        const Request request{readForm(incoming, read), db, data, options.files, options.clock ? options.clock() : systemTime(),
+        const Request request{readForm(incoming, read),
+                              db,
+                              data,
+                              options.files,
+                              options.clock ? options.clock() : systemTime(),
                               host.empty() ? url() : "http://" + host};
         const Handler handler = Route::find(incoming.path.substr(1), request.text("datatype"));
         send(response, handler ? inTransaction(handler, request) : reply(Code::NoData));

@@ -143,7 +143,8 @@ TEST_F(StandInServer, FilesAreServedWithHeadAndRangeFromOneFolderOnly) {
 
 TEST_F(StandInServer, RefusesToStartWithoutItsDataOrItsPort) {
     EXPECT_THROW(server::Server({.dataFile = "missing.json"}), std::runtime_error);
-    EXPECT_THROW(server::Server({.port = server->port(), .dataFile = "content/server/server.json"}), std::runtime_error);
+    EXPECT_THROW(server::Server({.port = server->port(), .dataFile = "content/server/server.json"}),
+                 std::runtime_error);
 }
 
 }  // namespace

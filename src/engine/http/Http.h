@@ -16,8 +16,8 @@ bool isIdle();
 void setOffline(bool offline);
 bool isReachable();
 
-/// In lockstep `pump` (the default) waits for this machine's own servers, one transfer after the other, so that a run without a
-/// window is repeatable. A server that stays silent for `patience` is not waited for again until it answers.
+/// In lockstep `pump` (the default) waits for this machine's own servers, one transfer after the other, so that a run
+/// without a window is repeatable. A server that stays silent for `patience` is not waited for again until it answers.
 void setLockstep(bool on, std::chrono::milliseconds patience = std::chrono::seconds(5));
 
 /// While one lives, transfers whose address contains `part` go out but their ends are not reported.

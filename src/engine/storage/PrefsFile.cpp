@@ -73,7 +73,8 @@ private:
 
 }  // namespace
 
-PrefsFile::PrefsFile(const std::filesystem::path& path) : keyFile_(path.parent_path() / "secrets.key"), database_(nullptr, sqlite3_close) {
+PrefsFile::PrefsFile(const std::filesystem::path& path)
+    : keyFile_(path.parent_path() / "secrets.key"), database_(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);

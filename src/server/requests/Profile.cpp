@@ -20,10 +20,9 @@ const Tables tables(R"(
 )");
 
 Json profileOf(const Request& request, std::int64_t account) {
-    const Row row = request.db
-                        .first("SELECT profiles.* FROM accounts LEFT JOIN profiles ON account = id WHERE id = ?",
-                               account)
-                        .value();
+    const Row row =
+        request.db.first("SELECT profiles.* FROM accounts LEFT JOIN profiles ON account = id WHERE id = ?", account)
+            .value();
     Json profile = {{"weixintime", ""}, {"phone", ""}};
     for (const char* key : {"userdata", "dailysigndata", "dailytask", "playername", "dailytasktime", "mengxin"})
         profile[key] = row.text(key);

@@ -74,7 +74,8 @@ TEST(Http, ADownloadSucceedsOnlyWithTheWholeFile) {
         const OddServer server([&](const std::string& request) { return request[0] == 'H' ? each.head : each.get; });
         files::write(file, each.before);
         std::string error = "never ended";
-        http::Download(server.url(), file, [&](const std::string& given) { error = given; }, each.get.empty() ? 50ms : 8s);
+        http::Download(
+            server.url(), file, [&](const std::string& given) { error = given; }, each.get.empty() ? 50ms : 8s);
         while (!http::isIdle()) http::pump();
         EXPECT_EQ(error.empty(), each.error.empty());
         EXPECT_THAT(error, HasSubstr(each.error));
@@ -94,7 +95,8 @@ TEST(Json, KeepsTypesApartAndToleratesWhatIsMissing) {
     EXPECT_EQ(value["list"][0]["k"].boolean(), true);
     EXPECT_TRUE(value["list"][1]["k"][-1].isNull());
     EXPECT_TRUE(value.items().empty());
-    for (const std::string& rubbish : {std::string(), std::string("{"), std::string(9999, '[') + std::string(9999, ']')})
+    for (const std::string& rubbish :
+         {std::string(), std::string("{"), std::string(9999, '[') + std::string(9999, ']')})
         EXPECT_TRUE(Json::parse(rubbish).isNull());
 }
 
