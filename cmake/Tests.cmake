@@ -8,7 +8,7 @@ target_precompile_headers(orchard-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h
 # Optimising test bodies costs far more build time than it saves.
 target_compile_options(orchard-tests PRIVATE -O0)
 target_link_libraries(orchard-tests PRIVATE engine server game content_tools drive_tools GTest::gtest GTest::gmock
-                      PkgConfig::Httplib)
+                      PkgConfig::Httplib PkgConfig::Rsvg)
 # ctest runs each test in a process of its own, so each gets a fresh game.
 gtest_discover_tests(orchard-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)
