@@ -1,5 +1,5 @@
 #include "content/Commands.h"
 
 int main(int argc, char** argv) {
-    return runContentTool(argc, argv, true);
+    return baking::runContentTool(argc, argv, true);
 }

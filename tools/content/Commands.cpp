@@ -11,6 +11,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 Workshop currentWorkshop() {
@@ -106,3 +107,5 @@ int runContentTool(int argc, char** argv, bool offersCheck) {
     for (const std::string& fault : report.faults()) fmt::print(stderr, "{}\n", fault);
     return report.faults().empty() ? 0 : 1;
 }
+
+}  // namespace baking

@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 struct UpdatableBundle {
@@ -86,3 +87,5 @@ void packBundles(const Workshop& workshop, ContentReport& report) {
         files::write(packaged / bundle, Bundle::encode(gather(small, {bundle}, report)));
     files::write(packaged / "Tuji/tujipres", Bundle::encode(album(workshop.baked / content::spriteIndex)));
 }
+
+}  // namespace baking

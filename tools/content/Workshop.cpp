@@ -17,6 +17,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 std::string stateOf(const fs::path& file) {
@@ -152,3 +153,5 @@ ScratchFolder::~ScratchFolder() {
     std::error_code leftBehind;
     fs::remove_all(path, leftBehind);
 }
+
+}  // namespace baking

@@ -9,6 +9,8 @@
 
 #include "engine/assets/ContentCheck.h"
 
+namespace baking {
+
 /// The three folders that baking works with.
 struct Workshop {
     std::filesystem::path source, baked, cache;
@@ -56,3 +58,5 @@ public:
 
     const std::filesystem::path path;
 };
+
+}  // namespace baking

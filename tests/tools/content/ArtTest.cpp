@@ -11,6 +11,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
+namespace baking {
 namespace {
 
 class Art : public ContentFolder {
@@ -177,3 +178,4 @@ TEST(ArtPages, EveryPictureIsPlacedOnceAndNoneOverlap) {
 }
 
 }  // namespace
+}  // namespace baking

@@ -7,6 +7,8 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 
+namespace baking {
+
 /// An empty content folder that stands in for the game's own.
 class ContentFolder : public testing::Test {
 protected:
@@ -30,3 +32,5 @@ protected:
     Workshop workshop{scratch.path / "content", scratch.path / "baked", scratch.path / "cache"};
     ContentReport report;
 };
+
+}  // namespace baking

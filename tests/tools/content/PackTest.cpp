@@ -10,6 +10,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+namespace baking {
 namespace {
 
 class Pack : public ContentFolder {
@@ -109,3 +110,4 @@ TEST_F(Checks, WhatACheckThrowsOrLogsIsAFaultAndTheOthersStillRun) {
 }
 
 }  // namespace
+}  // namespace baking

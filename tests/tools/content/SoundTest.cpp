@@ -12,6 +12,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
+namespace baking {
 namespace {
 
 class Sounds : public ContentFolder {
@@ -108,3 +109,4 @@ TEST_F(AudioSources, TheMixerTakesBothKindsOfClipAndAMissingDeviceIsNoError) {
 }
 
 }  // namespace
+}  // namespace baking

@@ -11,6 +11,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 /// Raise it when the same SVG should give other pixels.
@@ -177,3 +178,5 @@ private:
 std::vector<BakedSprite> bakeArt(const Workshop& workshop, ContentReport& report) {
     return ArtBaker(workshop, report).run();
 }
+
+}  // namespace baking

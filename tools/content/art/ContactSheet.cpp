@@ -6,6 +6,7 @@
 #include "content/art/Picture.h"
 #include "engine/base/Error.h"
 
+namespace baking {
 namespace {
 
 constexpr int sheetWidth = 1500, labelHeight = 18, margin = 4;
@@ -50,3 +51,5 @@ void writeContactSheet(const std::vector<LabelledPicture>& pictures, const std::
     }
     sheet.savePng(file);
 }
+
+}  // namespace baking

@@ -2,6 +2,7 @@
 
 #include "content/art/Shorthand.h"
 
+namespace baking {
 namespace {
 
 using Attributes = std::map<std::string, std::string>;
@@ -307,3 +308,5 @@ Drawing draw(const SpriteRecipe& recipe, const Sheets& sheets) {
         throw LocatedError(recipe.origin(), failure.what());
     }
 }
+
+}  // namespace baking

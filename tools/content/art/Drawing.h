@@ -2,6 +2,8 @@
 
 #include "content/art/Sheets.h"
 
+namespace baking {
+
 /// A sprite as plain SVG, but for its icons: each is a reference "icon:NAME@PIXELS" that the rasteriser fills in.
 struct Drawing {
     std::string svg;
@@ -28,3 +30,5 @@ public:
 
 /// Expands symbols, parameters and shorthand. Throws `LocatedError`.
 Drawing draw(const SpriteRecipe& recipe, const Sheets& sheets);
+
+}  // namespace baking

@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 constexpr std::string_view package = "@iconify-json/fluent-emoji";
@@ -87,3 +88,5 @@ std::vector<std::string> IconSet::search(const std::vector<std::string>& words) 
     }
     return names;
 }
+
+}  // namespace baking

@@ -4,6 +4,8 @@
 
 #include "content/Workshop.h"
 
+namespace baking {
+
 /// The Fluent Emoji icons. They are fetched and unpacked into the cache when first needed. Safe on any thread.
 class IconSet {
 public:
@@ -25,3 +27,5 @@ private:
     std::filesystem::path folder_;
     std::string fetchFailure_;
 };
+
+}  // namespace baking

@@ -5,6 +5,7 @@
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 
+namespace baking {
 namespace {
 
 constexpr int largestSide = 2048, gutter = 2, largestSharedArea = 512 * 512;
@@ -44,3 +45,5 @@ std::vector<PageLayout> layOutPages(const std::vector<glm::ivec2>& sizes) {
     while (!boxes.empty()) pages.push_back(fillPage(boxes));
     return pages;
 }
+
+}  // namespace baking

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+namespace baking {
+
 /// Where pictures go on one texture.
 struct PageLayout {
     struct Place {
@@ -18,3 +20,5 @@ struct PageLayout {
 
 /// Packs the pictures of one atlas. A large one gets a page of its own, so it is in memory only once it is shown.
 std::vector<PageLayout> layOutPages(const std::vector<glm::ivec2>& sizes);
+
+}  // namespace baking

@@ -6,6 +6,8 @@
 #include "content/Workshop.h"
 #include "engine/base/Error.h"
 
+namespace baking {
+
 class Parameters::Arithmetic {
 public:
     Arithmetic(const Parameters& parameters, std::string_view text, int depth)
@@ -149,3 +151,5 @@ std::vector<Parameters> Parameters::repeated(std::string_view each) const {
     }
     return copies;
 }
+
+}  // namespace baking

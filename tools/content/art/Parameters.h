@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace baking {
+
 /// The named values that a drawing can mention in braces. A value may itself hold braces.
 class Parameters {
 public:
@@ -25,3 +27,5 @@ private:
 
     std::map<std::string, std::string> values_;
 };
+
+}  // namespace baking

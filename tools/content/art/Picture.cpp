@@ -6,6 +6,8 @@
 
 #include "engine/base/Error.h"
 
+namespace baking {
+
 Picture::Picture(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {
     if (const cairo_status_t status = cairo_surface_status(surface))
         fail("cannot make a picture: {}", cairo_status_to_string(status));
@@ -78,3 +80,5 @@ void Picture::paste(const Picture& other, glm::ivec2 corner, int gutter) {
         for (int x = -gutter; x <= last.x + gutter; ++x)
             at(corner.x + x, corner.y + y) = other.at(std::clamp(x, 0, last.x), std::clamp(y, 0, last.y));
 }
+
+}  // namespace baking

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+namespace baking {
+
 /// Pixels in memory, as premultiplied 0xAARRGGBB. Copies share them.
 class Picture {
 public:
@@ -35,3 +37,5 @@ private:
     glm::ivec2 size_;
     std::uint32_t* pixels_ = nullptr;
 };
+
+}  // namespace baking

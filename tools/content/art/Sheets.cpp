@@ -2,6 +2,7 @@
 
 #include "engine/assets/Files.h"
 
+namespace baking {
 namespace {
 
 const std::set<std::string_view> spriteSettings = {"name",  "atlas", "size", "view", "border",
@@ -191,3 +192,5 @@ void Sheets::applyPalettes(std::string_view names, const Sheet* from, Parameters
         for (const auto attribute : shared("palette", name, from).node.attributes())
             if (std::string_view(attribute.name()) != "name") parameters.set(attribute.name(), attribute.value());
 }
+
+}  // namespace baking

@@ -7,6 +7,8 @@
 #include "content/art/Parameters.h"
 #include "engine/assets/Sprite.h"
 
+namespace baking {
+
 /// One file of art.
 struct Sheet {
     std::filesystem::path file;
@@ -68,3 +70,5 @@ private:
 
 /// What `<icon>`, and a sprite with an `icon`, pass on to a filter of the same name.
 inline constexpr const char* iconColorOptions[] = {"hue", "saturation", "brightness", "tint"};
+
+}  // namespace baking

@@ -5,6 +5,7 @@
 #include "content/Workshop.h"
 #include "engine/base/Error.h"
 
+namespace baking {
 namespace {
 
 /// Splits at separators outside brackets, trims, and drops empty pieces.
@@ -203,3 +204,5 @@ std::string Shorthand::definitions() const {
     for (const auto& [id, definition] : definitions_) all += definition;
     return all;
 }
+
+}  // namespace baking

@@ -6,6 +6,8 @@
 
 #include "engine/base/Math.h"
 
+namespace baking {
+
 /// Turns the short forms of gradients, colours and filters into SVG, and gathers the definitions they need.
 class Shorthand {
 public:
@@ -21,3 +23,5 @@ private:
 
     std::map<std::string, std::string> definitions_;
 };
+
+}  // namespace baking

@@ -5,6 +5,7 @@
 
 #include "engine/base/Error.h"
 
+namespace baking {
 namespace {
 
 class MidiReader {
@@ -89,3 +90,5 @@ private:
 double midiLengthInWholeBars(std::string_view midi) {
     return MidiReader(midi).seconds();
 }
+
+}  // namespace baking

@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -135,3 +136,5 @@ std::vector<SoundRecipe> readSoundRecipes(const fs::path& folder, ContentReport&
     for (const fs::path& file : files::under(folder, ".abc")) readTunes(file, recipes, report);
     return recipes;
 }
+
+}  // namespace baking

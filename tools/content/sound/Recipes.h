@@ -2,6 +2,8 @@
 
 #include "content/Workshop.h"
 
+namespace baking {
+
 /// How one clip is made: from layers of sox effects, or from a tune.
 struct SoundRecipe {
     /// The clip's path, and any further ones for the same sound.
@@ -21,3 +23,5 @@ struct SoundRecipe {
 
 /// The recipes of every .sounds and .abc file under a folder.
 std::vector<SoundRecipe> readSoundRecipes(const std::filesystem::path& folder, ContentReport& report);
+
+}  // namespace baking

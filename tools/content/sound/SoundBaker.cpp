@@ -14,6 +14,7 @@
 
 namespace fs = std::filesystem;
 
+namespace baking {
 namespace {
 
 using Words = std::vector<std::string>;
@@ -172,3 +173,5 @@ void bakeSounds(const Workshop& workshop, ContentReport& report) {
     workshop.publish("sounds", clipFiles);
     files::write(workshop.baked / content::soundIndex, index);
 }
+
+}  // namespace baking
