@@ -1,0 +1,194 @@
+#include "engine/input/Pointer.h"
+
+#include "engine/input/Collider.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+
+constexpr float dragThreshold = 18;
+
+List<Modal*> modals;
+
+template <class Handler, class... Arguments>
+void send(Ref<Object> target, void (Handler::*callback)(const Arguments&...), const Arguments&... arguments) {
+    if (!target) return;
+    for (Ref<Component> component : List(target->components())) {
+        auto* handler = component ? dynamic_cast<Handler*>(&*component) : nullptr;
+        if (handler) logs::guarded(component->type().name, [&] { (handler->*callback)(arguments...); });
+    }
+}
+
+template <class Handler, class Test>
+Ref<Object> nearestWith(Ref<Object> object, Test accepts) {
+    for (; object; object = object->parent())
+        for (const Ref<Component>& component : object->components())
+            if (auto* handler = dynamic_cast<Handler*>(&*component); handler && accepts(*handler)) return object;
+    return {};
+}
+
+bool groupsLetTapsPass(Object& object) {
+    for (Ref<Object> above = object; above; above = above->parent())
+        if (const auto group = above->get<CanvasGroup>(); group && group->enabled() && !group->blocksTaps) return true;
+    return false;
+}
+
+Ref<Object> graphicAt(Vec2 world) {
+    const std::vector<DrawItem> items = drawOrder();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const auto* graphic = dynamic_cast<const Graphic*>(item->drawable);
+        if (!graphic || !graphic->blocksTaps || (item->state.clip && !item->state.clip->contains(world))) continue;
+        Object& object = graphic->object();
+        if (!graphic->covers(world) || groupsLetTapsPass(object)) continue;
+        if (modals.empty() || object.isWithin(modals.last()->object())) return object;
+    }
+    return {};
+}
+
+/// One press, from down to up, along both paths: colliders and the interface.
+class Press {
+public:
+    /// Both targets are chosen first, so that a panel opened by a collider does not get the same press.
+    explicit Press(Vec2 position) : event_{position, position}, targets_(pointer::reachAt(position)) {}
+
+    void begin() {
+        send(targets_.collider, &ColliderHandler::onPress);
+        send(targets_.tapped, &PointerHandler::onPointerDown, event_);
+    }
+
+    void hold(const input::PointerState& state) {
+        event_.delta = state.position - event_.position;
+        event_.position = state.position;
+        if (state.fingers > 1) cancelTap();
+        if (event_.delta == Vec2(0)) return;
+        noticeExits();
+        if (!dragging_ && glm::distance(event_.position, event_.pressPosition) >= dragThreshold) beginDrag();
+        if (dragging_) send(targets_.dragged, &DragHandler::onDrag, event_);
+    }
+
+    void end() {
+        const bool clicks = targets_.tapped && pointer::reachAt(event_.position).tapped == targets_.tapped;
+        send(targets_.collider, &ColliderHandler::onRelease);
+        if (!leftCollider_) send(targets_.collider, &ColliderHandler::onExit);
+        send(targets_.tapped, &PointerHandler::onPointerUp, event_);
+        if (clicks) send(targets_.tapped, &PointerHandler::onPointerClick, event_);
+        leaveTapped();
+        if (dragging_) send(targets_.dragged, &DragHandler::onDragEnd, event_);
+    }
+
+private:
+    void noticeExits() {
+        const bool onCollider = targets_.collider && !leftCollider_, onTapped = targets_.tapped && !leftTapped_;
+        if (!onCollider && !onTapped) return;
+        const pointer::Reach now = pointer::reachAt(event_.position);
+        if (onCollider && now.collider != targets_.collider) {
+            leftCollider_ = true;
+            send(targets_.collider, &ColliderHandler::onExit);
+        }
+        if (now.tapped != targets_.tapped) leaveTapped();
+    }
+
+    void beginDrag() {
+        if (!targets_.dragged) return;
+        dragging_ = true;
+        if (targets_.tapped != targets_.dragged) cancelTap();
+        send(targets_.dragged, &DragHandler::onDragBegin, event_);
+    }
+
+    void leaveTapped() {
+        if (!std::exchange(leftTapped_, true)) send(targets_.tapped, &PointerHandler::onPointerExit, event_);
+    }
+
+    void cancelTap() {
+        send(targets_.tapped, &PointerHandler::onPointerUp, event_);
+        leaveTapped();
+        targets_.tapped = nullptr;
+    }
+
+    PointerEvent event_;
+    pointer::Reach targets_;
+    bool dragging_ = false, leftCollider_ = false, leftTapped_ = false;
+};
+
+void deliverInput() {
+    static auto& press = *new std::optional<Press>;  // Never destroyed: its handles must not outlive the scene's.
+    const input::PointerState& state = input::rawPointer();
+    // Whoever saw a press begin also sees it end.
+    if (!state.held) input::setBlocked(!modals.empty());
+    input::advance();
+    if (state.pressed) {
+        press.emplace(state.position).begin();
+    } else if (press && state.held) {
+        press->hold(state);
+    } else if (press) {
+        press->end();
+        press.reset();
+    }
+}
+
+const bool hooked = frame::addHook(frame::Phase::Input, deliverInput);
+
+Rect worldAreaOf(const Object& target) {
+    if (target.rect().size() != Vec2(0)) return transformed(target.worldMatrix(), target.rect());
+    if (const auto collider = target.getInChildren<Collider>()) return collider->bounds();
+    if (const auto drawable = target.getInChildren<Drawable>()) return drawable->bounds();
+    return {Vec2(target.position()), Vec2(target.position())};
+}
+
+bool reaches(const pointer::Reach& reach, const Object& target) {
+    if (reach.collider && reach.collider->isWithin(target)) return true;
+    return reach.graphic && (reach.graphic->isWithin(target) || (reach.tapped && target.isWithin(*reach.tapped)));
+}
+
+}  // namespace
+
+void Modal::onEnable() {
+    modals.add(this);
+}
+
+void Modal::onDisable() {
+    modals.remove(this);
+}
+
+COMPONENT(Modal) {}
+
+Vec2 pointer::toWorld(Vec2 screenPoint) {
+    const Rect view = Camera::mainView();
+    return view.min + screenPoint / screen::size() * view.size();
+}
+
+Vec2 pointer::toScreen(Vec2 worldPoint) {
+    const Rect view = Camera::mainView();
+    return (worldPoint - view.min) / view.size() * screen::size();
+}
+
+bool pointer::isOverUi() {
+    return !modals.empty() || graphicAt(toWorld(input::pointerPosition()));
+}
+
+pointer::Reach pointer::reachAt(Vec2 screenPoint) {
+    const Vec2 world = toWorld(screenPoint);
+    Reach reach{graphicAt(world)};
+    reach.tapped = nearestWith<PointerHandler>(reach.graphic, [](PointerHandler&) { return true; });
+    reach.dragged = nearestWith<DragHandler>(reach.graphic, [](DragHandler& handler) { return handler.takesDrags(); });
+    if (const Ref<Collider> collider = Collider::atPoint(world); collider && modals.empty())
+        reach.collider = collider->object();
+    return reach;
+}
+
+std::optional<Vec2> pointer::tapPointOf(const Object& target) {
+    if (!target.activeInTree()) return std::nullopt;
+    const Rect world = worldAreaOf(target);
+    const Rect area{glm::max(toScreen(world.min), Vec2(0)), glm::min(toScreen(world.max), screen::size())};
+    if (area.size().x < 0 || area.size().y < 0) return std::nullopt;
+    constexpr float fractions[] = {0.5f, 0.25f, 0.75f, 0.04f, 0.96f};
+    for (float y : fractions)
+        for (float x : fractions)
+            if (const Vec2 point = area.min + area.size() * Vec2(x, y); reaches(reachAt(point), target)) return point;
+    return std::nullopt;
+}
