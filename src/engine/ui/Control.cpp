@@ -41,8 +41,8 @@ void takeSquashesOff() {
     for (const Squash& squash : squashes) squash.takeOff();
 }
 
-const bool hooked = frame::addHook(frame::Phase::Layout, putSquashesOn) &&
-                    frame::addHook(frame::Phase::BetweenFrames, takeSquashesOff);
+const bool hooked =
+    frame::addHook(frame::Phase::Layout, putSquashesOn) && frame::addHook(frame::Phase::BetweenFrames, takeSquashesOff);
 
 }  // namespace
 

@@ -16,7 +16,8 @@ float fractionOf(Alignment alignment) {
 
 bool fits(const TextLayout& layout, Vec2 limit) {
     constexpr float slack = 0.5f;
-    return layout.size.x <= limit.x + slack && (layout.lineCount == 1 || limit.y <= 0 || layout.size.y <= limit.y + slack);
+    return layout.size.x <= limit.x + slack &&
+           (layout.lineCount == 1 || limit.y <= 0 || layout.size.y <= limit.y + slack);
 }
 
 TextLayout layOutWithin(const std::string& text, TextStyle style, Vec2 limit) {
@@ -91,7 +92,8 @@ void Text::drawCaret(Painter& painter, Vec2 origin) const {
     const float lineHeight = lines.size.y / static_cast<float>(lines.lineCount);
     Vec2 top;
     for (const PlacedGlyph& glyph : lines.glyphs) {
-        top = {glyph.origin.x + (glyph.offset < caret ? glyph.advance : 0), -lineHeight * static_cast<float>(glyph.line)};
+        top = {glyph.origin.x + (glyph.offset < caret ? glyph.advance : 0),
+               -lineHeight * static_cast<float>(glyph.line)};
         if (glyph.offset >= caret) break;
     }
     top += origin;
