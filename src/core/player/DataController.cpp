@@ -1,0 +1,32 @@
+#include "core/player/DataController.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "engine/http/Request.h"
+
+namespace DataController {
+
+const std::string Characterdatadefaut = [] {
+    constexpr int characters = 12, unlocked = 5;
+    std::string text;
+    for (int i = 0; i < characters; ++i) text += fmt::format("{},0,0,0,null,0,0,0,0,0,", i < unlocked ? 0 : 1);
+    return text;
+}();
+
+std::string playerdata;
+std::string info;
+
+void IGetData(int userid) {
+    const char* server = std::getenv("ORCHARD_DEV_SERVER");
+    if (!server || !*server) return;
+    http::post(fmt::format("{}/Lurra/GetPlayerInfo.php", server), {{"userid", userid}}, [](const http::Reply& reply) {
+        if (reply.ok())
+            playerdata = reply.body;
+        else
+            info = reply.error;
+    });
+}
+
+}  // namespace DataController

@@ -1,0 +1,101 @@
+#include "engine/storage/Prefs.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/assets/Files.h"
+#include "engine/base/Error.h"
+#include "engine/storage/DataFolder.h"
+
+namespace {
+
+class Prefs : public testing::Test {
+protected:
+    void TearDown() override { dataFolder::close(); }
+
+    /// Inside the temporary folder that stands in while none is open.
+    const std::filesystem::path folder = dataFolder::path() / "save";
+};
+
+}  // namespace
+
+TEST_F(Prefs, ValuesKeepTheirTypeAcrossARestart) {
+    dataFolder::open(folder);
+    const std::string awkward("果'\0x", 6);
+    prefs::setInt("int", -3);
+    prefs::setFloat("float", 2);
+    prefs::setString("digits", "12");
+    prefs::setString("awkward", awkward);
+    prefs::setString("empty", "");
+    prefs::setInt("removed", 1);
+    prefs::commit();
+    prefs::remove("removed");
+    dataFolder::close();
+    EXPECT_FALSE(prefs::has("int"));
+
+    dataFolder::open(folder);
+    EXPECT_EQ(prefs::getInt("int"), -3);
+    EXPECT_EQ(prefs::getFloat("float"), 2);
+    EXPECT_EQ(prefs::getString("digits"), "12");
+    EXPECT_EQ(prefs::getInt("digits", 7), 7);
+    EXPECT_EQ(prefs::getString("awkward"), awkward);
+    EXPECT_EQ(prefs::getString("empty", "default"), "");
+    EXPECT_FALSE(prefs::has("removed"));
+}
+
+TEST_F(Prefs, AKillLosesOnlyTheUnfinishedFrame) {
+    const auto playAndDie = [&] {
+        dataFolder::open(folder);
+        prefs::setInt("coins", 100);
+        prefs::commit();
+        prefs::setInt("coins", 0);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    dataFolder::open(folder);
+    EXPECT_EQ(prefs::getInt("coins"), 100);
+}
+
+TEST_F(Prefs, APinnedKeyWinsOverTheFileAndOutlivesTheReset) {
+    dataFolder::open(folder);
+    prefs::setInt("level", 1);
+    prefs::setInt("coins", 5);
+    dataFolder::close();
+
+    prefs::setInt("level", 40);
+    prefs::pin("level");
+    dataFolder::open(folder);
+    prefs::removeAll();
+    dataFolder::open(folder);
+    EXPECT_EQ(prefs::getInt("level"), 40);
+    EXPECT_FALSE(prefs::has("coins"));
+}
+
+TEST_F(Prefs, DamagedFilesAreKeptAndThePlayerIsToldOnce) {
+    for (const std::string kept : {"prefs.db.damaged-1", "prefs.db.damaged-2"}) {
+        files::write(folder / "prefs.db", "no database: " + kept);
+        dataFolder::open(folder);
+        EXPECT_THAT(prefs::takeDamageNotice(), testing::HasSubstr(kept));
+        EXPECT_EQ(prefs::takeDamageNotice(), "");
+        EXPECT_EQ(files::read(folder / kept), "no database: " + kept);
+        prefs::setInt("coins", 1);
+        dataFolder::close();
+    }
+    dataFolder::open(folder);
+    EXPECT_EQ(prefs::getInt("coins"), 1);
+}
+
+TEST_F(Prefs, ASecondGameOnTheSameFolderIsRefused) {
+    dataFolder::open(folder);
+    const auto secondGame = [&] {
+        dataFolder::close();  // The child's copy of the lock; the parent keeps its own.
+        try {
+            dataFolder::open(folder);
+        } catch (const Error& refusal) {
+            std::fputs(refusal.what(), stderr);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(secondGame(), testing::ExitedWithCode(0), "another game");
+}
