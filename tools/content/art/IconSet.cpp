@@ -1,5 +1,7 @@
 #include "content/art/IconSet.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -43,6 +45,20 @@ void unpackInto(const fs::path& folder) {
             write(name, *parent, alias.value("hFlip", false));
 }
 
+/// The few names that share most of their pairs of letters with `wanted`.
+std::vector<std::string> nearest(std::string_view wanted, std::vector<std::string> names) {
+    const auto likeness = [&](const std::string& name) {
+        double shared = 0;
+        for (std::size_t i = 0; i + 1 < wanted.size(); ++i) shared += name.find(wanted.substr(i, 2)) != name.npos;
+        return shared / (wanted.size() + name.size());
+    };
+    const std::size_t count = std::min<std::size_t>(names.size(), 5);
+    std::partial_sort(names.begin(), names.begin() + count, names.end(),
+                      [&](const std::string& a, const std::string& b) { return likeness(a) > likeness(b); });
+    names.resize(count);
+    return names;
+}
+
 }  // namespace
 
 const fs::path& IconSet::folder() {
@@ -63,14 +79,8 @@ const fs::path& IconSet::folder() {
 
 fs::path IconSet::rendered(const std::string& name, int pixels) {
     const fs::path source = folder() / (name + ".svg");
-    if (name.find('/') != name.npos || !fs::exists(source)) {
-        std::string words = name, hint;
-        std::replace(words.begin(), words.end(), '-', ' ');
-        auto similar = search(wordsOf(words));
-        similar.resize(std::min<std::size_t>(similar.size(), 8));
-        for (const std::string& other : similar) hint += (hint.empty() ? "; there are " : ", ") + other;
-        fail("there is no icon \"{}\"{}", name, hint);
-    }
+    if (name.find('/') != name.npos || !fs::exists(source))
+        fail("there is no icon \"{}\"; the nearest are {}", name, fmt::join(nearest(name, search({})), ", "));
     return workshop_.cached("icons", fmt::format("{}-{}-{}.png", name, version, pixels), [&](const fs::path& file) {
         Picture::fromSvg(files::read(source), glm::ivec2(pixels)).savePng(file);
     });
