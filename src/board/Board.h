@@ -28,6 +28,8 @@ struct Hat {
 
     bool isSource() const { return marker != 0; }
     bool hasOptions() const { return isSource() && marker != plainOnly; }
+    /// Those of the first two options, and of the last from the third on.
+    std::array<int, 3> drawWeights() const;
 };
 
 /// One 9x9 board: what its files say, and what is built on it. Builders and searches take the board they work on.

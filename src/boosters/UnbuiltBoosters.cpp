@@ -1,0 +1,96 @@
+// Stand-ins that keep the game linking. Remove each as it is built, and this file with the last.
+
+#include "boosters/BoosterBar.h"
+#include "boosters/BoosterPlacement.h"
+#include "boosters/ContinueOffer.h"
+#include "boosters/Hammers.h"
+#include "boosters/ReplayPage.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+
+COMPONENT(BoosterBar) {}
+
+void BoosterBar::CheckTimelimitProp() {
+    PENDING("BoosterBar.CheckTimelimitProp");
+}
+
+void BoosterBar::ChangePropCount(bool) {
+    PENDING("BoosterBar.ChangePropCount");
+}
+
+void BoosterBar::TipsForUseProp() {
+    PENDING("BoosterBar.TipsForUseProp");
+}
+
+void BoosterBar::PropUseAnim() {
+    PENDING("BoosterBar.PropUseAnim");
+}
+
+void BoosterBar::hidePopBoomTx() {
+    PENDING("BoosterBar.hidePopBoomTx");
+}
+
+COMPONENT(BoosterPlacement) {}
+
+void BoosterPlacement::PopUse() {
+    PENDING("BoosterPlacement.PopUse");
+}
+
+void BoosterPlacement::placeWaiting(float) {
+    PENDING("BoosterPlacement.placeWaiting");
+}
+
+COMPONENT(ContinueOffer) {}
+
+void ContinueOffer::SetCountState() {
+    PENDING("ContinueOffer.SetCountState");
+}
+
+bool ContinueOffer::isShown() const {
+    PENDING("ContinueOffer.isShown");
+    return false;
+}
+
+void ContinueOffer::hide() {
+    PENDING("ContinueOffer.hide");
+}
+
+void ContinueOffer::InsAddStepEffect(Ref<Object>, int) {
+    PENDING("ContinueOffer.InsAddStepEffect");
+}
+
+COMPONENT(Hammers) {}
+
+void Hammers::UsePopBoom(int) {
+    PENDING("Hammers.UsePopBoom");
+}
+
+void Hammers::press(GridPos) {
+    PENDING("Hammers.press");
+}
+
+COMPONENT(ReplayPage) {}
+
+void ReplayPage::IsRestart() {
+    PENDING("ReplayPage.IsRestart");
+}
+
+void ReplayPage::CheckPropuse() {
+    PENDING("ReplayPage.CheckPropuse");
+}
+
+void ReplayPage::CheckPropMapCount(bool) {
+    PENDING("ReplayPage.CheckPropMapCount");
+}
+
+void ReplayPage::MustUseTimeLimitMapProp() {
+    PENDING("ReplayPage.MustUseTimeLimitMapProp");
+}
+
+void ReplayPage::ShowSoapAndStar() {
+    PENDING("ReplayPage.ShowSoapAndStar");
+}
+
+void ReplayPage::HideSoapAndStar() {
+    PENDING("ReplayPage.HideSoapAndStar");
+}
