@@ -11,7 +11,8 @@
 /// One number of one object over time.
 struct Track {
     enum class Target : unsigned char {
-        Position,
+        Position,  ///< From the anchors.
+        LocalPosition,
         Rotation,
         Scale,
         Size,
@@ -21,7 +22,9 @@ struct Track {
         Alpha,  ///< A group's alpha, or else that of the colour.
         Fade,   ///< The alpha of everything in the subtree.
         Sprite,
-        Field,
+        FloatField,
+        IntField,
+        BoolField,
     };
     /// How the curve's value combines with the value that the object has at rest.
     enum class Mode : unsigned char { Replace, Add, Multiply };
@@ -88,7 +91,7 @@ public:
     ClipSet() = default;
     /// "kit/panel", or several apart by commas, of which the later win. Throws if one does not exist.
     static ClipSet load(std::string_view names);
-    /// The text of a clip file, for tests. Throws on its first fault.
+    /// The text of a clip file, for tests. Faults are logged.
     static ClipSet fromText(std::string_view xml);
 
     /// Null for none. Clips of a set last as long as the program.

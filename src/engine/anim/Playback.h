@@ -20,7 +20,7 @@ protected:
     void wake();
     /// Moves the clock and writes the pose. Events come last and may change anything, the current clip included.
     void advance(float seconds, float weight = 1);
-    /// Throws unless every clip of the set finds its targets and handlers, and `first` is among them or empty.
+    /// Throws if a named state is missing, or one that plays from the start lacks a target or a handler.
     void checkClips(std::string_view first);
 
     const Clip* current() const { return clip_; }
@@ -32,6 +32,7 @@ protected:
 
 private:
     static void animateAll();
+    static void poseLateStarters();
     void fireCalls(const Clip& clip, float from, float to, unsigned run);
 
     static const bool hooked;
@@ -39,7 +40,7 @@ private:
     const Clip* clip_ = nullptr;
     float time_ = 0;
     unsigned run_ = 0;
-    bool bound_ = false;
+    bool posed_ = false;
     bool ended_ = true;
     bool awake_ = false;
 };

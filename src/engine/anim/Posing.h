@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/anim/Clip.h"
 #include "engine/scene/Component.h"
 
@@ -23,22 +21,24 @@ private:
         Track::Target target;
         int part = 0;
         void* field = nullptr;
-        float rest = 0, written = 0, blendFrom = 0;
+        /// `readBack` is how `value` read just after it was stored: angles wrap, whole numbers round.
+        float rest = 0, value = 0, readBack = 0, blendFrom = 0;
         Sprite restSprite, writtenSprite;
         const Track* track = nullptr;
         bool displaced = false;
 
         float read() const;
-        void store(float value);
+        void store(float number);
         void noticeChange();
-        void moveTo(float value, float weight);
+        void moveTo(float goal, float weight);
         void show(Sprite sprite);
         void relax(float weight);
     };
 
     bool bindTrack(Component& player, Object& target, const Track& track);
-    bool bindFade(Object& target, const Track& track);
-    void attach(Entity& owner, Track::Target target, void* field, const Track& track);
+    bool bindField(Component& component, const Track& track);
+    void bindFade(Object& target, const Track& track);
+    void attach(Entity& owner, Track::Target target, int part, void* field, const Track& track);
 
     List<Channel> channels_;
 };

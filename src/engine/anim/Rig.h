@@ -25,7 +25,7 @@ struct Rig {
         std::vector<int> bones;
     };
 
-    /// An empty skin means the first. Throws if either does not exist, or on the file's first fault.
+    /// An empty skin means the first. Throws if either does not exist; faults in the file are logged.
     static const Rig& load(std::string_view name, std::string_view skin);
     /// For tests.
     static Rig fromText(std::string_view xml, std::string_view skin = {});
