@@ -3,7 +3,6 @@
 #include "board/cells/CellObj.h"
 #include "board/spawn/PieceBuilder.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,8 +51,7 @@ void refresh(Board& board, GridPos pos, CellObj& cell) {
         if (preview) preview->setActive(true);
     };
     if (preview) preview->setActive(false);
-    PENDING("tween.rotateBy");
-    MaoziAnim();
+    tween::rotateBy(existing, {0, 0, 360}, spinSeconds, {.onComplete = MaoziAnim});
 }
 
 }  // namespace
