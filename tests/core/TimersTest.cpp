@@ -62,7 +62,8 @@ TEST(Timers, APauseFreezesThemAndLeavingTheSceneDropsThem) {
 }
 
 TEST(Timers, MotionsEaseAndEndExactly) {
-    const Ref<Object> moved = Object::create("moved"), pulsed = Object::create("pulsed"), oneWay = Object::create("one");
+    const Ref<Object> moved = Object::create("moved"), pulsed = Object::create("pulsed"),
+                      oneWay = Object::create("one");
     moved->setLocalScale(2);
     TimeMgr::run<LinearMoveTimer>(moved, moved, Vec3(0, 1, 0), 1.f, 2.f, false, false);
     TimeMgr::run<RotationTimer>(moved, nullptr, Vec3(-5, 0, 0), 1.f, false, true, false);

@@ -83,7 +83,8 @@ void RotationTimer::aim() {
     if (TarObj && isLocal) {
         Vec3 local = BiasPos;
         const Vec3 scale = TarObj->worldScale();
-        for (int axis = 0; axis < 3 && isBiasAbsolute; ++axis) local[axis] = scale[axis] == 0 ? 0 : local[axis] / scale[axis];
+        for (int axis = 0; axis < 3 && isBiasAbsolute; ++axis)
+            local[axis] = scale[axis] == 0 ? 0 : local[axis] / scale[axis];
         FnlWorldPos = TarObj->toWorld(local);
     } else if (TarObj) {
         FnlWorldPos = offsetFrom(*TarObj, BiasPos, isBiasAbsolute);
