@@ -36,10 +36,11 @@ void collect(const Object& object, DrawState state, std::vector<DrawItem>& items
     applyScopes(object, state);
     for (const Ref<Component>& component : object.components()) {
         if (!component->running() || roleOf(*component) != Role::Drawable) continue;
-        DrawItem item{&static_cast<Drawable&>(*component), state,
-                      std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit)};
+        DrawItem& item = items.emplace_back();
+        item.drawable = &static_cast<Drawable&>(*component);
+        item.state = state;
         item.state.order += item.drawable->sortingOrder;
-        items.push_back(item);
+        item.depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
     }
     for (const Ref<Object>& child : object.children())
         if (child->activeInTree()) collect(*child, state, items);
