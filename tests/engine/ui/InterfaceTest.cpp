@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -24,12 +25,15 @@ public:
     void onRelease() override { note("release"); }
     void onExit() override { note("exit"); }
     void onPointerClick(const PointerEvent&) override { note("click"); }
+    void closePanel() { get<Animator>()->play("UIClose"); }
 
 private:
     void note(std::string_view what) { heard += fmt::format("{}.{} ", object().name, what); }
 };
 
-COMPONENT(PointerSpy) {}
+COMPONENT(PointerSpy) {
+    HANDLER(closePanel);
+}
 
 void steps(int count) {
     while (count-- > 0) frame::step();
@@ -225,6 +229,30 @@ TEST(Interface, TheKitsControlsAnswerTheFingerAndTheKeys) {
     EXPECT_NEAR(at("Volume")->get<Slider>()->value, 0.25f, 1e-3f);
     EXPECT_FALSE(input::wantsText());
     EXPECT_EQ(field->label->text, "果香a");
+}
+
+TEST(Interface, KitPanelsCloseUnseenAndOpenAgainEvenFromScaleZero) {
+    for (const auto& [kind, close] : {std::pair("Panel", "P/Close"), std::pair("Popup", "P/Panel/Close")}) {
+        SCOPED_TRACE(kind);
+        showCanvas(fmt::format(R"x(<use template="kit/{}" name="P" onClose="PointerSpy.closePanel">
+                                     <PointerSpy/></use>)x",
+                               kind));
+        const Ref<Animator> animator = at("P")->get<Animator>();
+        steps(30);
+        tap(pointer::tapPointOf(*at(close)).value() - screen::size() / 2.f);
+        steps(30);
+        EXPECT_EQ(drawStateOf(*at(close)).alpha, 0);
+
+        animator->setEnabled(false);
+        at("P")->setActive(false);
+        at("P")->setLocalScale(0);
+        at("P")->setActive(true);
+        animator->setEnabled(true);
+        animator->play("UIOpen");
+        steps(30);
+        EXPECT_EQ(drawStateOf(*at(close)).alpha, 1);
+        EXPECT_EQ(at(close)->worldScale().x, at(".")->worldScale().x);
+    }
 }
 
 }  // namespace
