@@ -18,3 +18,11 @@ if(bench_sources)
     add_executable(orchard-bench EXCLUDE_FROM_ALL ${bench_sources})
     target_link_libraries(orchard-bench PRIVATE engine server game drive_tools benchmark::benchmark PkgConfig::Gles)
 endif()
+
+# Every driver script under tests/journeys is a test.
+file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
+foreach(journey ${journeys})
+    get_filename_component(name ${journey} NAME_WE)
+    add_test(NAME Journey.${name} COMMAND orchard-drive ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+endforeach()

@@ -7,7 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/Device.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/Offscreen.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/scene/ComponentType.h"
@@ -71,7 +71,7 @@ void record(DrawList& list, Vec2 surfaceSize) {
 
 void drawFrame(int pixelWidth, int pixelHeight) {
     static DrawList list;
-    Device& device = Device::current();
+    GlDevice& device = GlDevice::current();
     const Rect surface{{0, 0}, {pixelWidth, pixelHeight}};
     const Rect area = screen::fitInto(pixelWidth, pixelHeight);
     const Ref<Camera> camera = Camera::main();
@@ -91,7 +91,7 @@ void drawFrame(int pixelWidth, int pixelHeight) {
     device.textures.endFrame();
 }
 
-Picture screenshot(int pixelWidth, int pixelHeight) {
+Screenshot screenshot(int pixelWidth, int pixelHeight) {
     const Offscreen target(pixelWidth, pixelHeight);
     drawFrame(pixelWidth, pixelHeight);
     return target.read();

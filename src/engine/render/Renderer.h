@@ -9,7 +9,7 @@
 class DrawList;
 
 /// A frame that was read back.
-struct Picture {
+struct Screenshot {
     int width = 0, height = 0;
     /// Red, green, blue and an unused byte, from the top row down.
     std::vector<std::uint8_t> bytes;
@@ -30,7 +30,7 @@ void record(DrawList& list, Vec2 surfaceSize);
 void drawFrame(int pixelWidth, int pixelHeight);
 
 /// Draws off screen; it needs no window and no display.
-Picture screenshot(int pixelWidth, int pixelHeight);
+Screenshot screenshot(int pixelWidth, int pixelHeight);
 
 /// See `Camera::capture`.
 Sprite captureNextFrame();

@@ -8,7 +8,9 @@
 namespace baking {
 namespace {
 
-constexpr int largestSide = 2048, gutter = 2, largestSharedArea = 512 * 512;
+/// The renderer also samples pages at a quarter of their size: a whole texel of that must lie between two sprites.
+constexpr int gutter = 4;
+constexpr int largestSide = 2048, largestSharedArea = 512 * 512;
 
 bool pack(std::vector<stbrp_rect>& boxes, int width) {
     std::vector<stbrp_node> nodes(width);
@@ -36,7 +38,7 @@ std::vector<PageLayout> layOutPages(const std::vector<glm::ivec2>& sizes) {
     std::vector<PageLayout> pages;
     std::vector<stbrp_rect> boxes;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const glm::ivec2 padded = sizes[i] + 2 * gutter;
+        const glm::ivec2 padded = (sizes[i] + gutter - 1) / gutter * gutter + 2 * gutter;
         if (sizes[i].x * sizes[i].y > largestSharedArea || std::max(padded.x, padded.y) > largestSide)
             pages.push_back({sizes[i], 0, {{i}}});
         else

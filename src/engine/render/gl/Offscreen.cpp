@@ -40,9 +40,9 @@ Offscreen::~Offscreen() {
     glDeleteTextures(1, &texture_);
 }
 
-Picture Offscreen::read() const {
+Screenshot Offscreen::read() const {
     const int rowBytes = width_ * 4;
-    Picture picture{width_, height_, std::vector<std::uint8_t>(rowBytes * height_)};
+    Screenshot picture{width_, height_, std::vector<std::uint8_t>(rowBytes * height_)};
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
     if (const GLenum error = glGetError()) fail("OpenGL reported error {:#x}", error);
     const auto row = [&](int y) { return picture.bytes.begin() + y * rowBytes; };

@@ -11,7 +11,7 @@ public:
     Offscreen(const Offscreen&) = delete;
     Offscreen& operator=(const Offscreen&) = delete;
 
-    Picture read() const;
+    Screenshot read() const;
 
 private:
     int width_, height_;

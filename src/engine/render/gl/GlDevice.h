@@ -5,10 +5,10 @@
 #include "engine/render/gl/Textures.h"
 
 /// Turns draw lists into OpenGL ES 2 calls. Areas are pixels of the bound framebuffer.
-class Device {
+class GlDevice {
 public:
     /// Made on first use, when a context must be current. A process has one context for its whole life.
-    static Device& current();
+    static GlDevice& current();
 
     void clear(const Rect& area, Color color);
     void draw(const DrawList& list, const Rect& area);
@@ -24,7 +24,7 @@ private:
         int scale = -1, effect = -1;
     };
 
-    Device();
+    GlDevice();
     static Shader shaderFor(const DrawList::Batch& batch);
     const Program& program(Shader shader);
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/Device.h"
+#include "engine/render/gl/GlDevice.h"
 
 #include <GLES2/gl2.h>
 
@@ -29,7 +29,7 @@ constexpr const char* fragmentStart = R"(
     varying vec4 color;
     void main() {)";
 
-/// In the order of `Device::Shader`.
+/// In the order of `GlDevice::Shader`.
 constexpr const char* fragmentBodies[] = {
     "gl_FragColor = color;",
     "gl_FragColor = texture2D(page, uv);",
@@ -79,22 +79,22 @@ void enable(GLenum feature, bool on) {
 
 }  // namespace
 
-Device& Device::current() {
-    static Device device;
+GlDevice& GlDevice::current() {
+    static GlDevice device;
     return device;
 }
 
-Device::Device() {
+GlDevice::GlDevice() {
     glGenBuffers(1, &buffer_);
 }
 
-Device::Shader Device::shaderFor(const DrawList::Batch& batch) {
+GlDevice::Shader GlDevice::shaderFor(const DrawList::Batch& batch) {
     if (!batch.page) return Flat;
     if (batch.effect != Vec2(0)) return Effect;
     return batch.tinted ? Tinted : Plain;
 }
 
-const Device::Program& Device::program(Shader shader) {
+const GlDevice::Program& GlDevice::program(Shader shader) {
     Program& program = programs_[shader];
     if (!program.id) {
         const GLuint id = link(fragmentBodies[shader]);
@@ -103,7 +103,7 @@ const Device::Program& Device::program(Shader shader) {
     return program;
 }
 
-void Device::clear(const Rect& area, Color color) {
+void GlDevice::clear(const Rect& area, Color color) {
     const glm::ivec4 box(area.min, area.size());
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.z, box.w);
@@ -112,7 +112,7 @@ void Device::clear(const Rect& area, Color color) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Device::draw(const DrawList& list, const Rect& area) {
+void GlDevice::draw(const DrawList& list, const Rect& area) {
     using Point = DrawList::Point;
     textures.prepare(list);
     const glm::ivec4 box(area.min, area.size());

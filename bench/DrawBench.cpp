@@ -1,0 +1,72 @@
+// A background and 243 sprites at 540×960: straight through OpenGL, and as a scene through the whole renderer.
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include "Figures.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/Offscreen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
+
+namespace {
+
+constexpr int width = 540, height = 960;
+
+/// Three layers on each of 81 cells.
+constexpr const char* board = R"(<scene>
+  <Camera name="Camera"/>
+  <SpriteRenderer name="Background" drawSize="10.8 19.2"/>
+  <repeat layer="kit/dot, kit/heart, kit/star">
+    <object name="Layer">
+      <repeat count="81">
+        <SpriteRenderer name="Sprite" sprite="{layer}" pos="{i%9*1.15-4.6} {i\9*1.15-4.6}" drawSize="1.15"/>
+      </repeat>
+    </object>
+  </repeat>
+</scene>)";
+
+void loadBoard() {
+    screen::setShape(width, height);
+    scenes::loadText("Board", board);
+    frame::step();
+    scenes::root().at<SpriteRenderer>("Background")->sprite = Sprite::forTexture("background", width, height);
+}
+
+/// The least any renderer must do: vertices, textures and shader are already in place, and only the draws are timed.
+void drawFloor(benchmark::State& state) {
+    loadBoard();
+    const Offscreen target(width, height);
+    DrawList list;
+    renderer::record(list, {width, height});
+    GlDevice& device = GlDevice::current();
+    device.draw(list, {{0, 0}, {width, height}});
+    for (auto _ : state) {
+        for (const DrawList::Batch& batch : list.batches()) {
+            device.textures.bind(*batch.page, batch.level);
+            batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        }
+        glFinish();
+    }
+}
+
+void drawScene(benchmark::State& state) {
+    loadBoard();
+    const Offscreen target(width, height);
+    renderer::drawFrame(width, height);
+    for (auto _ : state) {
+        frame::step();
+        renderer::drawFrame(width, height);
+        glFinish();
+    }
+    reportRatio("draw_scene_over_floor", "draw_scene_ms", "draw_floor_ms");
+}
+
+BENCHMARK(drawFloor)->Name("draw_floor")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawScene)->Name("draw_scene")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "engine/window/Notice.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+constexpr float secondsShown = 12;
+constexpr float padding = 48;
+constexpr int aboveEverything = 1'000'000;
+
+class SystemNotice : public Drawable {
+public:
+    TextLayout layout;
+
+    void draw(Painter& painter) override {
+        const Rect view = Camera::mainView();
+        Mat4 fromScreenTop(1);
+        fromScreenTop[0].x = fromScreenTop[1].y = view.size().y / screen::size().y;
+        fromScreenTop[3] = Vec4(view.center().x, view.max.y, 0, 1);
+        painter.setTransform(fromScreenTop);
+        const float halfWidth = screen::size().x / 2;
+        painter.quad(nullptr, {{-halfWidth, -layout.size.y - 2 * padding}, {halfWidth, 0}}, Color::hex(0xa8301f));
+        painter.text(layout, {0, -padding}, color);
+    }
+};
+
+}  // namespace
+
+COMPONENT(SystemNotice) {}
+
+void showNotice(std::string message) {
+    const Ref<Object> object = Object::create("SystemNotice");
+    const Ref<SystemNotice> notice = object->add<SystemNotice>();
+    notice->layout = layOutText(message, {.fontSize = 42, .wrapWidth = screen::size().x - 2 * padding, .align = 0.5f});
+    notice->sortingOrder = aboveEverything;
+    scenes::keep(*object);
+    destroy(object, secondsShown);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+/// Shows a message across the top of the screen for some seconds, over everything and through scene loads.
+/// It needs no content, so it can report trouble before the game has started.
+void showNotice(std::string message);

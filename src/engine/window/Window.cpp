@@ -1,0 +1,105 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Frame.h"
+#include "engine/window/StepPacer.h"
+#include "engine/window/WindowInput.h"
+
+namespace {
+
+constexpr int smallestSide = 64, largestSide = 8192;
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL falls back on drivers that show nothing.
+    const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    if (!hasDisplay || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+}
+
+glm::ivec2 fitToDisplay(glm::ivec2 size) {
+    constexpr int titleBar = 48;
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    const float scale = std::min({1.f, static_cast<float>(room.w) / size.x, (room.h - titleBar) * 1.f / size.y});
+    return glm::round(Vec2(size) * scale);
+}
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+glm::ivec2 parseWindowSize(std::string_view text) {
+    const List<std::string> parts = split(toLower(text), 'x');
+    glm::ivec2 size(0);
+    if (parts.size() == 2) size = {tryParseInt(parts[0]).value_or(0), tryParseInt(parts[1]).value_or(0)};
+    if (std::min(size.x, size.y) < smallestSide || std::max(size.x, size.y) > largestSide)
+        fail("the size \"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, smallestSide, largestSide);
+    return size;
+}
+
+Window::Window(const std::string& title, glm::ivec2 size) {
+    startVideo();
+    screen::setShape(size.x, size.y);
+    size = fitToDisplay(size);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) fail("cannot open a window with OpenGL ES 2: {}", SDL_GetError());
+
+    SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
+    SDL_GL_SetSwapInterval(1);
+    input_ = std::make_unique<WindowInput>(window_);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::pumpEvents(bool feedInput) {
+    input_->followTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            frame::requestQuit();
+        else if (feedInput)
+            input_->handle(event);
+    }
+}
+
+void Window::present() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width <= 0 || height <= 0 || SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    renderer::drawFrame(width, height);
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::run() {
+    StepPacer pacer(secondsNow());
+    while (!frame::quitRequested()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(pacer.secondsUntilStep(secondsNow())));
+        pumpEvents();
+        const int steps = pacer.takeSteps(secondsNow());
+        for (int i = 0; i < steps && !frame::quitRequested(); ++i) frame::step();
+        if (steps > 0) present();
+    }
+}

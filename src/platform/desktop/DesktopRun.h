@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+/// What surrounds one run of the game on a desktop, for the player and the driver alike: its data folder and its
+/// servers. Destroying it ends the game and saves.
+class DesktopRun {
+public:
+    static constexpr const char* title = "果香家园";
+
+    /// An empty `dataDir` is a temporary folder, and an empty `serverUrl` the embedded stand-in.
+    /// Throws, with a line fit for the terminal, if the folder cannot be used.
+    DesktopRun(const std::filesystem::path& dataDir, const std::string& serverUrl);
+    ~DesktopRun();
+
+    /// The next frame loads it.
+    void loadFirstScene();
+
+private:
+};

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
+
+namespace {
+
+constexpr unsigned black = 0x000000, red = 0xff0000, green = 0x00ff00, white = 0xffffff;
+
+void load(const std::string& objects) {
+    scenes::loadText("Test", R"(<scene><Camera name="Camera" background="#000"/>)" + objects + "</scene>");
+    frame::step();
+}
+
+std::string square(const std::string& attributes, const char* size = "2") {
+    return fmt::format(R"(<SpriteRenderer sprite="kit/white" drawSize="{}" {}/>)", size, attributes);
+}
+
+/// Ten pixels to a world unit.
+Screenshot shoot() {
+    return renderer::screenshot(108, 192);
+}
+
+unsigned colorAt(const Screenshot& shot, float x, float y) {
+    return shot.at(shot.width / 2 + roundToInt(x * 10), shot.height / 2 - roundToInt(y * 10));
+}
+
+}  // namespace
+
+TEST(Drawing, GoesByOrderThenDepthThenTree) {
+    load(square(R"(name="front" sortingOrder="2" z="5")") +  //
+         R"(<DrawGroup name="group" sortingOrder="3">)" + square(R"(name="grouped" sortingOrder="-2")") +
+         "</DrawGroup>" + square(R"(name="near" z="-0.0005")") + square(R"(name="first")") +
+         R"(<object name="mirror" rot="0 180 0">)" + square(R"(name="second" pos="-4 0")") + "</object>" +
+         square(R"(name="third")") + square(R"(name="off" enabled="false")") +
+         square(R"(name="hidden" active="false")") + square(R"(name="far" z="0.0005")"));
+    std::vector<std::string> names;
+    for (const DrawItem& item : drawOrder()) names.push_back(item.drawable->object().name);
+    EXPECT_THAT(names, testing::ElementsAre("far", "first", "second", "third", "near", "grouped", "front"));
+}
+
+TEST(Drawing, BlendsClipsAndAppliesEffects) {
+    load(square(R"(name="a" pos="-3 6" color="#f00")") +
+         square(R"(name="b" pos="-3 6" color="#0f0" blend="additive")") +
+         R"(<DrawGroup name="c" pos="0 6" alpha="0.2">)" + square(R"(name="faded")") + "</DrawGroup>" +
+         R"(<ClipRect name="d" center="1 1" extent="2">)" + square(R"(name="cut" color="#0f0")", "6") + "</ClipRect>" +
+         square(R"(name="e" pos="-3 -4" material="_Cutoff=0.5")") +
+         R"(<LineRenderer name="f" points="-4 -8, 4 -8" startWidth="1" endWidth="1" color="#f00"/>)"
+         R"(<SpriteRenderer name="g" pos="3 6" sprite="kit/heart" drawSize="2" flash="1"/>)");
+    const Screenshot shot = shoot();
+    const struct {
+        float x, y;
+        unsigned color;
+    } cases[] = {{-3, 6, 0xffff00}, {0, 6, 0x333333},  {1, 1, green},      {-1, 1, black},
+                 {1, -1, black},    {1, 2.5f, black},  {-3, -3.5f, white}, {-3, -4.5f, black},
+                 {3, -8, red},      {3, -7.2f, black}, {3, 6, white}};
+    for (const auto& each : cases) EXPECT_EQ(colorAt(shot, each.x, each.y), each.color) << each.x << ", " << each.y;
+}
+
+TEST(Drawing, SkipsWhatCannotBeSeenAndBatchesTheRest) {
+    const std::string heart = R"(<SpriteRenderer name="heart" sprite="kit/heart" )";
+    load(heart + "/>" + square(R"(name="cover")", "30") + heart + "/>" + heart + R"(blend="additive"/>)" + heart +
+         R"(pos="7 0"/>)" + heart + R"(color="#fff0"/>)");
+    DrawList list;
+    renderer::record(list, {540, 960});
+    EXPECT_TRUE(list.coversSurface());
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_FALSE(list.batches()[0].blended);
+    EXPECT_EQ(list.batches()[1].count, 2 * 6);
+
+    scenes::root().at("cover")->setLocalRotation({0, 0, 45});
+    renderer::record(list, {540, 960});
+    EXPECT_FALSE(list.coversSurface());
+}
+
+TEST(Drawing, PutsBarsRoundAScreenOfAnotherShape) {
+    load(square(R"(name="cover" color="#0f0")", "60"));
+    const Screenshot shot = renderer::screenshot(308, 192);
+    EXPECT_NE(shot.at(99, 96), green);
+    EXPECT_EQ(shot.at(100, 96), green);
+    EXPECT_EQ(shot.at(207, 96), green);
+    EXPECT_NE(shot.at(208, 96), green);
+}
+
+TEST(Camera, MapsScreensOfEveryShape) {
+    load("");
+    const Ref<Camera> camera = Camera::main();
+    camera->object().setPosition(Vec2(3, 1));
+    const struct {
+        int width, height;
+        Vec2 design;
+    } cases[] = {
+        {540, 960, {1080, 1920}}, {720, 1560, {1080, 2340}}, {1536, 2048, {1440, 1920}}, {1920, 1080, {1440, 1920}}};
+    for (const auto& each : cases) {
+        screen::setShape(each.width, each.height);
+        EXPECT_EQ(screen::size(), each.design);
+        EXPECT_NEAR(camera->worldToScreen(Vec2(3, 10.6f)).y, each.design.y, 0.01);
+        EXPECT_TRUE(nearlyEqual(camera->screenToWorld(each.design), camera->view().max));
+    }
+    screen::setShape(1080, 2340);
+    camera->keepWidth = true;
+    EXPECT_FLOAT_EQ(camera->view().size().x, 10.8f);
+    destroyNow(camera);
+    EXPECT_FALSE(Camera::main());
+}
+
+TEST(Camera, CapturesAFrameAndBulgesIt) {
+    load(square(R"(name="spot" pos="0 1" color="#f00")"));
+    const Sprite captured = Camera::main()->capture();
+    shoot();
+    const Ref<SpriteRenderer> spot = scenes::root().at<SpriteRenderer>("spot");
+    spot->sprite = captured;
+    spot->color = {};
+    spot->drawSize = Vec2(0);
+    spot->object().setPosition(Vec2(0));
+    const Screenshot replay = shoot();
+    EXPECT_EQ(colorAt(replay, 0, 1), red);
+    EXPECT_EQ(colorAt(replay, 0, -1), black);
+    EXPECT_EQ(colorAt(replay, 0, 2.4f), black);
+
+    Camera::main()->imageEffect.setFloat("_Bulge", 0.6f);
+    EXPECT_EQ(colorAt(shoot(), 0, 2.4f), red);
+}
+
+TEST(Drawing, CentresTextInsideItsOutline) {
+    load(
+        R"(<Canvas name="Canvas"><Text name="t" text="十" fontSize="400" outline="#f00" outlineWidth="20"/></Canvas>)");
+    const Screenshot shot = renderer::screenshot(540, 960);
+    const auto boxOf = [&](unsigned color) {
+        Rect box{Vec2(1e6f), Vec2(-1e6f)};
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if (shot.at(x, y) == color) box = {glm::min(box.min, Vec2(x, y)), glm::max(box.max, Vec2(x, y))};
+        return box;
+    };
+    const Rect fill = boxOf(white), outline = boxOf(red);
+    EXPECT_LT(glm::distance(fill.center(), Vec2(270, 480)), 4);
+    EXPECT_LE(glm::distance(fill.min - 10.f, outline.min), 1);
+    EXPECT_LE(glm::distance(fill.max + 10.f, outline.max), 1);
+}

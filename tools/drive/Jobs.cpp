@@ -1,0 +1,49 @@
+#include "drive/Jobs.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "engine/base/Error.h"
+
+namespace {
+
+[[noreturn]] void runInChild(const std::function<void(int)>& job, int index) {
+    try {
+        job(index);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        std::exit(EXIT_FAILURE);
+    }
+    std::exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+int runJobs(int count, int atOnce, const std::function<void(int)>& job) {
+    if (atOnce < 1) fail("at least one job must run at a time");
+    std::map<pid_t, int> running;
+    int failures = 0;
+    for (int next = 0; next < count || !running.empty();) {
+        if (next < count && std::ssize(running) < atOnce) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child < 0) fail("cannot start a process: {}", std::strerror(errno));
+            if (child == 0) runInChild(job, next);
+            running[child] = next++;
+            continue;
+        }
+        int status = 0;
+        const pid_t ended = wait(&status);
+        if (ended < 0) fail("cannot wait for a process: {}", std::strerror(errno));
+        if (WIFSIGNALED(status))
+            fmt::print(stderr, "job {} crashed: {}\n", running[ended], strsignal(WTERMSIG(status)));
+        failures += status != 0;
+        running.erase(ended);
+    }
+    return failures;
+}

@@ -1,0 +1,62 @@
+#include "drive/Targets.h"
+
+#include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+namespace targets {
+namespace {
+
+void collectReachable(const Object& object, List<Vec2>& points) {
+    if (object.get<Collider>() || object.get<Control>()) {
+        const Vec2 point = screenPosition(object);
+        const pointer::Reach reach = Rect{{0, 0}, screen::size()}.contains(point) ? pointer::reachAt(point)  //
+                                                                                  : pointer::Reach{};
+        if (reach.tapped == &object || (reach.collider == &object && !reach.graphic)) points.add(point);
+    }
+    for (const Ref<Object>& child : object.children())
+        if (child->activeInTree()) collectReachable(*child, points);
+}
+
+}  // namespace
+
+Vec2 screenPosition(const Object& object) {
+    const Ref<Collider> collider = object.get<Collider>();
+    return pointer::toScreen(collider ? collider->bounds().center()
+                                      : Vec2(object.toWorld(Vec3(object.rect().center(), 0))));
+}
+
+Vec2 pointToTap(const Object& object) {
+    if (const std::optional<Vec2> point = pointer::tapPointOf(object)) return *point;
+    const Vec2 middle = screenPosition(object);
+    if (!Rect{{0, 0}, screen::size()}.contains(middle))
+        fail("{} is off the screen, at ({:.0f} {:.0f})", object.path(), middle.x, middle.y);
+    const pointer::Reach reach = pointer::reachAt(middle);
+    if (const Ref<Object> cover = reach.graphic ? reach.graphic : reach.collider)
+        fail("a tap on {} would land on {}", object.path(), cover->path());
+    fail("nothing in {} takes taps", object.path());
+}
+
+List<Vec2> reachablePoints() {
+    List<Vec2> points;
+    collectReachable(scenes::root(), points);
+    return points;
+}
+
+std::optional<std::string> textOf(const Object& object) {
+    if (const Ref<InputField> field = object.get<InputField>()) return field->text;
+    if (const Ref<Text> label = object.get<Text>(); label && label->enabled()) return label->text;
+    return std::nullopt;
+}
+
+std::optional<std::string> textWithin(const Object& object) {
+    std::optional<std::string> text = textOf(object);
+    for (const Ref<Object>& child : object.children())
+        if (!text && child->activeInTree()) text = textWithin(*child);
+    return text;
+}
+
+}  // namespace targets
