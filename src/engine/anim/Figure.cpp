@@ -72,11 +72,18 @@ void Figure::play(std::string_view name) {
 
 void Figure::play(std::string_view name, bool looping) {
     if (!hasAnimation(name)) return logs::error("{}: the rig {} has no animation {}", object().path(), rig, name);
-    // Only a pose that has been on show is worth blending from.
-    blendLeft_ = clock_ > 0 && running() ? blendSeconds : 0;
-    previousTime_ = time();
-    previous_ = std::exchange(animation, std::string(name));
+    switchTo(std::string(name));
     loop = looping;
+}
+
+void Figure::switchTo(std::string name) {
+    // Only a pose that has been on show is worth blending from.
+    if (clock_ != 0) {
+        previous_ = animation;
+        previousTime_ = time();
+        blendLeft_ = running() ? blendSeconds : 0;
+    }
+    animation = std::move(name);
     clock_ = 0;
 }
 
@@ -85,8 +92,7 @@ void Figure::keepPlaying(std::string_view name) {
 }
 
 void Figure::resetPose() {
-    animation.clear();
-    clock_ = blendLeft_ = 0;
+    switchTo("");
 }
 
 int Figure::animationCount() const {

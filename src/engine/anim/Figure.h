@@ -27,7 +27,7 @@ public:
     void play(std::string_view name, bool looping);
     /// Like `play`, but lets the animation run on if it is the current one.
     void keepPlaying(std::string_view name);
-    /// Stops, in the rest pose. An animation played next starts without a blend.
+    /// Stops and returns to the rest pose.
     void resetPose();
 
     int animationCount() const;
@@ -49,6 +49,7 @@ private:
     struct PlacedBone;
 
     const Rig& data() const;
+    void switchTo(std::string name);
     std::vector<PlacedBone> placeBones() const;
 
     mutable const Rig* data_ = nullptr;
