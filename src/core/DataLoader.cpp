@@ -1,7 +1,7 @@
 #include "core/DataLoader.h"
 
 #include "core/player/DailyReset.h"
-#include "engine/base/Pending.h"
+#include "engine/http/Http.h"
 
 Player DataLoader::player;
 Player DataLoader::playeronline;
@@ -44,5 +44,5 @@ void DataLoader::CheckRoomskinLost() {
             player.RoomSkinGet.add(skin.id);
     if (player.RoomSkinGet.size() == owned) return;
     PlayerUtils::playerSave(player);
-    PENDING("CameraMovement.CheckNetwork");  // if it passes: PlayerUtils::playerSaveOnline(player)
+    if (http::isReachable()) PlayerUtils::playerSaveOnline(player);
 }

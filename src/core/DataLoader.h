@@ -25,6 +25,8 @@ public:
     static Player player;
     /// The server's copy.
     static Player playeronline;
+    /// The day of the last WeChat daily claim.
+    static inline DateTime weixindailytime;
     /// The home map takes input only while this is true.
     static bool enableclick;
 

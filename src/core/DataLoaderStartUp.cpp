@@ -3,6 +3,9 @@
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "engine/http/Http.h"
+#include "net/protocal/Session.h"
+#include "platform/DataBaseLoad.h"
 
 COMPONENT(DataLoader) {}
 
@@ -19,11 +22,11 @@ void DataLoader::onCreate() {
 void DataLoader::onStart() {
     reloadPlayer();
     PENDING("DataBaseLoad.TG");     // report player.Unlocklevel
-    PENDING("Protocal.LoginToGS");  // with a network; LoginGetURL while Protocal.URL is empty
+    Protocal::connect();
     DataController::IGetData(1);
     frame::setTimeScale(1);
     PENDING("GestureScrollRect.SetState");   // back to the remembered zoom
-    PENDING("Protocal.LoadServerdatetime");  // with a network and a login
+    if (http::isReachable() && DataBaseLoad::Islogin) Protocal::LoadServerdatetime();
     CheckRoomskinLost();
     PENDING("DataLoader.MapButtonDrawer");
     PENDING("DataBaseLoad.LoadNativeAdAndRewardAd");

@@ -1,8 +1,7 @@
 #include "board/level/LevelSource.h"
 
-#include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
-#include "engine/base/Pending.h"
+#include "net/update/InstalledContent.h"
 #include "play/GameController.h"
 
 namespace {
@@ -13,11 +12,10 @@ Bundle replacement;
 
 Bundle LevelSource::bundle() {
     if (replacement) return replacement;
-    PENDING("DataBaseLoad.mapAB");  // With jiubamapAB and pintumapAB: the updated bundles come before the packaged.
-    const char* file = GameController::is_Bar     ? "JiubaMaps/jiubamaps"
-                       : GameController::is_Pintu ? "PintuMaps/pintumaps"
-                                                  : "Maps/map";
-    return Bundle::open(content::packagedDir() / file);
+    const char* name = GameController::is_Bar ? "jiubamaps" : GameController::is_Pintu ? "pintumaps" : "map";
+    const ContentBundle& levels = *ContentBundle::find(name);
+    // Tests and tools enter a level without the launch, which loads the bundles.
+    return *levels.loaded ? *levels.loaded : Bundle::open(levels.packagedFile());
 }
 
 void LevelSource::use(Bundle texts) {

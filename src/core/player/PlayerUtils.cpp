@@ -2,10 +2,10 @@
 
 #include "core/player/SaveKeys.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/Profile.h"
 
 namespace {
 
@@ -217,10 +217,8 @@ void PlayerUtils::playerSave(const Player& player) {
     prefs::setString(SaveKeys::IOSRECEIPT_DATA, writeItems(player.IosReceipt, "/", writeReceipt));
 }
 
-void PlayerUtils::playerSaveOnline([[maybe_unused]] const Player& player) {
-    // (player.ToSaveString(), player.GetDailySigninfo(), player.Achievement, 0, player.GetDailyTaskinfo(),
-    //  player.PlayerName, player.Head, player.GetMengxinFuliInfo())
-    PENDING("Protocal.UploadPlayerData");
+void PlayerUtils::playerSaveOnline(const Player& player) {
+    Protocal::UploadPlayerData(player);
 }
 
 void PlayerUtils::TimeLimitedPropsListFilter(Player& player) {

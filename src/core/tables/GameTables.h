@@ -16,6 +16,8 @@
 struct GameTables {
     /// Where every table's text comes from. The launch opens the copy in the data folder, which updates replace.
     static Bundle configurationAB;
+    /// The level files of the main map, the bar (jiuba) and the jigsaws (pintu), opened likewise.
+    static inline Bundle mapAB, jiubamapAB, pintumapAB;
 
     static LevelSet MyData;
     static LevelSet MyJiubaMap;

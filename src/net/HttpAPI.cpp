@@ -1,0 +1,127 @@
+#include "net/HttpAPI.h"
+
+#include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "core/timers/TimeMgr.h"
+#include "net/Settings.h"
+#include "net/protocal/Protocal.h"
+#include "net/update/ContentUpdate.h"
+#include "platform/DataBaseLoad.h"
+
+namespace HttpAPI {
+namespace {
+
+constexpr float silenceSeconds = 8;
+/// How much longer a reply may take once it has begun.
+constexpr float stallSeconds = 22;
+
+/// Acts once if the request is still waiting, and never cancels it. The countdown ends with the scene.
+void watch(const http::Request& request, void (*action)()) {
+    const auto actIfWaiting = [request, action] {
+        if (!request.isDone()) action();
+    };
+    TimeMgr::Wait(silenceSeconds, [request, actIfWaiting] {
+        if (request.hasBody() && !request.isDone())
+            TimeMgr::Wait(stallSeconds, actIfWaiting);
+        else
+            actIfWaiting();
+    });
+}
+
+bool isSilenced() {
+    if (Protocal::QDSX) PENDING("CameraMovement.finishtestopen");  // when there is a home controller
+    return Protocal::QDSX;
+}
+
+void stopWaitingForNotice() {
+    PENDING("DataBaseLoad.NullSystemNotice");  // when `Data` is alive, has `LoadingDone` and its `StartButton`
+}
+
+void giveUpVersionServer(const std::string& status) {
+    ContentUpdate::goOffline(status);
+    DataBaseLoad::Islogin = false;
+}
+
+Json objectOrNull(const http::Reply& reply) {
+    Json value = Json::parse(reply.body);
+    return value.isObject() ? value : Json();
+}
+
+}  // namespace
+
+void Post(const std::string& url, const http::Form& form) {
+    if (!isSilenced()) http::post(url, form);
+}
+
+void Post(const std::string& url, const http::Form& form, JsonCallback callback) {
+    if (isSilenced()) return;
+    const auto onReply = [url, callback](const http::Reply& reply) {
+        if (reply.ok()) return callback(objectOrNull(reply));
+        stopWaitingForNotice();
+        logs::warn("error:{}url:{}", reply.error, url);
+        DataBaseLoad::Islogin = false;
+    };
+    watch(http::post(url, form, onReply), stopWaitingForNotice);
+}
+
+void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback) {
+    std::string values;
+    for (const auto& field : form.fields()) values += (values.empty() ? "" : "&") + field.value;
+    Post(url, {{"Token", Encrypt(values, Settings::DESKey)}}, std::move(callback));
+}
+
+void BKPost(const std::string& url, const http::Form& form, JsonCallback callback) {
+    const auto onReply = [callback](const http::Reply& reply) {
+        if (reply.ok()) return callback(objectOrNull(reply));
+        giveUpVersionServer("服务器未响应离线进入游戏：");
+        logs::warn("error:{}", reply.error);
+    };
+    watch(http::post(url, form, onReply), [] { giveUpVersionServer("服务器未响应离线进入游戏"); });
+}
+
+void PostAB(const std::string& url, const http::Form& form, http::Callback callback) {
+    http::post(url, form, [callback](const http::Reply& reply) {
+        if (reply.ok()) return callback(reply);
+        DataBaseLoad::num = 3;
+        DataBaseLoad::jindu = 70;
+        logs::warn("error:{}", reply.error);
+        DataBaseLoad::Islogin = false;
+    });
+}
+
+void Get(const std::string& url, JsonCallback callback) {
+    http::get(url, [callback](const http::Reply& reply) {
+        if (!reply.ok()) logs::warn("{}", reply.error);
+        callback(objectOrNull(reply));
+    });
+}
+
+void GetAuth(const std::string& url, JsonCallback callback) {
+    const auto onReply = [callback](const http::Reply& reply) {
+        if (!reply.ok()) logs::warn("error:{}", reply.error);
+        callback(objectOrNull(reply));
+    };
+    http::get(url, onReply, AuthDic);
+}
+
+void PostAuth(const std::string& url, const std::string& data,
+              std::function<void(const std::string&, const std::string&)> callback) {
+    const auto onReply = [callback](const http::Reply& reply) {
+        if (!reply.ok()) logs::warn("error:{}", reply.error);
+        callback(reply.body, reply.error);
+    };
+    http::postBytes(url, data, onReply, AuthDic);
+}
+
+std::string Encrypt(const std::string& dataToEncrypt, const std::string& DESKey) {
+    return crypto::toHex(crypto::desEncrypt(dataToEncrypt, DESKey));
+}
+
+std::string Decrypt(const std::string& dataToDecrypt, const std::string& DESKey) {
+    const auto plain = crypto::desDecrypt(crypto::fromHex(dataToDecrypt).value_or(""), DESKey);
+    if (!plain) fail("the text cannot be decrypted with this key");
+    return *plain;
+}
+
+}  // namespace HttpAPI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/http/Json.h"
+#include "engine/http/Request.h"
+
+/// The game's HTTP client. Everything returns at once, nothing is retried, and replies outlive the scene.
+namespace HttpAPI {
+
+/// Gets the reply if it is a JSON object, else null.
+using JsonCallback = std::function<void(const Json& kv)>;
+
+// To the game server. None of these three sends anything while `Protocal::QDSX` is set.
+
+/// A report: nobody hears of its reply or its failure.
+void Post(const std::string& url, const http::Form& form);
+/// A failure clears `DataBaseLoad::Islogin` and skips the callback. The launch screen stops waiting for its notice
+/// after a failure or 8 s of silence.
+void Post(const std::string& url, const http::Form& form, JsonCallback callback);
+/// The same, but sends only the field "Token": the form's values joined by "&" and encrypted.
+void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback);
+
+/// To the version server. A failure or 8 s of silence sends the launch offline.
+void BKPost(const std::string& url, const http::Form& form, JsonCallback callback);
+/// For a file: the callback gets the reply as it came.
+void PostAB(const std::string& url, const http::Form& form, http::Callback callback);
+
+// These call back after a failure too.
+
+/// The headers of `GetAuth` and `PostAuth`.
+inline http::Form AuthDic;
+void Get(const std::string& url, JsonCallback callback);
+void GetAuth(const std::string& url, JsonCallback callback);
+void PostAuth(const std::string& url, const std::string& data,
+              std::function<void(const std::string& body, const std::string& error)> callback);
+
+/// DES, as lower-case hexadecimal digits.
+std::string Encrypt(const std::string& dataToEncrypt, const std::string& DESKey);
+/// Throws `Error` for a text that `Encrypt` did not make with this key.
+std::string Decrypt(const std::string& dataToDecrypt, const std::string& DESKey);
+
+}  // namespace HttpAPI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace server {
+class Server;
+}
+
+/// The program's tie to its servers. Make one once the data folder is open, and keep it until the game has ended.
+class Network {
+public:
+    /// Reads the settings, then uses the server at `serverUrl` ("http://host:port"). Without one it starts the
+    /// stand-in on a loopback port, with its database in the data folder; if that fails, the game plays offline.
+    explicit Network(std::string serverUrl = "");
+    /// Lets the last requests go out.
+    ~Network();
+
+private:
+    std::unique_ptr<server::Server> standIn_;
+};

@@ -1,0 +1,99 @@
+#include "net/profile/ProfileChoice.h"
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "net/protocal/Profile.h"
+#include "platform/DataBaseLoad.h"
+
+COMPONENT(ProfileChoice) {
+    FIELD(tsfg);
+    FIELD(dataBD);
+    FIELD(dataFWQ);
+    HANDLER(keepLocalRecord);
+    HANDLER(takeServerCopy);
+}
+
+namespace {
+
+void showNumbers(const Object& card, const Player& player) {
+    card.at<Text>("soap/soapnum")->text = toText(player.soap);
+    card.at<Text>("star/starnum")->text = toText(player.star);
+    card.at<Text>("level/levelnum")->text = toText(player.Unlocklevel);
+}
+
+/// Boosters, timed goods and sign-in days are not in the server's copy, and stay.
+void copyProgress(Player& local, const Player& server) {
+    local.soap = server.soap;
+    local.star = server.star;
+    local.energy = server.energy;
+    local.Unlocklevel = server.Unlocklevel;
+    local.Mission = server.Mission;
+    local.CurMission = server.CurMission;
+    local.FurnitureGet = server.FurnitureGet;
+    local.Achievement = server.Achievement;
+    local.PlayerName = server.PlayerName;
+    local.Head = server.Head;
+    local.DailyTasks = server.DailyTasks;
+    local.RoomSkinGet = server.RoomSkinGet;
+    local.energy_recovery = server.energy_recovery;
+    local.MengXinFuLi = server.MengXinFuLi;
+    local.NewTaskList.clear();
+    local.CompleteTaskId = Player::noTask;
+}
+
+void saveWinner() {
+    Protocal::settleProfile();
+    PlayerUtils::playerSave(DataLoader::player);
+    PlayerUtils::playerSaveOnline(DataLoader::player);
+}
+
+void overwriteLocalRecord(CoverType why) {
+    Protocal::SaveCoverData(DataLoader::player, why);
+    copyProgress(DataLoader::player, DataLoader::playeronline);
+    if (!DataBaseLoad::MySceneDataonline.empty()) DataBaseLoad::MySceneData = DataBaseLoad::MySceneDataonline;
+    SceneConfigurationUtils::SceneConfigurationSave(DataBaseLoad::MySceneData);
+    prefs::setString("LoginDate", DataLoader::playeronline.dailytasktime);
+    PENDING("CameraMovement.DailyTaskChange");
+    saveWinner();
+    scenes::load("MapScene");
+}
+
+}  // namespace
+
+void ProfileChoice::datafg() {
+    using enum DataBaseLoad::DataFG;
+    tsfg->setActive(DataBaseLoad::dataFG == TSFG);
+    switch (DataBaseLoad::dataFG) {
+    case FWQFGBD:
+        overwriteLocalRecord(CoverType::ServerWasAhead);
+        break;
+    case BDSCFWQ:
+        PlayerUtils::playerSaveOnline(DataLoader::player);
+        break;
+    case TSFG:
+        PENDING("MapGuideCtrl.ManhuaObj");  // hide it
+        showNumbers(*dataBD, DataLoader::player);
+        showNumbers(*dataFWQ, DataLoader::playeronline);
+        break;
+    }
+    finishcundang = true;
+}
+
+void ProfileChoice::keepLocalRecord() {
+    Protocal::SaveCoverData(DataLoader::playeronline, CoverType::PlayerChoseLocal);
+    saveWinner();
+    tsfg->setActive(false);
+    DataBaseLoad::Islogin = false;
+}
+
+void ProfileChoice::takeServerCopy() {
+    DataBaseLoad::Islogin = false;
+    overwriteLocalRecord(CoverType::PlayerChoseServer);
+    tsfg->setActive(false);
+}

@@ -1,0 +1,127 @@
+#include "net/protocal/Claims.h"
+
+#include <map>
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Scenes.h"
+#include "net/protocal/Profile.h"
+#include "net/protocal/Protocal.h"
+
+namespace Protocal {
+namespace {
+
+enum class Claim { DailyTask = 1, SignIn = 2, Achievement = 3 };
+
+const std::string unlimitedEnergyProp = "1018";
+/// Energy from a welcome gift may pass the limit.
+const std::map<std::string, int Player::*> welfareProps = {
+    {"1001", &Player::soap},       {"1002", &Player::Magic},  {"1003", &Player::Six},       {"1004", &Player::LihgtBoom},
+    {"1005", &Player::SingleBoom}, {"1006", &Player::CRBoom}, {"1007", &Player::SplitBoom}, {"1008", &Player::energy},
+    {"1009", &Player::star},       {"1010", &Player::AddStep},
+};
+
+bool atHome() {
+    return scenes::current() == "MapScene";
+}
+
+void saveEverywhere() {
+    PlayerUtils::playerSave(DataLoader::player);
+    if (http::isReachable()) PlayerUtils::playerSaveOnline(DataLoader::player);
+}
+
+void claim(Claim kind, const std::string& data, const http::Form::Field& name, HttpAPI::JsonCallback handler) {
+    request(URL_SAVE, {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name},
+            std::move(handler));
+}
+
+void grantWelfare(const std::string& rewarddata) {
+    Player& player = DataLoader::player;
+    for (const std::string& item : split(rewarddata, ',')) {
+        if (item.empty()) continue;
+        const List<std::string> parts = split(item, '_');
+        if (welfareProps.contains(parts[0])) player.*welfareProps.at(parts[0]) += parseInt(parts[1]);
+        if (parts[0] == unlimitedEnergyProp) GetJiInfiniteTime(parseInt(parts[1]), player.InfiniteHeartTime);
+    }
+}
+
+}  // namespace
+
+void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
+    const http::Form form = {{"Token", token()}, {"time", time}, {"date", toText(InfiniteTime.unixMilliseconds())}};
+    request(URL_GETINFINITETIMEBYWORLD, form, [InfiniteTime, time](const Json& kv) {
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+        DateTime& end = DataLoader::player.InfiniteHeartTime;
+        // Another grant was answered meanwhile: this one has to follow it, not replace it.
+        if (end > InfiniteTime) return GetJiInfiniteTime(time, end);
+        const auto milliseconds = tryParseLong(GetString("Time", kv));
+        if (!milliseconds || *milliseconds < 0 || *milliseconds > DateTime(9999, 1, 1).unixMilliseconds())
+            return logs::warn("the end of the unlimited energy cannot be read");
+        end = DateTime::fromUnixMilliseconds(*milliseconds);
+        PlayerUtils::playerSave(DataLoader::player);
+    });
+}
+
+void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
+    uploadRecord(DataLoader::player, [rewarddata, welfareId](const Json& kv) {
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+        if (atHome()) PENDING("CameraMovement.CheckMengxinHongdian");  // after clearing WaitForMengXingReward
+        grantWelfare(rewarddata);
+        List<int>& claimed = DataLoader::player.MengXinFuLi;
+        if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
+        saveEverywhere();
+        if (!atHome()) return;
+        PENDING("CameraMovement.GetRewardAni");  // (rewarddata)
+        PENDING("CameraMovement.GetMengXinSkin");
+    });
+}
+
+void UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
+    claim(Claim::DailyTask, data, {"taskname", taskname}, [dailytasknum, va](const Json& kv) {
+        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist && atHome())
+            PENDING("CameraMovement.AlreadyGetDailyRewardOpen");  // (dailytasknum)
+        if (!succeeded(kv) || va.Reward.empty()) return;
+        PENDING("CameraMovement.SendDailyTaskReword");  // (va, dailytasknum); away from home, without its display
+    });
+}
+
+void UploadDailySign(const std::string& day, const std::string& data, int SignDay) {
+    claim(Claim::SignIn, data, {"day", day}, [SignDay](const Json& kv) {
+        if (!succeeded(kv)) return;
+        if (SignDay == 1) PENDING("TaikingDataCtrl.GuideInfo");  // ("首次签到")
+        PENDING("CameraMovement.zheshiyige");                    // (SignDay); away from home, without its display
+        PENDING("TaikingDataCtrl.PlayerDailySign");              // (dt.toDateText())
+        PENDING("TaikingDataCtrl.DailySevenSign");               // (dt.toDateText(), SignDay)
+    });
+}
+
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va) {
+    claim(Claim::Achievement, data, {"achievename", achievename}, [va](const Json& kv) {
+        if (!succeeded(kv) || va.Reward.empty()) return;
+        if (atHome())
+            PENDING("CameraMovement.GetPropShow");  // (va, 5, false)
+        else
+            PENDING("CameraMovement.incprop");  // (va): the goods alone, with no controller
+        ++DataLoader::player.Achievement;
+        PENDING("Protocal.UploadJieSuoShouCai");  // with the room and reward index that held when the claim was sent
+        saveEverywhere();
+        if (atHome()) PENDING("CameraMovement.CheckStarState");
+    });
+}
+
+void GetGengxinReward() {
+    request(URL_GETGENGXINREWARD, {{"Token", token()}, {"version", contentVersion()}}, [](const Json& kv) {
+        const std::string reward = GetString("Data", kv);
+        if (GetErrorCode(kv) != eErrorCode::eSuccess || reward.empty()) return;
+        if (atHome())
+            PENDING("CameraMovement.GetPropShow");  // (reward, 12, true)
+        else
+            PENDING("CameraMovement.incprop");  // (reward): the goods alone, with no controller; then save
+    });
+}
+
+}  // namespace Protocal

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "core/tables/RewardTables.h"
+#include "engine/time/DateTime.h"
+
+// Rewards that are granted only when the server has agreed. Any number may be in flight; one that is confirmed after
+// the home scene is left is granted and saved without its display. `data` is the reward as "prop_count,prop_count".
+namespace Protocal {
+
+/// Asks for `time` more minutes of unlimited energy after `InfiniteTime`, and saves the end that the server names.
+void GetJiInfiniteTime(int time, DateTime InfiniteTime);
+
+/// Mengxin: a newcomer's welcome gift, confirmed by a whole-record save. `welfareId` is its row; 0 for none.
+void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId);
+void UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va);
+/// `SignDay` counts from 1.
+void UploadDailySign(const std::string& day, const std::string& data, int SignDay);
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va);
+/// Gengxin: the reward for having installed this version, if the server has one.
+void GetGengxinReward();
+
+}  // namespace Protocal

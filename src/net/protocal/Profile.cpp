@@ -1,0 +1,151 @@
+#include "net/protocal/Profile.h"
+
+#include <utility>
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Prefs.h"
+#include "net/profile/ProfileChoice.h"
+#include "net/profile/ServerProfile.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+
+namespace Protocal {
+namespace {
+
+using DataFG = DataBaseLoad::DataFG;
+
+constexpr int profileDatatype = 8;
+constexpr int wholeRecordDatatype = 0;
+constexpr const char* disputeKey = "PROFILEINDISPUTE";
+
+const std::pair<const char*, bool*> advertSwitches[] = {
+    {"guanggaoa", &DataBaseLoad::IsGuanggaoA},
+    {"guanggaob", &DataBaseLoad::IsGuanggaoB},
+    {"guanggaoc", &DataBaseLoad::IsGuanggaoC},
+    {"guanggaod", &DataBaseLoad::IsGuanggaoD},
+    {"guanggaoe", &DataBaseLoad::IsGuanggaojiuba},
+    {"guanggaof", &DataBaseLoad::IsGuanggaoF},
+    {"ggdaoju", &DataBaseLoad::IsGGdaoju},
+    {"ggshuangbei", &DataBaseLoad::IsGGshuangbei},
+    {"ggtili", &DataBaseLoad::IsGGtili},
+    {"ggreplay", &DataBaseLoad::IsGGreplay},
+    {"ggchengjiudouble", &DataBaseLoad::IsGGchengjiudouble},
+    {"ggchengjiuliji", &DataBaseLoad::IsGGchengjiuliji},
+    {"ggzhuanpan", &DataBaseLoad::IsGGzhuanpan},
+};
+
+/// The server's copy as it came. `Player::ToSaveString` would mix this device's tasks and skins into it.
+std::string serverRecordText;
+
+std::optional<ServerProfile> tryRead(const Json& kv) {
+    try {
+        return ServerProfile::read(kv, DataLoader::playeronline, DataLoader::MySceneData);
+    } catch (const Error& fault) {
+        logs::warn("the server's profile is malformed: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
+void applyAccountState(const Json& account, const ServerProfile& profile) {
+    DataBaseLoad::UserPhone = GetString("phone", account);
+    for (const auto& [key, allowed] : advertSwitches)
+        if (DataBaseLoad::ADInitSuccess && GetInt(key, account) > 0) *allowed = true;
+    DataLoader::weixindailytime = profile.weixinDay;
+
+    Player& local = DataLoader::player;
+    if (profile.signIns) local.DailySign = *profile.signIns;
+    if (profile.serverTime && local.InfiniteHeartTime <= *profile.serverTime) {
+        local.InfiniteHeartTime = DateTime();
+        PlayerUtils::playerSave(local);
+    }
+}
+
+DataFG compare(const Player& local, const Player& server) {
+    if (local.Unlocklevel >= server.Unlocklevel) return DataFG::BDSCFWQ;
+    return local.soap < server.soap && local.star < server.star ? DataFG::FWQFGBD : DataFG::TSFG;
+}
+
+}  // namespace
+
+void LoadProfile() {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", profileDatatype}, {"weixin", DataBaseLoad::WeiXinCode}},
+            OnProfileLoaded);
+}
+
+void OnProfileLoaded(const Json& kv) {
+    if (!succeeded(kv)) return;
+    const auto profile = tryRead(kv);
+    if (!profile) return;
+
+    applyAccountState(kv["Data"][0], *profile);
+    DataLoader::playeronline = profile->player;
+    if (profile->recordText.empty()) {
+        settleProfile();
+    } else {
+        serverRecordText = profile->recordText;
+        DataBaseLoad::MySceneDataonline = profile->roomSkins;
+        if (profile->boundToWeixin) DataBaseLoad::is_dataCaver = true;
+        CheckProfile();
+        if (ProfileChoice::current) ProfileChoice::current->datafg();
+    }
+    GetUserData = IsLogin = true;
+}
+
+void CheckProfile() {
+    DataBaseLoad::dataFG = compare(DataLoader::player, DataLoader::playeronline);
+    if (std::exchange(DataBaseLoad::is_dataCaver, false)) {
+        DataBaseLoad::WeiXinCode.clear();
+        DataBaseLoad::dataFG = DataFG::TSFG;
+    }
+    if (DataBaseLoad::dataFG == DataFG::BDSCFWQ)
+        settleProfile();
+    else
+        prefs::setInt(disputeKey, 1);
+}
+
+bool isProfileInDispute() {
+    return prefs::has(disputeKey);
+}
+
+void settleProfile() {
+    prefs::remove(disputeKey);
+}
+
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler) {
+    if (token().empty() || isProfileInDispute()) return;
+    request(URL_SAVE,
+            {{"datatype", wholeRecordDatatype},
+             {"Info", player.ToSaveString()},
+             {"dailysigndata", player.GetDailySigninfo()},
+             {"acheivedata", player.Achievement},
+             {"Token", token()},
+             {"dailytask", player.GetDailyTaskinfo()},
+             {"name", player.PlayerName},
+             {"head", player.Head},
+             {"mengxin", player.GetMengxinFuliInfo()}},
+            std::move(handler));
+}
+
+void UploadPlayerData(const Player& player) {
+    uploadRecord(player, [](const Json& kv) {
+        const std::string fresh = GetString("Token", kv);
+        if (GetErrorCode(kv) == eErrorCode::eSuccess && !fresh.empty()) setToken(fresh);
+    });
+}
+
+void SaveCoverData(const Player& player, CoverType covertype) {
+    request(URL_SAVECOVERDATA,
+            {{"username", DataBaseLoad::iClientId},
+             {"userdata", covertype == CoverType::PlayerChoseLocal ? serverRecordText : player.ToSaveString()},
+             {"dailysigndata", ""},
+             {"acheivedata", player.Achievement},
+             {"dailytask", player.GetDailyTaskinfo()},
+             {"playername", player.PlayerName},
+             {"playericon", player.Head},
+             {"covertype", static_cast<int>(covertype)}},
+            [](const Json&) {});
+}
+
+}  // namespace Protocal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Json;
+struct Player;
+
+/// Why a copy of the player record was discarded.
+enum class CoverType { PlayerChoseServer = 1, PlayerChoseLocal = 2, ServerWasAhead = 3 };
+
+namespace Protocal {
+
+/// Fetches the server's copy of the player and compares it with the local one; `ProfileChoice` acts on the result.
+void LoadProfile();
+/// A malformed reply changes nothing.
+void OnProfileLoaded(const Json& kv);
+/// Sets `DataBaseLoad::dataFG`.
+void CheckProfile();
+
+/// From a comparison that the local record did not win until `settleProfile`, no whole record is uploaded, since it
+/// would overwrite the server's copy. This outlasts a restart.
+bool isProfileInDispute();
+void settleProfile();
+
+/// Sends the whole record, unless there is no token yet or it is in dispute.
+void UploadPlayerData(const Player& player);
+/// The same, with another handler for the reply.
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler);
+/// Has the server archive the copy that lost.
+void SaveCoverData(const Player& player, CoverType covertype);
+
+}  // namespace Protocal

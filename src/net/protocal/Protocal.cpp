@@ -1,0 +1,64 @@
+#include "net/protocal/Protocal.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
+#include "platform/DataBaseLoad.h"
+
+namespace Protocal {
+
+std::string token() {
+    return prefs::getString("Token");
+}
+
+void setToken(const std::string& token) {
+    prefs::setSecret("Token", token);
+}
+
+std::string contentVersion() {
+    return prefs::getString("Version", "1.5.0");
+}
+
+void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
+    HttpAPI::Post(url, form, [url, handler](const Json& kv) {
+        if (kv.isObject())
+            handler(kv);
+        else
+            logs::warn("the reply of {} is not a JSON object", url);
+    });
+}
+
+eErrorCode GetErrorCode(const Json& kv) {
+    return kv["Error"].integer() ? static_cast<eErrorCode>(GetInt("Error", kv)) : eErrorCode::eUnknown;
+}
+
+bool succeeded(const Json& kv) {
+    const eErrorCode code = GetErrorCode(kv);
+    if (code == eErrorCode::ERR_USER_NOT_ONLINE) DataBaseLoad::Islogin = false;
+    return code == eErrorCode::eSuccess;
+}
+
+int GetInt(std::string_view strKey, const Json& kv) {
+    return static_cast<int>(kv[strKey].integer().value_or(0));
+}
+
+std::string GetString(std::string_view strKey, const Json& kv) {
+    return kv[strKey].text().value_or("");
+}
+
+std::int64_t ConvertDateTimeToLong(DateTime time) {
+    return time.unixMilliseconds() / 1000;
+}
+
+void UploadVelloqData(const std::string& ProjectCategory, const std::string& ProjectData) {
+    PENDING("GameInit.e1");  // e1, e2 and e3 take the place of the three zeros
+    HttpAPI::Post(URL_Statistics, {{"ProjectID", Settings::projectKey},
+                                   {"ProjectTimeStamp", toText(ConvertDateTimeToLong(wallclock::now()))},
+                                   {"ProjectOS", "2000"},
+                                   {"ProjectChannel", join({ChannelType, "0", "0", "0"}, "/")},
+                                   {"ProjectCategory", ProjectCategory},
+                                   {"ProjectData", ProjectData}});
+}
+
+}  // namespace Protocal

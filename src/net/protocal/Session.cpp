@@ -1,0 +1,101 @@
+#include "net/protocal/Session.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "net/protocal/Profile.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/VersionServer.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/Device.h"
+
+namespace Protocal {
+namespace {
+
+/// The host has been told the account, which happens once in a run.
+bool is_360Uplload = false;
+
+void sendFirstRequests() {
+    LoadProfile();
+    PENDING("Protocal.GetActivity");
+    PENDING("Protocal.GetShopMonthCard");
+    PENDING("Protocal.GetUserMonthCard");
+    PENDING("Protocal.GetShopTimeLimit");
+    PENDING("Protocal.GetShopNewMember");
+    PENDING("Protocal.GetShopGamePlayOn");
+    DataBaseLoad::Islogin = true;
+    PENDING("Protocal.GetStoreGoods");
+    PENDING("Protocal.GetShouCaiDate");
+    PENDING("Protocal.GetActivityReturn");
+}
+
+void openSession(const std::string& strToken, const std::string& iClientId, bool isNew) {
+    DataBaseLoad::IsNet = true;
+    setToken(strToken);
+    prefs::setString("iClientId", iClientId);
+    DataBaseLoad::iClientId = iClientId;
+    if (!std::exchange(is_360Uplload, true)) PENDING("VelloqSDkCtrl.Upload360Data");  // (iClientId)
+    sendFirstRequests();
+    PENDING("VelloqSDkCtrl.AfterLogin");  // (iClientId, iClientId)
+    if (isNew) is_newMember = true;
+    // The statistics service knows the event by this garbled word.
+    UploadVelloqData("02000", fmt::format("{0}/{0}/{0}/-1/\uFFFD\uFFFD\u00BC", iClientId));
+}
+
+void CallbackLoginToGS(const Json& kv) {
+    if (kv["Tips"].integer()) PhoneType = GetInt("Tips", kv);
+    if (GetErrorCode(kv) == eErrorCode::eUnknown) QDSX = true;
+    if (succeeded(kv)) openSession(GetString("Token", kv), GetString("iClientId", kv), GetInt("IsNew", kv) == 1);
+}
+
+}  // namespace
+
+void connect() {
+    if (!http::isReachable()) return;
+    if (URL.empty())
+        LoginGetURL();
+    else
+        LoginToGS();
+}
+
+void LoginToGS() {
+    PENDING("VelloqSDkCtrl.GetImeiId");  // the value of "imei"
+    request(URL_LOGIN,
+            {{"username", ChannelType + device::uniqueId()},
+             {"channeltype", ChannelType},
+             {"gold", DataBaseLoad::player.soap},
+             {"version", contentVersion()},
+             {"imei", ""}},
+            CallbackLoginToGS);
+}
+
+void LogoutFromGS() {
+    request(URL_LOAD, {{"Token", token()}}, [](const Json&) {});
+}
+
+void LoadServerdatetime() {
+    request(URL_GETDATE, {{"Token", token()}}, [askedIn = scenes::loadCount()](const Json& kv) {
+        if (!succeeded(kv) || askedIn != scenes::loadCount()) return;
+        const auto time = DateTime::tryParse(GetString("Data", kv));
+        if (!time) return logs::warn("the server's date cannot be read");
+        PENDING("CameraMovement.dt");  // with a home controller: dt = time->date(), gettime = true
+    });
+}
+
+void LoadVersion() {
+    request(URL_GETVERSION, {{"Token", token()}}, [](const Json& kv) {
+        if (!succeeded(kv)) return;
+        _version.clear();
+        for (const Json& entry : kv["Data"].items()) _version.add({GetInt("id", entry), GetString("versionnum", entry)});
+    });
+}
+
+void DownLoadABToGS(const std::string& filename, http::Callback Jiexiab) {
+    HttpAPI::PostAB(URL_DOWNLOAD, {{"filename", filename}}, std::move(Jiexiab));
+}
+
+}  // namespace Protocal

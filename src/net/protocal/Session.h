@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/http/Request.h"
+
+/// One entry of the game server's version list.
+struct VersionCtrl {
+    int id = 0;
+    std::string versionnum;
+};
+
+namespace Protocal {
+
+/// What each start of the map scene does: with a network, logs in, first finding the game server if need be.
+void connect();
+/// Success stores the token and sends the session's first requests, the profile's among them.
+void LoginToGS();
+void LogoutFromGS();
+
+/// Gives the server's date to the home controller. A reply that comes after the scene is left is dropped.
+void LoadServerdatetime();
+
+/// What `LoadVersion` fetched last.
+inline List<VersionCtrl> _version;
+void LoadVersion();
+/// Jiexi AB: `Jiexiab` unpacks the bundle that comes.
+void DownLoadABToGS(const std::string& filename, http::Callback Jiexiab);
+
+}  // namespace Protocal
