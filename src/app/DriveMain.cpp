@@ -5,6 +5,7 @@
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 #include "engine/window/Window.h"
+#include "net/Settings.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Orchard House from a SCRIPT (a file, or - for the standard input), or in one of the modes.");
     app.add_option("--data-dir", options.dataDir, "The player's data (default: a temporary folder)");
     app.add_option("--server", options.server, "The game server's URL (default: the embedded stand-in)");
+    app.add_flag("--offline", Settings::offline, "Plays as if there were no network");
     app.add_option("--seed", options.seed, "Of all random numbers")->capture_default_str();
     app.add_option("--now", options.now, "What the wall clock reads at the start")->capture_default_str();
     app.add_option("--size", size, "WxH, in pixels (default: 540x960)");

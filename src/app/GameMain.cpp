@@ -4,6 +4,7 @@
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/window/Window.h"
+#include "net/Settings.h"
 #include "platform/desktop/DesktopRun.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     CLI::App app("Orchard House: match fruit, furnish a home.");
     app.add_option("--data-dir", dataDir, "Where progress is kept (default: orchard-house in the XDG data folder)");
     app.add_option("--server", server, "The game server's URL (default: the embedded stand-in)");
+    app.add_flag("--offline", Settings::offline, "Plays as if there were no network");
     app.add_option("--size", size, "The window, as WxH")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 

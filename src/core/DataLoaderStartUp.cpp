@@ -1,9 +1,9 @@
 #include "core/DataLoader.h"
 #include "core/player/DataController.h"
 #include "engine/base/Pending.h"
+#include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
-#include "engine/http/Http.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 
@@ -21,11 +21,11 @@ void DataLoader::onCreate() {
 
 void DataLoader::onStart() {
     reloadPlayer();
-    PENDING("DataBaseLoad.TG");     // report player.Unlocklevel
+    PENDING("DataBaseLoad.TG");  // report player.Unlocklevel
     Protocal::connect();
     DataController::IGetData(1);
     frame::setTimeScale(1);
-    PENDING("GestureScrollRect.SetState");   // back to the remembered zoom
+    PENDING("GestureScrollRect.SetState");  // back to the remembered zoom
     if (http::isReachable() && DataBaseLoad::Islogin) Protocal::LoadServerdatetime();
     CheckRoomskinLost();
     PENDING("DataLoader.MapButtonDrawer");

@@ -1,9 +1,9 @@
 #include "net/HttpAPI.h"
 
+#include "core/timers/TimeMgr.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
-#include "core/timers/TimeMgr.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
 #include "net/update/ContentUpdate.h"

@@ -14,7 +14,8 @@ class ClientFixture : public ServerFixture {
 protected:
     ClientFixture() {
         const std::filesystem::path sources = dataFolder::path() / "content";
-        files::write(sources / "scenes/MapScene.xml", sceneWith(R"(<use template="net/ProfileChoice" name="Choice"/>)"));
+        files::write(sources / "scenes/MapScene.xml",
+                     sceneWith(R"(<use template="net/ProfileChoice" name="Choice"/>)"));
         for (const char* folder : {"templates", "clips"})
             create_directory_symlink(content::sourceDir() / folder, sources / folder);
         content::setSourceDir(sources);
@@ -22,7 +23,8 @@ protected:
     }
 
     static std::string sceneWith(const std::string& objects) {
-        return "<scene><Camera name='Camera'/><Cinematic name='Timers'/><Canvas name='Canvas'>" + objects + "</Canvas></scene>";
+        return "<scene><Camera name='Camera'/><Cinematic name='Timers'/><Canvas name='Canvas'>" + objects +
+               "</Canvas></scene>";
     }
     static void useServer(const std::string& url) { Settings::versionHost = Settings::statisticsHost = url; }
     static void run(double seconds = 0.5) {

@@ -41,7 +41,8 @@ protected:
     }
 
     void launch() {
-        scenes::loadText("Launch", sceneWith(R"(<Text name="Version" id="VersionText"/><Text name="Status" id="LoadText"/>
+        scenes::loadText("Launch",
+                         sceneWith(R"(<Text name="Version" id="VersionText"/><Text name="Status" id="LoadText"/>
             <use template="net/PackageUpdate" name="package" id="package"/><ContentUpdate name="Data"/>)"));
         frame::step();
         for (const ContentBundle& bundle : ContentBundle::all()) *bundle.loaded = nullptr;
@@ -102,8 +103,11 @@ TEST_F(Update, MissingDamagedOrOutdatedContentIsReplacedByThePackaged) {
         files::write(versions, replace(files::read(versions), versionPlus(0, 1), version));
     };
     const std::function<void()> faults[] = {
-        [&] { fs::remove(map); },  [&] { files::write(map, "damaged"); }, [&] { files::write(versions, "?"); },
-        [&] { relabel("0.9.0"); }, [&] { relabel(shipped); },
+        [&] { fs::remove(map); },
+        [&] { files::write(map, "damaged"); },
+        [&] { files::write(versions, "?"); },
+        [&] { relabel("0.9.0"); },
+        [&] { relabel(shipped); },
     };
     publish(versionPlus(0, 1), {"configuration"});
     for (const auto& fault : faults) {

@@ -91,7 +91,8 @@ void Initialize() {
     errorReport.path = dataFolder::path() / "errors.txt";
     if (fs::exists(plainLog.path) && fs::file_size(plainLog.path) > largestLog) plainLog.discard();
     reportHeader = InitJsonHeader();
-    listener = logs::addListener([](logs::Level type, std::string_view text) { HandleLog(std::string(text), "", type); });
+    listener =
+        logs::addListener([](logs::Level type, std::string_view text) { HandleLog(std::string(text), "", type); });
 }
 
 void Terminate() {

@@ -10,7 +10,19 @@ using Protocal::GetString;
 namespace {
 
 /// The fields of `Player::ToSaveString`. Older records end after DoneTasks.
-enum Field { Coins, Level, Stars, Energy, EnergyTime, OpenTasks, DoneTasks, OwnedFurniture, ShownSkins, OwnedSkins, All };
+enum Field {
+    Coins,
+    Level,
+    Stars,
+    Energy,
+    EnergyTime,
+    OpenTasks,
+    DoneTasks,
+    OwnedFurniture,
+    ShownSkins,
+    OwnedSkins,
+    All
+};
 
 List<int> readIds(const std::string& text) {
     List<int> ids;

@@ -20,9 +20,10 @@ enum class Claim { DailyTask = 1, SignIn = 2, Achievement = 3 };
 const std::string unlimitedEnergyProp = "1018";
 /// Energy from a welcome gift may pass the limit.
 const std::map<std::string, int Player::*> welfareProps = {
-    {"1001", &Player::soap},       {"1002", &Player::Magic},  {"1003", &Player::Six},       {"1004", &Player::LihgtBoom},
-    {"1005", &Player::SingleBoom}, {"1006", &Player::CRBoom}, {"1007", &Player::SplitBoom}, {"1008", &Player::energy},
-    {"1009", &Player::star},       {"1010", &Player::AddStep},
+    {"1001", &Player::soap},      {"1002", &Player::Magic},      {"1003", &Player::Six},
+    {"1004", &Player::LihgtBoom}, {"1005", &Player::SingleBoom}, {"1006", &Player::CRBoom},
+    {"1007", &Player::SplitBoom}, {"1008", &Player::energy},     {"1009", &Player::star},
+    {"1010", &Player::AddStep},
 };
 
 bool atHome() {

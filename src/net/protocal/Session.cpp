@@ -90,7 +90,8 @@ void LoadVersion() {
     request(URL_GETVERSION, {{"Token", token()}}, [](const Json& kv) {
         if (!succeeded(kv)) return;
         _version.clear();
-        for (const Json& entry : kv["Data"].items()) _version.add({GetInt("id", entry), GetString("versionnum", entry)});
+        for (const Json& entry : kv["Data"].items())
+            _version.add({GetInt("id", entry), GetString("versionnum", entry)});
     });
 }
 

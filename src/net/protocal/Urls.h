@@ -6,7 +6,8 @@
 
 namespace Protocal {
 
-/// The game server's base, ending in "/". Empty until the version server has named it; a request sent before that fails.
+/// The game server's base, ending in "/". Empty until the version server has named it; a request sent before that
+/// fails.
 inline std::string URL;
 
 /// The address of a request. It reads as a text, put together from its server's base at that moment.

@@ -91,7 +91,8 @@ List<const ContentBundle*> changedIn(const VersionFile& published) {
     const VersionFile installed = versionFile();
     List<const ContentBundle*> changed;
     for (const ContentBundle& bundle : ContentBundle::all())
-        if (published.digests.contains(bundle.name) && published.digestOf(bundle.name) != installed.digestOf(bundle.name))
+        if (published.digests.contains(bundle.name) &&
+            published.digestOf(bundle.name) != installed.digestOf(bundle.name))
             changed.add(&bundle);
     return changed;
 }

@@ -1,18 +1,18 @@
 #include "platform/desktop/DesktopRun.h"
 
-#include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/window/Notice.h"
 
-DesktopRun::DesktopRun(const std::filesystem::path& dataDir, [[maybe_unused]] const std::string& serverUrl) {
+DesktopRun::DesktopRun(const std::filesystem::path& dataDir, const std::string& serverUrl) {
     if (!dataDir.empty()) dataFolder::open(dataDir);
-    PENDING("Network.Network");  // serverUrl; keep it until after scenes::clear()
+    network_.emplace(serverUrl);
 }
 
 DesktopRun::~DesktopRun() {
     scenes::clear();
+    network_.reset();
     if (dataFolder::isOpen()) dataFolder::close();
 }
 

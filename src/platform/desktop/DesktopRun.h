@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
+
+#include "net/Network.h"
 
 /// What surrounds one run of the game on a desktop, for the player and the driver alike: its data folder and its
 /// servers. Destroying it ends the game and saves.
@@ -19,4 +21,5 @@ public:
     void loadFirstScene();
 
 private:
+    std::optional<Network> network_;
 };
