@@ -21,9 +21,10 @@ constexpr const char* vertexSource = R"(
         gl_Position = vec4(position * scale - 1.0, 0.0, 1.0);
     })";
 
+/// With a sampler of less precision, Mesa's software rasteriser leaves its fast path and takes four times as long.
 constexpr const char* fragmentStart = R"(
     precision highp float;
-    uniform sampler2D page;
+    uniform highp sampler2D page;
     uniform vec2 effect;
     varying vec2 uv;
     varying vec4 color;
