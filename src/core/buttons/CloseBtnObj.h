@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/input/Collider.h"
+
+class Text;
+
+/// The close button of a home panel, which is its parent. If a lack of coins sent the player to the store, closing it
+/// returns to that purchase.
+class CloseBtnObj : public Component, public ColliderHandler {
+public:
+    /// The energy refill's panel and its price.
+    Ref<Object> refill;
+    Ref<Text> refillcost;
+
+    void onPress() override;
+
+private:
+    void returnToPurchase();
+};
