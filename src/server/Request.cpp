@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
 #include <array>
 #include <charconv>
@@ -24,9 +25,17 @@ std::vector<const char*>& schemas() {
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS accounts (
-        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, token TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
+        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS claims (account INTEGER, what TEXT, period TEXT, PRIMARY KEY (account, what, period));
 )");
+
+/// Only this is stored, because the database may lie in the player's data folder.
+std::string digestOf(const std::string& token) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
 
 }  // namespace
 
@@ -60,9 +69,15 @@ std::int64_t Request::number(const std::string& field) const {
 }
 
 std::int64_t Request::account() const {
-    const auto row = db.first("SELECT id FROM accounts WHERE token = ?", text("Token"));
+    const auto row = db.first("SELECT account FROM tokens WHERE digest = ?", digestOf(text("Token")));
     if (!row) throw Refusal{Code::NotLoggedIn};
-    return row->number("id");
+    return row->number("account");
+}
+
+std::string Request::issueToken(std::int64_t account) const {
+    const std::string token = randomToken();
+    db.change("INSERT INTO tokens VALUES (?, ?)", digestOf(token), account);
+    return token;
 }
 
 bool Request::claimOnce(const std::string& what, const std::string& period) const {

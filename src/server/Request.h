@@ -47,6 +47,8 @@ struct Request {
     std::int64_t number(const std::string& field) const;
     /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none.
     std::int64_t account() const;
+    /// A new token. Earlier ones stay valid, because requests made with them overlap the next login.
+    std::string issueToken(std::int64_t account) const;
     /// True the first time the account claims `what` within `period`: a day, a version, or "" for ever.
     bool claimOnce(const std::string& what, const std::string& period) const;
     /// "yyyy-MM-dd"

@@ -27,6 +27,7 @@ TEST_F(StandInServer, AnAccountIsNewOnceAndKeepsItsTokenAndRecordAcrossRestarts)
     const std::string longRecord(20'000, ',');
     EXPECT_EQ(save(token, longRecord, "小果 & co=1+1")["Token"].text(), token);
     restart();
+    EXPECT_THAT(files::read(databaseFile), testing::Not(testing::HasSubstr(token)));
 
     EXPECT_EQ(post("login", {{"username", "alice"}})["IsNew"].integer(), 0);
     const Json loaded = load(token);

@@ -17,6 +17,8 @@ namespace {
 
 enum class Claim { DailyTask = 1, SignIn = 2, Achievement = 3 };
 
+constexpr int dailyMissionsDatatype = 7;
+
 const std::string unlimitedEnergyProp = "1018";
 /// Energy from a welcome gift may pass the limit.
 const std::map<std::string, int Player::*> welfareProps = {
@@ -111,6 +113,13 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
         PENDING("Protocal.UploadJieSuoShouCai");  // with the room and reward index that held when the claim was sent
         saveEverywhere();
         if (atHome()) PENDING("CameraMovement.CheckStarState");
+    });
+}
+
+void GetDailyTask() {
+    request(URL_LOAD, {{"datatype", dailyMissionsDatatype}, {"Token", token()}}, [](const Json&) {
+        // One for each of "Data": "taskdata" is "Level,Type,MissionType,Max_Count", and "desc" is its info.
+        PENDING("DataLoader.dailyMissionList");
     });
 }
 

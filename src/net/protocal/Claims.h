@@ -18,6 +18,8 @@ void UploadDailyTask(const std::string& data, const std::string& taskname, int d
 /// `SignDay` counts from 1.
 void UploadDailySign(const std::string& day, const std::string& data, int SignDay);
 void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va);
+/// Fetches the museum's daily missions.
+void GetDailyTask();
 /// Gengxin: the reward for having installed this version, if the server has one.
 void GetGengxinReward();
 

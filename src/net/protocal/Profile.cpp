@@ -16,6 +16,7 @@ namespace {
 
 using DataFG = DataBaseLoad::DataFG;
 
+constexpr int mailDatatype = 1;
 constexpr int profileDatatype = 8;
 constexpr int wholeRecordDatatype = 0;
 constexpr const char* disputeKey = "PROFILEINDISPUTE";
@@ -72,6 +73,11 @@ DataFG compare(const Player& local, const Player& server) {
 void LoadProfile() {
     request(URL_LOAD, {{"Token", token()}, {"datatype", profileDatatype}, {"weixin", DataBaseLoad::WeiXinCode}},
             OnProfileLoaded);
+}
+
+void DownloadPlayerData(int type) {
+    if (type == mailDatatype && !token().empty())
+        request(URL_LOAD, {{"datatype", type}, {"Token", token()}}, [](const Json&) {});
 }
 
 void OnProfileLoaded(const Json& kv) {

@@ -13,6 +13,8 @@ namespace Protocal {
 
 /// Fetches the server's copy of the player and compares it with the local one; `ProfileChoice` acts on the result.
 void LoadProfile();
+/// Asks for the mail (`type` 1, the only one served) and ignores the reply.
+void DownloadPlayerData(int type);
 /// A malformed reply changes nothing.
 void OnProfileLoaded(const Json& kv);
 /// Sets `DataBaseLoad::dataFG`.

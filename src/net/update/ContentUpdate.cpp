@@ -156,6 +156,7 @@ void ContentUpdate::SetValueAB() {
     if (!attempt(loadInstalledBundles)) {
         attempt(installedContent::installPackaged);
         loadPackagedBundles();
+        if (!DataBaseLoad::configurationAB) LoadText->text = "游戏资源已损坏，请重新安装";
     }
     if (attempt([this] { showVersion(); })) prefs::setString("Version", VersionString);
 }

@@ -7,15 +7,14 @@ namespace {
 /// The store sells nothing to any other kind of phone.
 constexpr int androidPhone = 1;
 
-/// An account keeps one token for good, because requests made with it overlap the next login or save.
 Json login(const Request& request) {
     const std::string username = request.text("username");
     if (username.empty()) return reply(Code::Refused);
-    const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, token, created) VALUES (?, ?, ?)",
-                                        username, randomToken(), dateTimeText(request.now));
-    const Row account = request.db.first("SELECT id, token FROM accounts WHERE username = ?", username).value();
+    const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created) VALUES (?, ?)", username,
+                                        dateTimeText(request.now));
+    const Row account = request.db.first("SELECT id FROM accounts WHERE username = ?", username).value();
     return success({{"Tips", androidPhone},
-                    {"Token", account.text("token")},
+                    {"Token", request.issueToken(account.number("id"))},
                     {"iClientId", account.text("id")},
                     {"IsNew", isNew}});
 }
