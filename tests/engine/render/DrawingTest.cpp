@@ -62,6 +62,12 @@ TEST(Drawing, BlendsClipsAndAppliesEffects) {
     for (const auto& each : cases) EXPECT_EQ(colorAt(shot, each.x, each.y), each.color) << each.x << ", " << each.y;
 }
 
+TEST(Drawing, TintsAlikeInEveryFrame) {
+    // A software rasteriser draws the first frame on its general path and later ones on its fast path.
+    load(square(R"(name="a" color="#ff000080")", "8"));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(colorAt(shoot(), 1, 1), 0x800000u) << frame;
+}
+
 TEST(Drawing, SkipsWhatCannotBeSeenAndBatchesTheRest) {
     const std::string heart = R"(<SpriteRenderer name="heart" sprite="kit/heart" )";
     load(heart + "/>" + square(R"(name="cover")", "30") + heart + "/>" + heart + R"(blend="additive"/>)" + heart +

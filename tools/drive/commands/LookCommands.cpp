@@ -2,6 +2,7 @@
 #include "drive/Paths.h"
 #include "drive/Targets.h"
 #include "engine/base/Text.h"
+#include "engine/scene/SceneFile.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -37,10 +38,19 @@ void scene(Driver& game, const Arguments& arguments) {
     game.step(2);
 }
 
+/// The template with the words of the form name=value as its parameters.
+Ref<Object> templateWith(const std::string& path, const List<std::string>& words) {
+    std::string parameters;
+    for (const std::string& word : words)
+        if (contains(word, "=")) parameters += fmt::format(" {}\"", std::string(word).insert(word.find('=') + 1, "\""));
+    if (parameters.empty()) return findTemplate(path);
+    return scenefile::fromText(split(path, '/').last(), fmt::format("<template template=\"{}\"{}/>", path, parameters));
+}
+
 void show(Driver& game, const Arguments& arguments) {
-    const Ref<Object> original = findTemplate(arguments.word(0));
+    const Ref<Object> original = templateWith(arguments.word(0), arguments.words());
     if (!original) fail("there is no such template");
-    const bool joinsOthers = arguments.size() > 1 && scenes::current() == "Stage";
+    const bool joinsOthers = arguments.isNumber(1) && scenes::current() == "Stage";
     if (!joinsOthers) {
         scenes::loadText("Stage", stage);
         game.step();
@@ -49,8 +59,8 @@ void show(Driver& game, const Arguments& arguments) {
     const Ref<Object> canvas = scenes::root().at("Canvas");
     const Ref<Object> copy = instantiate(original, onCanvas ? canvas : nullptr);
     copy->name = original->name;
-    if (arguments.size() > 1) copy->setPosition(canvas->toWorld({arguments.number(1), arguments.number(2), 0}));
-    if (arguments.size() > 3) copy->setLocalScale(copy->localScale() * arguments.number(3));
+    if (arguments.isNumber(1)) copy->setPosition(canvas->toWorld({arguments.number(1), arguments.number(2), 0}));
+    if (arguments.isNumber(3)) copy->setLocalScale(copy->localScale() * arguments.number(3));
     copy->setActive(true);
     game.step();
 }
@@ -71,7 +81,7 @@ const DriverCommand commands[] = {
     {"tree [PATH]", "prints the active objects, their places on the screen and their texts", tree},
     {"shot FILE.png", "saves a screenshot", shot},
     {"scene NAME", "loads a scene; as the first command it skips the launch", scene},
-    {"show TEMPLATE [X Y [SCALE]]", "shows a template on an empty stage; with a place from the middle, adds it", show},
+    {"show TEMPLATE [X Y [SCALE]] [PARAMETER=VALUE...]", "shows a template on an empty stage; with a place from the middle, adds it", show},
     {"activate PATH", "forces a hidden object and its ancestors active, to look at it", activate},
     {"deactivate PATH", "hides an object, to look behind it", deactivate},
 };

@@ -8,13 +8,15 @@ namespace {
 
 enum Attribute { Position, Uv, Tint };
 
+// In both shaders `color` must be the first varying: the fast path of Mesa 22's software rasteriser takes the first
+// one for the colour, whatever the shader says.
 constexpr const char* vertexSource = R"(
     uniform vec2 scale;
     attribute vec2 position;
     attribute vec2 pageUv;
     attribute vec4 tint;
-    varying vec2 uv;
     varying vec4 color;
+    varying vec2 uv;
     void main() {
         uv = pageUv;
         color = tint;
@@ -26,8 +28,8 @@ constexpr const char* fragmentStart = R"(
     precision highp float;
     uniform highp sampler2D page;
     uniform vec2 effect;
-    varying vec2 uv;
     varying vec4 color;
+    varying vec2 uv;
     void main() {)";
 
 /// In the order of `GlDevice::Shader`.
