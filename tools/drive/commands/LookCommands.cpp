@@ -81,7 +81,8 @@ const DriverCommand commands[] = {
     {"tree [PATH]", "prints the active objects, their places on the screen and their texts", tree},
     {"shot FILE.png", "saves a screenshot", shot},
     {"scene NAME", "loads a scene; as the first command it skips the launch", scene},
-    {"show TEMPLATE [X Y [SCALE]] [PARAMETER=VALUE...]", "shows a template on an empty stage; with a place from the middle, adds it", show},
+    {"show TEMPLATE [X Y [SCALE]] [PARAMETER=VALUE...]",
+     "shows a template on an empty stage; with a place from the middle, adds it", show},
     {"activate PATH", "forces a hidden object and its ancestors active, to look at it", activate},
     {"deactivate PATH", "hides an object, to look behind it", deactivate},
 };
