@@ -3,11 +3,17 @@
 #include "board/GraphInfo.h"
 #include "engine/scene/Component.h"
 
+class JewelObj;
+
 /// Clears the queued matches, wave by wave, until the board rests.
 class Resolution : public Component {
 public:
     /// Queues the matches of a cascade.
     void JewelProcess(List<MatchingGraphInfo> list);
+    /// Those of a swap, in which the player moved `obj1`. A colour or six piece fires in their place.
+    void JewelProcess(List<MatchingGraphInfo> list, Ref<JewelObj> obj1, Ref<JewelObj> obj2);
+    /// Counts one more wave of the move, and with the first the move itself.
+    void countWave();
     /// One wave. Called on every stable frame.
     void DestroyJewelList();
     /// Queues the bombs that owe their second blast.
@@ -20,4 +26,9 @@ public:
     void CheckJewelStable();
     /// The character's reaction to the cascade.
     void CheckCombo();
+
+private:
+    void clearWave();
+    void endResolution();
+    void armRefill(float delay);
 };

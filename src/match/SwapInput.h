@@ -13,7 +13,7 @@ public:
     void clearSelection();
     /// Tries the swap of two neighbours; `obj1` is the one that the player moved.
     void RuleChecker(Ref<JewelObj> obj1, Ref<JewelObj> obj2);
-    /// Counts the move's step on the display, stops the hint and sets `isMove`.
+    /// Shows the move's step as spent, switches the hint off and sets `isMove`.
     void acceptMove();
     void MoveJewelLight(Ref<JewelObj> jewel);
 
@@ -21,4 +21,16 @@ public:
     void checkIsLimit();
     /// Lifts that restriction.
     void LinitOff();
+
+private:
+    void press();
+    void dragOn();
+    void select(Ref<JewelObj> piece);
+    void refuse(Ref<JewelObj> obj1, Ref<JewelObj> obj2);
+    void startPair(Ref<JewelObj> obj1, Ref<JewelObj> obj2);
+
+    /// The selected piece.
+    Ref<JewelObj> Pointer;
+    /// From a press until its release, or its swap.
+    bool ishold = false;
 };
