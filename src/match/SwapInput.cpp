@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
 #include "match/Supporter.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
@@ -80,6 +81,10 @@ void SwapInput::JewelSelecter() {
     GameController& game = controller();
     if (game.isPlacingBooster() || input::touchCount() > 1) return;
     if (isShown(game.NoSelect) || isShown(Timer::timer->NoSelect)) return;
+    // Closing the last move, earlier in this frame, may have set an obstacle going.
+    if (game.Is_stop || !game.Is_stable || game.isMove || game.isHeld() || !game.enabled()) return;
+    if (openUntil_ != frame::count() - 1) openSince_ = frame::count();
+    openUntil_ = frame::count();
 
     if (game.PopBoom) {
         clearSelection();
@@ -95,6 +100,10 @@ void SwapInput::JewelSelecter() {
         ishold = false;
     else if (ishold)
         dragOn();
+}
+
+bool SwapInput::isWaitingForPlayer() const {
+    return openUntil_ == frame::count() && openSince_ < openUntil_;
 }
 
 void SwapInput::press() {

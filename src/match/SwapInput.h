@@ -9,6 +9,8 @@ class SwapInput : public Component {
 public:
     /// The input step of one frame.
     void JewelSelecter();
+    /// Whether a swap would have been taken in this frame and the one before: some obstacles act a frame late.
+    bool isWaitingForPlayer() const;
     /// Hides the marker and forgets the selected piece.
     void clearSelection();
     /// Tries the swap of two neighbours; `obj1` is the one that the player moved.
@@ -33,4 +35,6 @@ private:
     Ref<JewelObj> Pointer;
     /// From a press until its release, or its swap.
     bool ishold = false;
+    /// The latest unbroken run of frames in which input was open.
+    long openSince_ = 0, openUntil_ = -1;
 };
