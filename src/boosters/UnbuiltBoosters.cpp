@@ -7,6 +7,8 @@
 #include "boosters/ReplayPage.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "play/GameController.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 COMPONENT(BoosterBar) {}
 
@@ -34,6 +36,8 @@ COMPONENT(BoosterPlacement) {}
 
 void BoosterPlacement::PopUse() {
     PENDING("BoosterPlacement.PopUse");
+    controller().GameState = PlayState::PLAYING;
+    if (PlayGuideCtrl::_guide) PlayGuideCtrl::_guide->setEnabled(true);
 }
 
 void BoosterPlacement::placeWaiting(float) {

@@ -22,6 +22,9 @@ public:
         walk,
     };
 
+    /// The level's own.
+    static PlayRuleCtrl& character();
+
     StateList state = StateList::None;
 
     /// Plays the state's animation and returns how long the state lasts.
@@ -29,6 +32,12 @@ public:
     void SetLurraState(StateList type);
     /// Plays it only if the character is idle.
     void SetState(StateList type);
+
+    void onUpdate() override;
+
+private:
+    /// Seconds left in the state.
+    float time_ = 0;
 };
 
 /// Fuhao: the character's thought bubble.
@@ -41,4 +50,11 @@ public:
     void SetFuhaoState(StateList type);
 
     void onCreate() override;
+};
+
+/// Xichenqi: the vacuum cleaner that collects the coins of the bonus.
+class XichenqiCtrl : public Component {
+public:
+    /// Plays "idle0", "idle1" or "idle2"; any other number does nothing.
+    void SetLurraState(int type);
 };

@@ -6,6 +6,9 @@
 /// Counts the steps, and tests for the win and the loss.
 class StepCounter : public Component {
 public:
+    /// From this many steps down, the counter and the character warn.
+    static constexpr int fewSteps = 3;
+
     /// Closes a settled move.
     void SubStep();
     void WinChecker(GameMode mode);

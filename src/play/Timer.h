@@ -20,6 +20,8 @@ public:
     static inline Ref<Timer> timer;
     /// A purchase's reward arrived while the store was open.
     static inline bool is_storeBuy = false;
+    /// The preference that counts the levels entered since the last win.
+    static constexpr const char* MAPFALLTIME = "mapfalltime";
 
     Ref<Object> NoSelect;          ///< Blocks the whole screen while it shows.
     Ref<Object> Nomove, Nomove2;   ///< The notice that no move is left.
@@ -54,4 +56,15 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+
+    /// Takes the advert that is due, if one is.
+    void showFullAds();
+
+    Ref<Object> fiveStepTiShi;  ///< TiShi: tip. Warns that five steps are left.
+
+private:
+    Routine AdsCd();
+    void ShowFiveStepTiShi();
+
+    bool isShowFiveStepTiShi_ = false;
 };

@@ -14,4 +14,25 @@ public:
     void NextLevel();
     /// Back to the map. A level left before its first step gives its energy back.
     void Home();
+    /// Back to the map, which opens the next level's pop-up.
+    void Next();
+    /// Enters the next level of the classic mode.
+    void ClassicLvUp();
+
+    /// What the pop-up host does once it has opened for a win or a loss.
+    void IEWin();
+    void LostAnim(Loss type);
+    /// Holds play under the quit panel, and freezes the game once that has opened. `Resume` undoes both.
+    void pauseForQuitPanel();
+
+private:
+    /// Runs `enter` once the button's press has been seen. Further taps are ignored until then.
+    void enterAfterPress(void (LevelFlow::*enter)());
+    void replayLevel();
+    void enterNextLevel();
+    Routine UpLevel();
+
+    bool entering_ = false;
+    bool goneHome_ = false;
+    bool pausedForQuitPanel_ = false;
 };

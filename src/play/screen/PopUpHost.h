@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+class Text;
+
 /// The one pop-up of the play scene, whose pages are its dialogs.
 class PopUpHost : public Component {
 public:
@@ -14,10 +16,34 @@ public:
     Ref<Object> pause, comfirm;
     /// The plain close button, and that of the continue offer.
     List<Ref<Object>> CloseBtn;
+    /// The level's number on `comfirm`.
+    Ref<Text> comfirmLevel;
+    Ref<Object> WinUI, Replay;
+    /// The booster shop, and the notices and dialogs of a purchase. Each is bound by its id, if the scene has it.
+    Ref<Object> DaoJuBuyPanel, Failtobuy, nomoremove, BuyProp, comfirmtobuy;
 
     void PopUpUI(Page type);
     /// `eventtype` is the kind of loss, or the booster to buy.
     void PopUpUI(Page type, int eventtype);
     void PopUpUIClose();
     void ComfirmShow();
+    void ComfirmHide();
+    void QuitTheGame() { ComfirmShow(); }
+    void FailtobuyHide();
+
+    /// Shows the host with its opening animation, whatever its pages hold.
+    void open();
+    /// Shows one of the four pages and hides the others.
+    void showOnly(const Ref<Object>& page);
+    /// Shows one of the two close buttons.
+    void showCloseButton(bool ofContinueOffer);
+    /// Shows the win screen with no animation.
+    void showWinAtOnce();
+
+private:
+    void PopUpUIAnim(Page type, int eventtype);
+    void PopUpUICloseAnim();
+    void returnToReplayPage();
+    void followClosing();
+    void hidePanels();
 };

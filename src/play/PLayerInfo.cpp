@@ -1,0 +1,17 @@
+#include "play/PLayerInfo.h"
+
+#include "core/tables/LevelTables.h"
+#include "engine/scene/Fields.h"
+#include "play/effects/EffectSpawner.h"
+
+COMPONENT(PLayerInfo) {}
+
+void PLayerInfo::onCreate() {
+    Info = this;
+    if (MapPlayer) BACKGROUND = MapPlayer->Scene;
+}
+
+void PLayerInfo::onStart() {
+    Score = 0;
+    if (MapPlayer) EffectSpawner::effect->SetLevel(MapPlayer->Level);
+}

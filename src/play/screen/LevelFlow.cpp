@@ -1,0 +1,220 @@
+#include "play/screen/LevelFlow.h"
+
+#include <utility>
+
+#include "boosters/ContinueOffer.h"
+#include "boosters/ReplayPage.h"
+#include "core/DataLoader.h"
+#include "core/timers/TimeMgr.h"
+#include "core/sound/MusicController.h"
+#include "core/sound/SoundController.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
+#include "match/Supporter.h"
+#include "pieces/JewelObj.h"
+#include "play/GameController.h"
+#include "play/PLayerInfo.h"
+#include "play/StepCounter.h"
+#include "play/Timer.h"
+#include "play/effects/EffectSpawner.h"
+#include "play/screen/PopUpHost.h"
+
+COMPONENT(LevelFlow) {
+    HANDLER(Restart);
+    HANDLER(NextLevel);
+    HANDLER(Home);
+    HANDLER(Next);
+    HANDLER(ClassicLvUp);
+}
+
+namespace {
+
+constexpr int levelCost = 5, firstPaidLevel = 6;
+/// Not the player's own limit.
+constexpr int refundCeiling = 25;
+constexpr int recoveryMinutes = 6;
+
+constexpr float lossPageDelay = 1, freezeDelay = 0.5f, pressSeconds = 0.2f;
+constexpr float winTuneSeconds = 7, lossTuneSeconds = 6.6f;
+
+bool hasUnlimitedEnergy() {
+    return DataLoader::player.InfiniteHeartTime > wallclock::now();
+}
+
+bool canAffordLevel() {
+    return DataLoader::player.energy >= levelCost || hasUnlimitedEnergy();
+}
+
+void payForLevel(int cost) {
+    Player& player = DataLoader::player;
+    if (player.energy == player.energy_limit)
+        player.energy_recovery = wallclock::now().addMinutes(recoveryMinutes).toText();
+    if (!hasUnlimitedEnergy()) player.energy -= cost;
+}
+
+void refundLevel() {
+    Player& player = DataLoader::player;
+    player.energy = std::clamp(player.energy + levelCost, 0, refundCeiling);
+    PlayerUtils::playerSave(player);
+}
+
+void reloadWith(std::shared_ptr<Plat> level) {
+    PlayerUtils::playerSave(DataLoader::player);
+    PLayerInfo::Info->Score = 0;
+    music().restore();
+    PLayerInfo::MapPlayer = std::move(level);
+    PENDING("ButtonActionController.ArcadeSceneReload");  // With Timer's Is_Pop... and the controller's statics.
+}
+
+void offerEnergyRefill() {
+    logs::info("No Energh Energy!");
+    Timer& screen = *Timer::timer;
+    screen.popUps().G03->setActive(false);
+    screen.popUps().Replay->setActive(false);
+    screen.isShowReplayLiBao = false;
+    PENDING("EnergyRefill.RefillShow");
+    screen.replay().ShowSoapAndStar();
+}
+
+void leaveForMap() {
+    music().MusicOFF();
+    PENDING("ButtonActionController.SelectMap");  // 2
+}
+
+void silenceMusicFor(float seconds) {
+    music().MusicOFF();
+    TimeMgr::Wait(seconds, [] { music().restore(); });
+}
+
+void stopPlay(PlayState state) {
+    controller().GameState = state;
+    Timer::timer->NoSelect->setActive(true);
+}
+
+}  // namespace
+
+void LevelFlow::Win() {
+    Timer::timer->popUps().PopUpUI(PopUpHost::Page::Win);
+}
+
+void LevelFlow::IEWin() {
+    controller().GameState = PlayState::WIN;
+    sounds().Win();
+    silenceMusicFor(winTuneSeconds);
+    Timer::timer->popUps().WinUI->setActive(true);
+    Timer::timer->showFullAds();
+}
+
+void LevelFlow::Lost(Loss type) {
+    controller().setEnabled(false);
+    Supporter::sp->setEnabled(false);
+    stopPlay(PlayState::LOST);
+    TimeMgr::Wait(lossPageDelay, [type] { Timer::timer->popUps().PopUpUI(PopUpHost::Page::Lost, codeOf(type)); });
+}
+
+void LevelFlow::LostAnim(Loss type) {
+    Timer& screen = *Timer::timer;
+    stopPlay(PlayState::LOST);
+    EffectSpawner::effect->SetScore(controller().Score);
+    if (type == Loss::OutOfSteps) {
+        screen.continueOffer().SetCountState();
+        screen.popUps().showCloseButton(true);
+    } else {
+        screen.popUps().ComfirmShow();
+    }
+    sounds().Lose();
+    silenceMusicFor(lossTuneSeconds);
+    screen.showFullAds();
+}
+
+void LevelFlow::pauseForQuitPanel() {
+    if (controller().GameState != PlayState::PLAYING) return;
+    controller().GameState = PlayState::PAUSE;
+    pausedForQuitPanel_ = true;
+    TimeMgr::Wait(freezeDelay, [this] {
+        if (pausedForQuitPanel_ && controller().GameState == PlayState::PAUSE) frame::setTimeScale(0);
+    });
+}
+
+void LevelFlow::Resume() {
+    // The slide to the next board is a pause too, but ends by itself.
+    GameController& game = controller();
+    if (!std::exchange(pausedForQuitPanel_, false) || game.GameState != PlayState::PAUSE) return;
+
+    game.GameState = PlayState::PLAYING;
+    frame::setTimeScale(1);
+    Timer::timer->NoSelect->setActive(false);
+    // A cascade may have met the goals under the panel.
+    game.steps().WinChecker(game.GameType);
+}
+
+void LevelFlow::enterAfterPress(void (LevelFlow::*enter)()) {
+    if (std::exchange(entering_, true)) return;
+    frame::setTimeScale(1);
+    PENDING("DataBaseLoad.NativeAdClose");
+    TimeMgr::Wait(pressSeconds, [this, enter] { (this->*enter)(); });
+}
+
+void LevelFlow::Restart() {
+    enterAfterPress(&LevelFlow::replayLevel);
+}
+
+void LevelFlow::NextLevel() {
+    enterAfterPress(&LevelFlow::enterNextLevel);
+}
+
+void LevelFlow::replayLevel() {
+    // The server starts the next try of an activity. Its refusal must clear `entering_`.
+    if (GameController::is_Bar) {
+        PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its barStage.
+    } else if (GameController::is_Pintu) {
+        PENDING("Protocal.GoinActivityPintu");
+    } else if (canAffordLevel()) {
+        payForLevel(levelCost);
+        PENDING("DataLoader.CheckDailyTask");  // 2, 1
+        reloadWith(PLayerInfo::MapPlayer);
+    } else {
+        entering_ = false;
+        offerEnergyRefill();
+    }
+}
+
+void LevelFlow::enterNextLevel() {
+    const int next = DataLoader::player.Unlocklevel;
+    if (!canAffordLevel() || !DataLoader::MyData.hasIndex(next - 1)) return Home();
+
+    payForLevel(next < firstPaidLevel ? 0 : levelCost);
+    reloadWith(DataLoader::MyData[next - 1]);
+}
+
+void LevelFlow::Home() {
+    if (std::exchange(goneHome_, true)) return;
+    frame::setTimeScale(1);
+    PENDING("DataBaseLoad.NativeAdClose");
+    PENDING("CameraMovement.Is_bar");  // = is_Bar, and is_pintu = is_Pintu.
+    music().MusicState = MusicController::homeMusic;
+    leaveForMap();
+    if (!GameController::isMainLevel()) return;
+
+    PENDING("CameraMovement.is_playtomapGG");  // Set when U > tanguanggaolevel and gate A or B is open for U.
+    if (controller().GameStep >= controller().MaxStep) refundLevel();
+}
+
+void LevelFlow::Next() {
+    leaveForMap();
+    PENDING("CameraMovement.StarPointMoveIndex");  // -1 above level 296; else the level, with is_popUp.
+}
+
+void LevelFlow::ClassicLvUp() {
+    stopPlay(PlayState::WIN);
+    start(UpLevel());
+}
+
+Routine LevelFlow::UpLevel() {
+    for (const Ref<JewelObj>& piece : liveBoard().pieces())
+        if (piece != controller().JewelStar) piece->JewelDisable();
+    Timer::timer->showFullAds();
+    co_await waitSeconds(1);
+    PENDING("ButtonActionController.ClassicScene");  // The level after MapPlayer's.
+}

@@ -1,0 +1,82 @@
+#include "play/screen/PauseMenu.h"
+
+#include "boosters/BoosterBar.h"
+#include "boosters/ReplayPage.h"
+#include "core/timers/Func.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "play/screen/PopUpHost.h"
+
+COMPONENT(PauseMenu) {
+    FIELD(SettingBtn);
+    FIELD(PauseUI);
+    FIELD(PauseBack);
+    FIELD(quitCost);
+    FIELD(quitWarning);
+    HANDLER(SettingShow);
+    HANDLER(OnBackClick);
+    HANDLER(PauseClick);
+}
+
+namespace {
+
+constexpr float unfoldSeconds = 0.35f, foldSeconds = 0.21f;
+
+}  // namespace
+
+void PauseMenu::SettingShow() {
+    GameController& game = controller();
+    game.boosterBar().hidePopBoomTx();
+    if (game.GameState == PlayState::PLAYING) Timer::timer->popUps().PopUpUI(PopUpHost::Page::Pause);
+}
+
+void PauseMenu::Pause() {
+    if (controller().GameState == PlayState::WIN || controller().GameStep == 0) return;
+    PauseUI->setActive(true);
+    Func::PlayAnim(PauseBack, "PauseBackOpen");
+    setButtonsEnabled(false);
+    TimeMgr::Wait(unfoldSeconds, [this] { setButtonsEnabled(true); });
+}
+
+void PauseMenu::setButtonsEnabled(bool enabled) {
+    for (const Ref<Button>& button : PauseUI->allInChildren<Button>()) button->setEnabled(enabled);
+}
+
+void PauseMenu::OnBackClick() {
+    Timer::timer->PopClicking = false;
+    if (!PauseUI->active()) return;
+    setButtonsEnabled(false);
+    Func::PlayAnim(PauseBack, "PauseBackClose");
+    Func::DelayedSetable(foldSeconds, PauseUI, false);
+}
+
+void PauseMenu::PauseClick() {
+    Timer& screen = *Timer::timer;
+    PopUpHost& host = screen.popUps();
+    PENDING("MiliSdkUtil.CreateAd");  // "exit"
+    hide();
+    screen.NoSelect->setActive(true);
+    host.pause->setActive(true);
+    host.showOnly(host.G02);
+    host.open();
+    showCostOfLeaving();
+    screen.flow().pauseForQuitPanel();
+    screen.replay().CheckPropuse();
+}
+
+void PauseMenu::showCostOfLeaving() {
+    if (!GameController::isMainLevel()) {
+        quitCost->text = "-1";
+        quitWarning->text = "退出会失去一次机会";
+        return;
+    }
+    const bool hasMoved = controller().GameStep < controller().MaxStep;
+    quitCost->text = "-5";
+    quitCost->object().setActive(hasMoved);
+    quitWarning->text = hasMoved ? "退出会失去五颗红心" : "无移动退出不扣体力";
+}

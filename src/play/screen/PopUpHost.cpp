@@ -1,0 +1,194 @@
+#include "play/screen/PopUpHost.h"
+
+#include <utility>
+
+#include "boosters/ContinueOffer.h"
+#include "boosters/ReplayPage.h"
+#include "core/DataLoader.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Text.h"
+#include "play/GameController.h"
+#include "play/PLayerInfo.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "play/screen/PauseMenu.h"
+
+COMPONENT(PopUpHost) {
+    FIELD(PopUpUIObj);
+    FIELD(PopUpUIBack);
+    FIELD(Pause_Back);
+    FIELD(G01);
+    FIELD(G02);
+    FIELD(G03);
+    FIELD(G04);
+    FIELD(pause);
+    FIELD(comfirm);
+    FIELD(comfirmLevel);
+    FIELD(CloseBtn);
+    FIELD(WinUI);
+    FIELD(Replay);
+    OPTIONAL_FIELD(DaoJuBuyPanel);
+    OPTIONAL_FIELD(Failtobuy);
+    OPTIONAL_FIELD(nomoremove);
+    OPTIONAL_FIELD(BuyProp);
+    OPTIONAL_FIELD(comfirmtobuy);
+    HANDLER(PopUpUIClose);
+    HANDLER(ComfirmHide);
+    HANDLER(QuitTheGame);
+    HANDLER(FailtobuyHide);
+}
+
+namespace {
+
+constexpr float panelsHideAfter = 0.1f;
+constexpr int barLevels = 15, levelsInStage = 3;
+
+void setShown(std::initializer_list<Ref<Object>> objects, bool shown) {
+    for (const Ref<Object>& object : objects)
+        if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void PopUpHost::PopUpUI(Page type) {
+    PopUpUIAnim(type, 0);
+}
+
+void PopUpHost::PopUpUI(Page type, int eventtype) {
+    if (type == Page::BoosterShop)
+        setShown({G02, G03, G04}, false);
+    else
+        showOnly(G04);
+    Timer::timer->NoSelect->setActive(true);
+    PopUpUIAnim(type, eventtype);
+}
+
+void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
+    DataLoader::enableclick = false;
+    if (type == Page::Pause) return inScene<PauseMenu>().Pause();
+
+    Timer& screen = *Timer::timer;
+    open();
+    if (type == Page::Win) {
+        setShown({Pause_Back, PopUpUIBack}, false);
+        screen.flow().IEWin();
+    } else if (type == Page::Lost) {
+        screen.flow().LostAnim(static_cast<Loss>(eventtype));
+    } else if (type == Page::BoosterShop && !std::exchange(screen.PopClicking, true)) {
+        PENDING("BoosterShop.ShowDaoJuBuyPanel");  // eventtype
+    }
+}
+
+void PopUpHost::open() {
+    setShown({PopUpUIObj, Pause_Back, PopUpUIBack}, true);
+    Func::PlayAnim(PopUpUIObj, "UIOpen");
+}
+
+void PopUpHost::showWinAtOnce() {
+    PopUpUIObj->require<Animator>()->setEnabled(false);
+    PopUpUIObj->setLocalScale(1);
+    setShown({Pause_Back, PopUpUIBack}, false);
+    setShown({PopUpUIObj, WinUI}, true);
+}
+
+void PopUpHost::showOnly(const Ref<Object>& page) {
+    for (const Ref<Object>& each : {G01, G02, G03, G04}) each->setActive(each == page);
+}
+
+void PopUpHost::showCloseButton(bool ofContinueOffer) {
+    CloseBtn[0]->setActive(!ofContinueOffer);
+    CloseBtn[1]->setActive(ofContinueOffer);
+}
+
+void PopUpHost::PopUpUIClose() {
+    Timer& screen = *Timer::timer;
+    screen.PopClicking = false;
+    if (GameController::is_Pintu) PENDING("ReplayPage.Is_Pintu");
+
+    if (pause->active()) {
+        frame::setTimeScale(1);
+        PopUpUICloseAnim();
+    } else if (DaoJuBuyPanel && DaoJuBuyPanel->active() && screen.inAgainDJStore) {
+        returnToReplayPage();
+    } else if (std::exchange(screen.isRefillShow, false)) {
+        screen.replay().HideSoapAndStar();
+        screen.flow().Home();
+    } else {
+        PopUpUICloseAnim();
+    }
+}
+
+void PopUpHost::returnToReplayPage() {
+    Timer& screen = *Timer::timer;
+    DaoJuBuyPanel->setActive(false);
+    setShown({Replay, PopUpUIBack}, true);
+    if (GameController::isMainLevel()) {
+        setShown({Replay->find("../LevelInformation")}, true);
+        if (screen.isShowPP) setShown({Replay->find("../paopao")}, true);
+    }
+    showOnly(G03);
+    screen.replay().HideSoapAndStar();
+    screen.inAgainDJStore = false;
+}
+
+void PopUpHost::PopUpUICloseAnim() {
+    Timer& screen = *Timer::timer;
+    screen.replay().HideSoapAndStar();
+    inScene<PauseMenu>().OnBackClick();
+    followClosing();
+
+    TimeMgr::Wait(panelsHideAfter, [this] { hidePanels(); });
+    DataLoader::enableclick = true;
+    setShown({PopUpUIObj, Pause_Back, screen.NoSelect, DaoJuBuyPanel}, false);
+}
+
+/// Where closing leads depends on the state of play.
+void PopUpHost::followClosing() {
+    Timer& screen = *Timer::timer;
+    const PlayState state = controller().GameState;
+    if (state == PlayState::PAUSE) {
+        screen.flow().Resume();
+    } else if (state == PlayState::LOST && !screen.is_playon) {
+        if (screen.continueOffer().isShown())
+            screen.replay().IsRestart();
+        else
+            screen.flow().Home();
+    } else if (state == PlayState::WIN) {
+        frame::setTimeScale(1);
+        if (controller().isOver) screen.flow().Home();
+    }
+}
+
+void PopUpHost::hidePanels() {
+    Timer& screen = *Timer::timer;
+    screen.continueOffer().hide();
+    screen.isShowoutofmoveLiBao = screen.PopClicking = false;
+    setShown({Failtobuy, nomoremove, WinUI, comfirm, PopUpUIBack, BuyProp, comfirmtobuy, pause}, false);
+}
+
+void PopUpHost::ComfirmShow() {
+    comfirm->setActive(true);
+    Timer::timer->replay().CheckPropMapCount(false);
+
+    const int level = PLayerInfo::MapPlayer->Level;
+    if (GameController::isMainLevel()) comfirmLevel->text = toText(level);
+    if (GameController::is_Bar && level <= barLevels)
+        comfirmLevel->text = toText((level + levelsInStage - 1) / levelsInStage);
+
+    inScene<PauseMenu>().hide();
+    showCloseButton(false);
+    controller().GameState = PlayState::LOST;
+}
+
+void PopUpHost::ComfirmHide() {
+    PopUpUIClose();
+}
+
+void PopUpHost::FailtobuyHide() {
+    Timer::timer->flow().Home();
+}

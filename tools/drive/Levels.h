@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "board/Grid.h"
+
+class Driver;
+
+/// What the driver does inside a level. The commands `level`, `swap`, `settle` and `board` are made of these.
+namespace levels {
+
+/// The machine is waiting for the player's move.
+bool takesInput();
+/// The level is lost, or won with its last move resolved.
+bool hasEnded();
+/// Waits for one of those two.
+void settle(Driver& game);
+
+/// The middle of a square, in design pixels.
+Vec2 screenPoint(GridPos square);
+/// Drags the piece and lets go. It does not wait for what follows.
+void swap(Driver& game, GridPos from, GridPos to);
+
+/// The pieces, top row first, then the steps and the goals. A piece is its colour, followed by the mark of its power
+/// ("B" bomb, "b" small bomb, "-" row, "|" column); "M" and "S" are the colour and six pieces, "k7" is an obstacle by
+/// its `PieceKind`, "." an empty cell and "#" a hole.
+std::string picture();
+
+}  // namespace levels
