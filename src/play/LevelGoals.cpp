@@ -28,13 +28,12 @@ COMPONENT(LevelGoals) {
 
 namespace {
 
-
-
 /// A goal's place in `JewelSpawner::JewelSprite`; that of a colour is the colour.
 const std::map<int, int> pieceIcons = {
-    {codeOf(PieceKind::Ice), 24},          {codeOf(PieceKind::JewelIce), 23},   {codeOf(PieceKind::Fall), 20},      {codeOf(PieceKind::Honey_egg), 18},
-    {codeOf(PieceKind::Soda), 21},         {codeOf(PieceKind::Pot), 25},        {codeOf(PieceKind::Qiqiu), 14},     {codeOf(PieceKind::Foam), 16},
-    {codeOf(PieceKind::Basket), 19},       {codeOf(PieceKind::Fall_B), 20},     {GoalKind::CaoPing, 15}, {GoalKind::IceFloor, 17},
+    {codeOf(PieceKind::Ice), 24},          {codeOf(PieceKind::JewelIce), 23}, {codeOf(PieceKind::Fall), 20},
+    {codeOf(PieceKind::Honey_egg), 18},    {codeOf(PieceKind::Soda), 21},     {codeOf(PieceKind::Pot), 25},
+    {codeOf(PieceKind::Qiqiu), 14},        {codeOf(PieceKind::Foam), 16},     {codeOf(PieceKind::Basket), 19},
+    {codeOf(PieceKind::Fall_B), 20},       {GoalKind::CaoPing, 15},           {GoalKind::IceFloor, 17},
     {codeOf(PieceKind::A_To_B_Satrt), 27}, {GoalKind::JamFloor, 26},
 };
 /// The same in `GribManager::CellSprite`.

@@ -2,8 +2,9 @@
 
 #include "board/cells/CellObj.h"
 #include "core/DataLoader.h"
-#include "core/timers/Func.h"
+#include "core/player/PLayerInfo.h"
 #include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -13,7 +14,6 @@
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
 #include "play/LevelGoals.h"
-#include "play/PLayerInfo.h"
 #include "play/PlayCharacters.h"
 #include "play/Timer.h"
 #include "play/phases/LevelIntro.h"

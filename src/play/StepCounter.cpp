@@ -7,7 +7,6 @@
 #include "boosters/BoosterBar.h"
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "pieces/AfterMoveSequence.h"
 #include "play/GameController.h"
 #include "play/PlayCharacters.h"
+#include "play/PraiseController.h"
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/WinEffects.h"
@@ -31,10 +31,11 @@ namespace {
 
 constexpr float restBeforeNextBoard = 1;
 
-void praise(int combo) {
+void praiseCascade(int combo) {
     const int word = (combo >= 4) + (combo >= 6) + (combo >= 9);
     if (word == 0) return;
-    PENDING("PraiseController.Good");  // Good, Excellent or Yikes.
+    constexpr std::array voices = {&PraiseController::Good, &PraiseController::Excellent, &PraiseController::Yikes};
+    (praise().*voices[word - 1])();
     EffectSpawner::effect->celebration().PraiseAnim(word);
 }
 
@@ -123,7 +124,7 @@ void StepCounter::SubStep() {
     } else {
         stopWarning();
     }
-    praise(game.combo);
+    praiseCascade(game.combo);
     Supporter::sp->setEnabled(true);
     EffectSpawner::effect->ComBoClean();
     game.afterMove().AfterMove();

@@ -19,9 +19,13 @@ GameController& playing() {
 }
 
 std::string entryAt(GridPos pos) {
-    static const std::map<Power, std::string> marks = {
-        {Power::None, ""},          {Power::BOOM, "B"}, {Power::S_BOOM, "b"}, {Power::ROW_LIGHTING, "-"},
-        {Power::COLLUMN_LIGHTING, "|"}, {Power::MAGIC, "M"}, {Power::SIX, "S"}};
+    static const std::map<Power, std::string> marks = {{Power::None, ""},
+                                                       {Power::BOOM, "B"},
+                                                       {Power::S_BOOM, "b"},
+                                                       {Power::ROW_LIGHTING, "-"},
+                                                       {Power::COLLUMN_LIGHTING, "|"},
+                                                       {Power::MAGIC, "M"},
+                                                       {Power::SIX, "S"}};
 
     const Jewel* jewel = liveBoard().jewelAt(pos);
     if (!jewel) return liveBoard().cellAt(pos) ? "." : "#";

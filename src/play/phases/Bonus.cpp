@@ -4,8 +4,8 @@
 
 #include "board/SpawnController.h"
 #include "board/spawn/PowerVisuals.h"
-#include "core/timers/Func.h"
 #include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
 #include "match/Supporter.h"

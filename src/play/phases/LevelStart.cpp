@@ -4,8 +4,9 @@
 #include "board/JewelSpawner.h"
 #include "boosters/BoosterBar.h"
 #include "core/DataLoader.h"
-#include "core/timers/TimeMgr.h"
+#include "core/player/PLayerInfo.h"
 #include "core/sound/MusicController.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "multiboard/LongBoard.h"
 #include "play/GameController.h"
 #include "play/LevelGoals.h"
-#include "play/PLayerInfo.h"
 #include "play/PlayCharacters.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/screen/FilmPanel.h"
@@ -40,7 +40,7 @@ constexpr float longBoardRowSeconds = 0.01f, longBoardRest = 0.5f;
 struct FreeHammer {
     int level;
     int lesson;
-    int Player::*stock;
+    int Player::* stock;
 };
 constexpr FreeHammer freeHammers[] = {
     {15, 2, &Player::SingleBoom},

@@ -1,11 +1,11 @@
 #include "play/screen/LevelClock.h"
 
+#include "core/player/PLayerInfo.h"
 #include "core/tables/LevelTables.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
 #include "play/Timer.h"
 
 COMPONENT(TimerUpdate) {

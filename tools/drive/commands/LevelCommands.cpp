@@ -2,12 +2,12 @@
 
 #include "board/level/LevelSource.h"
 #include "core/DataLoader.h"
+#include "core/player/PLayerInfo.h"
+#include "core/sound/MusicController.h"
 #include "drive/Command.h"
 #include "drive/Levels.h"
-#include "core/sound/MusicController.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ std::shared_ptr<Plat> looseLevel(const Arguments& words) {
         LevelSource::use(LevelSource::fromFolder(std::filesystem::absolute(file).parent_path()));
         readsLooseFiles = true;
     }
-    auto level = std::make_shared<Plat>(*rowOf(DataLoader::MyData, words.size() > 1 ? words.integer(1) : ordinaryLevel));
+    auto level =
+        std::make_shared<Plat>(*rowOf(DataLoader::MyData, words.size() > 1 ? words.integer(1) : ordinaryLevel));
     level->Name = file.stem();
     return level;
 }

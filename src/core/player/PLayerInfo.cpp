@@ -1,4 +1,4 @@
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 
 #include "core/tables/LevelTables.h"
 #include "engine/scene/Fields.h"
