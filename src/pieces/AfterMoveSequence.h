@@ -24,6 +24,8 @@ public:
     /// Qiqiu: balloon. Makes one near the bottom.
     void ShowQiqiu();
 
+    /// The balloons on the board.
+    int CheckQiqiu() const;
     /// The drop targets in play, stored rows included.
     int CheckFall() const;
     int CheckSoapBubbleCount() const;
@@ -31,4 +33,14 @@ public:
     bool checkJewelExit(int type) const;
     /// Pays for a special that fires after the win.
     void AddGold(int count, Ref<JewelObj> obj);
+
+    /// Closes the input now, and lets the pieces fall once no obstacle holds play any more.
+    void refillWhenFree();
+
+private:
+    Routine awaitRefill();
+    Routine runBelts();
+
+    bool refillOwed_ = false;
+    bool beltFaultLogged_ = false;
 };

@@ -43,6 +43,8 @@ public:
     void hideInnerLook();
     void setTouchable(bool touchable);
     bool isTouchable() const;
+    /// Plays a state of clips/play/piece.xml on its picture, blending over that fraction of the state.
+    void play(std::string_view state, float blend = 0);
 
     /// A hit of `n` lives that lands after `fTime`. `is_power`: a special's effect strikes. `is_drop`: handed to the
     /// piece's own power. `is_PowerSelf`: the piece fires as a special itself. Does nothing to a piece that is gone.
@@ -53,6 +55,8 @@ public:
     void ReGroup(GridPos pos, Power power, int c);
     /// Queues the matches that it stands in; a drop target checks whether it has arrived.
     void RuleChecker();
+    /// The same on the next stable frame.
+    void queueMatchCheck();
     /// Collects a drop target that stands in the lowest cell of its column.
     void jewlStarCheck();
 

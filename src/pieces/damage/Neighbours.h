@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pieces/JewelObj.h"
+
+/// What a cleared piece does to the obstacles on its four sides.
+namespace Neighbours {
+
+/// After a match, a special's own firing, or a balloon's burst.
+void CheckAround(const JewelObj& cleared);
+/// In its place after a spent bomb: only chain boxes of the bomb's colour react.
+void CheckAroundChainbox(const JewelObj& bomb);
+/// Foam breaks however its neighbour was cleared.
+void CheckedAroundFoam(const JewelObj& cleared);
+
+}  // namespace Neighbours
