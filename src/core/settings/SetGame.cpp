@@ -1,0 +1,88 @@
+#include "core/settings/SetGame.h"
+
+#include "core/DataLoader.h"
+#include "core/settings/Heads.h"
+#include "core/sound/SoundController.h"
+#include "core/sound/SoundMusicButtonControll.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/DataBaseLoad.h"
+
+namespace {
+
+/// Long enough for either of the panel's animations.
+constexpr float animationSeconds = 0.5f;
+
+}  // namespace
+
+void SetGame::OpenAnim() {
+    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "shezhi", no callback
+    PENDING("CameraMovement.UIClickTime");  // While above 0, skip open().
+    if (!object().active()) open();
+    fillCard();
+}
+
+void SetGame::open() {
+    object().setLocalScale(0);
+    showChannelButtons();
+    if (SoundMusicButtonControll::SoundMusic) SoundMusicButtonControll::SoundMusic->showVolumes();
+    sounds().Click();
+    bottomIcon->at<Animator>("Set_up")->play("Button5-11");
+    for (const Ref<Object>& part : {Pause_UI, Ref(&object()), back(), back()->at("Close")}) part->setActive(true);
+    anim->setEnabled(true);
+    Func::PlayAnim(object(), "UIOpen");
+    Func::PlayAnim(back()->at("Close"), "CloseAppear");
+    TimeMgr::Wait(0.35f, [this] { Pause_UI->require<Button>()->setEnabled(true); });
+    TimeMgr::Wait(animationSeconds, [this] {
+        if (anim->enabled()) get<Animator>()->setEnabled(false);  // Unless it is closing already.
+    });
+}
+
+void SetGame::showChannelButtons() const {
+    const ChannelBanInfo& channel = DataBaseLoad::_baninfo;
+    at("Service")->setActive(channel.is_kefuinfo != 0);
+    at("Buttons/Button (3)")->setActive(channel.is_cdkey != 0);
+    at("Buttons/Button (1)")->setActive(channel.is_kefuonline != 0);
+}
+
+void SetGame::fillCard() const {
+    const std::string& id = DataBaseLoad::iClientId;
+    const bool weChat = static_cast<bool>(DataBaseLoad::WXimage);
+    playerid->text = id.empty() ? "请连接网络生成角色ID" : "ID:    " + id;
+    at<Text>("player/playername/playername")->text = weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName;
+    at<Image>("player/Image (1)/Image")->sprite = weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
+    if (weChat) at("Buttons/Button (6)")->setActive(false);
+    at<Text>("Version")->text = "Ver:" + DataBaseLoad::VersionString;
+}
+
+void SetGame::CloseAnim() {
+    Closetcdk();
+    Pause_UI->require<Button>()->setEnabled(false);
+    Func::DelayedSetable(0.2f, Pause_UI, false);
+    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "guanbi1", no callback
+}
+
+void SetGame::Closetcdk() {
+    sounds().Click();
+    anim->setEnabled(false);
+    Func::PlayAnim(object(), "UIClose");
+    Func::PlayAnim(back()->at("Close"), "CloseDisAppear");
+    Func::DelayedSetable(animationSeconds, object(), false);
+    Func::DelayedSetable(animationSeconds, back(), false);
+    PENDING("CameraMovement.UIClickTime");  // = 0.6
+}
+
+COMPONENT(SetGame) {
+    FIELD(anim);
+    FIELD(playerid);
+    FIELD(Pause_UI);
+    FIELD(bottomIcon);
+    HANDLER(OpenAnim);
+    HANDLER(CloseAnim);
+    HANDLER(Closetcdk);
+}
