@@ -5,6 +5,7 @@
 #include "core/player/Player.h"
 #include "core/player/SaveKeys.h"
 #include "core/tables/GameTables.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 
 /// What the version server switches on for this channel; 1 is on.
@@ -31,6 +32,9 @@ struct ChannelBanInfo {
 /// The launch controller. Its statics outlive the launch scene, and the whole game reads them.
 class DataBaseLoad : public Component, public GameTables, public SaveKeys {
 public:
+    /// The size of the first canvas that resized anything; zero until then.
+    static inline Vec2 ScreenCanvasSize{0};
+
     // The session.
 
     /// A login of this run has succeeded.
@@ -42,6 +46,9 @@ public:
     static inline std::string UserPhone;
     /// The WeChat union id; empty for none.
     static inline std::string WeiXinCode;
+    static inline std::string WeiXinName;
+    /// The downloaded WeChat picture, and the avatar (touxiang) that screens show for it.
+    static inline Sprite WXimage, PPTouXiang;
     /// The stored player as the launch found it. The live one is `DataLoader::player`.
     static inline Player player;
 
@@ -61,6 +68,7 @@ public:
     // The channel and its updates.
 
     static inline ChannelBanInfo _baninfo;
+    static inline std::string VersionString;
     static inline std::string highestversion, onlineversion;
     /// The package's address, and the one that the names of the version file and the bundles are appended to.
     static inline std::string apkpath, heatrenewalpath;

@@ -1,9 +1,11 @@
 #include "core/sound/SoundMusicButtonControll.h"
 
+#include "core/settings/SetGame.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -112,7 +114,7 @@ void SoundMusicButtonControll::setSoundVolume(float value) {
 }
 
 void SoundMusicButtonControll::QuitApp() {
-    PENDING("SetGame.CloseAnim");
+    if (const Ref<SetGame> panel = findInScene<SetGame>()) panel->CloseAnim();
     PENDING("VelloqSDkCtrl.GameExit");
 }
 
