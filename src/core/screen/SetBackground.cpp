@@ -1,8 +1,8 @@
 #include "core/screen/SetBackground.h"
 
+#include "core/player/PLayerInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "play/PLayerInfo.h"
 
 void SetBackground::onStart() {
     const int index = PLayerInfo::BACKGROUND;
