@@ -18,7 +18,8 @@ using namespace stage;
 
 int timesHeard(std::string_view clip) {
     const auto& played = audio::played();
-    return std::count_if(played.begin(), played.end(), [&](const auto& one) { return one.clip == clip && one.volume > 0; });
+    return std::count_if(played.begin(), played.end(),
+                         [&](const auto& one) { return one.clip == clip && one.volume > 0; });
 }
 
 TEST(Sound, EveryEffectHasItsClip) {
@@ -91,7 +92,9 @@ TEST(Settings, SwitchesStayOffThroughScenesAndARestart) {
     EXPECT_EQ(prefs::getInt("SOUND"), 1) << "a button takes an absent key for off";
     tap("Settings/Setting/SetMusicSound/Sound");
 
-    const auto allMute = [] { return music().audiosource->mute && sounds().audiosource->mute && praise().audiosource->mute; };
+    const auto allMute = [] {
+        return music().audiosource->mute && sounds().audiosource->mute && praise().audiosource->mute;
+    };
     openSettings();
     music().restore();
     EXPECT_TRUE(allMute());

@@ -87,7 +87,8 @@ TEST(Scrolling, ItemsWrapToLaterPlacesUpToTheLimit) {
 }
 
 TEST(Scrolling, AFlingEndsAfterHalfASecond) {
-    show(R"(<ScrollRectMe name="View" size="800" content="Content"><Image name="Content" size="800 90000"/></ScrollRectMe>)");
+    show(
+        R"(<ScrollRectMe name="View" size="800" content="Content"><Image name="Content" size="800 90000"/></ScrollRectMe>)");
     int stops = 0;
     canvas().at<ScrollRectMe>("View")->stopScrollCallback = [&](Ref<Object>) { ++stops; };
     const auto heightAfter = [](float seconds) {
@@ -129,7 +130,8 @@ TEST(Pager, ASwipeTurnsOnePageAndNeverLeavesTheBook) {
 }
 
 TEST(TextSpacing, RestartsOnEachLine) {
-    show(R"(<Text name="Plain" text="AB\nCDE"/><Text name="Wide" text="AB\nCDE"><TextJianju _textSpacing="10"/></Text>)");
+    show(
+        R"(<Text name="Plain" text="AB\nCDE"/><Text name="Wide" text="AB\nCDE"><TextJianju _textSpacing="10"/></Text>)");
     const auto &plain = canvas().at<Text>("Plain")->layout().glyphs, &wide = canvas().at<Text>("Wide")->layout().glyphs;
     const List<float> shifts = {0, 10, 0, 10, 20};
     for (int i = 0; i < shifts.size(); ++i) EXPECT_NEAR(wide[i].origin.x - plain[i].origin.x, shifts[i], 0.001);

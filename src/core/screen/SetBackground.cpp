@@ -1,11 +1,12 @@
 #include "core/screen/SetBackground.h"
 
-#include "core/player/PLayerInfo.h"
+#include "engine/base/Pending.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
 void SetBackground::onStart() {
-    const int index = PLayerInfo::BACKGROUND;
+    PENDING("PLayerInfo.BACKGROUND");  // It is the index.
+    const int index = 0;
     if (index >= 0 && index < Background.size()) object().require<SpriteRenderer>()->sprite = Background[index];
 }
 

@@ -147,7 +147,8 @@ void ScrollControl::snap() {
         mCanMove = false;
         return;
     }
-    m_HScrollBar->setValue(smoothDamp(m_HScrollBar->value, mTargetPosition, mMoveSpeed, SMOOTH_TIME, frame::deltaTime()));
+    m_HScrollBar->setValue(
+        smoothDamp(m_HScrollBar->value, mTargetPosition, mMoveSpeed, SMOOTH_TIME, frame::deltaTime()));
     arrangeButtons(index);
 }
 

@@ -18,10 +18,15 @@ namespace {
 /// Long enough for either of the panel's animations.
 constexpr float animationSeconds = 0.5f;
 
+/// A button to which the scene has bound nothing stays hidden.
+void offer(Button& button, int channelSwitch) {
+    button.object().setActive(channelSwitch != 0 && button.onClick.hasBoundCalls());
+}
+
 }  // namespace
 
 void SetGame::OpenAnim() {
-    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "shezhi", no callback
+    PENDING("MiLiSDK.CreateAd");            // DataBaseLoad._milisdk: "shezhi", no callback
     PENDING("CameraMovement.UIClickTime");  // While above 0, skip open().
     if (!object().active()) open();
     fillCard();
@@ -46,8 +51,8 @@ void SetGame::open() {
 void SetGame::showChannelButtons() const {
     const ChannelBanInfo& channel = DataBaseLoad::_baninfo;
     at("Service")->setActive(channel.is_kefuinfo != 0);
-    at("Buttons/Button (3)")->setActive(channel.is_cdkey != 0);
-    at("Buttons/Button (1)")->setActive(channel.is_kefuonline != 0);
+    offer(*at<Button>("Buttons/Button (3)"), channel.is_cdkey);
+    offer(*at<Button>("Buttons/Button (1)"), channel.is_kefuonline);
 }
 
 void SetGame::fillCard() const {
@@ -55,7 +60,8 @@ void SetGame::fillCard() const {
     const bool weChat = static_cast<bool>(DataBaseLoad::WXimage);
     playerid->text = id.empty() ? "请连接网络生成角色ID" : "ID:    " + id;
     at<Text>("player/playername/playername")->text = weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName;
-    at<Image>("player/Image (1)/Image")->sprite = weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
+    at<Image>("player/Image (1)/Image")->sprite =
+        weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
     if (weChat) at("Buttons/Button (6)")->setActive(false);
     at<Text>("Version")->text = "Ver:" + DataBaseLoad::VersionString;
 }
