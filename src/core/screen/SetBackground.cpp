@@ -1,12 +1,11 @@
 #include "core/screen/SetBackground.h"
 
-#include "engine/base/Pending.h"
+#include "core/player/PLayerInfo.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 
 void SetBackground::onStart() {
-    PENDING("PLayerInfo.BACKGROUND");  // It is the index.
-    const int index = 0;
+    const int index = PLayerInfo::BACKGROUND;
     if (index >= 0 && index < Background.size()) object().require<SpriteRenderer>()->sprite = Background[index];
 }
 
