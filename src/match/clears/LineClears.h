@@ -10,4 +10,14 @@ public:
     Pieces PDestroyRow(int x, int y, int damage, bool is_ban, bool Is_middle, bool is_CP, float fTime, bool is_drop);
     Pieces PDestroyCollumn(int x, int y, int damage, bool is_ban, bool Is_middle, bool is_CP, float fTime,
                            bool is_drop);
+
+    // The clears of pairs, drawn in the piece colour `type`. Each ends the combination and asks for the refill.
+
+    /// Two lines: a row and a column.
+    void DestroyCollumn(GridPos pos, int type);
+    /// A small bomb and a line.
+    void DestroyThreeCollumn(int x, int y, int type);
+    void DestroyThreeRow(int x, int y, int type);
+    /// A bomb and a line: three columns, then three rows.
+    void BigDestroyCollumn(int x, int y, int type);
 };

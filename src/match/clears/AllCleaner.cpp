@@ -1,0 +1,89 @@
+#include "match/clears/AllCleaner.h"
+
+#include "board/Board.h"
+#include "core/timers/Func.h"
+#include "core/timers/MotionTimers.h"
+#include "match/Supporter.h"
+#include "match/clears/Strikes.h"
+
+struct AllCleaner::Run {
+    /// The pieces as they stood at the start.
+    Grid<Ref<JewelObj>> Notes;
+    GridPos centre;
+    Pieces stayList, stayDestroyList;
+    List<std::shared_ptr<MotionTimer>> pushes;
+    Pieces pushed;
+};
+
+namespace {
+
+constexpr float ChargeTime = 0.7f, BlankTime = 0.3f;
+constexpr float burstTime = ChargeTime + BlankTime;
+constexpr float OnEach_Wait = 0.025f, OnEach_Intv = 0.05f;
+/// From corner to corner.
+constexpr int OnEach_Radius = 2 * (boardSize - 1);
+constexpr float OnEach_OrgDel = 0.15f, Push_Length = 1.5f, Push_Accr = 1.2f;
+
+float ringTime(int ring) {
+    return burstTime + OnEach_Wait + OnEach_Intv * static_cast<float>(ring - 1);
+}
+
+/// The squares that are `steps` away along rows and columns, off the board too.
+List<GridPos> ringAround(GridPos centre, int steps) {
+    List<GridPos> squares;
+    for (int dx = 0; dx <= steps; ++dx) {
+        const int dy = steps - dx;
+        for (const GridPos offset : {GridPos(-dx, dy), GridPos(-dx, -dy), GridPos(dx, dy), GridPos(dx, -dy)})
+            if (!squares.contains(centre + offset)) squares.add(centre + offset);
+    }
+    return squares;
+}
+
+/// Unlike a blast's hit, this one also takes claimed pieces.
+void strike(const Ref<JewelObj>& piece) {
+    if (Strikes::isOnBoard(piece)) piece->Destroy(1, true, 0, true, false);
+}
+
+}  // namespace
+
+void AllCleaner::Cleaner(Ref<JewelObj> middle, Pieces stayList, Pieces stayDestroyList) {
+    Strikes::openBlast();
+    const auto run = std::make_shared<Run>(
+        Run{liveBoard().JewelGribScript, middle->square(), std::move(stayList), std::move(stayDestroyList), {}, {}});
+
+    SpawnedFx.add("EffectPref/Boom/Megaplosion_Pre", run->centre);
+    Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", run->centre, ChargeTime), false);
+    SpawnedFx.add("EffectPref/Boom/Megaplosion_Burst", run->centre, burstTime);
+
+    TimeMgr::Wait(burstTime, [middle] { strike(middle); });
+    for (int ring = 1; ring <= OnEach_Radius; ++ring)
+        TimeMgr::Wait(ringTime(ring), [this, run, ring] { sweepRing(*run, ring); });
+    TimeMgr::Wait(ringTime(OnEach_Radius), [this, run] { finish(*run); });
+}
+
+void AllCleaner::sweepRing(Run& run, int ring) {
+    for (const GridPos square : ringAround(run.centre, ring)) {
+        const Ref<JewelObj> piece = run.Notes.orEmpty(square);
+        if (!piece) continue;
+        const Ref<Object> object = piece->object();
+        const bool stays = run.stayList.contains(piece);
+        if (!stays) {
+            const Vec3 push(normalized(Vec2(square - run.centre)) * Push_Length, 0);
+            run.pushes.add(TimeMgr::run<LinearMoveTimer>(object, object, push, OnEach_OrgDel, Push_Accr, false, false));
+            run.pushed.add(piece);
+        }
+        const int colour = piece->jewel.JewelType;
+        Func::Follow(0, SpawnedFx.add("EffectPref/Boom/Megaplosion_OnEach_Charge", square, 0, colour), object, 0);
+        if (!stays || run.stayDestroyList.contains(piece)) strike(piece);
+    }
+}
+
+void AllCleaner::finish(Run& run) {
+    for (const auto& push : run.pushes) push->isTicking = false;
+    for (const Ref<JewelObj>& piece : run.pushed)
+        if (Strikes::isOnBoard(piece)) Strikes::putBackOnSquare(piece);
+
+    Supporter::sp->setEnabled(true);
+    SpawnedFx.removeAll();
+    Strikes::closeBlast();
+}
