@@ -33,7 +33,7 @@ List<GridPos> ringAround(GridPos centre, int steps) {
     List<GridPos> squares;
     for (int dx = 0; dx <= steps; ++dx) {
         const int dy = steps - dx;
-        for (const GridPos offset : {GridPos(-dx, dy), GridPos(-dx, -dy), GridPos(dx, dy), GridPos(dx, -dy)})
+        for (GridPos offset : {GridPos(-dx, dy), GridPos(-dx, -dy), GridPos(dx, dy), GridPos(dx, -dy)})
             if (!squares.contains(centre + offset)) squares.add(centre + offset);
     }
     return squares;
@@ -62,7 +62,7 @@ void AllCleaner::Cleaner(Ref<JewelObj> middle, Pieces stayList, Pieces stayDestr
 }
 
 void AllCleaner::sweepRing(Run& run, int ring) {
-    for (const GridPos square : ringAround(run.centre, ring)) {
+    for (GridPos square : ringAround(run.centre, ring)) {
         const Ref<JewelObj> piece = run.Notes.orEmpty(square);
         if (!piece) continue;
         const Ref<Object> object = piece->object();

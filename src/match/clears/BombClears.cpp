@@ -50,7 +50,7 @@ BlastArea startBlast(GridPos centre, BlastShape shape) {
     const Board& board = liveBoard();
     const bool spreadsLawn = Strikes::isLawn(centre);
     BlastArea area;
-    for (const GridPos pos : allSquares) {
+    for (GridPos pos : allSquares) {
         const GridPos offset = pos - centre;
         if (std::abs(offset.x) > shape.reach || std::abs(offset.y) > shape.reach) continue;
         if (board.canHoldPiece(pos)) area.lit.add(pos);
@@ -116,7 +116,7 @@ void BombClears::AllClear(GridPos pos, GridPos partner) {
     sounds().AllClean();
 
     Pieces stayList, stayDestroyList;
-    for (const GridPos square : allSquares) {
+    for (GridPos square : allSquares) {
         if (spreadsLawn && board.cellAt(square) && Lawn::CheckItCouldPuCP(square)) Lawn::PuCaoPing(square);
         const Ref<JewelObj> piece = board.JewelGribScript(square);
         if (!piece) continue;

@@ -20,7 +20,7 @@ public:
     Pieces gather() {
         List<GridPos> lit;
         for (const Side side : bothSides) {
-            for (const GridPos pos : squaresOn(side)) {
+            for (GridPos pos : squaresOn(side)) {
                 if (flashes(pos, side)) lit.add(pos);
                 if (!takePiece(pos, side)) break;
             }
@@ -91,7 +91,7 @@ private:
     List<GridPos> newLawnOn(Side side) const {
         List<GridPos> squares;
         bool carriesLawn = is_PuCaoPing;
-        for (const GridPos pos : squaresOn(side)) {
+        for (GridPos pos : squaresOn(side)) {
             const Jewel* jewel = liveBoard().jewelAt(pos);
             if (jewel && jewel->Type == PieceKind::Guanzi) break;
             if (!carriesLawn)

@@ -35,7 +35,7 @@ void LinearElimination::Line(int x, int y, bool isHori, Pieces jewellist, int co
     const Ref<Object> burst = SpawnedFx.add("EffectPref/Line/SingleLine_Burst", Middle, 0, colour);
     if (rng::cosmetic().range(0, 2) == 0) burst->setLocalRotation({0, 0, -90});
 
-    for (const GridPos heading : headings(isHori)) {
+    for (GridPos heading : headings(isHori)) {
         const GridPos jar = jarToward(Middle, heading, jewellist);
         SideRocket(jar == noPos ? Middle + heading * freeFlight : jar, 0, Middle, colour);
         if (jar != noPos) TimeMgr::Wait(RocketFlightTime, [jar] { showHit(jar); });
@@ -53,7 +53,7 @@ float LinearElimination::ThreeLine(int x, int y, int colour) {
 }
 
 void LinearElimination::CentreThreeDeath(GridPos BoomNote, float MasterDelay, bool isHori) {
-    for (const GridPos heading : headings(isHori))
+    for (GridPos heading : headings(isHori))
         SideRocket(BoomNote - heading * freeFlight, MasterDelay, BoomNote, Colour::None);
 }
 
