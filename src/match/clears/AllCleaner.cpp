@@ -52,7 +52,8 @@ void AllCleaner::Cleaner(Ref<JewelObj> middle, Pieces stayList, Pieces stayDestr
         Run{liveBoard().JewelGribScript, middle->square(), std::move(stayList), std::move(stayDestroyList), {}, {}});
 
     SpawnedFx.add("EffectPref/Boom/Megaplosion_Pre", run->centre);
-    Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", run->centre, ChargeTime), false);
+    Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", run->centre, ChargeTime),
+                         false);
     SpawnedFx.add("EffectPref/Boom/Megaplosion_Burst", run->centre, burstTime);
 
     TimeMgr::Wait(burstTime, [middle] { strike(middle); });

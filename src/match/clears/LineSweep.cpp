@@ -1,8 +1,8 @@
 #include "match/clears/LineSweep.h"
 
+#include "board/cells/CellObj.h"
 #include "core/timers/TimeMgr.h"
 #include "pieces/obstacles/Lawn.h"
-#include "board/cells/CellObj.h"
 #include "play/GameController.h"
 #include "play/effects/EffectSpawner.h"
 
