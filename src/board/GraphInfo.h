@@ -28,8 +28,15 @@ struct MatchingGraphInfo {
     float fTime = 0;
 };
 
+namespace content {
+struct NamedText;
+}
+
 namespace MatchTemplates {
 
+/// Parses the texts, whose rows enter mirrored, and orders them by priority. One whose priority is not from 1 to their
+/// number is dropped. Throws `Error` naming a malformed one.
+List<GraphInfo> GetTemplate(const List<content::NamedText>& texts);
 /// The templates of "Template/" by priority, read on first use.
 const List<GraphInfo>& TemplateList();
 

@@ -10,8 +10,10 @@ class GribManager : public Component {
 public:
     static inline Ref<GribManager> cell;
 
-    /// Parents of the cells, the position markers and the masks. In all three, square (x, y) lies at (x, y).
-    Ref<Object> GribParent, PosParent, MaskParent;
+    /// Parents of the cells and the position markers. In both, square (x, y) lies at (x, y).
+    Ref<Object> GribParent, PosParent;
+    /// While it is active, falling pieces are cut off at the holes and at the top of the board.
+    Ref<Object> MaskParent;
     List<Sprite> CellSprite;
 
     bool isLongMap = false;
@@ -21,4 +23,8 @@ public:
     Routine GribMapCreate(std::string MapName);
 
     void onCreate() override;
+
+private:
+    Routine build(std::string mapName);
+    void PosCreate();
 };

@@ -29,5 +29,8 @@ public:
     HANDS_OUT(PieceCreators, creators);  // board/spawn/PieceCreators.h
     HANDS_OUT(LongBoard, longBoard);     // multiboard/LongBoard.h
 
+    /// Plays "Enable" on the coloured pieces of every board.
+    void EnableAllJewel();
+
     void onCreate() override;
 };

@@ -26,6 +26,25 @@ public:
     /// The middle of the area that has cells.
     GridPos GetMiddlePos() const;
 
+    /// Reshuffles if, after a while, there is no move.
+    Routine check();
+
     void onCreate() override;
     void onUpdate() override;
+
+private:
+    Routine DropAndSpawn();
+    void Drop();
+    void Spawn();
+    /// One creation pass. They say whether they made a piece.
+    bool spawnFromTop();
+    bool spawnFromHats();
+    void admit(Ref<JewelObj> piece, GridPos entry);
+    void releaseNewPieces();
+    bool isBanned(int x) const { return Is_Ban && std::abs(x - Ban_X) <= 1; }
+    bool canRefill(int x) const;
+
+    Routine ReSpawnGrib(bool is_Pop);
+
+    bool reshuffling_ = false;
 };

@@ -11,9 +11,8 @@ namespace CellBuilder {
 void GribCreate(Board& board, std::optional<Vec2> gatherAt = {});
 /// A cell object at `place`, dressed from its record. It enters no grid.
 Ref<CellObj> CellInstantiate(const Cell& cell, const TxtCellObj& entry, Vec3 place);
-/// Rebuilds the masks over the holes and air walls of the live board.
+/// Lists the holes and air walls of the live board, behind which falling pieces vanish (see `PieceMask`).
 void InstantiateMask();
-void SetMaskList();
 void ShowDropDestination(Board& board);
 
 }  // namespace CellBuilder

@@ -3,6 +3,8 @@
 #include "board/Records.h"
 #include "engine/scene/Component.h"
 
+class SpriteRenderer;
+
 /// One cell of a board, with its layers and walls.
 class CellObj : public Component {
 public:
@@ -19,6 +21,13 @@ public:
     /// The hat has made a special piece in this move, and makes plain ones until the next.
     bool MaoziPower = false;
 
+    /// The picture of the `CellEffect`, and the soap water or jam.
+    Ref<SpriteRenderer> overlay, Cell_Up;
+    /// The walls.
+    Ref<Object> u_link, d_link, l_link, r_link;
+
+    /// Shows what its record says.
+    void dress();
     /// Shows `GribManager::CellSprite[type]` as the base.
     void SetSprite(int type);
     void SetCellUpSprite(int type);
@@ -41,4 +50,15 @@ public:
     void RemoveEffect();
     /// Flashes the wall that refused a swap.
     void LinkHideAndShowAnim(Direction side);
+
+private:
+    Ref<Object> wall(Direction side) const;
+    Routine flashWall(Ref<Object> wall);
+    void setChilEffectSprite();
+    bool hasLayers(bool ofJam) const { return cell.CellType > 0 && (cell.Type == CellKind::Jam) == ofJam; }
+    void playLayerBreak();
+    void removeLayer();
+    void removeAllLayers(bool ofJam, float delay);
+    void uncover();
+    void CheckPanzi();
 };

@@ -16,6 +16,9 @@ Ref<JewelObj> ObstacleInstantiate(Board& board, GridPos pos, const TxtJewelObj& 
                                   std::optional<Vec2> gatherAt = {});
 /// A random plain piece that completes no match, entered in the grid.
 Ref<JewelObj> RJewelInstantiate(Board& board, GridPos pos, std::optional<Vec2> gatherAt = {});
+/// A refill piece of the live board, entered in the grid: the next stored one of a long board, or a random one that
+/// makes nothing larger than a line of three with the other new pieces.
+Ref<JewelObj> JewelInstantiate(GridPos pos);
 /// A piece that has, and looks like, the given state, standing at its `JewelPosition`. It enters no grid.
 Ref<JewelObj> instantiateFromState(const Jewel& state, int txtId);
 /// Draws the vines between neighbouring vine-linked boxes.

@@ -27,4 +27,7 @@ public:
     void JewelInstantiateByShaoping(Ref<ShaopingObj> shaoping);
     /// The box `middle` turns random plain pieces into those of the piece codes.
     void MagicBoxInstantiate(List<int> Typelist, Ref<JewelObj> middle);
+
+private:
+    Routine DarkInstantiateAnim(GridPos pos, Ref<JewelObj> monster);
 };

@@ -11,7 +11,7 @@ void InstantiateBoomEffect(Ref<JewelObj> item);
 void InstantiateSmallBoomEffect(Ref<JewelObj> item);
 /// HV: horizontal or vertical, by the piece's power.
 void InstantiateHVEffect(Ref<JewelObj> item);
-/// Gives an uncovered piece the material and the mark of its colour and power.
+/// Gives a piece the materials of its record, and the mark of its power in place of any other.
 void dress(Ref<JewelObj> item);
 
 }  // namespace PowerVisuals

@@ -1,9 +1,9 @@
 #include "match/clears/ColourBeams.h"
 
 #include "board/spawn/PowerVisuals.h"
+#include "core/motion/SmallMotions.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/SpecialEffects.h"
 
@@ -20,7 +20,7 @@ Ref<Object> attach(const std::string& effect, JewelObj& piece, float scale) {
 }
 
 void swellAndSpin(JewelObj& piece, float swell) {
-    PENDING("MagicRotate.ChangeSpeed");
+    if (const Ref<MagicRotate> halo = piece.object().getInChildren<MagicRotate>()) halo->ChangeSpeed(spinUp);
     piece.object().setLocalScale(Vec3(swell, swell, 1));
 }
 

@@ -45,7 +45,6 @@ void gather(Vec2 middle) {
 
 void rebuild(Vec2 middle) {
     forEachOnBoard([](Object& object, GridPos) { destroy(object); });
-    for (const Ref<Object>& mask : std::exchange(controller().Mask_list, {})) destroy(mask);
 
     Board& board = liveBoard();
     board.GribCellObj = {};
@@ -54,7 +53,6 @@ void rebuild(Vec2 middle) {
     PieceBuilder::JewelMapCreate(board, middle);
     CellRules::SetInterlockCell(board);
     CellBuilder::InstantiateMask();
-    CellBuilder::SetMaskList();
 }
 
 void deal() {

@@ -1,0 +1,55 @@
+#include "board/GraphInfo.h"
+
+#include "engine/assets/Content.h"
+#include "engine/base/Text.h"
+
+namespace {
+
+constexpr int middleMark = 9;
+
+GraphInfo parse(std::string text) {
+    for (const char* separator : {"\r\n", "\n", "\t"}) text = replace(text, separator, ",");
+    const List<std::string> tokens = split(text, ',');
+    int next = 0;
+    const auto number = [&] {
+        if (!tokens.hasIndex(next)) fail("it ends after {} numbers", next);
+        return parseInt(tokens[next++]);
+    };
+
+    GraphInfo shape;
+    shape.type = number();
+    shape.power = static_cast<Power>(number());
+    shape.wide = number();
+    shape.height = number();
+    if (!onBoard(shape.wide - 1, shape.height - 1)) fail("its size does not fit a board");
+
+    shape.data.resize(shape.wide, List<int>::filled(shape.height));
+    for (int y = shape.height - 1; y >= 0; --y) {
+        for (int x = shape.wide - 1; x >= 0; --x) {
+            shape.data[x][y] = number();
+            if (shape.data[x][y] == middleMark) shape.middlePos = {x, y};
+        }
+    }
+    return shape;
+}
+
+}  // namespace
+
+List<GraphInfo> MatchTemplates::GetTemplate(const List<content::NamedText>& texts) {
+    List<GraphInfo> shapes;
+    for (const auto& [name, text] : texts) {
+        try {
+            shapes.add(parse(text));
+        } catch (const Error& error) {
+            fail("match template \"{}\": {}", name, error.what());
+        }
+    }
+    shapes.removeIf([&](const GraphInfo& shape) { return shape.type < 1 || shape.type > texts.size(); });
+    shapes.sort([](const GraphInfo& a, const GraphInfo& b) { return a.type < b.type; });
+    return shapes;
+}
+
+const List<GraphInfo>& MatchTemplates::TemplateList() {
+    static const List<GraphInfo> shapes = GetTemplate(content::loadTexts("Template"));
+    return shapes;
+}
