@@ -9,15 +9,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
 void colourByPurse(Text& price) {
     const bool affordable = DataLoader::player.soap >= parseInt(price.text);
     PENDING("ButtonActionController.Click");  // Its yellow and red.
     price.color = affordable ? Color::hex(0xfff27a) : Color::hex(0xff5a48);
 }
-
-}  // namespace
 
 void CloseBtnObj::onPress() {
     sounds().Click();

@@ -131,16 +131,16 @@ void LevelFlow::LostAnim(Loss type) {
 void LevelFlow::pauseForQuitPanel() {
     if (controller().GameState != PlayState::PLAYING) return;
     controller().GameState = PlayState::PAUSE;
-    pausedForQuitPanel_ = true;
-    TimeMgr::Wait(freezeDelay, [this] {
-        if (pausedForQuitPanel_ && controller().GameState == PlayState::PAUSE) frame::setTimeScale(0);
+    TimeMgr::Wait(freezeDelay, [] {
+        const bool stillOpen = Timer::timer->popUps().pause->activeInTree();
+        if (stillOpen && controller().GameState == PlayState::PAUSE) frame::setTimeScale(0);
     });
 }
 
 void LevelFlow::Resume() {
     // The slide to the next board is a pause too, but ends by itself.
     GameController& game = controller();
-    if (!std::exchange(pausedForQuitPanel_, false) || game.GameState != PlayState::PAUSE) return;
+    if (game.GameState != PlayState::PAUSE || game.boardCounted || game.passMove) return;
 
     game.GameState = PlayState::PLAYING;
     frame::setTimeScale(1);

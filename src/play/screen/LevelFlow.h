@@ -34,5 +34,4 @@ private:
 
     bool entering_ = false;
     bool goneHome_ = false;
-    bool pausedForQuitPanel_ = false;
 };

@@ -53,6 +53,11 @@ void setShown(std::initializer_list<Ref<Object>> objects, bool shown) {
         if (object) object->setActive(shown);
 }
 
+bool isDecliningContinue() {
+    Timer& screen = *Timer::timer;
+    return controller().GameState == PlayState::LOST && !screen.is_playon && screen.continueOffer().isShown();
+}
+
 }  // namespace
 
 void PopUpHost::PopUpUI(Page type) {
@@ -140,6 +145,11 @@ void PopUpHost::PopUpUICloseAnim() {
     Timer& screen = *Timer::timer;
     screen.replay().HideSoapAndStar();
     inScene<PauseMenu>().OnBackClick();
+    if (isDecliningContinue()) {
+        // The replay page takes the offer's place, so the host stays open.
+        screen.continueOffer().hide();
+        return screen.replay().IsRestart();
+    }
     followClosing();
 
     TimeMgr::Wait(panelsHideAfter, [this] { hidePanels(); });
@@ -154,10 +164,7 @@ void PopUpHost::followClosing() {
     if (state == PlayState::PAUSE) {
         screen.flow().Resume();
     } else if (state == PlayState::LOST && !screen.is_playon) {
-        if (screen.continueOffer().isShown())
-            screen.replay().IsRestart();
-        else
-            screen.flow().Home();
+        screen.flow().Home();
     } else if (state == PlayState::WIN) {
         frame::setTimeScale(1);
         if (controller().isOver) screen.flow().Home();

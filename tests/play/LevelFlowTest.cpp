@@ -1,0 +1,87 @@
+#include "play/screen/LevelFlow.h"
+
+#include "core/player/PLayerInfo.h"
+#include "engine/time/Frame.h"
+#include "play/PlayFixture.h"
+#include "play/StepCounter.h"
+#include "play/Timer.h"
+
+using LevelFlowTest = PlayFixture;
+
+TEST_F(LevelFlowTest, TheQuitPanelFreezesPlayUntilItIsClosedHoweverSoon) {
+    enter(twoMoves());
+    openQuitPanel();
+    game.run("wait 0.7\nexpect G02/Warning = 无移动退出不扣体力\nswap 0 0 1 0");
+    EXPECT_EQ(frame::timeScale(), 0);
+    game.run("tap G02/Close\nsettle\nexpect step/Text = 20\nwait 0.2");
+    moveLeft();
+
+    openQuitPanel();
+    game.run("wait 0.2\nexpect G02/Warning = 退出会失去五颗红心\ntap G02/Stay\nwait 1");
+    EXPECT_EQ(frame::timeScale(), 1);
+    moveRight();
+    EXPECT_EQ(controller().GameStep, 18);
+}
+
+TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {
+    enter(twoMoves());
+    openQuitPanel();
+    controller().Target[0].count = 0;
+    controller().steps().WinChecker(GameMode::Clear);
+    game.run("wait 0.7\ntap G02/Close\nuntil PopUpUI/Win");
+}
+
+TEST_F(LevelFlowTest, LeavingRefundsEnergyOnlyBeforeTheFirstMove) {
+    struct Case {
+        bool moves;
+        int before, after;
+    };
+    for (const Case each : {Case{false, 10, 15}, Case{false, 23, 25}, Case{true, 10, 10}}) {
+        enter(twoMoves());
+        if (each.moves) moveLeft();
+        player.energy = each.before;
+        player.energy_recovery = wallclock::now().addMinutes(6).toText();
+        openQuitPanel();
+        game.run("wait 0.7\ntap G02/Leave");
+        EXPECT_EQ(player.energy, each.after);
+        EXPECT_EQ(frame::timeScale(), 1);
+    }
+}
+
+TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
+    struct Case {
+        void (LevelFlow::*button)();
+        int unlocked, before;
+        bool unlimited;
+        int after, entered;
+    };
+    const Case cases[] = {
+        {&LevelFlow::Restart, 9, 12, false, 7, 4},   {&LevelFlow::Restart, 4, 5, false, 0, 4},
+        {&LevelFlow::Restart, 9, 4, false, 4, 4},    {&LevelFlow::Restart, 9, 4, true, 4, 4},
+        {&LevelFlow::NextLevel, 5, 12, false, 12, 5}, {&LevelFlow::NextLevel, 6, 12, false, 7, 6},
+    };
+    twoMoves().install();
+    for (const Case& each : cases) {
+        game.run("level test 4");
+        player.Unlocklevel = each.unlocked;
+        player.energy = each.before;
+        player.energy_recovery = wallclock::now().addMinutes(6).toText();
+        player.InfiniteHeartTime = each.unlimited ? wallclock::now().addHours(1) : DateTime();
+        LevelFlow& flow = Timer::timer->flow();
+        (flow.*each.button)();
+        (flow.*each.button)();
+        game.waitUntil([since = frame::time()] { return frame::time() - since > 0.21; }, "the press");
+        EXPECT_EQ(player.energy, each.after);
+        EXPECT_EQ(PLayerInfo::MapPlayer->Level, each.entered);
+        EXPECT_EQ(DataLoader::MyData[3]->Level, 4);
+    }
+}
+
+TEST_F(LevelFlowTest, AFilmHoldsTheIntroUntilItIsClosed) {
+    DataLoader::loadWithoutScene();
+    DataLoader::MyMovie = {{.level = 7, .content = "看好了", .name = "missing"}};
+    twoMoves().install();
+    game.run("intro test\nuntil MoviePlayer/Panel/Text = 看好了\nwait 5");
+    EXPECT_TRUE(controller().is_start);
+    game.run("tap MoviePlayer/Panel/Close\nsettle");
+}
