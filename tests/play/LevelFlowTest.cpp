@@ -56,8 +56,8 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
         int after, entered;
     };
     const Case cases[] = {
-        {&LevelFlow::Restart, 9, 12, false, 7, 4},   {&LevelFlow::Restart, 4, 5, false, 0, 4},
-        {&LevelFlow::Restart, 9, 4, false, 4, 4},    {&LevelFlow::Restart, 9, 4, true, 4, 4},
+        {&LevelFlow::Restart, 9, 12, false, 7, 4},    {&LevelFlow::Restart, 4, 5, false, 0, 4},
+        {&LevelFlow::Restart, 9, 4, false, 4, 4},     {&LevelFlow::Restart, 9, 4, true, 4, 4},
         {&LevelFlow::NextLevel, 5, 12, false, 12, 5}, {&LevelFlow::NextLevel, 6, 12, false, 7, 6},
     };
     twoMoves().install();

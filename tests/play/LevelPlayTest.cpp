@@ -1,8 +1,8 @@
 
 #include "engine/storage/Prefs.h"
 #include "pieces/JewelObj.h"
-#include "play/StepCounter.h"
 #include "play/PlayFixture.h"
+#include "play/StepCounter.h"
 
 using LevelPlay = PlayFixture;
 

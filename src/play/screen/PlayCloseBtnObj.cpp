@@ -43,7 +43,8 @@ void PlayCloseBtnObj::onPress() {
     } else if (screen.inAgainDJStore) {
         returnToBoosterShop();
         // Its place is the middle; a second tap must not move it twice.
-        TimeMgr::Wait(closingSeconds, [this] { buypropbegion->setLocalPosition(Vec2(0, buypropbegion->localPosition().y)); });
+        TimeMgr::Wait(closingSeconds,
+                      [this] { buypropbegion->setLocalPosition(Vec2(0, buypropbegion->localPosition().y)); });
     } else {
         if (Outofmove->active()) returnToContinueOffer();
         if (controller().GameState == PlayState::LOST)
