@@ -47,8 +47,6 @@ COMPONENT(FangxiangObj) {
     FIELD(Left);
     FIELD(Right);
     FIELD(Locked);
-    FIELD(Hole);
-    FIELD(Key);
 }
 
 void FangxiangObj::CheckFangxiangLock(Ref<Object> effect) {
@@ -104,12 +102,12 @@ void FangxiangObj::showState() {
 }
 
 Routine FangxiangObj::Unlock() {
-    Key->setActive(true);
+    const Ref<Object> key = Locked->at("Back/Locked/Hole/Key");
+    key->setActive(true);
     EffectSpawner::effect->spawn("SG_01", Vec3(0), 3, object());
     co_await waitSeconds(0.3f);
-    tween::rotateTo(Key, Vec3(0, 0, 90), 0.5f);
+    tween::rotateTo(key, Vec3(0, 0, 90), 0.5f);
     co_await waitSeconds(0.7f);
-    Hole->setActive(false);
     Is_lock = false;
     showState();
 }

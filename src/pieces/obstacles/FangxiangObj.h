@@ -1,10 +1,9 @@
 #pragma once
 
 #include "board/MultiCell.h"
-#include "engine/input/Collider.h"
 
 /// Fangxiang: a direction key, which slides to another board of a jigsaw set.
-class FangxiangObj : public MultiCellObj, public ColliderHandler {
+class FangxiangObj : public MultiCellObj {
 public:
     Direction Type = Direction::None;
     bool Is_lock = false;
@@ -13,7 +12,7 @@ public:
 
     /// The arrows, each of three segments "1" to "3" with a light "L".
     Ref<Object> Up, Down, Left, Right;
-    Ref<Object> Locked, Hole, Key;
+    Ref<Object> Locked;
 
     /// Sends `effect`, the key of a piece that has broken, to one of the locks of the live board.
     static void CheckFangxiangLock(Ref<Object> effect);
@@ -22,7 +21,6 @@ public:
     void setState(int state);
     void Click();
 
-    void onPress() override { Click(); }
     void onUpdate() override;
 
 private:

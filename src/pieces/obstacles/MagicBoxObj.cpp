@@ -70,11 +70,10 @@ void MagicBoxObj::InstantiateMagicBoxEffect(const List<std::string>& info) {
     MaxChangeTimes = Times = parseInt(info[1]);
     Count = parseInt(info[2]);
     status = info[3] == "a" ? 1 : 2;
-    A_type = parseOptions(info[4]);
-    B_type = parseOptions(info[5]);
+    A_type = parseOptions(info[firstListPart]);
+    B_type = parseOptions(info[secondListPart]);
 
     const Ref<Object> visual = instantiate(loadTemplate(EffectSpawner::path + "effect_box"), object());
-    visual->setLocalScale(1.1f);
     _effectbox = visual->require<Effect_BoxObj>();
     _effectbox->End(status);
 }

@@ -31,6 +31,9 @@ public:
         int percent = 0;
     };
 
+    /// Where a level entry has the lists of states a and b.
+    static constexpr int firstListPart = 4, secondListPart = 5;
+
     /// 1 in state a, 2 in state b.
     int status = 1;
     /// Moves between two changes of state, and those left until the next.
