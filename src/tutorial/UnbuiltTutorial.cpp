@@ -2,26 +2,7 @@
 
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
-#include "tutorial/AIGame.h"
 #include "tutorial/PlayGuideCtrl.h"
-
-COMPONENT(AIGame) {}
-
-bool AIGame::IsRunning() {
-    return Instance && Instance->enabled();
-}
-
-void AIGame::SetCombo(int) {
-    PENDING("AIGame.SetCombo");
-}
-
-void AIGame::AddGatherInfo(int, int) {
-    PENDING("AIGame.AddGatherInfo");
-}
-
-void AIGame::OnGameOver(bool) {
-    PENDING("AIGame.OnGameOver");
-}
 
 COMPONENT(PlayGuideCtrl) {}
 
