@@ -72,7 +72,7 @@ private:
         if (!controller().is_JiemiMap || isGuided() || keysInARow_ >= longestSearch) return false;
         // A lesson that asks for a key covers the board until one is pressed.
         const GridPos square = MoveSearch(liveBoard()).allMoves().first().m_grid1;
-        const bool reachable = pointer::reachAt(levels::screenPoint(square)).collider == liveBoard().JewelGribScript(square)->object();
+        const bool reachable = pointer::reachAt(levels::screenPoint(square)).collider == &liveBoard().JewelGribScript(square)->object();
         if (reachable && bot::hasWork() && lull_ < longestLull) return false;
 
         Ref<FangxiangObj> chosen;
