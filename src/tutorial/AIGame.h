@@ -6,7 +6,7 @@
 #include "tutorial/AIResults.h"
 
 /// The bot that plays main levels, to balance them. Each run is a fresh play scene, to which whoever drives the game
-/// adds one of these before the scene's first frame.
+/// adds one of these as it loads.
 class AIGame : public Component {
 public:
     static inline Ref<AIGame> Instance;

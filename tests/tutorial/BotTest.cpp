@@ -2,6 +2,7 @@
 
 #include "board/level/LevelSource.h"
 #include "drive/Command.h"
+#include "drive/bot/Runs.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
@@ -26,18 +27,6 @@ void installBoth(const TestLevel& first, const TestLevel& second) {
     LevelSource::use(Bundle(texts));
 }
 
-/// Adds a bot to each play scene until it has finished.
-void runBots(Driver& game, int first, int last, int runs) {
-    game.run(fmt::format("intro {}", first));
-    while (!AIGame::hasFinished()) {
-        const Ref<AIGame> bot = Object::create("AIGame")->add<AIGame>();
-        bot->MapID = first;
-        bot->MapEndID = last;
-        bot->AIRunCount = runs;
-        game.waitUntil([&] { return !bot || AIGame::hasFinished(); }, "the end of the run", 300);
-    }
-}
-
 }  // namespace
 
 TEST(BotResults, TheFileListsTheRunsAndTrimsTheAverages) {
@@ -55,7 +44,14 @@ TEST(Bot, PlaysEachLevelItsRunsAndStaysFinishedAfterSkippingTheLast) {
     installBoth(smallLevel("8"), allClearLevel("9"));
     Driver game({.failOnErrors = false});
     const ExpectedErrors skipped;
-    runBots(game, 8, 9, 2);
+    beforeEachScene([] {
+        const Ref<AIGame> bot = Object::create("AIGame")->add<AIGame>();
+        bot->MapID = 8;
+        bot->MapEndID = 9;
+        bot->AIRunCount = 2;
+    });
+    game.run("intro 8");
+    game.waitUntil(AIGame::hasFinished, "the last run", 600);
 
     const int loads = scenes::loadCount();
     game.wait(2);

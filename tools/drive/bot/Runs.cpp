@@ -5,6 +5,7 @@
 #include "core/tables/LevelTables.h"
 #include "drive/Levels.h"
 #include "drive/bot/Bot.h"
+#include "engine/time/Frame.h"
 #include "play/GameController.h"
 #include "play/PLayerInfo.h"
 #include "tutorial/AIGame.h"
@@ -25,8 +26,7 @@ bool playByDrags(Driver& game, const BotPlan& plan, BotRun& run) {
     return bot::play(game, {.maxMoves = plan.maxMoves, .beforeMove = [&] { noteMove(run); }});
 }
 
-bool playByWeights(Driver& game, const BotPlan& plan, BotRun& run) {
-    int turns = 0;
+void addBot(const BotPlan& plan, BotRun& run, int& turns) {
     const Ref<AIGame> bot = Object::create("AIGame")->add<AIGame>();
     bot->MapID = bot->MapEndID = plan.level;
     bot->onWin = [&](const AIGatherInfo& won) { run.gathered = won; };
@@ -35,6 +35,9 @@ bool playByWeights(Driver& game, const BotPlan& plan, BotRun& run) {
         noteMove(run);
         return ++turns <= plan.maxMoves;
     };
+}
+
+bool watchBot(Driver& game, const BotPlan& plan, const int& turns) {
     try {
         while (!AIGame::hasFinished() && turns <= plan.maxMoves) {
             const int before = turns;
@@ -46,16 +49,33 @@ bool playByWeights(Driver& game, const BotPlan& plan, BotRun& run) {
     return controller().GameState == PlayState::WIN;
 }
 
+bool isBeyondAIGame(const LevelFile& file) {
+    const auto isAllClear = [](const LevelFile::NamedBoard& one) { return one.board->Type == GameMode::AllClear; };
+    return !file.jigsawSet.empty() || file.boards.indexIf(isAllClear) >= 0;
+}
+
+std::function<void()> sceneSetUp;
+const bool hooked = frame::addHook(frame::Phase::SceneLeft, [] {
+    if (sceneSetUp) sceneSetUp();
+});
+
 }  // namespace
+
+void beforeEachScene(std::function<void()> setUp) {
+    sceneSetUp = std::move(setUp);
+}
 
 void playRun(Driver& game, const BotPlan& plan, BotRun& run) {
     const bool isMain = plan.set == "main";
+    int turns = 0;
+    beforeEachScene([&] {
+        const LevelFile file = LevelFile::read(LevelSource::bundle(), PLayerInfo::MapPlayer->Name);
+        run.budget = file.steps;
+        if (isMain && !plan.byDrags && !isBeyondAIGame(file)) addBot(plan, run, turns);
+    });
     game.run(fmt::format("intro {} {}", isMain ? "" : plan.set, plan.level));
-    const LevelFile file = LevelFile::read(LevelSource::bundle(), PLayerInfo::MapPlayer->Name);
-    run.budget = file.steps;
+    beforeEachScene({});
 
-    const bool byDrags = plan.byDrags || !isMain || !file.jigsawSet.empty() ||
-                         file.boards.indexIf([](const auto& one) { return one.board->Type == GameMode::AllClear; }) >= 0;
-    const bool won = byDrags ? playByDrags(game, plan, run) : playByWeights(game, plan, run);
+    const bool won = AIGame::IsRunning() ? watchBot(game, plan, turns) : playByDrags(game, plan, run);
     run.outcome = won ? BotRun::Outcome::Won : BotRun::Outcome::Unfinished;
 }

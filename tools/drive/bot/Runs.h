@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "drive/Driver.h"
@@ -26,6 +26,9 @@ struct BotPlan {
     bool byDrags = false;
     int maxMoves = 0;
 };
+
+/// Calls `setUp` whenever a scene is about to be made, which is the moment to add an `AIGame` to it.
+void beforeEachScene(std::function<void()> setUp);
 
 /// Plays the level in a game that has not been launched, and throws if it hangs.
 void playRun(Driver& game, const BotPlan& plan, BotRun& run);
