@@ -63,7 +63,8 @@ void AIGame::onLateUpdate() {
         logs::error("nMapID: {} is a jigsaw set, skip ", m_nMapID);
         return OnGameOver(false);
     }
-    if (std::exchange(m_nLastScore, game.Score) != game.Score) logs::info("GameController.action.Score: {}", game.Score);
+    if (std::exchange(m_nLastScore, game.Score) != game.Score)
+        logs::info("GameController.action.Score: {}", game.Score);
     if (game.input().isWaitingForPlayer() && !game.isMove && (!mayMove || mayMove())) playBestSwap();
 }
 

@@ -52,16 +52,26 @@ TEST_F(Hints, TheSearchFindsExactlyTheSwapsThatMatch) {
                 const auto region = Matcher::GetSameTypeJewelPos(board, atStart(from)->jewel.JewelType, square, false);
                 const bool matches = !Matcher::MatchingGraph(board, region, square).empty();
                 Matcher::SwapJewelPosition(board, atStart(square), atStart(from));
-                EXPECT_EQ(found.indexIf([&](const auto& move) { return move.m_grid0 == square && move.m_grid1 == from; }) >= 0,
+                EXPECT_EQ(found.indexIf(
+                              [&](const auto& move) { return move.m_grid0 == square && move.m_grid1 == from; }) >= 0,
                           matches);
             }
     }
 }
 
 TEST_F(Hints, SwapsAreRatedByTheWeightsAndClosedSquaresAreNotListed) {
-    enter(levelWith({{{0, 0}, plain}, {{1, 0}, row}, {{3, 0}, plain}, {{2, 1}, plain}, {{4, 0}, ice}, {{8, 0}, ice},
-                     {{0, 5}, bomb}, {{1, 5}, PieceCode::Six},
-                     {{5, 4}, plain}, {{6, 4}, plain}, {{7, 4}, ice}, {{7, 5}, plain}}));
+    enter(levelWith({{{0, 0}, plain},
+                     {{1, 0}, row},
+                     {{3, 0}, plain},
+                     {{2, 1}, plain},
+                     {{4, 0}, ice},
+                     {{8, 0}, ice},
+                     {{0, 5}, bomb},
+                     {{1, 5}, PieceCode::Six},
+                     {{5, 4}, plain},
+                     {{6, 4}, plain},
+                     {{7, 4}, ice},
+                     {{7, 5}, plain}}));
     // A new line piece, one set off, ice beside the match, and two ice in the row.
     EXPECT_EQ(MoveEvaluation::GetJewelPower(atStart(2, 0), atStart(2, 1)), 200 + 80 + 50 + 2 * 50);
     EXPECT_EQ(MoveEvaluation::GetJewelPower(atStart(0, 5), atStart(1, 5)), 1000);

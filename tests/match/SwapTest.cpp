@@ -33,16 +33,25 @@ TEST_F(Swapping, TwoTapsSwapAndWinTheLevel) {
 }
 
 TEST_F(Swapping, IllegalSwapsChangeNeitherBoardNorSteps) {
-    TestLevel level = levelWith({{{0, 0}, plain}, {{1, 0}, plain}, {{2, 1}, plain},  // Across the wall.
-                                 {{0, 4}, plain}, {{1, 4}, plain}, {{3, 5}, plain},  // Only by a diagonal.
-                                 {{5, 2}, plain}, {{6, 2}, plain}, {{7, 3}, plain}, {{7, 2}, ice},
-                                 {{5, 5}, PieceCode::Magic}, {{5, 6}, 152}});
+    TestLevel level = levelWith({{{0, 0}, plain},
+                                 {{1, 0}, plain},
+                                 {{2, 1}, plain},  // Across the wall.
+                                 {{0, 4}, plain},
+                                 {{1, 4}, plain},
+                                 {{3, 5}, plain},  // Only by a diagonal.
+                                 {{5, 2}, plain},
+                                 {{6, 2}, plain},
+                                 {{7, 3}, plain},
+                                 {{7, 2}, ice},
+                                 {{5, 5}, PieceCode::Magic},
+                                 {{5, 6}, 152}});
     level.cells = fmt::format(". . {}", CellCodes::WallUp);
     enter(level);
     const std::string before = levels::picture();
 
-    const List<std::pair<GridPos, GridPos>> swaps = {{{4, 0}, {5, 0}}, {{2, 1}, {2, 0}}, {{2, 0}, {2, 1}}, {{3, 5}, {2, 4}},
-                                                     {{7, 3}, {7, 2}}, {{7, 2}, {7, 3}}, {{5, 5}, {5, 6}}};
+    const List<std::pair<GridPos, GridPos>> swaps = {{{4, 0}, {5, 0}}, {{2, 1}, {2, 0}}, {{2, 0}, {2, 1}},
+                                                     {{3, 5}, {2, 4}}, {{7, 3}, {7, 2}}, {{7, 2}, {7, 3}},
+                                                     {{5, 5}, {5, 6}}};
     for (const auto& [from, to] : swaps) {
         game.tapAt(levels::screenPoint({0, 8}));  // Takes the selection away from where the last try left it.
         flick(from, to);
@@ -128,7 +137,8 @@ TEST_F(Swapping, ADropTargetSwappedToTheBottomCountsOnceAndOnlyTheMatchGoes) {
 
 TEST_F(Swapping, ALargeMatchOfTheEighthColourStrikesBeforeTheMoveCloses) {
     List<Planted> planted;
-    for (GridPos square : List<GridPos>{{1, 3}, {2, 3}, {3, 2}, {3, 1}, {3, 4}}) planted.add({square, PieceCode::Eighth});
+    for (GridPos square : List<GridPos>{{1, 3}, {2, 3}, {3, 2}, {3, 1}, {3, 4}})
+        planted.add({square, PieceCode::Eighth});
     TestLevel level = levelWith(planted);
     level.steps = 1;
     level.goals = {{0, 5}};
@@ -147,7 +157,9 @@ TEST_F(Swapping, ABombOnTheMiddleSendsTheNewSpecialToANeighbourButNeverToAnAirWa
 
 TEST_F(Swapping, ARegionIsCutByPriorityAndItsRestMatchedAgain) {
     enter(levelWith({}));
-    const auto matchesOf = [](const List<GridPos>& region) { return Matcher::MatchingGraph(liveBoard(), region, noPos); };
+    const auto matchesOf = [](const List<GridPos>& region) {
+        return Matcher::MatchingGraph(liveBoard(), region, noPos);
+    };
 
     const auto plus = matchesOf({{4, 4}, {3, 4}, {5, 4}, {4, 3}, {4, 5}});
     ASSERT_EQ(plus.size(), 1);

@@ -64,7 +64,8 @@ TEST(Bot, AutoplayWritesTheSameFilesForTheSameSeed) {
     installBoth(smallLevel("8"), smallLevel("9"));
     const std::filesystem::path root = files::temporaryBeside(std::filesystem::temp_directory_path() / "autoplay");
     for (const char* jobs : {"1", "2"})
-        DriverMode::find("autoplay")->run({.dataDir = root / jobs}, Arguments({"--levels", "8-9", "--runs", "2", "--jobs", jobs}));
+        DriverMode::find("autoplay")
+            ->run({.dataDir = root / jobs}, Arguments({"--levels", "8-9", "--runs", "2", "--jobs", jobs}));
 
     for (const char* file : {"AIExportFile/8.txt", "AIExportFile/9.txt"}) {
         EXPECT_EQ(split(files::read(root / "1" / file), '\n').size(), 4);

@@ -36,7 +36,8 @@ List<Swap> storedSolution() {
     if (numbers.size() % 4 != 0) fail("{} must hold four numbers for each move", name);
 
     List<Swap> swaps;
-    for (int i = 0; i < numbers.size(); i += 4) swaps.add({{numbers[i], numbers[i + 1]}, {numbers[i + 2], numbers[i + 3]}});
+    for (int i = 0; i < numbers.size(); i += 4)
+        swaps.add({{numbers[i], numbers[i + 1]}, {numbers[i + 2], numbers[i + 3]}});
     return swaps;
 }
 
@@ -61,7 +62,8 @@ private:
     bool awaitTurn() {
         levels::settle(game_);
         const auto ready = [] {
-            return levels::hasEnded() || (levels::takesInput() && bot::boardFault().empty() && MoveSearch(liveBoard()).anyMove());
+            return levels::hasEnded() ||
+                   (levels::takesInput() && bot::boardFault().empty() && MoveSearch(liveBoard()).anyMove());
         };
         game_.waitUntil(ready, "a sound board with a move", 20);
         return !levels::hasEnded();
@@ -72,7 +74,8 @@ private:
         if (!controller().is_JiemiMap || isGuided() || keysInARow_ >= longestSearch) return false;
         // A lesson that asks for a key covers the board until one is pressed.
         const GridPos square = MoveSearch(liveBoard()).allMoves().first().m_grid1;
-        const bool reachable = pointer::reachAt(levels::screenPoint(square)).collider == &liveBoard().JewelGribScript(square)->object();
+        const bool reachable =
+            pointer::reachAt(levels::screenPoint(square)).collider == &liveBoard().JewelGribScript(square)->object();
         if (reachable && bot::hasWork() && lull_ < longestLull) return false;
 
         Ref<FangxiangObj> chosen;
@@ -137,12 +140,14 @@ void botCommand(Driver& game, const Arguments& words) {
     const bool won = bot::play(game, options);
     const char* outcome = won ? "won" : levels::hasEnded() ? "lost" : "stopped";
     const std::string report = fmt::format("{} after {} moves", outcome, controller().Step);
-    if (!won && words.indexOf("win") >= 0) fail("with seed {} the bot {}\n{}", game.options().seed, report, levels::picture());
+    if (!won && words.indexOf("win") >= 0)
+        fail("with seed {} the bot {}\n{}", game.options().seed, report, levels::picture());
     game.print(options.trace ? "# " + report : report);
 }
 
 const DriverCommand command("bot [win] [--moves N] [--fresh] [--trace]",
-                            "plays the level to its end; win: it must win; --fresh ignores a stored solution", botCommand);
+                            "plays the level to its end; win: it must win; --fresh ignores a stored solution",
+                            botCommand);
 
 }  // namespace
 

@@ -21,7 +21,8 @@ struct Options {
 
 /// Guided moves come first, then those of the level's text `<name>_solution`, then the best by the bot's weights and
 /// the goals; an all-clear board is played at random. It presses direction keys to find work. Returns whether the level
-/// is won, once the last move is resolved. A hang, a refused swap or a broken board throws, and the error shows the board.
+/// is won, once the last move is resolved. A hang, a refused swap or a broken board throws, and the error shows the
+/// board.
 bool play(Driver& game, const Options& options);
 
 /// What is wrong with a board that should be at rest; empty for nothing.

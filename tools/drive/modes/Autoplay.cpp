@@ -152,8 +152,9 @@ std::string Batch::rowOf(int firstRun) const {
 void Batch::printTable() const {
     std::string columns;
     for (int share : shares) columns += fmt::format("{:>4}%", share);
-    fmt::print("{:>33} steps with which this share is won\nlevel  runs  median  steps   won |{} | unfinished   best   seed\n", "|",
-               columns);
+    fmt::print(
+        "{:>33} steps with which this share is won\nlevel  runs  median  steps   won |{} | unfinished   best   seed\n",
+        "|", columns);
     for (int index = 0; index < size(); index += runsEach_) fmt::print("{}\n", rowOf(index));
 }
 
@@ -194,7 +195,8 @@ void autoplay(const DriverOptions& options, const Arguments& words) {
 }
 
 const DriverMode mode(
-    "autoplay --levels A-B,C --runs N [--jobs N] [--set bar|jigsaw] [--drag] [--max-moves N] [--discard N] [--list FILE]",
+    "autoplay --levels A-B,C --runs N [--jobs N] [--set bar|jigsaw] [--drag] [--max-moves N] [--discard N] [--list "
+    "FILE]",
     "lets a bot play with unlimited steps and tables the steps it needed; see docs/CONTENT.md", autoplay);
 
 }  // namespace
