@@ -8,6 +8,7 @@
 #include "core/tables/GameTables.h"
 #include "engine/scene/Component.h"
 
+class Text;
 struct Activity;
 struct LurraInfo;
 struct StoreCoinCbj;
@@ -53,12 +54,27 @@ public:
     /// Gives the player every room's own skin.
     static void CheckRoomskinLost();
 
+    /// Tuji: the album table. Gives the pictures it lists to the objects of the scene "Map" or "Play"; the latter
+    /// passes the object that its rows start from.
+    static void SetTuji(std::string_view str, const Ref<Object>& change = {});
+
     void onCreate() override;
     void onStart() override;
+    /// Shows the unlocked level on the level button, and makes the button stand for it.
+    void SetMap();
+
+    /// The HUD, and the cover that hides the scene while it is built.
+    Ref<Object> TopUi, loadingUI;
+    Ref<Text> Map_Level;
 
     /// True once the tables are loaded.
     bool LoadingDone = false;
     /// The dialogue being played.
     DialogueConfig TaskDuibai;
     bool IsInTask = false;
+
+private:
+    /// Builds the home world step by step, and at last enables its controller.
+    Routine MapButtonDrawer();
+    void showWorld();
 };

@@ -1,22 +1,88 @@
 #include "core/DataLoader.h"
+#include "core/SpritePool.h"
 #include "core/player/DataController.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/base/Pending.h"
 #include "engine/http/Http.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/MapScene.h"
+#include "home/energy/EnergyBar.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
+#include "story/GestureScrollRect.h"
 
-COMPONENT(DataLoader) {}
+COMPONENT(DataLoader) {
+    FIELD(TopUi);
+    FIELD(loadingUI);
+    FIELD(Map_Level);
+}
 
 Ref<DataLoader> DataLoader::Data;
+
+namespace {
+
+constexpr float stepSeconds = 0.3f;
+constexpr int firstTask = 1;
+
+Ref<Object> albumRoot(const std::string& parent, const Ref<Object>& change) {
+    if (change) return parent == "Change" ? change : parent == "PopUpUI" ? change->find(parent) : Ref<Object>();
+    if (!CameraMovement::mcamera) return {};
+    if (parent == "MainIcon") return home().Scrollview->find(parent);
+    if (parent == "Canvas_UI") return home().Top->parent();
+    if (parent == "Canvas_mark") return home().Top->find("/Canvas_mark");
+    if (parent == "tsfg") return home().Top->find("/Canvas_fg/ProfileChoice/tsfg");
+    return home().Top->parent()->find(parent);
+}
+
+void hideCastBeforeStory() {
+    const CameraMovement& controller = home();
+    if (!controller.is_qianzhi && !controller.is_jiesuo && !controller.is_fankui && !controller.is_juqing) return;
+    for (const auto* figures : {&controller.NpcList, &controller.PetList})
+        for (const Ref<Object>& figure : *figures) figure->setLocalScale(0);
+}
+
+void reopenLevelPopUp() {
+    const int row = CameraMovement::StarPointMoveIndex - 1;
+    if (row >= 0 && row < DataLoader::MyData.size())
+        PENDING("CameraMovement.PopUpShow");  // (MyData[row], 0.2, false, true, -1)
+}
+
+/// Hands the controller whatever part of the story was left unfinished.
+void resumeStory() {
+    Player& player = DataLoader::player;
+    CameraMovement& controller = home();
+    if (player.Mission.empty() && player.CurMission.empty()) {
+        if (!player.NewTaskList.contains(firstTask)) player.NewTaskList.add(firstTask);
+        player.is_comp_NewDB = false;
+        PlayerUtils::playerSave(player);
+    }
+    if (!player.is_comp_NewDB) {
+        controller._gestureScrollRect->setEnabled(false);
+        controller.Is_Task = true;
+        controller.Is_TaskIn = false;
+        controller.TaskIdList.addAll(player.NewTaskList);
+    }
+    const auto completed = DataLoader::MyTaskDataMap.find(player.CompleteTaskId);
+    if (!player.is_comp_EndDB && completed != DataLoader::MyTaskDataMap.end() && completed->second.End_Dialogue != -1) {
+        controller.Is_HasFinishTalk = true;
+        controller.DuibaiId = completed->second.End_Dialogue;
+    }
+}
+
+}  // namespace
 
 void DataLoader::onCreate() {
     Data = this;
     loadHomeTables();
     LoadingDone = true;
-    PENDING("DataLoader.SetTuji");  // "Map"
-    PENDING("CameraMovement.SetSprite");
+    SetTuji("Map");
 }
 
 void DataLoader::onStart() {
@@ -25,9 +91,73 @@ void DataLoader::onStart() {
     Protocal::connect();
     DataController::IGetData(1);
     frame::setTimeScale(1);
-    PENDING("GestureScrollRect.SetState");  // back to the remembered zoom
+    home()._gestureScrollRect->gestureScrollRectState =
+        CameraMovement::scrollState == GSRS_Big ? GSRS_ChangeToBig : GSRS_ChangeToNormal;
     if (http::isReachable() && DataBaseLoad::Islogin) Protocal::LoadServerdatetime();
     CheckRoomskinLost();
-    PENDING("DataLoader.MapButtonDrawer");
-    PENDING("DataBaseLoad.LoadNativeAdAndRewardAd");
+    start(MapButtonDrawer());
+    PENDING("DataBaseLoad.LoadNativeAdAndRewardAd");  // into "NativeAd" beside home().getProp
+}
+
+Routine DataLoader::MapButtonDrawer() {
+    enableclick = false;
+    co_await waitSeconds(stepSeconds);
+
+    PENDING("LurraInfoUtils.LurraLoad");
+    home().showCounts();
+    home().energyBar().EnergyCheck();
+    PENDING("DataLoader.GetMission");
+    co_await waitSeconds(stepSeconds);
+
+    PENDING("CameraMovement.NPCCreate");
+    SetMap();
+    PENDING("CameraMovement.CreateFurniture");  // (0)
+    PENDING("CameraMovement.BlackGroundAndLock");
+    co_await endOfFrame();
+
+    showWorld();
+    if (CameraMovement::is_popUp) co_await waitSeconds(1);
+    home().fade->blocksTaps = false;
+    if (std::exchange(CameraMovement::is_popUp, false))
+        reopenLevelPopUp();
+    else
+        CameraMovement::StarPointMoveIndex = player.Unlocklevel;
+    resumeStory();
+    home().setEnabled(true);
+}
+
+void DataLoader::showWorld() {
+    PENDING("CameraMovement.ShowNpc");
+    PENDING("DataLoader.SetNpcPos");
+    hideCastBeforeStory();
+    MapGuideCtrl::_guide->setEnabled(true);
+    MapScene::_map->Initialization();
+    loadingUI->setActive(false);
+    const bool secondTaskIsDue =
+        player.Unlocklevel == 6 && player.star >= 1 && player.Mission.size() == 1 && player.CurMission.size() == 1;
+    if (secondTaskIsDue) TimeMgr::Wait(1, [] { PENDING("CameraMovement.ShowMissiomUI"); });
+    MapGuideCtrl::_guide->CheckGuide();
+    enableclick = true;
+    PENDING("DataLoader.SetActivityInfo");
+}
+
+void DataLoader::SetMap() {
+    Map_Level->text = fmt::format("第 {} 关", player.Unlocklevel);
+    PENDING("Map.map");  // of home().MapBtn: Level and Name = Unlocklevel, no stars, no coins, Scene 1
+}
+
+void DataLoader::SetTuji(std::string_view str, const Ref<Object>& change) {
+    for (const TujiInfo& row : MyTujiInfo) {
+        if (row.ObjectPath == "Null" || row.sence != str) continue;
+        const AtlasMap* atlas = SpritePool::LoadGameObjct(row.PreName);
+        const Ref<Object> root = albumRoot(row.Parent, change);
+        if (!atlas || !root) continue;
+        logs::guarded("error:" + row.ObjectPath, [&] {
+            const Sprite sprite = atlas->GetSpriteByName(row.ImageName);
+            if (row.type == TujiInfo::image)
+                root->at<Image>(row.ObjectPath)->sprite = sprite;
+            else
+                root->at<SpriteRenderer>(row.ObjectPath)->sprite = sprite;
+        });
+    }
 }

@@ -1,0 +1,172 @@
+#include "home/CameraMovement.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/MusicController.h"
+#include "core/sound/SoundController.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "home/DailyQueue.h"
+#include "home/energy/EnergyBar.h"
+#include "home/energy/EnergyRefill.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "home/hud/ActivityIcons.h"
+#include "home/hud/BottomBar.h"
+#include "home/hud/HomeSettings.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/Session.h"
+#include "story/GestureScrollRect.h"
+
+COMPONENT(CameraMovement) {
+    FIELD(Top);
+    FIELD(bottomIcon);
+    FIELD(HuoDongIcon);
+    FIELD(LibaoIcon);
+    FIELD(MapBtn);
+    FIELD(Missionbtn);
+    FIELD(gold);
+    FIELD(heart);
+    FIELD(titlestar);
+    FIELD(soap);
+    FIELD(energy);
+    FIELD(StarText);
+    FIELD(Pause_UI);
+    FIELD(fade);
+    FIELD(_gestureScrollRect);
+    FIELD(Scrollview);
+    FIELD(RoomBtn);
+    FIELD(PopUpUIObj);
+    FIELD(DaoJuBuyPanel);
+    FIELD(MissionUI);
+    FIELD(store_plane);
+    FIELD(getProp);
+    FIELD(Tenyuan);
+    HANDLER(CloseUI);
+    HANDLER(ClickSound);
+    HANDLER(GotoRoom);
+}
+
+namespace {
+
+/// The level at which the story's tasks begin.
+constexpr int firstTaskLevel = 6;
+
+void startHomeMusic() {
+    if (music().MusicState != MusicController::homeMusic) return;
+    music().InstantiateMusic();
+    music().BG_menu();
+    music().restore();
+    music().MusicState = MusicController::keepMusic;
+}
+
+}  // namespace
+
+bool UnlockLevels::hasPassed(int gate) {
+    return gate < DataLoader::player.Unlocklevel;
+}
+
+bool CameraMovement::CheckNetwork() {
+    return http::isReachable();
+}
+
+void CameraMovement::onCreate() {
+    mcamera = this;
+    if (!Protocal::URL.empty()) Protocal::LoadServerdatetime();
+    setEnabled(false);
+}
+
+void CameraMovement::onStart() {
+    MapBtn->require<Animator>()->setBool("hongdian", true);
+    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulidenglu"), then CheckMengxinHongdian
+    activityIcons().CheckJiFenHongDian();
+    PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    settings().CheckSetGamePanelState();
+    bottomBar().ChangeMapPicColor();
+    bottomBar().LockBtn();
+    PENDING("CameraMovement.GuanggaoIcon");
+    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity
+    activityIcons().HuoDongHongDianJianCe();
+    startHomeMusic();
+    resumeTasks();
+    PENDING("Protocal.LoadUserMail");  // then GetMessages
+    bottomBar().ShowBottomIconState();
+}
+
+void CameraMovement::resumeTasks() {
+    const Player& player = DataLoader::player;
+    if (player.Mission.empty() && !player.CurMission.empty() &&
+        player.CurMission.size() < DataLoader::MyTaskData.size()) {
+        logs::info("检查新任务~");
+        PENDING("CameraMovement.GetNewMission");  // missionchecktimes = 0, then with the last of CurMission
+    }
+    if (player.Unlocklevel < firstTaskLevel) {
+        Is_Task = false;
+        _gestureScrollRect->setEnabled(true);
+    }
+}
+
+void CameraMovement::OnUpdate() {
+    const Player& player = DataLoader::player;
+    PENDING("CameraMovement.DuiHuanCardOpen");  // when Is_VipManthCardGet or Is_VipWeekCardGet asks for it
+    PENDING("CameraMovement.CheckMengxinHuodong");
+    PENDING("CameraMovement.GetAuthCodeCD60");
+    PENDING("CameraMovement.TaskLiucheng");
+    if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
+        (player.Unlocklevel != firstTaskLevel || player.star > 0))
+        PENDING("CameraMovement.ShowMissiomUI");
+    dailyQueue().OnUpdate();
+    if (!is_Finishmission) MapGuideCtrl::_guide->CheckGuide();
+    if (DataLoader::Data->TaskDuibai.DuiBai.empty()) Is_TaskIn = false;
+    PENDING("CameraMovement.SkinClicking");  // cleared once skintime (0.2 s) has run out
+    if (Is_Task && !Is_TaskIn && FinishMission) announceQueuedTask();
+    if (Is_Task) _gestureScrollRect->setEnabled(true);
+    energyBar().EnergyCheck();
+    refill().EnergyRecovery();
+}
+
+void CameraMovement::announceQueuedTask() {
+    if (TaskIdList.empty()) return endTaskSequence();
+
+    const int id = TaskIdList[0];
+    const auto task = DataLoader::MyTaskDataMap.find(id);
+    if (task == DataLoader::MyTaskDataMap.end()) {
+        logs::warn("the queued task {} is not in the task table", id);
+    } else if (task->second.Start_Dialogue != -1) {
+        PENDING("DataLoader.GointoTask");  // (task->second, true)
+        Is_TaskIn = true;
+        return;
+    } else if (!DataLoader::player.Mission.contains(id)) {
+        logs::info("Mission.Add:{}", id);
+        DataLoader::player.Mission.add(id);
+    }
+    TaskIdList.removeAt(0);
+}
+
+void CameraMovement::endTaskSequence() {
+    logs::info("FinishMission");
+    EntireTaskIng = Is_Task = false;
+    _gestureScrollRect->setEnabled(true);
+    DataLoader::player.is_comp_NewDB = true;
+    PlayerUtils::playerSave(DataLoader::player);
+    PENDING("CameraMovement.TopGameobjectSetTrue");
+    for (const char* backdrop : {"../DuihuaBack1", "../DuihuaBack2"}) Top->at(backdrop)->setActive(false);
+    PENDING("CameraMovement.ShowNpc");
+}
+
+void CameraMovement::showCounts() {
+    soap->text = toText(DataLoader::player.soap);
+    energy->text = toText(DataLoader::player.energy);
+    StarText->text = toText(DataLoader::player.star);
+}
+
+void CameraMovement::ClickSound() {
+    sounds().Click();
+}
+
+void CameraMovement::GotoRoom(int num) {
+    _gestureScrollRect->SetState(GSRS_ChangeToBig, num);
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
+#include "home/UnlockLevels.h"
+#include "play/SceneFeature.h"
+#include "story/GestureScrollRectState.h"
+
+class CanvasGroup;
+class GestureScrollRect;
+class Text;
+
+class ActivityIcons;
+class BottomBar;
+class DailyQueue;
+class EnergyBar;
+class EnergyRefill;
+class HomeNotices;
+class HomeSettings;
+
+class BoosterShop;
+class BoosterSlots;
+class LevelLaunch;
+class LevelPopUp;
+
+class HouseCast;
+class HouseFurniture;
+class TaskFlow;
+class TaskPanel;
+
+class GiftBags;
+class MonthCard;
+class RewardPopup;
+class StorePanel;
+
+/// The home scene's controller: the state and the objects that its features share, and the way to each feature.
+/// It is disabled until the scene is built, and while something that stops the home world is open.
+class CameraMovement : public Component, public UnlockLevels {
+public:
+    /// The usual value of `UIClickTime` after a panel opens or closes.
+    static constexpr float clickLockSeconds = 0.7f;
+    static constexpr Vec2 noContentPos{-1, -1};
+
+    /// Tests false outside the home scene.
+    static inline Ref<CameraMovement> mcamera;
+
+    // What outlives the scene.
+
+    /// The pop-up of level `StarPointMoveIndex` opens on coming home.
+    static inline bool is_popUp = false;
+    static inline int StarPointMoveIndex = 0;
+    /// The house view as it was left.
+    static inline Vec2 ContentPos = noContentPos;
+    static inline GestureScrollRectState scrollState = GSRS_Big;
+    /// GG: an advert is due after a level. It is never cleared.
+    static inline bool is_playtomapGG = false;
+    /// The player has come back from a bar level.
+    static inline bool Is_bar = false;
+    /// The open level belongs to the bar (jiuba), or to a jigsaw (pintu).
+    static inline bool is_jiuba = false, is_pintu = false;
+    /// Closing the level pop-up leads back to the theme rooms; a jigsaw's reward has just been granted.
+    static inline bool PintuToMap = false, PintuCanReward = false;
+    static inline int FinishPintuLevel = 0;
+    /// The theme-room guide and the newcomer's (mengxin) skin guide, with their steps.
+    static inline bool PintuGuide = false, MengxinGuide = false;
+    static inline int PintuGuideIndex = 0, MengxinGuideIndex = 0;
+
+    // The head-up display.
+
+    Ref<Object> Top;
+    /// The bottom bar, and the columns of activity (huodong) and gift-bag (libao) icons.
+    Ref<Object> bottomIcon, HuoDongIcon, LibaoIcon;
+    /// The buttons for the next level and for the tasks.
+    Ref<Object> MapBtn, Missionbtn;
+    /// The counters of coins, energy and stars; their icons "soap", "Heart" and "star" have the state "propinto".
+    Ref<Object> gold, heart, titlestar;
+    Ref<Text> soap, energy, StarText;
+    /// The backdrop of the panels; a tap on it closes them.
+    Ref<Object> Pause_UI;
+    /// Takes every tap meant for the house or the HUD while it blocks.
+    Ref<CanvasGroup> fade;
+
+    // The house.
+
+    Ref<GestureScrollRect> _gestureScrollRect;
+    /// The view's content, and the rooms' buttons in it.
+    Ref<Object> Scrollview, RoomBtn;
+    /// The characters and the pets who walk about.
+    List<Ref<Object>> NpcList, PetList;
+
+    // Panels that other features look at.
+
+    Ref<Object> PopUpUIObj, DaoJuBuyPanel;      ///< The level pop-up and the booster (daoju) shop.
+    Ref<Object> MissionUI;                      ///< The tasks.
+    Ref<Object> store_plane, getProp, Tenyuan;  ///< The store, the reward pop-up and the month card.
+
+    /// Seconds for which buttons ignore taps.
+    float UIClickTime = 0;
+    /// Tanchuang: the one slot of the pop-ups that open by themselves is taken.
+    bool TanChuangCunZai = false;
+    /// The store was opened by a purchase that lacked coins.
+    bool is_PropToshop = false;
+    /// Zhuangban: a room is being decorated. Lingqu: a room's skin is being claimed.
+    bool iszhuangban = false, isLingQuSkin = false;
+    /// The server's date, and whether it has arrived.
+    DateTime dt;
+    bool gettime = false;
+
+    // The story.
+
+    List<int> TaskIdList;           ///< Tasks waiting to be announced.
+    bool Is_Task = false;           ///< A task's sequence runs.
+    bool Is_TaskIn = false;         ///< Its dialogue is playing.
+    bool Is_HasFinishTalk = false;  ///< The closing dialogue `DuibaiId` is due.
+    int DuibaiId = -1;
+    bool is_Finishmission = false;  ///< A task is being completed.
+    bool FinishMission = false;     ///< No stage of a completion is under way, so the next task may come.
+    bool EntireTaskIng = false;     ///< From a task's start to the end of all that follows from it.
+    bool is_MissionAni = false;     ///< The task panel is playing an animation.
+    /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
+    bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
+
+    // home/
+    HANDS_OUT(ActivityIcons, activityIcons);
+    HANDS_OUT(BottomBar, bottomBar);
+    HANDS_OUT(DailyQueue, dailyQueue);
+    HANDS_OUT(EnergyBar, energyBar);
+    HANDS_OUT(EnergyRefill, refill);
+    HANDS_OUT(HomeNotices, notices);
+    HANDS_OUT(HomeSettings, settings);
+
+    // levelmap/
+    HANDS_OUT(BoosterShop, boosterShop);
+    HANDS_OUT(BoosterSlots, boosterSlots);
+    HANDS_OUT(LevelLaunch, launch);
+    HANDS_OUT(LevelPopUp, popUp);
+
+    // story/
+    HANDS_OUT(HouseCast, cast);
+    HANDS_OUT(HouseFurniture, furniture);
+    HANDS_OUT(TaskFlow, tasks);
+    HANDS_OUT(TaskPanel, taskPanel);
+
+    // store/
+    HANDS_OUT(GiftBags, giftBags);
+    HANDS_OUT(MonthCard, monthCard);
+    HANDS_OUT(RewardPopup, rewards);
+    HANDS_OUT(StorePanel, store);
+
+    static bool CheckNetwork();
+
+    void onCreate() override;
+    void onStart() override;
+    /// The frame's work, which `MapScene` calls.
+    void OnUpdate();
+
+    /// Writes the player's coins, energy and stars into the counters.
+    void showCounts();
+    bool isClickLocked() const { return UIClickTime > 0; }
+    void ClickSound();
+
+    /// Tanchukuang: a pop-up. Shows it and plays "UIOpen".
+    void TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime = 0);
+    /// Plays "UIClose"; 0.7 s later hides it and calls `AfterClose`. With `tanchuang` the slot is freed soon after.
+    void TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
+                              std::function<void()> AfterClose = {});
+    /// Closes whichever panel is open, unless the click lock or a task holds it.
+    void CloseUI();
+    void GotoRoom(int num);
+
+    /// Switches the red dot (hongdian) of a round icon and its wiggle.
+    static void SetIconAnimState(const Ref<Object>& Icon, bool HongdianAnim);
+    /// A copy of the template "Prefabs/" + `name` at the origin of `parentTrans`.
+    static Ref<Object> LoadPrefabFromResource(std::string_view name, const Ref<Object>& parentTrans);
+
+private:
+    void closeStore();
+    void resumeTasks();
+    void announceQueuedTask();
+    void endTaskSequence();
+};
+
+/// The home controller. Test `CameraMovement::mcamera` first in code that also runs in other scenes.
+inline CameraMovement& home() {
+    return *CameraMovement::mcamera;
+}

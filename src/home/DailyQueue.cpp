@@ -1,0 +1,7 @@
+#include "home/DailyQueue.h"
+
+#include "engine/scene/Fields.h"
+
+COMPONENT(DailyQueue) {}
+
+void DailyQueue::OnUpdate() {}

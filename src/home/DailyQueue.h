@@ -1,0 +1,56 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
+
+struct DailySign;
+
+/// Opens the day's pop-ups one at a time, spread over the day's first launches, and sends the requests that wait for a
+/// quiet home world. A feature joins by filling its row of the table of steps.
+class DailyQueue : public Component {
+public:
+    /// Tanchu: that offer has arrived and may pop up. Xianshi is the time-limited bag, yueka the month card.
+    bool tanchuxianshi = false, tanchuyueka = false;
+    /// The same for the comeback, the bar, the theme rooms and the gourmet festival.
+    bool tanchureturn = false, tanchujiuba = false, tanchupintu = false, tanchumeishi = false;
+    /// One of the two offers has popped up in this scene, so the other does not.
+    bool is_TimelimitOrMonthcard_open = false;
+
+    /// The day, from 0, that can be signed `today`; none if today is signed. A finished week is wiped.
+    static std::optional<int> nextSignDay(DailySign& week, DateTime today);
+
+    void OnUpdate();
+
+private:
+    enum class Outcome {
+        NotYet,  ///< Ask again in the next frame.
+        Done,    ///< Nothing more in this scene, and the slot stays free.
+        Opened,  ///< The same, but its pop-up holds the slot.
+    };
+    struct Step;
+
+    static unsigned unmetGuards();
+
+    Outcome signIn();
+    Outcome lottery();
+    Outcome comeback();
+    Outcome timeLimitedBag();
+    Outcome monthCard();
+    Outcome bar();
+    Outcome themeRooms();
+    Outcome advertOffer();
+    Outcome advertAfterLevel();
+    Outcome redPacket();
+    Outcome gourmetFestival();
+    Outcome claimActivityRewards();
+    Outcome claimUpdateReward();
+    Outcome firstMonthCardOffer();
+    Outcome firstMapGuide();
+    Outcome checkLostOrders();
+
+    std::bitset<32> finished_;
+    bool Is_gettime = false;
+};

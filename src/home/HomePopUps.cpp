@@ -1,0 +1,91 @@
+// How the home controller opens and closes panels.
+
+#include "core/DataLoader.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/input/Collider.h"
+#include "engine/ui/Button.h"
+#include "home/CameraMovement.h"
+#include "home/energy/EnergyRefill.h"
+#include "home/hud/HomeSettings.h"
+
+namespace {
+
+constexpr float closeSeconds = 0.7f;
+constexpr float slotDelay = 0.11f;
+constexpr float storeCloseSeconds = 0.5f;
+
+void letTakeTaps(const Ref<Object>& backdrop, bool taps) {
+    backdrop->require<Button>()->setEnabled(taps);
+    backdrop->require<Collider>()->setEnabled(taps);
+}
+
+/// The guides of these levels lead to the pop-up's start button and nowhere else.
+bool levelPopUpIsForced() {
+    return DataLoader::player.Unlocklevel == 2 || DataLoader::player.Unlocklevel == 3;
+}
+
+}  // namespace
+
+void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
+    ga->setActive(true);
+    Func::PlayAnim(ga, "UIOpen", waittime);
+}
+
+void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
+                                          std::function<void()> AfterClose) {
+    Func::CallAnim(waittime, ga, "UIClose");
+    TimeMgr::Wait(waittime + closeSeconds, [this, ga, tanchuang, AfterClose] {
+        if (ga) {
+            ga->require<Animator>()->setEnabled(false);
+            ga->setActive(false);
+        }
+        if (AfterClose) AfterClose();
+        if (tanchuang) TimeMgr::Wait(slotDelay, [this] { TanChuangCunZai = false; });
+    });
+}
+
+void CameraMovement::CloseUI() {
+    if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (store_plane->active()) return closeStore();
+
+    UIClickTime = clickLockSeconds;
+    if (settings().isOpen()) settings().SettingHide();
+    if (refill().isRefillShow) refill().RefillHide();
+    if (MissionUI->active()) {
+        ClickSound();
+        PENDING("AnimationCtrl.MissionUiGoOn");
+    }
+    PENDING("CameraMovement.HuoDongClose");                                                     // if HDUI shows
+    if (PopUpUIObj->active() && !levelPopUpIsForced()) PENDING("CameraMovement.PopUpUIClose");  // (1)
+    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, SocialBtnClose, ConfirmChanceUIClose
+}
+
+void CameraMovement::closeStore() {
+    ClickSound();
+    Func::PlayAnim(store_plane, "UIClose");
+    Func::DelayedSetable(storeCloseSeconds, store_plane, false);
+    if (!is_PropToshop) {
+        UIClickTime = clickLockSeconds;
+        Pause_UI->setActive(false);
+        return;
+    }
+    is_PropToshop = false;
+    letTakeTaps(Pause_UI, false);
+    TimeMgr::Wait(closeSeconds, [this] { letTakeTaps(Pause_UI, true); });
+    for (const Ref<Object>& purchase : {DaoJuBuyPanel, PopUpUIObj, PopUpUIObj->find("../Back")})
+        Func::DelayedSetable(storeCloseSeconds, purchase, false);
+}
+
+void CameraMovement::SetIconAnimState(const Ref<Object>& Icon, bool HongdianAnim) {
+    Icon->at("hongdiantishi")->setActive(HongdianAnim);
+    Icon->at<Animator>("Image")->setBool("hongdian", HongdianAnim);
+}
+
+Ref<Object> CameraMovement::LoadPrefabFromResource(std::string_view name, const Ref<Object>& parentTrans) {
+    const Ref<Object> copy = instantiate(loadTemplate("Prefabs/" + std::string(name)), parentTrans);
+    copy->setLocalScale(1);
+    copy->setLocalPosition(Vec3(0));
+    return copy;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/time/DateTime.h"
+
+/// The rules of the live player's energy (tili), which starting a level costs.
+namespace Energy {
+
+constexpr int minutesPerPoint = 6;
+constexpr int levelCost = 5;
+constexpr int advertPoints = 5;
+
+bool isFull();
+bool isUnlimited();
+bool canStartLevel();
+/// Takes a level's cost, unless energy is unlimited, and starts the clock if that leaves the full state. The caller
+/// saves.
+void spendOnLevel();
+
+/// Adds one point if one is due, saves, and says whether it did. Called once a frame.
+bool recover();
+/// Adds points up to the limit, and saves.
+void grant(int points);
+/// Forgets an unlimited period that is over.
+void endExpiredUnlimited();
+/// In coins.
+int refillPrice();
+
+TimeSpan untilNextPoint();
+TimeSpan untilFull();
+/// "65:09": hours and days count into the minutes.
+std::string countdownText(TimeSpan left);
+
+}  // namespace Energy

@@ -1,0 +1,32 @@
+#include "home/energy/EnergyBar.h"
+
+#include "core/DataLoader.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/energy/Energy.h"
+#include "home/energy/EnergyRefill.h"
+
+COMPONENT(EnergyBar) {
+    FIELD(energy_time);
+    FIELD(energy_full);
+    FIELD(energy_Infinite);
+    HANDLER(openRefill);
+}
+
+void EnergyBar::EnergyCheck() {
+    Energy::endExpiredUnlimited();
+    const bool unlimited = Energy::isUnlimited();
+    const bool counting = unlimited || !Energy::isFull();
+    energy_Infinite->setActive(unlimited);
+    home().energy->object().setActive(!unlimited);
+    energy_full->setActive(!counting);
+    energy_time->object().setActive(counting);
+    if (!counting) return;
+    energy_time->text = Energy::countdownText(unlimited ? DataLoader::player.InfiniteHeartTime - wallclock::now()
+                                                        : Energy::untilNextPoint());
+}
+
+void EnergyBar::openRefill() {
+    if (!home().isClickLocked() && !home().store_plane->active()) home().refill().RefillShow();
+}

@@ -1,0 +1,118 @@
+#include "home/energy/EnergyRefill.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/energy/Energy.h"
+#include "platform/DataBaseLoad.h"
+
+COMPONENT(EnergyRefill) {
+    FIELD(Refill);
+    FIELD(type01);
+    FIELD(type02);
+    FIELD(headline);
+    FIELD(count);
+    FIELD(countdown);
+    FIELD(price);
+    FIELD(purse);
+    FIELD(Item_full);
+    FIELD(Item_Ad);
+    HANDLER(RefillHide);
+    HANDLER(BuyFullHeart);
+    HANDLER(ShowTiliAd);
+}
+
+namespace {
+
+constexpr float hideSeconds = 0.35f;
+/// At home the advert is offered only while all its points fit.
+constexpr int mostEnergyForAdvert = 20;
+const Color affordable = Color::hex(0xfff27a), tooDear = Color::hex(0xffb0a4);
+
+bool atHome() {
+    return static_cast<bool>(CameraMovement::mcamera);
+}
+
+}  // namespace
+
+void EnergyRefill::RefillShow(Closed onClosed) {
+    if (Refill->active()) return;
+    onClosed_ = std::move(onClosed);
+    if (atHome()) {
+        PENDING("CameraMovement.AchievementClose");
+        mapTookTaps_ = std::exchange(DataLoader::enableclick, false);
+    }
+    Item_Ad->setActive(DataBaseLoad::IsGGtili && (!atHome() || DataLoader::player.energy <= mostEnergyForAdvert));
+    isRefillShow = true;
+    Refill->setActive(true);
+    Func::PlayAnim(Refill, "UIOpen");
+    refresh();
+}
+
+void EnergyRefill::EnergyRecovery() {
+    if (Energy::recover() && atHome()) home().energy->text = toText(DataLoader::player.energy);
+    if (isRefillShow) refresh();
+}
+
+void EnergyRefill::refresh() {
+    const Player& player = DataLoader::player;
+    const bool full = Energy::isFull();
+    count->text = toText(player.energy);
+    purse->text = toText(player.soap);
+    headline->text = full ? "您的体力已满" : "体力恢复至满需要时间";
+    type01->setActive(full);
+    type02->setActive(!full);
+    if (full) return;
+    countdown->text = Energy::countdownText(Energy::untilFull());
+    price->text = toText(Energy::refillPrice());
+    price->color = player.soap >= Energy::refillPrice() ? affordable : tooDear;
+}
+
+void EnergyRefill::close(bool refilled) {
+    if (!isRefillShow) return;
+    isRefillShow = false;
+    PENDING("DataBaseLoad.NativeAdClose");
+    Func::PlayAnim(Refill, "UIClose");
+    TimeMgr::Wait(hideSeconds, [this, refilled] {
+        Refill->setActive(false);
+        if (atHome() && mapTookTaps_) DataLoader::enableclick = true;
+        if (const Closed onClosed = std::exchange(onClosed_, {})) onClosed(refilled);
+    });
+}
+
+void EnergyRefill::BuyFullHeart() {
+    if (!isRefillShow || Energy::isFull()) return;
+    Player& player = DataLoader::player;
+    const int cost = Energy::refillPrice();
+    if (player.soap < cost) {
+        PENDING("StorePanel.OpenStore");  // this scene's
+        return;
+    }
+    player.soap -= cost;
+    Energy::grant(player.energy_limit);
+    sounds().BuyProp01();
+    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, cost)
+    PENDING("TaikingDataCtrl.GoldCost");               // "购买体力"
+    if (atHome()) {
+        home().showCounts();
+        PENDING("CameraMovement.SoapInc");  // the label "-" + cost beside the coins
+    }
+    count->text = toText(player.energy);
+    purse->text = toText(player.soap);
+    close(true);
+}
+
+void EnergyRefill::ShowTiliAd() {
+    if (isRefillShow) PENDING("CameraMovement.GuangGaoReward");  // (GuanggaoD1, "1", "9")
+}
+
+void EnergyRefill::AdGetEnergy() {
+    Energy::grant(Energy::advertPoints);
+    if (atHome()) home().energy->text = toText(DataLoader::player.energy);
+    if (const Ref<EnergyRefill> panel = findInScene<EnergyRefill>()) panel->close(true);
+}

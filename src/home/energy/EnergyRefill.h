@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+/// The panel that sells energy, at home and in the play scene. It has a backdrop of its own, and stays open under the
+/// store when the player lacks coins.
+class EnergyRefill : public Component {
+public:
+    /// Told whether the player got energy.
+    using Closed = std::function<void(bool refilled)>;
+
+    Ref<Object> Refill;
+    /// What shows only at full energy, and only below it.
+    Ref<Object> type01, type02;
+    Ref<Text> headline, count, countdown, price, purse;
+    Ref<Object> Item_full, Item_Ad;
+
+    bool isRefillShow = false;
+
+    /// The rewarded advert's energy. It works in any scene, and closes the panel if that is open.
+    static void AdGetEnergy();
+
+    /// `onClosed` runs once the panel has gone.
+    void RefillShow(Closed onClosed = {});
+    void RefillHide() { close(false); }
+    void BuyFullHeart();
+    void ShowTiliAd();
+    /// The frame's work: one step of the recovery, and the open panel's numbers.
+    void EnergyRecovery();
+
+private:
+    void refresh();
+    void close(bool refilled);
+
+    Closed onClosed_;
+    bool mapTookTaps_ = false;
+};

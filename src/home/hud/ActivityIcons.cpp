@@ -1,0 +1,104 @@
+#include "home/hud/ActivityIcons.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "home/CameraMovement.h"
+
+COMPONENT(ActivityIcons) {
+    FIELD(activityhongdiantishi);
+    HANDLER(toggleFold);
+}
+
+namespace {
+
+constexpr const char* arrowName = "jiantou";
+constexpr int iconsWhenFolded = 2;
+
+struct ActivityIcon {
+    std::string_view name;
+    int gate;
+    bool pulses;
+    void (*open)();
+};
+
+const ActivityIcon icons[] = {
+    {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
+    {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
+    {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
+    {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
+    {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
+    {"choujiang", UnlockLevels::choujianglevel, true, [] { PENDING("CameraMovement.OpenChouJiangPanel"); }},
+};
+
+bool isListed(const ActivityIcon&) {
+    PENDING("DataBaseLoad.ActivityList");  // by the tutorial's flags; invitations also need WeChat
+    return false;
+}
+
+/// Entries of types 1, 2, 6, 7 and 15 not seen today, an open questionnaire, and an unsigned fortnight.
+bool activityCentreHasNews() {
+    PENDING("DataBaseLoad.ActivityList");
+    return false;
+}
+
+}  // namespace
+
+bool ActivityIcons::seenToday(std::string_view key) {
+    const auto seen = DateTime::tryParse(prefs::getString(key, "2018-1-1"));
+    return seen && seen->date() == wallclock::now().date();
+}
+
+void ActivityIcons::CheckJiFenHongDian() {
+    home().bottomIcon->at("jifen/Tips")->setActive(!seenToday("jifenhongdiantime"));
+}
+
+void ActivityIcons::HuoDongHongDianJianCe() {
+    activityhongdiantishi->setActive(activityCentreHasNews());
+    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity, then PaoPaoDataGet
+}
+
+void ActivityIcons::ShowHuoDongIcon() {
+    for (const ActivityIcon& icon : icons)
+        if (UnlockLevels::hasPassed(icon.gate) && isListed(icon)) HuoDongIconOpen(icon.name);
+    CheckHuoDongIconHide();
+    PENDING("CameraMovement.OpenXianJinStore");  // behind "jifen", when the points activity exists
+    PENDING("CameraMovement.ComeBackOpen");      // behind the gift column's "return", when there is a comeback
+    PENDING("CameraMovement.CheckLiBaoIconHide");
+}
+
+void ActivityIcons::HuoDongIconOpen(std::string_view activityname) {
+    for (const ActivityIcon& icon : icons) {
+        if (icon.name != activityname) continue;
+        const Ref<Object> button = at(icon.name);
+        button->setActive(true);
+        if (icon.pulses) button->at<Animator>("Image")->setBool("hongdian", true);
+        Event<>& onClick = button->require<Button>()->onClick;
+        onClick.removeAllListeners();
+        onClick.addListener([&icon, button] {
+            icon.open();
+            button->require<Animator>()->play("Button5-11");
+        });
+    }
+}
+
+void ActivityIcons::CheckHuoDongIconHide(std::string_view btn) {
+    List<Ref<Object>> column;
+    for (const Ref<Object>& icon : object().children())
+        if (icon->name != arrowName && icon->name != btn && (icon->active() || huoDongIconList.contains(icon)))
+            column.add(icon);
+    huoDongIconList = column;
+
+    for (int i = 0; i < column.size(); ++i) column[i]->setActive(!isHuoDongIconHide || i < iconsWhenFolded);
+    at(arrowName)->setActive(column.size() > iconsWhenFolded);
+    at<Image>(arrowName)->sprite = Sprite::load(isHuoDongIconHide ? "Icons/up" : "Icons/down");
+}
+
+void ActivityIcons::toggleFold() {
+    at<Animator>(arrowName)->play("Button5-11");
+    isHuoDongIconHide = !isHuoDongIconHide;
+    CheckHuoDongIconHide();
+}

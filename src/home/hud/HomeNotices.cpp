@@ -1,0 +1,82 @@
+#include "home/hud/HomeNotices.h"
+
+#include "core/timers/Func.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "net/update/PackageUpdate.h"
+
+COMPONENT(HomeNotices) {
+    FIELD(levelTishi);
+    FIELD(roomunlock_);
+    FIELD(tiShiKuang);
+    FIELD(NoStar);
+    FIELD(QuitUI);
+    FIELD(finishtest);
+    HANDLER(answerHeartLimit);
+    HANDLER(BuyFurnitureLackOfStarClose);
+    HANDLER(ExitOK);
+    HANDLER(cancelExit);
+    HANDLER(finishtestclose);
+}
+
+namespace {
+
+constexpr float roomBannerSeconds = 1.2f, heartLimitSeconds = 3;
+
+void hideWhenDue(const Ref<Object>& notice, float& secondsLeft) {
+    if (secondsLeft <= 0) return;
+    secondsLeft -= frame::deltaTime();
+    if (secondsLeft <= 0) notice->setActive(false);
+}
+
+}  // namespace
+
+void HomeNotices::onStart() {
+    home().bottomIcon->at("Updata")->setActive(PackageUpdate::Is_HaveUpdate);
+}
+
+void HomeNotices::onUpdate() {
+    hideWhenDue(levelTishi, levelTishiTime);
+    hideWhenDue(tiShiKuang, heartLimitTime_);
+}
+
+void HomeNotices::showTip(std::string_view text, float seconds) {
+    levelTishi->at<Text>("Text")->text = text;
+    levelTishi->setActive(true);
+    levelTishiTime = seconds;
+}
+
+void HomeNotices::showGate(int gate) {
+    showTip(fmt::format("通过{}关的玩家才可参与呦！", gate));
+}
+
+void HomeNotices::ShowRoomUnlock() {
+    if (roomunlock_->active() || home().is_Finishmission) return;
+    roomunlock_->setActive(true);
+    Func::PlayAnim(roomunlock_, "roomunlock");
+    Func::DelayedSetable(roomBannerSeconds, roomunlock_, false);
+}
+
+void HomeNotices::HeartLimit(std::function<void()> de) {
+    claim_ = std::move(de);
+    heartLimitTime_ = heartLimitSeconds;
+    tiShiKuang->setActive(true);
+}
+
+void HomeNotices::answerHeartLimit(bool yes) {
+    tiShiKuang->setActive(false);
+    const auto claim = std::exchange(claim_, {});
+    if (yes && claim) claim();
+}
+
+void HomeNotices::BuyFurnitureLackOfStarOpen() {
+    home().Pause_UI->setActive(true);
+    NoStar->setActive(true);
+}
+
+void HomeNotices::BuyFurnitureLackOfStarClose() {
+    home().Pause_UI->setActive(false);
+    NoStar->setActive(false);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+/// The home scene's small messages.
+class HomeNotices : public Component {
+public:
+    /// Tishi: a passing line of text.
+    Ref<Object> levelTishi;
+    /// Says that a room is locked.
+    Ref<Object> roomunlock_;
+    /// Asks before a gift of energy is claimed on a full bar.
+    Ref<Object> tiShiKuang;
+    Ref<Object> NoStar, QuitUI;
+    /// Says that the service has closed.
+    Ref<Object> finishtest;
+
+    void onStart() override;
+    void onUpdate() override;
+
+    void showTip(std::string_view text, float seconds = 1);
+    /// Tells the player which level opens an activity.
+    void showGate(int gate);
+    void ShowRoomUnlock();
+    /// "Yes" runs `de`. The box leaves by itself after three seconds.
+    void HeartLimit(std::function<void()> de);
+    void answerHeartLimit(bool yes);
+
+    void BuyFurnitureLackOfStarOpen();
+    void BuyFurnitureLackOfStarClose();
+    void ExitOK() { QuitUI->setActive(true); }
+    void cancelExit() { QuitUI->setActive(false); }
+    void finishtestopen() { finishtest->setActive(true); }
+    void finishtestclose() { finishtest->setActive(false); }
+
+private:
+    float levelTishiTime = 0, heartLimitTime_ = 0;
+    std::function<void()> claim_;
+};

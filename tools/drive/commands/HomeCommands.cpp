@@ -1,0 +1,47 @@
+#include "core/DataLoader.h"
+#include "core/SpritePool.h"
+#include "drive/Command.h"
+#include "drive/Home.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "home/MapScene.h"
+
+void waitForHome(Driver& game) {
+    game.waitUntil([] { return !scenes::isLoading() && MapScene::_map && MapScene::_map->Is_ini; }, "the home scene");
+    game.step(2);
+}
+
+void enterHome(Driver& game) {
+    if (!game.launched()) DataLoader::loadWithoutScene();
+    SpritePool::OnAwake();
+    scenes::load("MapScene");
+    waitForHome(game);
+}
+
+void storePlayerAt(int level, int tasksDone) {
+    DataLoader::loadWithoutScene();
+    Player& player = DataLoader::player;
+    player.Unlocklevel = level;
+    player.star = std::max(0, level - 1 - tasksDone);
+    player.CurMission.clear();
+    player.Mission.clear();
+    player.NewTaskList.clear();
+    for (int task = 1; task <= tasksDone; ++task) player.CurMission.add(task);
+    if (tasksDone < DataLoader::MyTaskData.size()) player.Mission.add(tasksDone + 1);
+    player.is_comp_NewDB = player.is_comp_EndDB = true;
+    PlayerUtils::playerSave(player);
+    prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 1), 1);
+}
+
+namespace {
+
+const DriverCommand house(
+    "house [LEVEL [TASKS]]",
+    "enters the home scene directly; with LEVEL, as a player who has got there and done TASKS tasks",
+    [](Driver& game, const Arguments& arguments) {
+        if (arguments.size() > 0) storePlayerAt(arguments.integer(0), arguments.size() > 1 ? arguments.integer(1) : 0);
+        enterHome(game);
+    });
+
+}  // namespace
