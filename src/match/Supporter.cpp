@@ -47,7 +47,7 @@ void Supporter::onUpdate() {
     const bool atRest = game.Is_stable && !game.Is_stop && !game.Is_MagicOrSixPlay;
     if (SP_DELAY_short > 0)
         SP_DELAY_short -= frame::deltaTime();
-    else if (!isCheck && atRest)
+    else if (!isCheck && atRest && game.GameState == PlayState::PLAYING)
         EveryStepCheckNoMore();
 
     if (isNomove || game.GameState != PlayState::PLAYING) return;

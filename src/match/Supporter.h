@@ -47,6 +47,6 @@ private:
     void EveryStepCheckNoMore();
 
     float SP_DELAY_short = 0.5f;     ///< Seconds until the check for a board without a move.
-    bool isCheck = true;             ///< That check has run since it was armed.
+    bool isCheck = false;            ///< That check has run since it was armed.
     float WhyAppearTime = patience;  ///< Seconds until the character looks puzzled.
 };

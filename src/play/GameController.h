@@ -68,8 +68,7 @@ public:
     Ref<Text> step;
     /// A marker on the middle of each square, to learn its place in the world.
     Grid<Ref<Object>> posList;
-    List<Ref<Object>> Mask_list;
-    List<GridPos> EmtpyPosList;  ///< The squares of `Mask_list`.
+    List<GridPos> EmtpyPosList;  ///< The holes and air walls.
     Ref<Object> finger;          ///< The guide's finger.
     Ref<FingerCtrl> fingerScript;
 

@@ -29,8 +29,8 @@ Ref<Object> makePreview(Board& board, GridPos pos, int code, Ref<Object> holder)
     destroyNow(piece->jewelMove);
     destroyNow(piece);
     preview->setParent(holder, Keep::Local);
-    preview->setLocalPosition(Vec3(0, 0.3f, -0.01f));
-    preview->setLocalScale(0.4f);
+    preview->setLocalPosition(Vec3(0, 0.325f, -0.01f));
+    preview->setLocalScale(0.52f);
     return preview;
 }
 
