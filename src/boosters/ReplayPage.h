@@ -7,6 +7,8 @@ class ReplayPage : public Component {
 public:
     /// Opens it when the continue offer is closed.
     void IsRestart();
+    /// Shows it for main level `level`, with "Next" in place of "Restart", and with its room.
+    void showNextLevel(int level);
     /// Locks and unlocks the slots by the player's progress.
     void CheckPropuse();
     void CheckPropMapCount(bool is_adshow);

@@ -79,6 +79,10 @@ void ReplayPage::IsRestart() {
     PENDING("ReplayPage.IsRestart");
 }
 
+void ReplayPage::showNextLevel(int) {
+    PENDING("ReplayPage.showNextLevel");
+}
+
 void ReplayPage::CheckPropuse() {
     PENDING("ReplayPage.CheckPropuse");
 }

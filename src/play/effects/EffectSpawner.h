@@ -9,6 +9,7 @@
 class BreakEffects;
 class GoalFlights;
 class LinearElimination;
+class SpareEffects;
 class SpecialEffects;
 class Text;
 class WinEffects;
@@ -25,11 +26,19 @@ public:
     /// The canvas of the head-up display.
     Ref<Object> Canvas1;
     Ref<Text> level, Step, Gold;
+    /// A scene need not show these.
+    Ref<Text> Score, best;
+
+    float REFRESH_COMBO_TIME = 2;
+    /// Waves since the last step was counted.
+    int ComboCount = 0;
+    float ComboCountdown = 0;
 
     HANDS_OUT(BreakEffects, breaks);           // play/effects/
     HANDS_OUT(SpecialEffects, specials);       // play/effects/
     HANDS_OUT(GoalFlights, flights);           // play/effects/
     HANDS_OUT(WinEffects, celebration);        // play/effects/
+    HANDS_OUT(SpareEffects, spares);           // play/effects/
     HANDS_OUT(LinearElimination, lineDriver);  // match/clears/
 
     /// Makes the template `path + name` at `place` under `under`, or else in the effect layer. It is removed after
@@ -39,6 +48,7 @@ public:
     void SetLevel(int lv);
     void SetGold(int count);
     void SetScore(int score);
+    void SetBest(int bestscore);
     void SetStep(int step);
     /// Shows `GameStepForShow` and shakes the counter.
     void StepDoudong();
@@ -46,11 +56,16 @@ public:
     void ComBoInc();
     void ComBoClean();
     void ContinueCombo();
+    /// Ends the combo when its countdown runs out. Nothing starts it.
+    Routine ComboTick();
 
     /// Flashes the squares that a clear sweeps.
     void CellLight(const List<GridPos>& posList);
     /// Plays "JewelDoudong", "JewelDoudong2" or "AllclearDoudong" on the board.
     void shakeBoard(const std::string& state);
+
+    /// Moves `obj` through the local points at an even pace, from the first, and then destroys it.
+    void ObjPathMove(Ref<Object> obj, const List<Vec3>& points, float time);
 
     void onCreate() override;
 };

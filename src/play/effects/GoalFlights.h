@@ -16,4 +16,7 @@ public:
     void ObjTargetMove(Vec2 jewelPos, Token type, int i);
     /// Ji: the chick that a drop target is.
     void TargetJiMove(Vec2 jewelPos, int i);
+
+    /// Takes `scale` off the size of the token's picture in every frame of `time` seconds.
+    static Routine JewelMoveSmall(Ref<Object> obj, float time, float scale);
 };

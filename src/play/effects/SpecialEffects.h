@@ -21,5 +21,22 @@ public:
     void UsePropBoom(int type, Vec2 pos);
 };
 
-/// Makes a bomb pulse.
-class JewelBoomAni : public Component {};
+/// Makes a bomb breathe: wider and flatter for a second, then back.
+class JewelBoomAni : public Component {
+public:
+    float scale_x = 1, scale_y = 1;
+    /// Runs from 1 down to -1 in each breath.
+    float time = 1;
+
+    void onStart() override;
+    void onUpdate() override;
+};
+
+/// The line between two merging pieces. It hangs from `middle` and follows `target` for as long as both exist.
+class HechengTrailCtrl : public Component {
+public:
+    Ref<Object> target, middle;
+
+    void SetMagicLightningInfo(Ref<Object> to, Ref<Object> from);
+    void onUpdate() override;
+};

@@ -14,4 +14,9 @@ public:
     void JewelRearrange_back(List<Ref<Object>> list, Vec2 middlePos);
     /// Sends each piece to its square.
     void JewelRearrange_out(List<Ref<JewelObj>> jewelList);
+    /// The banner after which the bonus may begin. For a scene to bind.
+    void BonusTime();
+
+private:
+    Routine BonusTimeAnim();
 };

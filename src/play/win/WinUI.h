@@ -2,9 +2,60 @@
 
 #include "engine/scene/Component.h"
 
-/// The win screen. Showing its object pays, saves and starts the victory sequence.
+class Text;
+
+/// The win screen. Showing its object pays, saves and starts the victory sequence, which ends with the buttons.
 class WinUI : public Component {
 public:
+    /// The star that was won, and its entrance.
+    Ref<Object> Star, StarShow;
+    /// The heap of coins that stands there until the star comes.
+    Ref<Object> GoldIcon;
+    /// Holds "Buttons/Back", "Buttons/Next" and the advert button "Share".
+    Ref<Object> Tips;
+    /// The coins won: the number on the vacuum cleaner's badge, which this screen takes over.
+    Ref<Text> Gold;
+    /// Fenxiang: the badge of the advert bonus.
+    Ref<Object> fenxiangSoap;
+    Ref<Object> HongBaoFather;
+    Ref<Object> firework;
+    /// A row of lit and unlit stars for `StarAnimation`; the scene has none.
+    List<Ref<Object>> Stargold, StarBack;
+
+    /// The buttons have appeared; one of them has been taken.
+    bool is_end = false, is_finish = false;
+    int playerScore = 0;
+
+    static int getGameScore(int playerscore, float gametime);
+    /// The rating of a score, from 1 to 3. A level's stars do not depend on it.
+    static int starsFor(int score);
+    /// Whether "Next" is followed by an advert once the player has unlocked that level.
+    static bool hasInterstitial(int unlockedLevel);
+    /// Whether the server lets the screen offer double coins for an advert.
+    static bool offersAdvertBonus();
+
     void Next();
     void Back();
+    /// Shows the coins that the advert has added beside those won. Paying them is the caller's job.
+    void showAdvertBonus(int coins);
+    void OpenXianJinHongBao();
+    Routine StarAnimation(int star);
+
+    void onStart() override;
+
+private:
+    Ref<Object> showSoap() const;
+    Ref<Object> button(std::string_view name) const;
+    void pointAt(std::string_view name);
+
+    void clearStage();
+    void walkToStage();
+    void revealStar();
+    void showButtons();
+    void chooseButtons(int unlocked);
+
+    Routine leave(void (WinUI::*exit)());
+    float endAni();
+    void gotonext();
+    void goHome();
 };

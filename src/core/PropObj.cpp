@@ -1,0 +1,5 @@
+#include "core/PropObj.h"
+
+#include "engine/scene/Fields.h"
+
+COMPONENT(PropObj) {}

@@ -1,0 +1,121 @@
+#include "play/effects/EffectSpawner.h"
+
+#include "board/cells/CellObj.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Text.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
+
+COMPONENT(EffectSpawner) {
+    FIELD(parent);
+    FIELD(Canvas1);
+    FIELD(level);
+    FIELD(Step);
+    FIELD(Gold);
+    OPTIONAL_FIELD(Score);
+    OPTIONAL_FIELD(best);
+}
+
+namespace {
+
+constexpr int barLevels = 15, jigsawLevels = 48;
+
+/// The bar and the jigsaw count their levels in stages of three.
+int stageOf(int level, int levelCount) {
+    return level >= 1 && level <= levelCount ? (level + 2) / 3 : level;
+}
+
+}  // namespace
+
+void EffectSpawner::onCreate() {
+    effect = this;
+}
+
+Ref<Object> EffectSpawner::spawn(const std::string& name, Vec3 place, float lifetime, Ref<Object> under) {
+    const Ref<Object> made = instantiate(loadTemplate(path + name), under ? under : parent);
+    made->setLocalPosition(place);
+    if (lifetime > 0) destroy(made, lifetime);
+    return made;
+}
+
+void EffectSpawner::SetLevel(int lv) {
+    if (GameController::is_Bar) {
+        lv = stageOf(lv, barLevels);
+    } else if (GameController::is_Pintu) {
+        lv = stageOf(lv, jigsawLevels);
+        PENDING("DataBaseLoad.ZhuTiWuing");  // IntoLevel takes this stage, and the caption shows doLevel
+    }
+    level->text = "第 " + toText(lv) + " 关";
+}
+
+void EffectSpawner::SetGold(int count) {
+    Gold->text = toText(count);
+}
+
+void EffectSpawner::SetScore(int score) {
+    if (Score) Score->text = toText(score);
+}
+
+void EffectSpawner::SetBest(int bestscore) {
+    if (best) best->text = toText(bestscore);
+}
+
+void EffectSpawner::SetStep(int step) {
+    Step->text = toText(step);
+}
+
+void EffectSpawner::StepDoudong() {
+    SetStep(controller().GameStepForShow);
+    const Ref<Object> highlight = Step->object().child(0);
+    highlight->setActive(true);
+    Func::DelayedSetable(0.4f, highlight, false);
+}
+
+void EffectSpawner::ComBoInc() {
+    ++ComboCount;
+}
+
+void EffectSpawner::ComBoClean() {
+    ComboCount = 0;
+}
+
+void EffectSpawner::ContinueCombo() {
+    ComboCountdown = REFRESH_COMBO_TIME;
+}
+
+Routine EffectSpawner::ComboTick() {
+    for (;;) {
+        if (ComboCountdown > 0)
+            ComboCountdown -= frame::deltaTime();
+        else
+            ComBoClean();
+        co_await nextFrame();
+    }
+}
+
+void EffectSpawner::CellLight(const List<GridPos>& posList) {
+    if (controller().tiaoguo) return;
+    for (GridPos pos : posList) {
+        const Ref<CellObj> cell = liveBoard().GribCellObj.orEmpty(pos);
+        if (!cell) continue;
+        destroyNow(cell->find("Fx_cut(Clone)"));
+        spawn("Fx_cut", {0, 0, -0.002f}, 1.5f, cell->object());
+    }
+}
+
+void EffectSpawner::shakeBoard(const std::string& state) {
+    Func::CallAnim(0, Timer::timer->MapDouDong, state);
+}
+
+void EffectSpawner::ObjPathMove(Ref<Object> obj, const List<Vec3>& points, float time) {
+    obj->setLocalPosition(points[0]);
+    List<Vec3> rest = points;
+    rest.erase(rest.begin());
+    tween::moveAlong(obj, rest, time, {.ease = Ease::Linear, .local = true});
+    destroy(obj, time);
+}

@@ -1,0 +1,110 @@
+// The ways out of the win screen.
+
+#include "boosters/ReplayPage.h"
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "engine/anim/Tween.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Text.h"
+#include "net/protocal/Claims.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "play/screen/PopUpHost.h"
+#include "play/win/CoinCountUp.h"
+#include "play/win/WinUI.h"
+
+namespace {
+
+/// Up to here "Next" starts the level without its page.
+constexpr int lastLevelStartedAtOnce = 9;
+constexpr int levelWithFreeEnergy = 2, freeEnergyMinutes = 30;
+
+template <class T>
+const T& anyOf(const List<T>& options) {
+    return options[rng::range(0, options.size())];
+}
+
+void openLevelPage(int level) {
+    Timer& screen = *Timer::timer;
+    PopUpHost& host = screen.popUps();
+    screen.replay().CheckPropuse();
+    screen.replay().showNextLevel(level);
+    for (const Ref<Object>& hidden : {host.G01, host.G02, host.G04, host.pause, host.CloseBtn[1]}) hidden->setActive(false);
+    screen.isShowPP = true;
+    PENDING("Timer.LiChengBeiOpen");
+    PENDING("Timer.ShowPaoPaoOpen");
+    screen.replay().CheckPropMapCount(true);
+    for (const Ref<Object>& shown : {host.PopUpUIBack, host.G03, host.CloseBtn[0]->parent(), host.CloseBtn[0]})
+        shown->setActive(true);
+}
+
+}  // namespace
+
+bool WinUI::hasInterstitial(int unlockedLevel) {
+    const int won = unlockedLevel - 1;
+    return isAnyOf(won, 10, 20, 30, 35, 40, 45, 100) || (won >= 50 && won <= 98 && (won - 50) % 3 == 0);
+}
+
+void WinUI::Next() {
+    start(leave(&WinUI::gotonext));
+}
+
+void WinUI::Back() {
+    start(leave(&WinUI::goHome));
+}
+
+void WinUI::showAdvertBonus(int coins) {
+    const Ref<Object> place = at("BadgePlace");
+    Tips->at("Share")->setActive(false);
+    fenxiangSoap->setActive(true);
+    fenxiangSoap->at<Text>("count")->text = toText(coins);
+    showSoap()->setPosition(2.f * place->position() - fenxiangSoap->position());
+}
+
+Routine WinUI::leave(void (WinUI::*exit)()) {
+    if (!is_end || is_finish) co_return;
+    is_finish = true;
+    Tips->setActive(false);
+
+    if (Timer::timer->fenxiang) {
+        for (const Ref<Object>& badge : {showSoap(), fenxiangSoap}) tween::moveTo(badge, at("BadgePlace")->position(), 0.5f);
+        co_await waitSeconds(0.5f);
+        fenxiangSoap->setActive(false);
+        Gold->text = toText(parseInt(Gold->text) + parseInt(fenxiangSoap->at<Text>("count")->text));
+    }
+    const float countUpSeconds = endAni();
+    co_await waitSeconds(countUpSeconds);
+    (this->*exit)();
+}
+
+float WinUI::endAni() {
+    Star->at("Trial")->setActive(false);
+    controller().GoldGet = parseInt(Gold->text);
+    return CoinCountUp{showSoap(), GameController::isMainLevel() ? Star : nullptr, firework}.run(controller().GoldGet);
+}
+
+void WinUI::gotonext() {
+    const int level = DataLoader::player.Unlocklevel;
+    const Plat& row = *DataLoader::MyData[level - 1];
+    sounds().Click();
+    GameController::RuleName = anyOf(row.RuleList);
+    GameController::SceneIndex = anyOf(row.SceneList) - 1;
+    if (level == levelWithFreeEnergy) Protocal::GetJiInfiniteTime(freeEnergyMinutes, DataLoader::player.InfiniteHeartTime);
+
+    if (level <= lastLevelStartedAtOnce) {
+        Timer::timer->flow().NextLevel();
+    } else {
+        if (hasInterstitial(level)) PENDING("MiliSdkUtil.CreateAd");  // ("xyg" + toText(level - 1)), with no callback
+        at("Celebration")->setActive(false);
+        openLevelPage(level);
+    }
+    Timer::timer->replay().MustUseTimeLimitMapProp();
+}
+
+void WinUI::goHome() {
+    Timer::timer->flow().Home();
+    PENDING("TaikingDataCtrl.GuideInfo");  // ("完成第5关 - 引导点击“返回”") when Unlocklevel is 6
+}

@@ -1,0 +1,78 @@
+#include "play/win/WinRewards.h"
+
+#include "core/DataLoader.h"
+#include "core/player/PLayerInfo.h"
+#include "engine/base/Pending.h"
+#include "engine/http/Http.h"
+#include "engine/storage/Prefs.h"
+#include "play/GameController.h"
+
+namespace {
+
+constexpr int energyForAWin = 5;
+
+/// Boosters given once, when their slot opens.
+struct BoosterGift {
+    int unlockedLevel;
+    int guide;
+    std::initializer_list<int Player::*> stocks;
+};
+
+const BoosterGift boosterGifts[] = {{19, 3, {&Player::Magic}}, {27, 5, {&Player::Six, &Player::AddStep}}};
+
+void payMainLevel(Player& player, const Plat& level) {
+    PENDING("Protocal.UploadActivityPaopao");  // In a bubble level past level 30: one more bubble, up to 10.
+    if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
+    ++player.star;
+    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
+    PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
+    PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
+    PENDING("Protocal.PassLevelActivityChouJiang");
+}
+
+void unlockAfter(Player& player, const Plat& level) {
+    if (player.Unlocklevel > level.Level) return;
+    player.Unlocklevel = level.Level + 1;
+    prefs::setInt(SaveKeys::PAOPAOTANCHU, 1);
+    PENDING("VelloqSDkCtrl.UserLevelDataUpload");  // (player.Unlocklevel), and the analytics account's level
+}
+
+void giveBoosters(Player& player) {
+    for (const BoosterGift& gift : boosterGifts) {
+        const std::string key = SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, gift.guide);
+        if (player.Unlocklevel != gift.unlockedLevel || prefs::getInt(key) != 0) continue;
+        prefs::setInt(key, 2);
+        for (int Player::*stock : gift.stocks) ++(player.*stock);
+    }
+}
+
+void recordMainLevel(Player& player, const std::shared_ptr<Plat>& level) {
+    PENDING("TaikingDataCtrl.PlayerMapWin");  // (level->Name, 1), then MapWin and PlayerMapNormalEnd (level->Name)
+    PENDING("TaikingDataCtrl.PlayerMapWinStepfiveup");  // (level->Name) if controller().winsetp > 5, else ...fivedown
+    DataLoader::MyData[level->Level - 1] = level;
+    unlockAfter(player, *level);
+    giveBoosters(player);
+    if (level->Level == 1) {
+        prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 1), 1);
+        PENDING("TaikingDataCtrl.PlayerNewFinish");  // ("关卡通关引导")
+    }
+}
+
+void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
+    PENDING("Protocal.Sendjifensavepasslevel");
+    if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
+    if (level->Scene == Plat::barSet) PENDING("Protocal.UploadActivityBar");       // with the bar's level raised by one
+    if (level->Scene == Plat::jigsawSet) PENDING("Protocal.UploadActivityPintu");  // unless it was finished before
+    PlayerUtils::playerSave(player);
+    if (http::isReachable()) PlayerUtils::playerSaveOnline(player);
+}
+
+}  // namespace
+
+void WinRewards::grant(int coins) {
+    Player& player = DataLoader::player;
+    player.soap += coins;
+    if (GameController::isMainLevel()) payMainLevel(player, *PLayerInfo::MapPlayer);
+    if (GameController::is_Pintu) PENDING("Protocal.RecoverActivityPintu");
+    SaveData(player, PLayerInfo::MapPlayer);
+}
