@@ -5,7 +5,9 @@
 #include "boosters/ContinueOffer.h"
 #include "boosters/Hammers.h"
 #include "boosters/ReplayPage.h"
+#include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
+#include "play/Timer.h"
 #include "engine/scene/Fields.h"
 #include "play/GameController.h"
 #include "tutorial/PlayGuideCtrl.h"
@@ -96,7 +98,9 @@ void ReplayPage::MustUseTimeLimitMapProp() {
 }
 
 void ReplayPage::ShowSoapAndStar() {
-    PENDING("ReplayPage.ShowSoapAndStar");
+    const Ref<Object> bar = controller().SoapAndStar;
+    Ulti::MoveTo(bar, Vec2(bar->localPosition().x, Timer::timer->pos_down->localPosition().y), 0.5f);
+    PENDING("ReplayPage.ShowSoapAndStar");  // Writing the two numbers.
 }
 
 void ReplayPage::HideSoapAndStar() {

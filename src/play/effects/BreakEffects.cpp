@@ -1,6 +1,7 @@
 #include "play/effects/BreakEffects.h"
 
 #include "board/cells/CellRules.h"
+#include "board/spawn/MaterialsPool.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
@@ -159,7 +160,9 @@ void BreakEffects::Chainbox_BCash(Ref<JewelObj> obj) {
     if (holds) {
         sounds().PlayChain_BAudioByName("huacash");
         const std::string stage = "Chainbox_B" + toText(life + 1);
-        OneShot{stage, 0, -1}.under(obj->object())->name = stage;
+        const Ref<Object> overlay = OneShot{stage, 0, -1}.under(obj->object());
+        overlay->name = stage;
+        setTokenPicture(*overlay, pieceMaterials().Chain_BMaterial[life - 1].sprite);
     } else {
         sounds().PlayChain_BEnd("huaend");
         OneShot{"Chainbox_B1", 2}.at(obj->square());

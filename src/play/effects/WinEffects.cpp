@@ -16,6 +16,8 @@ COMPONENT(WinEffects) {
 namespace {
 
 constexpr int praiseWords = 4;
+/// Pixels to a unit of the vacuum cleaner's figure.
+constexpr float cleanerUnit = 68;
 
 /// Near objects start first; even a far corner has arrived after 1.2 s.
 void rearrange(Ref<Object> item, Vec2 target) {
@@ -44,8 +46,8 @@ void WinEffects::AddGoldAni(Vec2 pos) {
     const Ref<Object> coin = OneShot{"GoldShow", 0, -1}.at(pos);
     coin->setLocalRotation({0, 0, rng::cosmetic().range(-90, 90)});
     coin->setParent(cleaner);
-    coin->setLocalScale(2);
-    flyOnArc(*coin, Vec2(cleaner->at("Pos_in")->localPosition()), 15)->ChangeObjScale(Vec3(1.5f), 0.9f);
+    coin->setLocalScale(2 * cleanerUnit);
+    flyOnArc(*coin, Vec2(cleaner->at("Pos_in")->localPosition()), 15 * cleanerUnit)->ChangeObjScale(Vec3(1.5f * cleanerUnit), 0.9f);
 }
 
 void WinEffects::JewelRearrange_back(List<Ref<Object>> list, Vec2 middlePos) {

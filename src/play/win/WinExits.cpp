@@ -32,13 +32,15 @@ void openLevelPage(int level) {
     PopUpHost& host = screen.popUps();
     screen.replay().CheckPropuse();
     screen.replay().showNextLevel(level);
-    for (const Ref<Object>& hidden : {host.G01, host.G02, host.G04, host.pause, host.CloseBtn[1]}) hidden->setActive(false);
+    host.showOnly(host.G03);
+    host.pause->setActive(false);
+    host.PopUpUIBack->setActive(true);
     screen.isShowPP = true;
     PENDING("Timer.LiChengBeiOpen");
     PENDING("Timer.ShowPaoPaoOpen");
     screen.replay().CheckPropMapCount(true);
-    for (const Ref<Object>& shown : {host.PopUpUIBack, host.G03, host.CloseBtn[0]->parent(), host.CloseBtn[0]})
-        shown->setActive(true);
+    host.comfirm->setActive(true);
+    host.showCloseButton(false);
 }
 
 }  // namespace

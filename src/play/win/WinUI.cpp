@@ -89,7 +89,7 @@ void WinUI::onStart() {
     if (!game.Is_AI) PLayerInfo::Info->Score = game.Score;
     playerScore = getGameScore(game.Score, Timer::timer->GameTime);
     for (const Ref<Object>& page : object().parent()->children())
-        if (page != Ref(object())) page->setActive(false);
+        if (page != Ref(&object())) page->setActive(false);
     Gold->text = toText(game.GoldGet);
     WinRewards::grant(game.GoldGet);
 
