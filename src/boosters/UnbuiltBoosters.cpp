@@ -7,7 +7,10 @@
 #include "boosters/ReplayPage.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Text.h"
 #include "play/Timer.h"
+#include "play/screen/PopUpHost.h"
 #include "engine/scene/Fields.h"
 #include "play/GameController.h"
 #include "tutorial/PlayGuideCtrl.h"
@@ -81,8 +84,13 @@ void ReplayPage::IsRestart() {
     PENDING("ReplayPage.IsRestart");
 }
 
-void ReplayPage::showNextLevel(int) {
-    PENDING("ReplayPage.showNextLevel");
+void ReplayPage::showNextLevel(int level) {
+    const PopUpHost& host = Timer::timer->popUps();
+    host.comfirmLevel->text = toText(level);
+    host.Replay->setActive(true);
+    host.Replay->at("Restart")->setActive(false);
+    host.Replay->at("Next")->setActive(true);
+    PENDING("ReplayPage.showNextLevel");  // The level's room.
 }
 
 void ReplayPage::CheckPropuse() {

@@ -2,7 +2,6 @@
 
 #include "board/cells/CellObj.h"
 #include "core/timers/Func.h"
-#include "engine/anim/Tween.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -110,12 +109,4 @@ void EffectSpawner::CellLight(const List<GridPos>& posList) {
 
 void EffectSpawner::shakeBoard(const std::string& state) {
     Func::CallAnim(0, Timer::timer->MapDouDong, state);
-}
-
-void EffectSpawner::ObjPathMove(Ref<Object> obj, const List<Vec3>& points, float time) {
-    obj->setLocalPosition(points[0]);
-    List<Vec3> rest = points;
-    rest.erase(rest.begin());
-    tween::moveAlong(obj, rest, time, {.ease = Ease::Linear, .local = true});
-    destroy(obj, time);
 }

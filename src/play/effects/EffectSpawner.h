@@ -64,8 +64,5 @@ public:
     /// Plays "JewelDoudong", "JewelDoudong2" or "AllclearDoudong" on the board.
     void shakeBoard(const std::string& state);
 
-    /// Moves `obj` through the local points at an even pace, from the first, and then destroys it.
-    void ObjPathMove(Ref<Object> obj, const List<Vec3>& points, float time);
-
     void onCreate() override;
 };
