@@ -8,11 +8,11 @@
 #include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/screen/PopUpHost.h"
-#include "engine/scene/Fields.h"
-#include "play/GameController.h"
 #include "tutorial/PlayGuideCtrl.h"
 
 COMPONENT(BoosterBar) {}

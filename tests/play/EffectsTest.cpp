@@ -105,7 +105,8 @@ TEST_F(Effects, EveryEffectHasItsTemplateAndClearsUpAfterItself) {
     }
 
     SpareEffects& spares = spawner().spares();
-    for (const auto effect : {&SpareEffects::JewelLockCrash, &SpareEffects::boom, &SpareEffects::MiniStar, &SpareEffects::StarWinEffect})
+    for (const auto effect :
+         {&SpareEffects::JewelLockCrash, &SpareEffects::boom, &SpareEffects::MiniStar, &SpareEffects::StarWinEffect})
         (spares.*effect)(pos);
     spares.ScoreEff(50, pos);
     spares.FireArrow(pos, true);

@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "play/PlayFixture.h"
 #include "play/Timer.h"
 #include "play/win/WinRewards.h"
@@ -25,7 +26,7 @@ protected:
     void skipToButtons() { game.run("until Skip\ntap Skip\nuntil Win/Tips\nwait 0.5"); }
 
     void doubleTap(const char* path) {
-        const Vec2 point = pointer::tapPointOf(*game.find(path));
+        const Vec2 point = pointer::tapPointOf(*game.find(path)).value();
         game.tapAt(point);
         game.tapAt(point);
     }
@@ -108,8 +109,9 @@ TEST_F(WinScreen, LeadsANewcomerOnOrHome) {
         bool back, next;
         const char* arrow;
     };
-    const Case cases[] = {{4, 4, false, true, "Next/Arrow"}, {5, 5, true, false, "Back/Arrow"}, {6, 6, true, true, nullptr},
-                          {9, 9, true, false, nullptr},      {2, 40, true, true, nullptr},      {104, 104, true, false, nullptr}};
+    const Case cases[] = {{4, 4, false, true, "Next/Arrow"}, {5, 5, true, false, "Back/Arrow"},
+                          {6, 6, true, true, nullptr},       {9, 9, true, false, nullptr},
+                          {2, 40, true, true, nullptr},      {104, 104, true, false, nullptr}};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.level);
         meetGoal(each.level, each.unlocked);
@@ -125,7 +127,9 @@ TEST_F(WinScreen, TheRedPacketHoldsBackTheWayHomeUntilItIsTaken) {
     skipToButtons();
     prefs::setInt("HongBaoreward", 12500);
     inScene<WinUI>().OpenXianJinHongBao();
-    game.run("wait 0.5\nexpect not Buttons/Back\ntap Close/Button\nexpect Open/Yuan = 1.25\ntap Open/Button\nexpect Back/Arrow");
+    game.run(
+        "wait 0.5\nexpect not Buttons/Back\ntap Close/Button\nexpect Open/Yuan = 1.25\ntap Open/Button\nexpect "
+        "Back/Arrow");
 }
 
 TEST(WinRewards, PaysByTheLevelAndGivesEachGiftOnce) {

@@ -176,8 +176,9 @@ void hatchChick(const Ref<Object>& token) {
 }  // namespace
 
 void GoalFlights::TargetMove(Ref<JewelObj> tmp, Vec2 jewelPos, int i, Ref<Object> start, float waittime) {
-    TimeMgr::Wait(waittime,
-                  [flight = Flight(i), piece = tmp->jewel, jewelPos, start] { TargetMoveAnim(flight, piece, jewelPos, start); });
+    TimeMgr::Wait(waittime, [flight = Flight(i), piece = tmp->jewel, jewelPos, start] {
+        TargetMoveAnim(flight, piece, jewelPos, start);
+    });
 }
 
 void GoalFlights::BaomihuaTargetMove(Ref<JewelObj>, Vec2 jewelPos, int i, float waittime) {

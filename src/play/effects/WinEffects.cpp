@@ -34,7 +34,8 @@ void rearrange(Ref<Object> item, Vec2 target) {
 }  // namespace
 
 void WinEffects::PraiseAnim(int type) {
-    const Ref<Object> words = OneShot{"Fx_words", 1.5f, -1}.under(EffectSpawner::effect->Canvas1->at("Change"), {0, -206});
+    const Ref<Object> words =
+        OneShot{"Fx_words", 1.5f, -1}.under(EffectSpawner::effect->Canvas1->at("Change"), {0, -206});
     if (type < 1 || type > praiseWords) return;
     for (int i = 0; i < praiseWords; ++i) words->child(i)->setActive(i == type - 1);
 }
@@ -47,7 +48,8 @@ void WinEffects::AddGoldAni(Vec2 pos) {
     coin->setLocalRotation({0, 0, rng::cosmetic().range(-90, 90)});
     coin->setParent(cleaner);
     coin->setLocalScale(2 * cleanerUnit);
-    flyOnArc(*coin, Vec2(cleaner->at("Pos_in")->localPosition()), 15 * cleanerUnit)->ChangeObjScale(Vec3(1.5f * cleanerUnit), 0.9f);
+    flyOnArc(*coin, Vec2(cleaner->at("Pos_in")->localPosition()), 15 * cleanerUnit)
+        ->ChangeObjScale(Vec3(1.5f * cleanerUnit), 0.9f);
 }
 
 void WinEffects::JewelRearrange_back(List<Ref<Object>> list, Vec2 middlePos) {

@@ -72,7 +72,8 @@ Routine WinUI::leave(void (WinUI::*exit)()) {
     Tips->setActive(false);
 
     if (Timer::timer->fenxiang) {
-        for (const Ref<Object>& badge : {showSoap(), fenxiangSoap}) tween::moveTo(badge, at("BadgePlace")->position(), 0.5f);
+        for (const Ref<Object>& badge : {showSoap(), fenxiangSoap})
+            tween::moveTo(badge, at("BadgePlace")->position(), 0.5f);
         co_await waitSeconds(0.5f);
         fenxiangSoap->setActive(false);
         Gold->text = toText(parseInt(Gold->text) + parseInt(fenxiangSoap->at<Text>("count")->text));
@@ -94,7 +95,8 @@ void WinUI::gotonext() {
     sounds().Click();
     GameController::RuleName = anyOf(row.RuleList);
     GameController::SceneIndex = anyOf(row.SceneList) - 1;
-    if (level == levelWithFreeEnergy) Protocal::GetJiInfiniteTime(freeEnergyMinutes, DataLoader::player.InfiniteHeartTime);
+    if (level == levelWithFreeEnergy)
+        Protocal::GetJiInfiniteTime(freeEnergyMinutes, DataLoader::player.InfiniteHeartTime);
 
     if (level <= lastLevelStartedAtOnce) {
         Timer::timer->flow().NextLevel();

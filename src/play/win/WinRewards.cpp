@@ -42,7 +42,7 @@ void giveBoosters(Player& player) {
         const std::string key = SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, gift.guide);
         if (player.Unlocklevel != gift.unlockedLevel || prefs::getInt(key) != 0) continue;
         prefs::setInt(key, 2);
-        for (int Player::*stock : gift.stocks) ++(player.*stock);
+        for (int Player::* stock : gift.stocks) ++(player.*stock);
     }
 }
 

@@ -148,7 +148,8 @@ void WinUI::revealStar() {
 void WinUI::showButtons() {
     is_end = true;
     Tips->setActive(true);
-    PENDING("CameraMovement.GuangGaoReward");  // If offersAdvertBonus(), show "Share", which calls (GuanggaoD1, "1", "8").
+    PENDING(
+        "CameraMovement.GuangGaoReward");  // If offersAdvertBonus(), show "Share", which calls (GuanggaoD1, "1", "8").
     if (GameController::isMainLevel()) {
         StarShow->setActive(false);
         Star->setActive(true);
