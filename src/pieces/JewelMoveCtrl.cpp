@@ -4,6 +4,7 @@
 
 #include "core/sound/SoundController.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "match/Resolution.h"
@@ -57,6 +58,8 @@ void JewelMoveCtrl::onUpdate() {
     if (std::exchange(armed_, false)) return;
 
     if (step_ == path_.size()) return MoveBehaviorEnd();
+    // A piece that a flask has thrown arrives before it falls.
+    if (!moving_ && tween::isRunning(object())) return;
     if (!moving_) beginStep();
     advanceStep();
 }
