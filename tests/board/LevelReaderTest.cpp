@@ -5,6 +5,7 @@
 #include "board/GribManager.h"
 #include "board/JewelSpawner.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "play/GameController.h"
 #include "play/effects/EffectSpawner.h"
 #include "support/TestLevel.h"
@@ -18,7 +19,7 @@ protected:
         host->add<GameController>();
         host->add<GribManager>();
         host->add<JewelSpawner>();
-        host->add<EffectSpawner>();
+        host->add<EffectSpawner>()->Step = host->add<Text>();
     }
 
     static void load(const TestLevel& level) {
