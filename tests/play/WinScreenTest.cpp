@@ -1,6 +1,5 @@
 #include "core/player/PLayerInfo.h"
 #include "engine/http/Http.h"
-#include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -69,14 +68,7 @@ TEST_F(WinScreen, SavesTheWinBeforeAnyButtonShowsAndOnlyOnceAlsoOffline) {
 
 TEST_F(WinScreen, SkipOpensItAtOnceAndTapsAllTheWayPayOnce) {
     meetGoal(7, 7);
-    game.waitUntil(
-        [&] {
-            input::inject::pointerDown({200, 500});
-            input::inject::pointerUp({200, 500});
-            return game.isShown("Skip");
-        },
-        "the skip button");
-    game.finishInput();
+    for (int taps = 0; taps < 500 && !game.isShown("Skip"); ++taps) game.tapAt({84, 500});
     doubleTap("Skip");
     game.run("expect PopUpUI/Win");
     const int coins = player.soap;
