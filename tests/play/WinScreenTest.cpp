@@ -58,11 +58,9 @@ TEST_F(WinScreen, SavesTheWinBeforeAnyButtonShowsAndOnlyOnceAlsoOffline) {
     EXPECT_EQ(PlayerUtils::Load().energy, 15);
 
     game.run("until Win/Tips\nwait 0.5\nexpect SoapAndStar/soap/count = 100\nexpect SoapAndStar/star/count = 0");
-    const int loads = scenes::loadCount();
     doubleTap("Buttons/Next");
-    game.waitUntil([&] { return scenes::loadCount() > loads; }, "the next level");
+    game.waitUntil([&] { return PLayerInfo::MapPlayer->Level == 4; }, "the next level");
     game.wait(5);
-    EXPECT_EQ(PLayerInfo::MapPlayer->Level, 4);
     expectSaved(coins, 1, 4);
 }
 

@@ -32,6 +32,8 @@ COMPONENT(WinUI) {
     FIELD(fenxiangSoap);
     FIELD(HongBaoFather);
     FIELD(firework);
+    FIELD(counters);
+    FIELD(perch);
     OPTIONAL_FIELD(Stargold);
     OPTIONAL_FIELD(StarBack);
     HANDLER(Next);
@@ -117,6 +119,7 @@ void WinUI::pointAt(std::string_view name) {
 void WinUI::clearStage() {
     GameController& game = controller();
     CoinCountUp::showCounters(game.GoldGet, GameController::isMainLevel() ? 1 : 0);
+    counters->setActive(false);
     foldBoardAway();
 
     showSoap()->setParent(game.Xichenqi->parent());
@@ -130,7 +133,8 @@ void WinUI::clearStage() {
 
 void WinUI::walkToStage() {
     GameController& game = controller();
-    GoldIcon->setActive(true);
+    tween::scaleTo(perch, Vec3(0), 0.4f, {.ease = Ease::InBack});
+    Func::DelayedSetable(walkSeconds * 0.7f, GoldIcon, true);
     character().play("walk");
     Ulti::MoveTo(game.NPC, Vec2(game.NpcTargetPos->localPosition()), walkSeconds);
     tween::scaleTo(game.NPC, {120, 120, 1}, walkSeconds, {.ease = Ease::InSine});

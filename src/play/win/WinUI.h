@@ -19,6 +19,8 @@ public:
     Ref<Object> fenxiangSoap;
     Ref<Object> HongBaoFather;
     Ref<Object> firework;
+    /// What of the head-up display makes way: the steps and goals, and the character's place beside them.
+    Ref<Object> counters, perch;
     /// A row of lit and unlit stars for `StarAnimation`; the scene has none.
     List<Ref<Object>> Stargold, StarBack;
 
