@@ -79,10 +79,10 @@ TEST_F(LevelPlay, AStuckAllClearBoardIsDealtAgain) {
     level.mode = GameMode::AllClear;
     enter(level);
     moveLeft();
-    moveRight();
+    game.run("swap 5 0 6 0\nuntil Nomove");
     ASSERT_EQ(liveBoard().pieces().size(), 2);
 
-    game.run("until Nomove\nsettle\nexpect not NoSelect");
+    game.run("settle\nexpect not NoSelect");
     EXPECT_EQ(liveBoard().pieces().size(), 8);
     EXPECT_EQ(controller().GameStep, 18);
     moveLeft();
@@ -114,7 +114,8 @@ TEST_F(LevelPlay, WarnsAtFiveStepsAndWorriesAtThree) {
     moveLeft();
     game.run("expect FiveSteps/Banner\nuntil not FiveSteps/Banner");
 
-    controller().GameStep = 4;
-    moveRight();
+    enter(twoMoves({{0, 999}}, 4));
+    game.run("expect not fuhao");
+    moveLeft();
     game.run("until fuhao");
 }
