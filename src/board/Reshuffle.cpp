@@ -7,7 +7,7 @@
 #include "match/Supporter.h"
 #include "pieces/Shapes.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/WinEffects.h"

@@ -7,7 +7,7 @@
 #include "match/MoveSearch.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 #include "play/PlayCharacters.h"
 #include "play/Timer.h"
 #include "tutorial/AIGame.h"

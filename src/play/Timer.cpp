@@ -2,8 +2,10 @@
 
 #include "core/player/SaveKeys.h"
 #include "core/timers/Func.h"
+#include "home/energy/EnergyRefill.h"
+#include "core/DataLoader.h"
+#include "play/screen/PopUpHost.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "match/Resolution.h"
@@ -59,7 +61,7 @@ void Timer::onCreate() {
 }
 
 void Timer::onStart() {
-    PENDING("DataLoader.SetTuji");  // "Play"
+    DataLoader::SetTuji("Play", popUps().object());
     prefs::setInt(MAPFALLTIME, prefs::getInt(MAPFALLTIME) + 1);
     prefs::setInt(SaveKeys::ISPLAYED, 1);
     start(AdsCd());
@@ -73,7 +75,7 @@ void Timer::onUpdate() {
     }
     if (game.GameStep == 0) inScene<PauseMenu>().hide();
     if (game.GameStep == warningSteps && !isShowFiveStepTiShi_) ShowFiveStepTiShi();
-    PENDING("EnergyRefill.EnergyRecovery");
+    energy().EnergyRecovery();
 }
 
 Routine Timer::AdsCd() {

@@ -35,8 +35,8 @@ public:
     /// The boosters chosen for the next try.
     bool Is_PopMagic = false, Is_PopSix = false, Is_PopBoomAndHV = false, Is_PopAddStep = false;
     bool PopClicking = false;  ///< A booster shop is opening.
-    /// Which panel lies behind the store: the energy refill, the booster shop, or that of the replay page.
-    bool isRefillShow = false, inDJStore = false, inAgainDJStore = false;
+    /// Which panel lies behind the store: the booster shop, or that of the replay page.
+    bool inDJStore = false, inAgainDJStore = false;
     bool is_playon = false;                                        ///< A continue is under way.
     bool isShowPP = false;                                         ///< The bubble progress belongs on the replay page.
     bool isShowoutofmoveLiBao = false, isShowReplayLiBao = false;  ///< LiBao: the gift pack shows on that page.

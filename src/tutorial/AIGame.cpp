@@ -10,7 +10,7 @@
 #include "match/SwapInput.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 
 COMPONENT(AIGame) {
     FIELD(MapID);

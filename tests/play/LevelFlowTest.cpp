@@ -77,6 +77,15 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
     }
 }
 
+TEST_F(LevelFlowTest, AReplayWithoutEnergyOffersTheRefill) {
+    enter(twoMoves());
+    player.energy = 4;
+    player.energy_recovery = wallclock::now().addMinutes(6).toText();
+    Timer::timer->flow().Restart();
+    game.run("until EnergyRefill/Refill\nclock +400\nwait 0.1");
+    EXPECT_EQ(player.energy, 5);
+}
+
 TEST_F(LevelFlowTest, AFilmHoldsTheIntroUntilItIsClosed) {
     DataLoader::loadWithoutScene();
     DataLoader::MyMovie = {{.level = 7, .content = "看好了", .name = "missing"}};

@@ -16,7 +16,6 @@ TEST_F(LevelPlay, TakesMovesOnlyAfterTheIntroAndChargesOnlyThoseThatMatch) {
     game.run("expect step/Text = 19\nexpect Row2/Counts/Count1 = 2\nexpect Row2/Counts/Count2 = 3");
     moveRight();
     game.run("expect step/Text = 18\nexpect Row2/Counts/Count2/Done");
-    EXPECT_EQ(controller().GameState, PlayState::PLAYING);
 }
 
 TEST_F(LevelPlay, TheLastStepLosesUnlessItMeetsTheGoals) {

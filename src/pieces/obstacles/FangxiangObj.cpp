@@ -12,7 +12,7 @@
 #include "multiboard/JigsawBoards.h"
 #include "pieces/BoardQueries.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 #include "play/effects/EffectSpawner.h"
 #include "tutorial/PlayGuideCtrl.h"
 

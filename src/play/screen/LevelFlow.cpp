@@ -9,6 +9,11 @@
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "home/energy/Energy.h"
+#include "home/energy/EnergyRefill.h"
+#include "home/CameraMovement.h"
+#include "home/UnlockLevels.h"
+#include "platform/DataBaseLoad.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -30,27 +35,20 @@ COMPONENT(LevelFlow) {
 
 namespace {
 
-constexpr int levelCost = 5, firstPaidLevel = 6;
+using Energy::levelCost;
+constexpr int firstPaidLevel = 6, lastLevelWithPopUp = 296;
 /// Not the player's own limit.
 constexpr int refundCeiling = 25;
-constexpr int recoveryMinutes = 6;
 
 constexpr float lossPageDelay = 1, freezeDelay = 0.5f, pressSeconds = 0.2f;
 constexpr float winTuneSeconds = 7, lossTuneSeconds = 6.6f;
 
-bool hasUnlimitedEnergy() {
-    return DataLoader::player.InfiniteHeartTime > wallclock::now();
-}
-
-bool canAffordLevel() {
-    return DataLoader::player.energy >= levelCost || hasUnlimitedEnergy();
-}
-
+/// Unlike an entry from the map, this restarts the clock of a full bar even when nothing is taken.
 void payForLevel(int cost) {
     Player& player = DataLoader::player;
     if (player.energy == player.energy_limit)
-        player.energy_recovery = wallclock::now().addMinutes(recoveryMinutes).toText();
-    if (!hasUnlimitedEnergy()) player.energy -= cost;
+        player.energy_recovery = wallclock::now().addMinutes(Energy::minutesPerPoint).toText();
+    if (!Energy::isUnlimited()) player.energy -= cost;
 }
 
 void refundLevel() {
@@ -67,14 +65,11 @@ void reloadWith(std::shared_ptr<Plat> level) {
     PENDING("ButtonActionController.ArcadeSceneReload");  // With Timer's Is_Pop... and the controller's statics.
 }
 
-void offerEnergyRefill() {
-    logs::info("No Energh Energy!");
-    Timer& screen = *Timer::timer;
-    screen.popUps().G03->setActive(false);
-    screen.popUps().Replay->setActive(false);
-    screen.isShowReplayLiBao = false;
-    PENDING("EnergyRefill.RefillShow");
-    screen.replay().ShowSoapAndStar();
+bool isAdvertDueAtHome() {
+    const int level = DataLoader::player.Unlocklevel;
+    return level > UnlockLevels::tanguanggaolevel &&
+           ((DataBaseLoad::IsGuanggaoA && level > UnlockLevels::guanggaoalevel) ||
+            (DataBaseLoad::IsGuanggaoB && level > UnlockLevels::guanggaoblevel));
 }
 
 void leaveForMap() {
@@ -170,7 +165,7 @@ void LevelFlow::replayLevel() {
         PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its barStage.
     } else if (GameController::is_Pintu) {
         PENDING("Protocal.GoinActivityPintu");
-    } else if (canAffordLevel()) {
+    } else if (Energy::canStartLevel()) {
         payForLevel(levelCost);
         PENDING("DataLoader.CheckDailyTask");  // 2, 1
         reloadWith(PLayerInfo::MapPlayer);
@@ -180,9 +175,22 @@ void LevelFlow::replayLevel() {
     }
 }
 
+void LevelFlow::offerEnergyRefill() {
+    logs::info("No Energh Energy!");
+    Timer& screen = *Timer::timer;
+    screen.popUps().G03->setActive(false);
+    screen.isShowReplayLiBao = false;
+    screen.energy().RefillShow([this, &screen](bool refilled) {
+        if (refilled)
+            screen.popUps().G03->setActive(true);
+        else
+            Home();
+    });
+}
+
 void LevelFlow::enterNextLevel() {
     const int next = DataLoader::player.Unlocklevel;
-    if (!canAffordLevel() || !DataLoader::MyData.hasIndex(next - 1)) return Home();
+    if (!Energy::canStartLevel() || !DataLoader::MyData.hasIndex(next - 1)) return Home();
 
     payForLevel(next < firstPaidLevel ? 0 : levelCost);
     reloadWith(DataLoader::MyData[next - 1]);
@@ -192,18 +200,21 @@ void LevelFlow::Home() {
     if (std::exchange(goneHome_, true)) return;
     frame::setTimeScale(1);
     PENDING("DataBaseLoad.NativeAdClose");
-    PENDING("CameraMovement.Is_bar");  // = is_Bar, and is_pintu = is_Pintu.
+    CameraMovement::Is_bar = GameController::is_Bar;
+    CameraMovement::is_pintu = GameController::is_Pintu;
     music().MusicState = MusicController::homeMusic;
     leaveForMap();
     if (!GameController::isMainLevel()) return;
 
-    PENDING("CameraMovement.is_playtomapGG");  // Set when U > tanguanggaolevel and gate A or B is open for U.
+    if (isAdvertDueAtHome()) CameraMovement::is_playtomapGG = true;
     if (controller().GameStep >= controller().MaxStep) refundLevel();
 }
 
 void LevelFlow::Next() {
     leaveForMap();
-    PENDING("CameraMovement.StarPointMoveIndex");  // -1 above level 296; else the level, with is_popUp.
+    const int level = PLayerInfo::MapPlayer->Level;
+    CameraMovement::StarPointMoveIndex = level > lastLevelWithPopUp ? -1 : level;
+    if (level <= lastLevelWithPopUp) CameraMovement::is_popUp = true;
 }
 
 void LevelFlow::ClassicLvUp() {

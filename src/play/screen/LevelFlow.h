@@ -24,6 +24,8 @@ public:
     void LostAnim(Loss type);
     /// Holds play under the quit panel, and freezes the game once that has opened. `Resume` undoes both.
     void pauseForQuitPanel();
+    /// Opens the energy refill over the replay page. Buying leads back to the page, and closing to the map.
+    void offerEnergyRefill();
 
 private:
     /// Runs `enter` once the button's press has been seen. Further taps are ignored until then.

@@ -3,6 +3,7 @@
 #include "core/buttons/CloseBtnObj.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "home/energy/EnergyRefill.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "play/GameController.h"
@@ -10,8 +11,6 @@
 #include "play/screen/PopUpHost.h"
 
 COMPONENT(PlayCloseBtnObj) {
-    FIELD(Refill);
-    FIELD(refillCost);
     FIELD(Outofmove);
     FIELD(Outofmovecost);
     FIELD(buypropbegion);
@@ -35,11 +34,9 @@ void PlayCloseBtnObj::onPress() {
     Func::PlayAnim(object(), "Button5-11");
 
     Timer& screen = *Timer::timer;
-    if (screen.isRefillShow) {
+    if (screen.energy().isRefillShow) {
+        // It has stayed open under the store, and keeps its own price up to date.
         logs::info("Refill");
-        Refill->setActive(true);
-        colourByPurse(*refillCost);
-        screen.popUps().PopUpUIBack->setActive(true);
     } else if (screen.inAgainDJStore) {
         returnToBoosterShop();
         // Its place is the middle; a second tap must not move it twice.

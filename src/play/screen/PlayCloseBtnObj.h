@@ -8,9 +8,6 @@ class Text;
 /// opened, and recolours that panel's prices, since the player may have bought coins.
 class PlayCloseBtnObj : public Component, public ColliderHandler {
 public:
-    /// The energy refill and its price.
-    Ref<Object> Refill;
-    Ref<Text> refillCost;
     /// The continue offer and its price.
     Ref<Object> Outofmove;
     Ref<Text> Outofmovecost;

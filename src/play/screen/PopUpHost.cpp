@@ -120,9 +120,6 @@ void PopUpHost::PopUpUIClose() {
         PopUpUICloseAnim();
     } else if (DaoJuBuyPanel && DaoJuBuyPanel->active() && screen.inAgainDJStore) {
         returnToReplayPage();
-    } else if (std::exchange(screen.isRefillShow, false)) {
-        screen.replay().HideSoapAndStar();
-        screen.flow().Home();
     } else {
         PopUpUICloseAnim();
     }

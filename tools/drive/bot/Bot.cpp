@@ -15,7 +15,7 @@
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/FangxiangObj.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 
 namespace {
 

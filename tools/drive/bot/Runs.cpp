@@ -7,7 +7,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
-#include "play/PLayerInfo.h"
+#include "core/player/PLayerInfo.h"
 #include "tutorial/AIGame.h"
 
 namespace {
