@@ -1,13 +1,13 @@
 // The part of `SpawnController` that deals the plain pieces anew.
 
 #include "board/SpawnController.h"
+#include "core/player/PLayerInfo.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "match/Matcher.h"
 #include "match/Supporter.h"
 #include "pieces/Shapes.h"
 #include "play/GameController.h"
-#include "core/player/PLayerInfo.h"
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/WinEffects.h"

@@ -1,18 +1,18 @@
 #include "play/Timer.h"
 
+#include "core/DataLoader.h"
 #include "core/player/SaveKeys.h"
 #include "core/timers/Func.h"
-#include "home/energy/EnergyRefill.h"
-#include "core/DataLoader.h"
-#include "play/screen/PopUpHost.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "home/energy/EnergyRefill.h"
 #include "match/Resolution.h"
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/AToBObj.h"
 #include "play/GameController.h"
 #include "play/screen/PauseMenu.h"
+#include "play/screen/PopUpHost.h"
 
 COMPONENT(Timer) {
     FIELD(NoSelect);

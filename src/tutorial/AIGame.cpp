@@ -1,6 +1,7 @@
 #include "tutorial/AIGame.h"
 
 #include "board/SpawnController.h"
+#include "core/player/PLayerInfo.h"
 #include "core/tables/GameTables.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
@@ -10,7 +11,6 @@
 #include "match/SwapInput.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
-#include "core/player/PLayerInfo.h"
 
 COMPONENT(AIGame) {
     FIELD(MapID);

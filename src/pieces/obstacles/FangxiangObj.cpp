@@ -1,5 +1,6 @@
 #include "pieces/obstacles/FangxiangObj.h"
 
+#include "core/player/PLayerInfo.h"
 #include "core/player/SaveKeys.h"
 #include "core/tables/LevelTables.h"
 #include "core/timers/TimeMgr.h"
@@ -12,7 +13,6 @@
 #include "multiboard/JigsawBoards.h"
 #include "pieces/BoardQueries.h"
 #include "play/GameController.h"
-#include "core/player/PLayerInfo.h"
 #include "play/effects/EffectSpawner.h"
 #include "tutorial/PlayGuideCtrl.h"
 

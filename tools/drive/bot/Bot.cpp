@@ -5,6 +5,7 @@
 
 #include "board/SpawnController.h"
 #include "board/level/LevelSource.h"
+#include "core/player/PLayerInfo.h"
 #include "core/tables/LevelTables.h"
 #include "drive/Command.h"
 #include "drive/Levels.h"
@@ -15,7 +16,6 @@
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/FangxiangObj.h"
 #include "play/GameController.h"
-#include "core/player/PLayerInfo.h"
 
 namespace {
 

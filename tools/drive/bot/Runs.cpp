@@ -2,12 +2,12 @@
 
 #include "board/level/LevelFile.h"
 #include "board/level/LevelSource.h"
+#include "core/player/PLayerInfo.h"
 #include "core/tables/LevelTables.h"
 #include "drive/Levels.h"
 #include "drive/bot/Bot.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
-#include "core/player/PLayerInfo.h"
 #include "tutorial/AIGame.h"
 
 namespace {
