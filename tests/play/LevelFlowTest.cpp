@@ -20,7 +20,7 @@ TEST_F(LevelFlowTest, TheQuitPanelFreezesPlayUntilItIsClosedHoweverSoon) {
     game.run("wait 0.2\nexpect G02/Warning = 退出会失去五颗红心\ntap G02/Stay\nwait 1");
     EXPECT_EQ(frame::timeScale(), 1);
     moveRight();
-    EXPECT_EQ(controller().GameStep, 18);
+    EXPECT_FALSE(liveBoard().jewelAt({8, 0}));
 }
 
 TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {
@@ -75,6 +75,12 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
         EXPECT_EQ(PLayerInfo::MapPlayer->Level, each.entered);
         EXPECT_EQ(DataLoader::MyData[3]->Level, 4);
     }
+}
+
+TEST_F(LevelFlowTest, ALossWithoutAMoveSkipsTheContinueOffer) {
+    enter(twoMoves());
+    Timer::timer->flow().Lost(Loss::NoMove);
+    game.run("until Replay\nwait 0.5\nexpect not G04\ntap Replay/Close");
 }
 
 TEST_F(LevelFlowTest, AReplayWithoutEnergyOffersTheRefill) {

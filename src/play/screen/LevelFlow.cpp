@@ -116,6 +116,7 @@ void LevelFlow::LostAnim(Loss type) {
         screen.continueOffer().SetCountState();
         screen.popUps().showCloseButton(true);
     } else {
+        screen.popUps().showOnly(screen.popUps().G03);
         screen.popUps().ComfirmShow();
     }
     sounds().Lose();
