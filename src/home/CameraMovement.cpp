@@ -20,6 +20,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "story/GestureScrollRect.h"
+#include "platform/DataBaseLoad.h"
 
 COMPONENT(CameraMovement) {
     FIELD(Top);
@@ -67,6 +68,10 @@ void startHomeMusic() {
 
 bool UnlockLevels::hasPassed(int gate) {
     return gate < DataLoader::player.Unlocklevel;
+}
+
+bool UnlockLevels::offersAdverts() {
+    return (DataBaseLoad::IsGuanggaoA && hasPassed(guanggaoalevel)) || (DataBaseLoad::IsGuanggaoB && hasPassed(guanggaoblevel));
 }
 
 bool CameraMovement::CheckNetwork() {

@@ -1,7 +1,236 @@
 #include "home/DailyQueue.h"
 
+#include <array>
+
+#include "core/DataLoader.h"
+#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "home/energy/EnergyRefill.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "net/profile/ProfileChoice.h"
+#include "net/protocal/Claims.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/Session.h"
 
 COMPONENT(DailyQueue) {}
 
-void DailyQueue::OnUpdate() {}
+namespace {
+
+/// What a step may have to wait for.
+enum Guard : unsigned {
+    noNativeAd = 1 << 0,
+    notDecorating = 1 << 1,
+    noTask = 1 << 2,
+    noClosingTalk = 1 << 3,
+    notFinishingTask = 1 << 4,
+    noProfileChoice = 1 << 5,
+    noGuide = 1 << 6,
+    freeSlot = 1 << 7,
+    /// No panel is open, the sign-in and the activity centre among them, and the click lock has run out.
+    idleScreen = 1 << 8,
+};
+
+constexpr unsigned always = noTask | noProfileChoice | noGuide | freeSlot;
+constexpr unsigned quiet = always | notDecorating | noClosingTalk | notFinishingTask;
+constexpr unsigned popUp = quiet | idleScreen;
+
+constexpr int anyLaunch = 0;
+constexpr int firstTaskLevel = 6;
+
+/// Each pop-up stores another value under its key once it has been shown.
+bool isDueToday(const char* key) {
+    return prefs::getInt(key, 1) == 1;
+}
+
+/// The first task is behind the player, who has heard of the month card and has not got one.
+bool isFirstOfferDue() {
+    const Player& player = DataLoader::player;
+    if (player.Unlocklevel != firstTaskLevel || player.CurMission.size() <= 1) return false;
+    if (!home().FinishMission || !DataLoader::monthcard) return false;
+    PENDING("Protocal.is_ActivityInfoGet");  // with is_MonthCardInfoGet, and no claimed _monthcardinfo
+    return false;
+}
+
+}  // namespace
+
+struct DailyQueue::Step {
+    Outcome (DailyQueue::*run)();
+    unsigned guards;
+    /// Which of the day's launches may run it, counted from the one that showed the sign-in.
+    int launch = anyLaunch;
+};
+
+unsigned DailyQueue::unmetGuards() {
+    CameraMovement& scene = home();
+    const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
+    const bool panelOpen = scene.Pause_UI->active() || scene.PopUpUIObj->active() || scene.MissionUI->active() ||
+                           scene.store_plane->active() || scene.getProp->active() || scene.Tenyuan->active() ||
+                           scene.refill().Refill->active();
+    PENDING("DataBaseLoad.Is_NativeAd");  // noNativeAd
+    return unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
+           unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |
+           unmetIf(ProfileChoice::isOpen(), noProfileChoice) | unmetIf(MapGuideCtrl::_guide->is_start, noGuide) |
+           unmetIf(scene.TanChuangCunZai, freeSlot) | unmetIf(panelOpen || scene.isClickLocked(), idleScreen);
+}
+
+void DailyQueue::OnUpdate() {
+    static constexpr Step steps[] = {
+        {&DailyQueue::signIn, popUp & ~notDecorating},
+        {&DailyQueue::lottery, popUp | noNativeAd, 1},
+        {&DailyQueue::comeback, popUp | noNativeAd, 1},
+        {&DailyQueue::timeLimitedBag, popUp | noNativeAd, 1},
+        {&DailyQueue::monthCard, popUp, 2},
+        {&DailyQueue::bar, popUp, 2},
+        {&DailyQueue::themeRooms, popUp, 3},
+        {&DailyQueue::advertOffer, popUp, 4},
+        {&DailyQueue::advertAfterLevel, popUp & ~notFinishingTask},
+        {&DailyQueue::redPacket, popUp},
+        {&DailyQueue::gourmetFestival, popUp},
+        {&DailyQueue::claimActivityRewards, quiet},
+        {&DailyQueue::claimUpdateReward, quiet},
+        {&DailyQueue::firstMonthCardOffer, always | notDecorating | idleScreen},
+        {&DailyQueue::firstMapGuide, always | notDecorating | idleScreen},
+        {&DailyQueue::checkLostOrders, quiet},
+    };
+    const int launch = prefs::getInt(SaveKeys::DENGLU_COUNT, -1);
+    unsigned unmet = unmetGuards();
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        if (finished_[i] || (step.guards & unmet) || (step.launch != anyLaunch && step.launch != launch)) continue;
+        const Outcome outcome = (this->*step.run)();
+        if (outcome == Outcome::NotYet) continue;
+        finished_[i] = true;
+        if (outcome == Outcome::Opened) home().TanChuangCunZai = true;
+        unmet = unmetGuards();
+    }
+}
+
+std::optional<int> DailyQueue::nextSignDay(DailySign& week, DateTime today) {
+    const std::array days = {&week.Day_one,  &week.Day_two, &week.Day_three, &week.Day_four,
+                             &week.Day_five, &week.Day_six, &week.Day_seven};
+    std::size_t day = 0;
+    while (day < days.size() && !days[day]->empty() && *days[day] != "0") ++day;
+    if (day == 0) return 0;
+    const auto lastSigned = DateTime::tryParse(*days[day - 1]);
+    if (lastSigned && today <= *lastSigned) return std::nullopt;
+    if (day < days.size()) return static_cast<int>(day);
+    for (std::string* signedOn : days) *signedOn = "0";
+    return 0;
+}
+
+DailyQueue::Outcome DailyQueue::signIn() {
+    if (!Protocal::IsLogin || !ProfileChoice::finishcundang || !UnlockLevels::hasPassed(UnlockLevels::signlevel))
+        return Outcome::NotYet;
+    if (!std::exchange(Is_gettime, true)) Protocal::LoadServerdatetime();
+    if (!std::exchange(home().gettime, false)) return Outcome::NotYet;
+    Protocal::IsLogin = false;
+    if (nextSignDay(DataLoader::player.DailySign, home().dt)) PENDING("CameraMovement.SignInOpen");  // (that day)
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::timeLimitedBag() {
+    if (is_TimelimitOrMonthcard_open || !tanchuxianshi) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::timelimitbaglevel) || !DataLoader::timelimit ||
+        !DataLoader::Is_timelimit || !isDueToday(SaveKeys::TIMELIMITBAGTANCHU))
+        return Outcome::Done;
+    PENDING("CameraMovement.TimeLimitOpen");
+    return offerOutcome();
+}
+
+DailyQueue::Outcome DailyQueue::monthCard() {
+    if (is_TimelimitOrMonthcard_open || !tanchuyueka) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::yuekabaglevel) || !DataLoader::monthcard ||
+        !isDueToday(SaveKeys::YUEKABAGTANCHU))
+        return Outcome::Done;
+    PENDING("CameraMovement.TengyuanOpen");
+    return offerOutcome();
+}
+
+DailyQueue::Outcome DailyQueue::offerOutcome() {
+    is_TimelimitOrMonthcard_open = home().Pause_UI->active();
+    return is_TimelimitOrMonthcard_open ? Outcome::Opened : Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::lottery() {
+    PENDING("CameraMovement.OpenChouJiangPanel");  // once its record is there; choujianglevel, CHOUJIANGTANCHU
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::comeback() {
+    if (!std::exchange(tanchureturn, false)) return Outcome::NotYet;
+    if (UnlockLevels::hasPassed(UnlockLevels::returnlevel) && isDueToday(SaveKeys::RETURNTANCHU))
+        PENDING("CameraMovement.ComeBackOpen");
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::bar() {
+    if (!std::exchange(tanchujiuba, false)) return Outcome::NotYet;
+    if (UnlockLevels::hasPassed(UnlockLevels::jiubalevel) && isDueToday(SaveKeys::JIUBATANCHU))
+        PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is open and not finished
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::themeRooms() {
+    if (!std::exchange(tanchupintu, false)) return Outcome::NotYet;
+    if (UnlockLevels::hasPassed(UnlockLevels::pintulevel) && isDueToday(SaveKeys::PINTUTANCHU))
+        PENDING("CameraMovement.OpenZhuTiWu");  // on the first room with levels left, if the activity is not finished
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::advertOffer() {
+    if (UnlockLevels::offersAdverts() && isDueToday(SaveKeys::GUANGGAOTANCHU))
+        PENDING("CameraMovement.OpenTanChuangADS");
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::advertAfterLevel() {
+    if (CameraMovement::is_playtomapGG && isDueToday(SaveKeys::GUANGGAOTANCHU2))
+        PENDING("CameraMovement.OpenTanChuangADS");
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::redPacket() {
+    if (!UnlockLevels::hasPassed(UnlockLevels::hongBaolevel) || prefs::getInt("HongBao") != 1) return Outcome::NotYet;
+    PENDING("CameraMovement.OpenXianJinHongBao");  // if the cash activity is on
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::gourmetFestival() {
+    if (!std::exchange(tanchumeishi, false)) return Outcome::NotYet;
+    PENDING("CameraMovement.GourmetFestivalTanChu");
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::claimActivityRewards() {
+    PENDING("DataLoader.SendJiubaReward");
+    PENDING("DataLoader.SendZhuTiWuReward");  // once the theme rooms have arrived
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::claimUpdateReward() {
+    static bool is_CheckQiangGeng = false;  // It is asked for once in a run.
+    if (is_CheckQiangGeng) return Outcome::Done;
+    if (!Protocal::GetUserData) return Outcome::NotYet;  // Before the login it could only be refused.
+    is_CheckQiangGeng = true;
+    Protocal::GetGengxinReward();
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::firstMonthCardOffer() {
+    if (!isFirstOfferDue()) return Outcome::NotYet;
+    PENDING("CameraMovement.TengyuanOpen");
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::firstMapGuide() {
+    if (!isFirstOfferDue()) return Outcome::NotYet;
+    if (prefs::getInt("LEVEL6GUIDER") == 0) PENDING("MapGuideCtrl.StartMapGuide");  // a tap on AllMark ends it
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::checkLostOrders() {
+    PENDING("Protocal.GetAllShopInfo");  // unless DataBaseLoad.androidcheckorderlost
+    return Outcome::Done;
+}

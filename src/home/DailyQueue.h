@@ -39,6 +39,8 @@ private:
     Outcome comeback();
     Outcome timeLimitedBag();
     Outcome monthCard();
+    /// After either offer's opener, which may have declined.
+    Outcome offerOutcome();
     Outcome bar();
     Outcome themeRooms();
     Outcome advertOffer();

@@ -16,11 +16,6 @@ constexpr float closeSeconds = 0.7f;
 constexpr float slotDelay = 0.11f;
 constexpr float storeCloseSeconds = 0.5f;
 
-void letTakeTaps(const Ref<Object>& backdrop, bool taps) {
-    backdrop->require<Button>()->setEnabled(taps);
-    backdrop->require<Collider>()->setEnabled(taps);
-}
-
 /// The guides of these levels lead to the pop-up's start button and nowhere else.
 bool levelPopUpIsForced() {
     return DataLoader::player.Unlocklevel == 2 || DataLoader::player.Unlocklevel == 3;
@@ -72,10 +67,15 @@ void CameraMovement::closeStore() {
         return;
     }
     is_PropToshop = false;
-    letTakeTaps(Pause_UI, false);
-    TimeMgr::Wait(closeSeconds, [this] { letTakeTaps(Pause_UI, true); });
+    letBackdropTakeTaps(false);
+    TimeMgr::Wait(closeSeconds, [this] { letBackdropTakeTaps(true); });
     for (const Ref<Object>& purchase : {DaoJuBuyPanel, PopUpUIObj, PopUpUIObj->find("../Back")})
         Func::DelayedSetable(storeCloseSeconds, purchase, false);
+}
+
+void CameraMovement::letBackdropTakeTaps(bool taps) {
+    Pause_UI->require<Button>()->setEnabled(taps);
+    Pause_UI->require<Collider>()->setEnabled(taps);
 }
 
 void CameraMovement::SetIconAnimState(const Ref<Object>& Icon, bool HongdianAnim) {

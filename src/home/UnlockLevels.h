@@ -26,4 +26,6 @@ struct UnlockLevels {
     static constexpr int laxinlevel = 30;         ///< Invitations.
 
     static bool hasPassed(int gate);
+    /// Advert A or B is switched on, and the player has passed its gate.
+    static bool offersAdverts();
 };

@@ -8,6 +8,8 @@
 #include "net/protocal/Protocal.h"
 #include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 
 namespace HttpAPI {
 namespace {
@@ -30,7 +32,7 @@ void watch(const http::Request& request, void (*action)()) {
 }
 
 bool isSilenced() {
-    if (Protocal::QDSX) PENDING("CameraMovement.finishtestopen");  // when there is a home controller
+    if (Protocal::QDSX && CameraMovement::mcamera) home().notices().finishtestopen();
     return Protocal::QDSX;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
 
 void colourByPurse(Text& price) {
     const bool affordable = DataLoader::player.soap >= parseInt(price.text);
@@ -23,19 +24,17 @@ void CloseBtnObj::onPress() {
     Func::CallAnim(0, panel, "UIClose");
     Func::DelayedSetable(0.5f, panel, false);
     returnToPurchase();
-    TimeMgr::Wait(0.55f, [this] {
-        if (refill && refill->active()) colourByPurse(*refillcost);
-    });
 }
 
 void CloseBtnObj::returnToPurchase() {
-    // Unless it is set, hide Pause_UI and return. Else clear it, and enable Pause_UI's button and collider after 0.2 s.
-    // After 0.5 s: PopUpUIObj and its sibling "Back" are shown exactly if `refill` is active; if it is not, show
-    // DaoJuBuyPanel and colourByPurse each "Buy/Cost/Cost" of DaoJuList.
-    PENDING("CameraMovement.is_PropToshop");
+    CameraMovement& scene = home();
+    if (!std::exchange(scene.is_PropToshop, false)) return scene.Pause_UI->setActive(false);
+    TimeMgr::Wait(0.2f, [&scene] { scene.letBackdropTakeTaps(true); });
+    TimeMgr::Wait(0.5f, [&scene] {
+        scene.DaoJuBuyPanel->setActive(true);
+        for (const Ref<Text>& label : scene.DaoJuBuyPanel->allInChildren<Text>())
+            if (label->object().path().ends_with("Buy/Cost/Cost")) colourByPurse(*label);
+    });
 }
 
-COMPONENT(CloseBtnObj) {
-    FIELD(refill);
-    FIELD(refillcost);
-}
+COMPONENT(CloseBtnObj) {}

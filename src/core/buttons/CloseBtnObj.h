@@ -2,8 +2,6 @@
 
 #include "engine/input/Collider.h"
 
-class Text;
-
 /// Colours a price, a bare number of coins, by whether the player can pay it.
 void colourByPurse(Text& price);
 
@@ -11,10 +9,6 @@ void colourByPurse(Text& price);
 /// returns to that purchase.
 class CloseBtnObj : public Component, public ColliderHandler {
 public:
-    /// The energy refill's panel and its price.
-    Ref<Object> refill;
-    Ref<Text> refillcost;
-
     void onPress() override;
 
 private:

@@ -1,8 +1,8 @@
 #include "core/player/Player.h"
 
 #include "core/tables/GameTables.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
+#include "home/CameraMovement.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 
 List<int> openTasks(const Player& player) {
     List<int> tasks = player.Mission;
-    PENDING("CameraMovement.TaskIdList");  // in MapScene, with a home controller: tasks.addAll(it), duplicates and all
+    if (CameraMovement::mcamera) tasks.addAll(home().TaskIdList);
     tasks.removeIf([&](int id) { return id == player.CompleteTaskId; });
     return tasks;
 }

@@ -8,32 +8,20 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Slider.h"
+#include "core/scroll/PagerTabs.h"
 
 namespace {
-
-struct ButtonMove {
-    int button, anchor;
-    float offset = 0;
-};
 
 struct Page {
     /// Targets up to `upTo` belong to this page, and come to rest at `rest`.
     float upTo, rest;
-    float indicator, selectorX;
-    List<ButtonMove> moves;
+    float indicator;
 };
 
-const List<Page> pages = {{0.05f, 0.027f, 0, -342, {{1, 2, -30}, {2, 3}}},
-                          {0.36f, 0.345f, 0.3334f, -114, {{2, 3}}},
-                          {0.6667f, 0.653f, 0.6667f, 114, {{1, 1}}},
-                          {INFINITY, 0.96f, 1, 342, {{1, 1}, {2, 2, 30}}}};
+const List<Page> pages = {{0.05f, 0.027f, 0}, {0.36f, 0.345f, 0.3334f}, {0.6667f, 0.653f, 0.6667f}, {INFINITY, 0.96f, 1}};
 
 constexpr int storePage = 1;
 constexpr float snapDistance = 0.01f, coastLossPerFrame = 0.001f;
-
-void setX(Object& object, float x) {
-    object.setLocalPosition(Vec2(x, object.localPosition().y));
-}
 
 }  // namespace
 
@@ -153,15 +141,8 @@ void ScrollControl::snap() {
 }
 
 void ScrollControl::arrangeButtons(int index) {
-    const Page& page = pages[index];
-    for (int i = 0; i < pages.size(); ++i) {
-        Button[i]->setActive(i != index);
-        selector->child(i)->setActive(i == index);
-    }
-    for (const ButtonMove& move : page.moves)
-        setX(*Button[move.button], target[move.anchor]->localPosition().x + move.offset);
-    setX(*selector, page.selectorX);
-    m_Scrollbar_select->setValue(page.indicator);
+    arrangePagerTabs(index, Button, target, *selector);
+    m_Scrollbar_select->setValue(pages[index].indicator);
     PENDING("CameraMovement.Which_UI");  // = index + 1
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/DataBaseLoad.h"
+#include "home/CameraMovement.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ void offer(Button& button, int channelSwitch) {
 
 void SetGame::OpenAnim() {
     PENDING("MiLiSDK.CreateAd");            // DataBaseLoad._milisdk: "shezhi", no callback
-    PENDING("CameraMovement.UIClickTime");  // While above 0, skip open().
-    if (!object().active()) open();
+    const bool locked = CameraMovement::mcamera && home().isClickLocked();
+    if (!locked && !object().active()) open();
     fillCard();
 }
 
@@ -80,7 +81,7 @@ void SetGame::Closetcdk() {
     Func::PlayAnim(back()->at("Close"), "CloseDisAppear");
     Func::DelayedSetable(animationSeconds, object(), false);
     Func::DelayedSetable(animationSeconds, back(), false);
-    PENDING("CameraMovement.UIClickTime");  // = 0.6
+    if (CameraMovement::mcamera) home().UIClickTime = 0.6f;
 }
 
 COMPONENT(SetGame) {

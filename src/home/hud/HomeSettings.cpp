@@ -1,10 +1,70 @@
 #include "home/hud/HomeSettings.h"
 
+#include "core/DataLoader.h"
+#include "core/settings/SetGame.h"
+#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Protocal.h"
 
-COMPONENT(HomeSettings) {}
+COMPONENT(HomeSettings) {
+    HANDLER(TuiSongChange);
+    HANDLER(Kefuweb);
+    HANDLER(WebGame);
+}
 
-void HomeSettings::onEnable() {}
-void HomeSettings::onDisable() {}
-void HomeSettings::SettingHide() {}
-void HomeSettings::CheckSetGamePanelState() {}
+namespace {
+
+constexpr const char* pushKey = "TuiSong";
+constexpr const char* pushSwitch = "SetMusicSound/Inform_Button";
+constexpr const char* pushLabel = "SetMusicSound/Image (2)";
+
+bool pushIsOn() {
+    return prefs::getInt(pushKey, 1) != 0;
+}
+
+void letHomeRun(bool run) {
+    if (!CameraMovement::mcamera) return;
+    DataLoader::enableclick = run;
+    home().setEnabled(run);
+}
+
+}  // namespace
+
+void HomeSettings::onEnable() {
+    letHomeRun(false);
+}
+
+void HomeSettings::onDisable() {
+    letHomeRun(true);
+}
+
+void HomeSettings::SettingHide() {
+    get<SetGame>()->CloseAnim();
+}
+
+void HomeSettings::CheckSetGamePanelState() {
+    if (!DataLoader::MyVelloqPayChannelInfo.Channel.contains(Protocal::ChannelType))
+        for (const char* part : {pushSwitch, pushLabel}) at(part)->setActive(false);
+    applyPushSwitch();
+}
+
+void HomeSettings::TuiSongChange() {
+    prefs::setInt(pushKey, pushIsOn() ? 0 : 1);
+    applyPushSwitch();
+}
+
+void HomeSettings::applyPushSwitch() {
+    PENDING("EventObj.OpenTuiSong");  // if pushIsOn(), else CloseTuiSong
+    at<Image>(pushSwitch)->sprite = Sprite::load(pushIsOn() ? "ShouCai/Btn_heart" : "ShouCai/Btn_heartClose");
+}
+
+void HomeSettings::Kefuweb() {
+    PENDING("OpenUrl.KefuWeb");
+}
+
+void HomeSettings::WebGame() {
+    PENDING("OpenUrl.WebGame");  // (1)
+}

@@ -10,7 +10,6 @@ public:
     void onDisable() override;
 
     bool isOpen() const { return object().active(); }
-    void SettingShow();
     void SettingHide();
 
     /// Tuisong: push notifications. Applies the stored switch, and hides it on channels that have none.

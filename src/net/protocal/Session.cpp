@@ -12,6 +12,7 @@
 #include "net/protocal/VersionServer.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
+#include "home/CameraMovement.h"
 
 namespace Protocal {
 namespace {
@@ -82,7 +83,9 @@ void LoadServerdatetime() {
         if (!succeeded(kv) || askedIn != scenes::loadCount()) return;
         const auto time = DateTime::tryParse(GetString("Data", kv));
         if (!time) return logs::warn("the server's date cannot be read");
-        PENDING("CameraMovement.dt");  // with a home controller: dt = time->date(), gettime = true
+        if (!CameraMovement::mcamera) return;
+        home().dt = time->date();
+        home().gettime = true;
     });
 }
 

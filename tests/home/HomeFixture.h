@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/DataLoader.h"
+#include "drive/Home.h"
+#include "home/CameraMovement.h"
+
+/// A player past the early guides, with the first tasks done.
+class HomeFixture : public testing::Test {
+protected:
+    explicit HomeFixture(DriverOptions options = {}) : game(std::move(options)) { storePlayerAt(18, 7); }
+
+    /// Comes home with whatever the test has done to `player`.
+    void enter() {
+        PlayerUtils::playerSave(player);
+        enterHome(game);
+        game.wait(1);
+    }
+
+    Driver game;
+    Player& player = DataLoader::player;
+};

@@ -1,0 +1,130 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Prefs.h"
+#include "home/DailyQueue.h"
+#include "home/HomeFixture.h"
+#include "home/hud/ActivityIcons.h"
+
+using HomeSceneTest = HomeFixture;
+
+TEST_F(HomeSceneTest, ANewcomerArrivesWithFullEnergyAtLevelOne) {
+    prefs::deleteAll();
+    player = PlayerUtils::Load();
+    enter();
+    EXPECT_EQ(home().energy->text, "25");
+    EXPECT_EQ(home().soap->text, "0");
+    EXPECT_EQ(DataLoader::Data->Map_Level->text, "第 1 关");
+}
+
+TEST_F(HomeSceneTest, IndexesOutsideTheTablesDoNotStopTheStartUp) {
+    enter();
+    CameraMovement::is_popUp = true;
+    CameraMovement::StarPointMoveIndex = 9999;
+    player.CompleteTaskId = 9999;
+    player.is_comp_EndDB = false;
+    enter();
+    game.wait(1);
+    EXPECT_TRUE(home().enabled());
+    EXPECT_FALSE(home().Is_HasFinishTalk);
+    game.tap("Set_up");
+}
+
+TEST_F(HomeSceneTest, AQueuedTaskThatIsAlreadyOpenDoesNotStopTheStory) {
+    enter();
+    home().TaskIdList = {8, 9};
+    home().Is_Task = home().FinishMission = true;
+    game.wait(0.5f);
+    EXPECT_FALSE(home().Is_Task);
+    EXPECT_EQ(PlayerUtils::Load().Mission, (List<int>{8, 9}));
+}
+
+TEST_F(HomeSceneTest, EveryWayOfClosingTheSettingsRestartsTheHome) {
+    enter();
+    for (const char* close : {"tap SetGame/Back/Close", "back", "tap 20 1000"}) {
+        game.run("tap Set_up\nwait 1\nexpect Setting");
+        EXPECT_FALSE(home().enabled());
+        game.run(std::string(close) + "\nwait 1\nexpect not Setting\nexpect not Pause_UI");
+        EXPECT_TRUE(home().enabled() && DataLoader::enableclick) << close;
+    }
+}
+
+TEST_F(HomeSceneTest, TheFoldedBarIsRememberedAndUnfoldsOnlyWhatItHid) {
+    enter();
+    game.run("tap jiantou/jiantou\nexpect not Set_up");
+    enter();
+    game.run("expect not Set_up\ntap jiantou/jiantou\nexpect Set_up\nexpect not Updata");
+}
+
+TEST_F(HomeSceneTest, TheActivityColumnFoldsToTwoIcons) {
+    enter();
+    ActivityIcons& column = home().activityIcons();
+    for (const char* name : {"pintu", "jiuba", "unknown", "paopao"}) column.HuoDongIconOpen(name);
+    column.CheckHuoDongIconHide();
+    game.run("wait 0.1\nexpect jiuba\nexpect paopao\nexpect not pintu\ntap HuoDongIcon/jiantou\nexpect pintu");
+
+    game.find("jiuba")->setActive(false);
+    column.CheckHuoDongIconHide("jiuba");
+    game.run("expect not jiuba\nexpect pintu\nexpect not HuoDongIcon/jiantou");
+}
+
+TEST_F(HomeSceneTest, APopUpFreesTheSlotOnlyAfterItsFollowUp) {
+    enter();
+    const Ref<Object> panel = instantiate(loadTemplate("kit/Panel"), home().Top);
+    home().TanChuangCunZai = true;
+    bool takenDuringFollowUp = false;
+    home().TanChuKuangCloseAnim(panel, 0, true, [&] { takenDuringFollowUp = home().TanChuangCunZai; });
+    game.wait(0.75f);
+    EXPECT_TRUE(takenDuringFollowUp && home().TanChuangCunZai && !panel->active());
+    game.wait(0.1f);
+    EXPECT_FALSE(home().TanChuangCunZai);
+}
+
+TEST(SignDay, FollowsTheLastSignedDate) {
+    const DateTime today(2027, 1, 8);
+    const struct {
+        List<std::string> days;
+        std::optional<int> next;
+    } cases[] = {
+        {{"", "2027-01-08", "0", "0", "0", "0", "0"}, 0},
+        {{"2027-01-06", "2027-01-07", "0", "0", "0", "0", "0"}, 2},
+        {{"2027-01-07", "2027-01-08", "0", "0", "0", "0", "0"}, std::nullopt},
+        {{"garbled", "0", "0", "0", "0", "0", "0"}, 1},
+        {{"1", "1", "1", "1", "1", "1", "2027-01-08"}, std::nullopt},
+    };
+    for (const auto& [days, next] : cases) {
+        DailySign week = DailySign::fromDays(days);
+        EXPECT_EQ(DailyQueue::nextSignDay(week, today), next) << days[0];
+    }
+    DailySign finished = DailySign::fromDays({"1", "1", "1", "1", "1", "1", "2027-01-07"});
+    EXPECT_EQ(DailyQueue::nextSignDay(finished, today), 0);
+    EXPECT_EQ(finished.Day_seven, "0");
+}
+
+namespace {
+
+class HudFittingTest : public HomeFixture, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    HudFittingTest() : HomeFixture(options()) {}
+
+    static DriverOptions options() {
+        DriverOptions sized;
+        sized.size = {GetParam().first, GetParam().second};
+        return sized;
+    }
+    static Vec2 placeOf(const Ref<Object>& object) { return Camera::main()->worldToScreen(object->position()); }
+};
+
+}  // namespace
+
+TEST_P(HudFittingTest, TheHudKeepsToTheEdges) {
+    enter();
+    const Vec2 size = screen::size();
+    EXPECT_NEAR(placeOf(home().bottomIcon).x, 29, 1);
+    EXPECT_NEAR(placeOf(home().bottomIcon).y, 35, 1);
+    EXPECT_NEAR(size.x - placeOf(home().MapBtn).x, 121, 1);
+    EXPECT_NEAR(size.x - placeOf(home().LibaoIcon).x, 118, 1);
+    EXPECT_NEAR(size.y - placeOf(home().gold).y, 98, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudFittingTest,
+                         testing::Values(std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1440, 1920}));
