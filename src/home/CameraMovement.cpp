@@ -19,8 +19,8 @@
 #include "home/hud/HomeSettings.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
-#include "story/GestureScrollRect.h"
 #include "platform/DataBaseLoad.h"
+#include "story/GestureScrollRect.h"
 
 COMPONENT(CameraMovement) {
     FIELD(Top);
@@ -71,7 +71,8 @@ bool UnlockLevels::hasPassed(int gate) {
 }
 
 bool UnlockLevels::offersAdverts() {
-    return (DataBaseLoad::IsGuanggaoA && hasPassed(guanggaoalevel)) || (DataBaseLoad::IsGuanggaoB && hasPassed(guanggaoblevel));
+    return (DataBaseLoad::IsGuanggaoA && hasPassed(guanggaoalevel)) ||
+           (DataBaseLoad::IsGuanggaoB && hasPassed(guanggaoblevel));
 }
 
 bool CameraMovement::CheckNetwork() {

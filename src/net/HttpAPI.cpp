@@ -4,12 +4,12 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
 #include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
-#include "home/CameraMovement.h"
-#include "home/hud/HomeNotices.h"
 
 namespace HttpAPI {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "drive/Home.h"
+#include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 
 /// A player past the early guides, with the first tasks done.

@@ -12,7 +12,8 @@ namespace {
 class HomeMotionsTest : public testing::Test {
 protected:
     void show(const std::string& objects) {
-        scenes::loadText("Test", R"(<scene><Camera name="Camera"/><Canvas name="Canvas">)" + objects + "</Canvas></scene>");
+        scenes::loadText("Test",
+                         R"(<scene><Camera name="Camera"/><Canvas name="Canvas">)" + objects + "</Canvas></scene>");
         game.step(3);
     }
 
@@ -63,7 +64,7 @@ TEST(Pager, AFlickOrTheNearerPageDecides) {
     const struct {
         float position, lastMove;
         int page;
-    } cases[] = {{0.1f, 0, 1},      {0.1f, 0.02f, 2}, {0.3f, -0.01f, 2}, {0.3f, -0.03f, 1},
+    } cases[] = {{0.1f, 0, 1},      {0.1f, 0.02f, 2},  {0.3f, -0.01f, 2}, {0.3f, -0.03f, 1},
                  {0.45f, 0.02f, 3}, {0.6f, -0.02f, 2}, {0.8f, 0, 3},      {1, 0.5f, 4}};
     for (const auto& [position, lastMove, page] : cases)
         EXPECT_EQ(SliderControl::pageAfterDrag(position, lastMove), page) << position << " " << lastMove;

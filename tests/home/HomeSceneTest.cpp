@@ -1,16 +1,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/storage/Prefs.h"
 #include "home/DailyQueue.h"
 #include "home/HomeFixture.h"
 #include "home/hud/ActivityIcons.h"
 
 using HomeSceneTest = HomeFixture;
 
-TEST_F(HomeSceneTest, ANewcomerArrivesWithFullEnergyAtLevelOne) {
-    prefs::deleteAll();
-    player = PlayerUtils::Load();
-    enter();
+TEST(HomeScene, ANewcomerArrivesWithFullEnergyAtLevelOne) {
+    Driver game;
+    enterHome(game);
     EXPECT_EQ(home().energy->text, "25");
     EXPECT_EQ(home().soap->text, "0");
     EXPECT_EQ(DataLoader::Data->Map_Level->text, "第 1 关");

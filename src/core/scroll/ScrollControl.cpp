@@ -1,6 +1,7 @@
 #include "core/scroll/ScrollControl.h"
 
 #include "core/scroll/InputControl.h"
+#include "core/scroll/PagerTabs.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Input.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Slider.h"
-#include "core/scroll/PagerTabs.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct Page {
     float indicator;
 };
 
-const List<Page> pages = {{0.05f, 0.027f, 0}, {0.36f, 0.345f, 0.3334f}, {0.6667f, 0.653f, 0.6667f}, {INFINITY, 0.96f, 1}};
+const List<Page> pages = {
+    {0.05f, 0.027f, 0}, {0.36f, 0.345f, 0.3334f}, {0.6667f, 0.653f, 0.6667f}, {INFINITY, 0.96f, 1}};
 
 constexpr int storePage = 1;
 constexpr float snapDistance = 0.01f, coastLossPerFrame = 0.001f;

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/DataBaseLoad.h"
 #include "home/CameraMovement.h"
+#include "platform/DataBaseLoad.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void offer(Button& button, int channelSwitch) {
 }  // namespace
 
 void SetGame::OpenAnim() {
-    PENDING("MiLiSDK.CreateAd");            // DataBaseLoad._milisdk: "shezhi", no callback
+    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "shezhi", no callback
     const bool locked = CameraMovement::mcamera && home().isClickLocked();
     if (!locked && !object().active()) open();
     fillCard();

@@ -15,13 +15,12 @@ COMPONENT(FogMoveCtrl) {
     FIELD(time);
 }
 COMPONENT(DengAnim) {}
-COMPONENT(RotationCtrl) {}
 
 namespace {
 
 constexpr float swingSeconds = 2;
 /// Degrees a frame.
-constexpr float swingStep = 0.05f, wheelStep = 2;
+constexpr float swingStep = 0.05f;
 
 bool tossCoin() {
     return rng::cosmetic().range(0, 2) == 1;
@@ -54,8 +53,4 @@ void DengAnim::onUpdate() {
     if (time >= 0) return object().rotate({0, 0, right ? swingStep : -swingStep});
     right = !right;
     time = swingSeconds;
-}
-
-void RotationCtrl::onUpdate() {
-    if (frame::timeScale() != 0) object().rotate({0, 0, wheelStep});
 }

@@ -27,9 +27,3 @@ private:
     /// The first swing starts in the middle, so it is half as long as the others.
     float time = 1;
 };
-
-/// A turning wheel.
-class RotationCtrl : public Component {
-public:
-    void onUpdate() override;
-};

@@ -7,12 +7,12 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/VersionServer.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
-#include "home/CameraMovement.h"
 
 namespace Protocal {
 namespace {
