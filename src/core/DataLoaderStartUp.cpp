@@ -16,6 +16,8 @@
 #include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/NativeAd.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 
 COMPONENT(DataLoader) {
@@ -87,7 +89,7 @@ void DataLoader::onCreate() {
 
 void DataLoader::onStart() {
     reloadPlayer();
-    PENDING("DataBaseLoad.TG");  // report player.Unlocklevel
+    TaikingDataCtrl::setAccountLevel(player.Unlocklevel);
     Protocal::connect();
     DataController::IGetData(1);
     frame::setTimeScale(1);
@@ -96,7 +98,7 @@ void DataLoader::onStart() {
     if (http::isReachable() && DataBaseLoad::Islogin) Protocal::LoadServerdatetime();
     CheckRoomskinLost();
     start(MapButtonDrawer());
-    PENDING("DataBaseLoad.LoadNativeAdAndRewardAd");  // into "NativeAd" beside home().getProp
+    if (const Ref<Object> frame = home().getProp->find("../NativeAd")) NativeAd::LoadNativeAdAndRewardAd(*frame);
 }
 
 Routine DataLoader::MapButtonDrawer() {

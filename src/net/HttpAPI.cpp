@@ -10,6 +10,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/launch/SystemNotice.h"
 
 namespace HttpAPI {
 namespace {
@@ -37,7 +38,7 @@ bool isSilenced() {
 }
 
 void stopWaitingForNotice() {
-    PENDING("DataBaseLoad.NullSystemNotice");  // when `Data` is alive, has `LoadingDone` and its `StartButton`
+    SystemNotice::deliver({});
 }
 
 void giveUpVersionServer(const std::string& status) {

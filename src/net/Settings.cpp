@@ -12,6 +12,8 @@ const std::map<std::string, std::string*> texts = {
     {"accountHost", &Settings::accountHost},     {"DESKey", &Settings::DESKey},
     {"projectKey", &Settings::projectKey},       {"appStoreUrl", &Settings::appStoreUrl},
     {"packageFolder", &Settings::packageFolder}, {"deviceId", &Settings::deviceId},
+    {"eventHost", &Settings::eventHost},         {"betaEventHost", &Settings::betaEventHost},
+    {"chatHost", &Settings::chatHost},           {"chatKey", &Settings::chatKey},
 };
 
 }  // namespace

@@ -12,6 +12,10 @@ struct Settings {
     static inline std::string DESKey = "Orchard8";
     static inline std::string projectKey = "OrchardHouse0001";
     static inline std::string appStoreUrl;
+    /// The pages of the points event and of the customer-service chat.
+    static inline std::string eventHost = "https://events.example.org", betaEventHost = "https://beta.example.org";
+    static inline std::string chatHost = "https://chat.example.org",
+                              chatKey = "T3JjaGFyZCBIb3VzZSBjdXN0b21lciBjaGF0IDAx";
     /// Where a downloaded package goes; empty for "Download" in the data folder.
     static inline std::string packageFolder;
     /// Takes the place of the id made for this data folder.

@@ -7,6 +7,7 @@
 #include "core/tables/GameTables.h"
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/time/DateTime.h"
 
 /// What the version server switches on for this channel; 1 is on.
 struct ChannelBanInfo {
@@ -29,14 +30,69 @@ struct ChannelBanInfo {
     int is_triple = 0;
 };
 
-/// The launch controller. Its statics outlive the launch scene, and the whole game reads them.
+class ContentUpdate;
+class Image;
+class LoginChoice;
+class SystemNotice;
+
+/// The launch controller: resets a first run, reads the channel, waits for the content and loads the tables. The intro
+/// enables it. Its statics outlive the launch scene, and the whole game reads them.
+///
+/// The native advert is in adverts/NativeAd.h, and the channel's adverts are in adverts/MiliSdkUtil.h.
 class DataBaseLoad : public Component, public GameTables, public SaveKeys {
 public:
+    /// Absent outside the launch scene.
+    static inline Ref<DataBaseLoad> Data;
+
+    /// The progress bar's fill; its parent is the bar.
+    Ref<Image> Filedsp;
+    /// The progress shown, from 0 to 100.
+    int SliderValue = 0;
+    /// The bar has filled, and the tables have been loaded.
+    bool IsLoaded = false, LoadingDone = false;
+
+    LoginChoice& login() const;
+    SystemNotice& notice() const;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    /// Whether this channel sells and advertises through the publisher.
+    static bool isPayChannel();
+    /// The channel code followed by the device's id.
+    static std::string deviceAccount();
+    /// A fixed text by its key; empty for an unknown key.
+    static std::string GetStr(std::string_view str);
+    /// The local time of a text of Unix milliseconds.
+    static DateTime getTime(std::string_view _time);
+    /// Reads `CSJ_Ad` from its packaged bundle.
+    static void GotoSetCSJAd();
+
+    /// Words that a name chosen by the player may not hold.
+    static inline List<std::string> Illegalcharacters;
+    /// Tuji: the packaged album of sprites, and the bundle that names the channel.
+    static inline Bundle TujiAB, channellAB;
+    /// Qianggeng: the reward for a forced update has been asked for in this run.
+    static inline bool is_CheckQiangGeng = false;
+    /// The store has looked for lost orders in this run.
+    static inline bool androidcheckorderlost = false;
+    /// The bar level being entered; -1 for none.
+    static inline int IntoLevel = -1;
+    /// Ids of the mails that have been read.
+    static inline List<int> ReadMail;
+    static constexpr bool isStoreOpen = true, is_IosWeixinInstall = true;
+
     /// The size of the first canvas that resized anything; zero until then.
     static inline Vec2 ScreenCanvasSize{0};
 
     // The session.
 
+    /// The player has pressed start, or has authorised a WeChat login.
+    static inline bool is_startGame = false;
+    /// Shebei: the device's account with the analytics; empty until they have started.
+    static inline std::string ShebeiId;
+    static inline bool Is_AnalyticsStart = false;
     /// A login of this run has succeeded.
     static inline bool IsNet = false;
     /// The token is believed to be valid.
@@ -46,7 +102,8 @@ public:
     static inline std::string UserPhone;
     /// The WeChat union id; empty for none.
     static inline std::string WeiXinCode;
-    static inline std::string WeiXinName;
+    /// The nickname, and the address of the avatar.
+    static inline std::string WeiXinName, WeiXinTouxiang;
     /// The downloaded WeChat picture, and the avatar (touxiang) that screens show for it.
     static inline Sprite WXimage, PPTouXiang;
     /// The stored player as the launch found it. The live one is `DataLoader::player`.
@@ -68,7 +125,6 @@ public:
     // The channel and its updates.
 
     static inline ChannelBanInfo _baninfo;
-    static inline std::string VersionString;
     static inline std::string highestversion, onlineversion;
     /// The package's address, and the one that the names of the version file and the bundles are appended to.
     static inline std::string apkpath, heatrenewalpath;
@@ -89,4 +145,34 @@ public:
                        IsGuanggaojiuba = false, IsGuanggaoF = false, IsGGdaoju = false, IsGGshuangbei = false,
                        IsGGtili = false, IsGGreplay = false, IsGGchengjiudouble = false, IsGGchengjiuliji = false,
                        IsGGzhuanpan = false;
+    /// The jigsaw's advert, which no reply switches on.
+    static inline bool IsGuanggaopintu = false;
+    /// The advert service's code for this package.
+    static inline std::string CSJ_Ad;
+
+    // Hongdian: a feature's red dot shows until its key holds today's date.
+
+    static constexpr Key JIUBAHONGDIANTIME = "jiubahongdiantime";
+    static constexpr Key PAOPAOHONGDIANTIME = "paopaohongdiantime";
+    static constexpr Key QQHONGDIANTIME = "qqhongdiantime";
+    static constexpr Key WEIXINHONGDIANTIME = "weixinhongdiantime";
+    static constexpr Key TOURDOGHONGDIANTIME = "tourdoghongdiantime";
+    static constexpr Key MEISHIHONGDIANTIME = "meishihongdiantime";
+    static constexpr Key PINTUHONGDIANTIME = "pintuhongdiantime";
+    static constexpr Key FOURTEENSIGNHONGDIANTIME = "fourteensignhongdiantime";
+    static constexpr Key WENJUANHONGDIANTIME = "wenjuanhongdiantime";
+    static constexpr Key JIFENHONGDIANTIME = "jifenhongdiantime";
+    static constexpr Key RETURNHONGDIANTIME = "returnhongdiantime";
+
+    /// "HH:mm" of the last advert watched in the mission panel, and of the last of type 3.
+    static constexpr Key GUANGGAOBTIME = "guanggaobtime", GUANGGAOCTIME = "guanggaoctime";
+    /// Levels started since the last win.
+    static constexpr Key MAPFALLTIME = "mapfalltime";
+    /// Without this marker a launch deletes every saved value, so changing the key wipes every player's progress.
+    static constexpr Key zhengbaoshuaxinshuju = "zhengbaoshuaxinshuju20";
+
+private:
+    void finishLoading();
+
+    Ref<ContentUpdate> update_;
 };

@@ -6,13 +6,14 @@
 #include "core/sound/SoundMusicButtonControll.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/MiliSdkUtil.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void offer(Button& button, int channelSwitch) {
 }  // namespace
 
 void SetGame::OpenAnim() {
-    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "shezhi", no callback
+    MiliSdkUtil::CreateAd("shezhi");
     const bool locked = CameraMovement::mcamera && home().isClickLocked();
     if (!locked && !object().active()) open();
     fillCard();
@@ -64,14 +65,14 @@ void SetGame::fillCard() const {
     at<Image>("player/Image (1)/Image")->sprite =
         weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
     if (weChat) at("Buttons/Button (6)")->setActive(false);
-    at<Text>("Version")->text = "Ver:" + DataBaseLoad::VersionString;
+    at<Text>("Version")->text = "Ver:" + ContentUpdate::VersionString;
 }
 
 void SetGame::CloseAnim() {
     Closetcdk();
     Pause_UI->require<Button>()->setEnabled(false);
     Func::DelayedSetable(0.2f, Pause_UI, false);
-    PENDING("MiLiSDK.CreateAd");  // DataBaseLoad._milisdk: "guanbi1", no callback
+    MiliSdkUtil::CreateAd("guanbi1");
 }
 
 void SetGame::Closetcdk() {

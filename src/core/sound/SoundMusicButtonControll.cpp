@@ -3,12 +3,12 @@
 #include "core/settings/SetGame.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "platform/host/VelloqSDkCtrl.h"
 #include "play/PraiseController.h"
 #include "tutorial/AIGame.h"
 
@@ -115,7 +115,7 @@ void SoundMusicButtonControll::setSoundVolume(float value) {
 
 void SoundMusicButtonControll::QuitApp() {
     if (const Ref<SetGame> panel = findInScene<SetGame>()) panel->CloseAnim();
-    PENDING("VelloqSDkCtrl.GameExit");
+    VelloqSDkCtrl::GameExit();
 }
 
 COMPONENT(SoundMusicButtonControll) {

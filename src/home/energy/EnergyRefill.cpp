@@ -10,6 +10,9 @@
 #include "home/CameraMovement.h"
 #include "home/energy/Energy.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/NativeAd.h"
+#include "platform/adverts/RewardedAdverts.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 
 COMPONENT(EnergyRefill) {
     FIELD(Refill);
@@ -76,7 +79,7 @@ void EnergyRefill::refresh() {
 void EnergyRefill::close(bool refilled) {
     if (!isRefillShow) return;
     isRefillShow = false;
-    PENDING("DataBaseLoad.NativeAdClose");
+    NativeAd::NativeAdClose();
     Func::PlayAnim(Refill, "UIClose");
     TimeMgr::Wait(hideSeconds, [this, refilled] {
         Refill->setActive(false);
@@ -97,7 +100,7 @@ void EnergyRefill::BuyFullHeart() {
     Energy::grant(player.energy_limit);
     sounds().BuyProp01();
     PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, cost)
-    PENDING("TaikingDataCtrl.GoldCost");               // "购买体力"
+    TaikingDataCtrl::GoldCost("购买体力", cost);
     if (atHome()) {
         home().showCounts();
         PENDING("CameraMovement.SoapInc");  // the label "-" + cost beside the coins
@@ -108,7 +111,7 @@ void EnergyRefill::BuyFullHeart() {
 }
 
 void EnergyRefill::ShowTiliAd() {
-    if (isRefillShow) PENDING("CameraMovement.GuangGaoReward");  // (GuanggaoD1, "1", "9")
+    if (isRefillShow) adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::Energy);
 }
 
 void EnergyRefill::AdGetEnergy() {

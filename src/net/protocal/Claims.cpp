@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 
 namespace Protocal {
 namespace {
@@ -95,10 +96,10 @@ void UploadDailyTask(const std::string& data, const std::string& taskname, int d
 void UploadDailySign(const std::string& day, const std::string& data, int SignDay) {
     claim(Claim::SignIn, data, {"day", day}, [SignDay](const Json& kv) {
         if (!succeeded(kv)) return;
-        if (SignDay == 1) PENDING("TaikingDataCtrl.GuideInfo");  // ("首次签到")
-        PENDING("CameraMovement.zheshiyige");                    // (SignDay); away from home, without its display
-        PENDING("TaikingDataCtrl.PlayerDailySign");              // (dt.toDateText())
-        PENDING("TaikingDataCtrl.DailySevenSign");               // (dt.toDateText(), SignDay)
+        if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
+        PENDING("CameraMovement.zheshiyige");  // (SignDay); away from home, without its display
+        TaikingDataCtrl::PlayerDailySign(dt.toDateText());
+        TaikingDataCtrl::DailySevenSign(SignDay);
     });
 }
 

@@ -1,10 +1,10 @@
 #include "net/protocal/Protocal.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/launch/Boot.h"
 
 namespace Protocal {
 
@@ -52,11 +52,11 @@ std::int64_t ConvertDateTimeToLong(DateTime time) {
 }
 
 void UploadVelloqData(const std::string& ProjectCategory, const std::string& ProjectData) {
-    PENDING("GameInit.e1");  // e1, e2 and e3 take the place of the three zeros
+    const std::string channel = join({ChannelType, GameInit::e1, GameInit::e2, GameInit::e3}, "/");
     HttpAPI::Post(URL_Statistics, {{"ProjectID", Settings::projectKey},
                                    {"ProjectTimeStamp", toText(ConvertDateTimeToLong(wallclock::now()))},
                                    {"ProjectOS", "2000"},
-                                   {"ProjectChannel", join({ChannelType, "0", "0", "0"}, "/")},
+                                   {"ProjectChannel", channel},
                                    {"ProjectCategory", ProjectCategory},
                                    {"ProjectData", ProjectData}});
 }

@@ -13,6 +13,7 @@
 #include "net/protocal/VersionServer.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
+#include "platform/host/VelloqSDkCtrl.h"
 
 namespace Protocal {
 namespace {
@@ -39,9 +40,9 @@ void openSession(const std::string& strToken, const std::string& iClientId, bool
     setToken(strToken);
     prefs::setString("iClientId", iClientId);
     DataBaseLoad::iClientId = iClientId;
-    if (!std::exchange(is_360Uplload, true)) PENDING("VelloqSDkCtrl.Upload360Data");  // (iClientId)
+    if (!std::exchange(is_360Uplload, true)) VelloqSDkCtrl::Upload360Data(iClientId);
     sendFirstRequests();
-    PENDING("VelloqSDkCtrl.AfterLogin");  // (iClientId, iClientId)
+    VelloqSDkCtrl::AfterLogin(iClientId, iClientId);
     if (isNew) is_newMember = true;
     // The statistics service knows the event by this garbled word.
     UploadVelloqData("02000", fmt::format("{0}/{0}/{0}/-1/\uFFFD\uFFFD\u00BC", iClientId));
@@ -64,13 +65,12 @@ void connect() {
 }
 
 void LoginToGS() {
-    PENDING("VelloqSDkCtrl.GetImeiId");  // the value of "imei"
     request(URL_LOGIN,
             {{"username", ChannelType + device::uniqueId()},
              {"channeltype", ChannelType},
              {"gold", DataBaseLoad::player.soap},
              {"version", contentVersion()},
-             {"imei", ""}},
+             {"imei", VelloqSDkCtrl::GetImeiId()}},
             CallbackLoginToGS);
 }
 

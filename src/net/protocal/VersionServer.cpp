@@ -1,12 +1,12 @@
 #include "net/protocal/VersionServer.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/launch/SystemNotice.h"
 
 namespace Protocal {
 namespace {
@@ -68,10 +68,7 @@ void OnGetSystemNotice(const Json& kv) {
     if (GetErrorCode(kv) == eErrorCode::eSuccess)
         for (const Json& notice : kv["Data"].items())
             if (notice.isObject()) messages.add({GetString("title", notice), GetString("content", notice)});
-    if (messages.empty())
-        PENDING("DataBaseLoad.NullSystemNotice");  // only while `Data` is alive
-    else
-        PENDING("DataBaseLoad.SystemNoticeOpen");  // (messages), only while `Data` is alive
+    SystemNotice::deliver(messages);
 }
 
 }  // namespace

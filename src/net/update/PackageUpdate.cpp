@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
@@ -12,6 +11,8 @@
 #include "net/update/HttpDownLoad.h"
 #include "net/update/InstalledContent.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/host/OpenUrl.h"
+#include "platform/host/VelloqSDkCtrl.h"
 
 COMPONENT(PackageUpdate) {
     FIELD(gengXin);
@@ -70,7 +71,7 @@ void PackageUpdate::showSize(std::int64_t bytes) {
 void PackageUpdate::onUpdate() {
     if (std::exchange(DataBaseLoad::is_Apk, false)) {
         Zhengbaotishi->text = "下载完成";
-        PENDING("VelloqSDkCtrl.InstallApk");  // (DataBaseLoad::Filename)
+        VelloqSDkCtrl::InstallApk(DataBaseLoad::Filename);
         Zhengbaotishi->text = "提示安装";
         // The player may turn the installer down, and must not be left without a way on.
         showButtons(true);
@@ -82,7 +83,7 @@ void PackageUpdate::onUpdate() {
 
 void PackageUpdate::GoGengXin() {
     if (DataBaseLoad::_baninfo.updateType == byDownload) download();
-    if (DataBaseLoad::_baninfo.updateType == byWebPage) PENDING("OpenUrl.OpenUpdateweb");  // (DataBaseLoad::apkpath)
+    if (DataBaseLoad::_baninfo.updateType == byWebPage) OpenUrl::OpenUpdateweb(DataBaseLoad::apkpath);
 }
 
 void PackageUpdate::download() {
@@ -112,5 +113,5 @@ void PackageUpdate::CloseGengXin() {
 }
 
 void PackageUpdate::GoIOSZhengbao() {
-    PENDING("OpenUrl.OpenUpdateweb");  // (Settings::appStoreUrl)
+    OpenUrl::OpenUpdateweb(Settings::appStoreUrl);
 }

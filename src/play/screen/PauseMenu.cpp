@@ -3,10 +3,10 @@
 #include "boosters/BoosterBar.h"
 #include "boosters/ReplayPage.h"
 #include "core/timers/Func.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/adverts/MiliSdkUtil.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
@@ -58,7 +58,7 @@ void PauseMenu::OnBackClick() {
 void PauseMenu::PauseClick() {
     Timer& screen = *Timer::timer;
     PopUpHost& host = screen.popUps();
-    PENDING("MiliSdkUtil.CreateAd");  // "exit"
+    MiliSdkUtil::CreateAd("exit");
     hide();
     screen.NoSelect->setActive(true);
     host.pause->setActive(true);

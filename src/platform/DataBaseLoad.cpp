@@ -1,0 +1,174 @@
+#include "platform/DataBaseLoad.h"
+
+#include <map>
+
+#include "core/player/DataController.h"
+#include "core/player/PlayerUtils.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/assets/Content.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/protocal/Protocal.h"
+#include "net/update/ContentUpdate.h"
+#include "platform/Device.h"
+#include "platform/analytics/Reports.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "platform/host/VelloqSDkCtrl.h"
+#include "platform/launch/FirstRun.h"
+#include "platform/launch/LoginChoice.h"
+#include "platform/launch/SystemNotice.h"
+
+COMPONENT(DataBaseLoad) {
+    FIELD(Filedsp);
+}
+
+namespace {
+
+/// Where the bar waits for the content, and its end.
+constexpr int waitingPercent = 70, fullPercent = 100;
+
+/// None, with a warning, if it is missing or damaged.
+Bundle openPackaged(std::string_view path) {
+    try {
+        return Bundle::open(content::packagedDir() / path);
+    } catch (const Error& failure) {
+        logs::warn("{}", failure.what());
+        return nullptr;
+    }
+}
+
+std::optional<std::string> textIn(const Bundle& bundle, std::string_view name) {
+    return bundle ? bundle.findText(name) : std::nullopt;
+}
+
+void startServices() {
+    reports::write("attribution", {"start", Protocal::ChannelType});
+    reports::write("analytics", {"start", Protocal::ChannelType});
+    if (DataBaseLoad::Is_AnalyticsStart) return;
+    DataBaseLoad::ShebeiId = DataBaseLoad::deviceAccount();
+    VelloqSDkCtrl::CPSHelperStart(prefs::getString("Version", "1.0.0"));
+    VelloqSDkCtrl::CPSHelperSerUsername(DataBaseLoad::ShebeiId, DataBaseLoad::ShebeiId, "1");
+    DataBaseLoad::Is_AnalyticsStart = true;
+}
+
+/// Without its bundle the channel keeps its default, and no service starts.
+void SetChannelType() {
+    DataBaseLoad::channellAB = openPackaged("ChannelType/channel");
+    const std::optional<std::string> channel = textIn(DataBaseLoad::channellAB, "ChannelType");
+    if (!channel) return;
+    Protocal::ChannelType = *channel;
+    logs::info("渠道号：{}", *channel);
+    startServices();
+}
+
+void reportLaunch() {
+    VelloqSDkCtrl::GetImeiId();
+    Protocal::UploadVelloqData("00211", DataBaseLoad::iClientId + "/-1/-1/-1/Android");
+}
+
+}  // namespace
+
+LoginChoice& DataBaseLoad::login() const {
+    return *object().require<LoginChoice>();
+}
+
+SystemNotice& DataBaseLoad::notice() const {
+    return *object().require<SystemNotice>();
+}
+
+void DataBaseLoad::onCreate() {
+    Data = this;
+    _baninfo = {};
+    IsNet = false;
+    jiubamapAB = mapAB = configurationAB = pintumapAB = nullptr;
+    update_ = object().require<ContentUpdate>();
+    if (const std::string version = prefs::getString("Version"); !version.empty())
+        update_->VersionText->text = "当前版本：" + version;
+}
+
+void DataBaseLoad::onStart() {
+    VelloqSDkCtrl::Init();
+    TimeMgr::Wait(0.5f, reportLaunch);
+    frame::setTimeScale(1);
+    DataController::IGetData(1);
+    prepareSavedValues();
+    player = PlayerUtils::Load();
+    Illegalcharacters = split(trim(content::loadText("Illegalcharacters")), ',');
+
+    TujiAB = openPackaged("Tuji/tujipres");
+    SetChannelType();
+    update_->ResourceVersionCompareToBD();
+}
+
+void DataBaseLoad::onUpdate() {
+    const bool FinshLoad = update_->Done == ContentUpdate::bundleCount;
+    const int target = jindu == 0 ? 0 : FinshLoad && jindu >= waitingPercent ? fullPercent : waitingPercent;
+    if (SliderValue < target) ++SliderValue;
+    Filedsp->fillAmount = static_cast<float>(SliderValue) / fullPercent;
+    if (SliderValue == fullPercent && !IsLoaded) finishLoading();
+}
+
+void DataBaseLoad::finishLoading() {
+    IsLoaded = true;
+    TaikingDataCtrl::GuideInfo("游戏启动");
+    if (!logs::guarded("the launch's tables", loadLaunchTables)) {
+        update_->LoadText->text = "游戏资源已损坏，请重新安装";
+        return;
+    }
+    LoadingDone = true;
+
+    if (isPayChannel())
+        VelloqSDkCtrl::InitCSJAd();
+    else
+        VelloqSDkCtrl::InitAd();
+    if (http::isReachable())
+        Protocal::GetSystemNotice();
+    else
+        login().offer();
+    Filedsp->object().parent()->setActive(false);
+}
+
+bool DataBaseLoad::isPayChannel() {
+    return MyVelloqPayChannelInfo.Channel.contains(Protocal::ChannelType);
+}
+
+std::string DataBaseLoad::deviceAccount() {
+    return Protocal::ChannelType + device::uniqueId();
+}
+
+std::string DataBaseLoad::GetStr(std::string_view str) {
+    static const std::map<std::string_view, std::string> texts = {
+        {"name", "七日\n奖励"},
+        {"content", "注:即日起登陆游戏，可领取7天礼包哟 !  !"},
+        {"jihuoma", "激活码兑换:"},
+        {"noserver", "正在离线进入游戏:"},
+        {"sended", "已经发送过请求"},
+        {"sending", "发送成功"},
+        {"hy", "好友已满"},
+        {"youcihaoyou", "已经是你好友"},
+        {"limit", "对方好友已达上线"},
+        {"hg", "回归"},
+        {"yljl", "已经领取过奖励"},
+        {"jrgq", "进入关卡"},
+        {"cdk1", "该礼包码无效"},
+        {"cdk2", "该礼包已领取"},
+        {"cdk3", "该礼包码已被使用"},
+    };
+    return texts.contains(str) ? texts.at(str) : "";
+}
+
+DateTime DataBaseLoad::getTime(std::string_view _time) {
+    return DateTime::fromUnixMilliseconds(parseLong(_time));
+}
+
+void DataBaseLoad::GotoSetCSJAd() {
+    if (const auto code = textIn(openPackaged("CSJAd/csjadcode"), "CSJAdCode"))
+        CSJ_Ad = *code;
+    else
+        logs::warn("获取不到广告位");
+}

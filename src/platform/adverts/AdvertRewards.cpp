@@ -1,0 +1,97 @@
+#include "platform/adverts/AdvertRewards.h"
+
+#include "core/DataLoader.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "home/energy/EnergyRefill.h"
+#include "platform/DataBaseLoad.h"
+
+namespace adverts {
+namespace {
+
+bool atHome() {
+    return scenes::current() == "MapScene";
+}
+
+bool inLevel() {
+    return scenes::current() == "PlayScene";
+}
+
+void addToRecord(const RewardConfig&) {
+    PENDING("CameraMovement.incprop");  // (row), in any scene
+    PlayerUtils::TimeLimitedPropsListFilter(DataLoader::player);
+    PlayerUtils::playerSave(DataLoader::player);
+}
+
+void showGoods(const RewardConfig& row) {
+    if (!atHome()) return addToRecord(row);
+    PENDING("CameraMovement.GetPropShow");        // (row, 1, true)
+    PENDING("CameraMovement.CloseTanChuangADS");  // if TanChuangADS shows
+}
+
+void grantBooster(const RewardConfig& row) {
+    addToRecord(row);
+    // Whether entries 0, 1, 2 and 6 of the row's timed reward are filled.
+    if (atHome()) PENDING("CameraMovement.AdMustUseTimeLimitMapProp");
+}
+
+void startCooldown(SaveKeys::Key key) {
+    prefs::setString(key, wallclock::now().format("HH:mm"));
+}
+
+void followUp(AdvertType type) {
+    switch (type) {
+    case AdvertType::Mission:
+        return startCooldown(DataBaseLoad::GUANGGAOBTIME);
+    case AdvertType::Spare:
+        return startCooldown(DataBaseLoad::GUANGGAOCTIME);
+    case AdvertType::TourDog:
+        PENDING("Protocal.SendWexinShare");
+        return;
+    case AdvertType::ActivityChance:
+        PENDING("Protocal.GuanggaoActivityBar");
+        return;
+    case AdvertType::Continue:
+        if (inLevel()) PENDING("Timer.IncStep");  // (3, true), then set is_AdsXubu
+        return;
+    case AdvertType::Booster:
+        if (atHome()) PENDING("CameraMovement.CheckTimeLimitMapProp");
+        if (inLevel()) PENDING("Timer.CheckPropMapCount");  // (true), then MustUseTimeLimitMapProp
+        return;
+    case AdvertType::DoubleCoins:
+        if (inLevel()) PENDING("Timer.ShowGuangGaoReward");
+        return;
+    case AdvertType::Energy:
+        return EnergyRefill::AdGetEnergy();
+    case AdvertType::Replay:
+        if (inLevel()) PENDING("Timer.AddADSPropToNextLevel");
+        return;
+    case AdvertType::DoubleHarvest:
+        if (atHome()) PENDING("Protocal.UploadLingQuShouCai");  // after setting isCanChengJiuSB
+        return;
+    case AdvertType::HarvestNow:
+        if (atHome()) PENDING("Protocal.UploadLJLingQuShouCai");
+        return;
+    case AdvertType::Lottery:
+        if (atHome()) PENDING("Protocal.AdActivityChouJiang");  // and hide the lottery's advert button
+        return;
+    case AdvertType::MapGift:
+    case AdvertType::CashTask:
+        return;
+    }
+}
+
+}  // namespace
+
+void giveReward(AdvertType type, const RewardConfig& row) {
+    const bool hasGoods = row.Reward.indexIf([](int amount) { return amount != 0; }) >= 0;
+    if (hasGoods) (type == AdvertType::Booster ? grantBooster : showGoods)(row);
+    followUp(type);
+}
+
+void refreshGiftIcon() {
+    if (atHome()) PENDING("CameraMovement.GuanggaoIcon");
+}
+
+}  // namespace adverts

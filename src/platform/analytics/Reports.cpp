@@ -1,0 +1,42 @@
+#include "platform/analytics/Reports.h"
+
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/time/DateTime.h"
+
+namespace reports {
+namespace {
+
+constexpr std::streamoff fullSize = 1 << 20;
+
+std::terminate_handler usualEnd = nullptr;
+
+void reportCrash() {
+    try {
+        if (const auto cause = std::current_exception()) std::rethrow_exception(cause);
+    } catch (const std::exception& failure) {
+        write("crash", {failure.what()});
+    }
+    usualEnd();
+}
+
+}  // namespace
+
+void write(std::string_view service, const List<std::string>& fields) {
+    const std::filesystem::path path = dataFolder::path() / fileName;
+    std::ofstream file(path, std::ios::app);
+    file << fmt::format("{}\t{}\t{}", wallclock::now().toText(), service, join(fields, "\t")) << std::endl;
+
+    std::error_code problem;
+    if (file.tellp() > fullSize) rename(path, dataFolder::path() / "reports.old.txt", problem);
+    if (!file || problem) logs::warn("{} cannot be written", path.string());
+}
+
+void watchForCrashes() {
+    if (!usualEnd) usualEnd = std::set_terminate(reportCrash);
+}
+
+}  // namespace reports
