@@ -25,8 +25,12 @@ class BoosterSlots;
 class LevelLaunch;
 class LevelPopUp;
 
+class FurnitureShop;
+class FurnitureShow;
 class HouseCast;
 class HouseFurniture;
+class StoryRunner;
+class TaskEffects;
 class TaskFlow;
 class TaskPanel;
 
@@ -119,6 +123,7 @@ public:
     bool FinishMission = false;     ///< No stage of a completion is under way, so the next task may come.
     bool EntireTaskIng = false;     ///< From a task's start to the end of all that follows from it.
     bool is_MissionAni = false;     ///< The task panel is playing an animation.
+    bool is_RoomEffect = false;     ///< A task's effect is playing, and the level button is deaf.
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
 
@@ -140,6 +145,10 @@ public:
     // story/
     HANDS_OUT(HouseCast, cast);
     HANDS_OUT(HouseFurniture, furniture);
+    HANDS_OUT(FurnitureShop, furnitureShop);
+    HANDS_OUT(FurnitureShow, furnitureShow);
+    HANDS_OUT(StoryRunner, story);
+    HANDS_OUT(TaskEffects, taskEffects);
     HANDS_OUT(TaskFlow, tasks);
     HANDS_OUT(TaskPanel, taskPanel);
 

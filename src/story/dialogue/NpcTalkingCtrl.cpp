@@ -1,0 +1,7 @@
+#include "story/dialogue/NpcTalkingCtrl.h"
+
+#include "engine/scene/Fields.h"
+
+COMPONENT(NpcTalkingCtrl) {}
+
+void NpcTalkingCtrl::onUpdate() {}

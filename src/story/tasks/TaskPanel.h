@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Text;
+struct TaskAnalysis;
+
+/// One row of the task panel, named by its task's id.
+class Task : public Component {
+public:
+    Ref<Image> Icon;
+    Ref<Text> Name, starCount;
+    int MissionID = 0;
+
+    void show(const TaskAnalysis& task);
+    void choose();
+};
+
+/// Closes the task panel. It sits on `MissionUI`: `home().taskPanel().animation()`.
+class AnimationCtrl : public Component {
+public:
+    /// The close button.
+    void MissionUiclose();
+    /// Closes the panel and its surroundings.
+    void MissionUiGoOn();
+    /// Only the surroundings.
+    void MissionUiColose();
+    void MissionUiStop();
+};
+
+/// The list of open tasks: `home().taskPanel()`.
+class TaskPanel : public Component {
+public:
+    /// The parent of the rows, and their template.
+    Ref<Object> MissionParent, rowTemplate;
+    Ref<Object> Close;
+    /// Jingqing qidai: "more to come", in place of an empty list.
+    Ref<Object> JingQingQiDai;
+    /// The room that the open tasks belong to, and how far it has got.
+    Ref<Text> chapterName;
+    Ref<Object> chapterProgress;
+    /// The star that flies to a row, where it starts, the burst at its arrival and the price that floats off.
+    Ref<Object> staridle, Wstar, firework, Inc;
+
+    /// `GotoMap` is under way. Whoever closes the level pop-up clears it.
+    bool MapClicking = false;
+
+    AnimationCtrl& animation() const;
+
+    /// Ignored under the click lock and while the story plays.
+    void ShowMissiomUI();
+    /// Fills and shows the panel, and commits the finished task.
+    void Showmission();
+    /// Shows page 0, the story, or 1, the daily tasks.
+    void SetMissiomUIBtnstate(int num);
+    void UpdateMissionInfo();
+    void InstantiateTasks(int id);
+    void CloseMissionUI();
+    /// Closes the panels and then taps the level button.
+    void GotoMap();
+    /// Shows the HUD again.
+    void TopGameobjectSetTrue();
+
+    /// What a guide locks: the close button, the tabs and the backdrop.
+    void setCloseEnabled(bool enabled);
+    void setTabsEnabled(bool enabled);
+    void setBackdropEnabled(bool enabled);
+
+    void flyStarTo(int id);
+    void showPayment(int id);
+    /// Closes the panel, and taps the level button after `delay`.
+    void leaveForLevel(float delay);
+
+    /// Each element of `a` once for every equal element of `b`.
+    static List<int> ListIntersetion(const List<int>& a, const List<int>& b);
+
+private:
+    void startForcedGuide();
+    void showChapter();
+};
