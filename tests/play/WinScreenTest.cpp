@@ -19,6 +19,7 @@ protected:
         player.soap = 100;
         player.star = 0;
         player.energy = 10;
+        player.energy_recovery = wallclock::now().addMinutes(6).toText();
         game.run("swap 0 0 1 0");
     }
 
