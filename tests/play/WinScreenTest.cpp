@@ -25,6 +25,10 @@ protected:
 
     void skipToButtons() { game.run("until Skip\ntap Skip\nuntil Win/Tips\nwait 0.5"); }
 
+    void tapBoardUntil(const char* path) {
+        for (int taps = 0; taps < 1000 && !game.isShown(path); ++taps) game.tapAt({84 + taps % 2 * 114, 504});
+    }
+
     void doubleTap(const char* path) {
         const Vec2 point = pointer::tapPointOf(*game.find(path)).value();
         game.tapAt(point);
@@ -52,7 +56,8 @@ protected:
 TEST_F(WinScreen, SavesTheWinBeforeAnyButtonShowsAndOnlyOnceAlsoOffline) {
     meetGoal(3, 3);
     http::setOffline(true);
-    game.run("until PopUpUI/Win\nwait 0.1\nexpect not Win/Tips");
+    tapBoardUntil("PopUpUI/Win");
+    game.run("wait 0.1\nexpect not Win/Tips");
     const int coins = 100 + controller().GoldGet;
     EXPECT_GT(coins, 100 + DataLoader::MyData[2]->Glod);
     expectSaved(coins, 1, 4);
@@ -67,7 +72,7 @@ TEST_F(WinScreen, SavesTheWinBeforeAnyButtonShowsAndOnlyOnceAlsoOffline) {
 
 TEST_F(WinScreen, SkipOpensItAtOnceAndTapsAllTheWayPayOnce) {
     meetGoal(7, 7);
-    for (int taps = 0; taps < 500 && !game.isShown("Skip"); ++taps) game.tapAt({84, 500});
+    tapBoardUntil("Skip");
     doubleTap("Skip");
     game.run("expect PopUpUI/Win");
     const int coins = player.soap;

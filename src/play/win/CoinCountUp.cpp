@@ -40,7 +40,7 @@ struct Counter {
 
     void burst(const Ref<Object>& firework) const {
         const Ref<Object> made = instantiate(firework, holder);
-        made->setLocalPosition(Vec3(0));
+        made->setLocalPosition(iconPlace());
         made->setLocalScale(200);
         destroy(made, 0.5f);
     }

@@ -3,8 +3,8 @@
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
 #include "engine/base/Pending.h"
-#include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
 #include "play/GameController.h"
 
 namespace {
@@ -64,7 +64,7 @@ void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
     if (level->Scene == Plat::barSet) PENDING("Protocal.UploadActivityBar");       // with the bar's level raised by one
     if (level->Scene == Plat::jigsawSet) PENDING("Protocal.UploadActivityPintu");  // unless it was finished before
     PlayerUtils::playerSave(player);
-    if (http::isReachable()) PlayerUtils::playerSaveOnline(player);
+    if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
 }
 
 }  // namespace
