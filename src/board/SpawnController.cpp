@@ -132,6 +132,8 @@ void SpawnController::onUpdate() {
 }
 
 Routine SpawnController::DropAndSpawn() {
+    // An earlier refill may have come to rest while this one was counting down.
+    controller().Is_stable = false;
     Drop();
     co_await endOfFrame();
     if (refills()) Spawn();

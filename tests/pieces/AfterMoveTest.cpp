@@ -96,7 +96,7 @@ TEST_P(RandomPlay, TheBoardIsSoundWheneverTheInputIsOpen) {
     play.enter({.pieces = breakableObstacles, .cells = beltAndTrack, .goals = endless, .steps = 99});
     playAtRandom(play, 40);
 }
-INSTANTIATE_TEST_SUITE_P(AfterMove, RandomPlay, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(AfterMove, RandomPlay, testing::Values(1, 2, 3, 4, 100, 257));
 
 TEST(AfterMove, DragsAreIgnoredUntilTheLastObstacleHasFinished) {
     BoardPlay play(still("11 2 # 166 3 / # # # # 9 / # # # # # 154 / # # # # 5 / # 830_3_1_a_153:0_0:0 5 5 6"));
