@@ -13,7 +13,7 @@ constexpr float secondsShown = 12;
 constexpr float padding = 48;
 constexpr int aboveEverything = 1'000'000;
 
-class SystemNotice : public Drawable {
+class NoticeBanner : public Drawable {
 public:
     TextLayout layout;
 
@@ -31,11 +31,11 @@ public:
 
 }  // namespace
 
-COMPONENT(SystemNotice) {}
+COMPONENT(NoticeBanner) {}
 
 void showNotice(std::string message) {
-    const Ref<Object> object = Object::create("SystemNotice");
-    const Ref<SystemNotice> notice = object->add<SystemNotice>();
+    const Ref<Object> object = Object::create("NoticeBanner");
+    const Ref<NoticeBanner> notice = object->add<NoticeBanner>();
     notice->layout = layOutText(message, {.fontSize = 42, .wrapWidth = screen::size().x - 2 * padding, .align = 0.5f});
     notice->sortingOrder = aboveEverything;
     scenes::keep(*object);
