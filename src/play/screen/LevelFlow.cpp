@@ -19,6 +19,7 @@
 #include "match/Supporter.h"
 #include "pieces/JewelObj.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/StepCounter.h"
 #include "play/Timer.h"
@@ -148,7 +149,7 @@ void LevelFlow::Resume() {
 void LevelFlow::enterAfterPress(void (LevelFlow::*enter)()) {
     if (std::exchange(entering_, true)) return;
     frame::setTimeScale(1);
-    PENDING("DataBaseLoad.NativeAdClose");
+    NativeAd::NativeAdClose();
     TimeMgr::Wait(pressSeconds, [this, enter] { (this->*enter)(); });
 }
 
@@ -200,7 +201,7 @@ void LevelFlow::enterNextLevel() {
 void LevelFlow::Home() {
     if (std::exchange(goneHome_, true)) return;
     frame::setTimeScale(1);
-    PENDING("DataBaseLoad.NativeAdClose");
+    NativeAd::NativeAdClose();
     CameraMovement::Is_bar = GameController::is_Bar;
     CameraMovement::is_pintu = GameController::is_Pintu;
     music().MusicState = MusicController::homeMusic;
