@@ -13,6 +13,7 @@
 #include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
+#include "home/hud/HomeNotices.h"
 
 COMPONENT(DailyQueue) {}
 
@@ -67,7 +68,7 @@ unsigned DailyQueue::unmetGuards() {
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
     const bool panelOpen = scene.Pause_UI->active() || scene.PopUpUIObj->active() || scene.MissionUI->active() ||
                            scene.store_plane->active() || scene.getProp->active() || scene.Tenyuan->active() ||
-                           scene.refill().Refill->active();
+                           scene.refill().Refill->active() || scene.notices().needsAnswer();
     PENDING("DataBaseLoad.Is_NativeAd");  // noNativeAd
     return unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |

@@ -9,6 +9,7 @@
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeSettings.h"
+#include "home/hud/HomeNotices.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void CameraMovement::CloseUI() {
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();
     if (refill().isRefillShow) refill().RefillHide();
+    if (notices().NoStar->active()) notices().BuyFurnitureLackOfStarClose();
     if (MissionUI->active()) {
         ClickSound();
         PENDING("AnimationCtrl.MissionUiGoOn");

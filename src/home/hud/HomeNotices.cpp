@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "net/update/PackageUpdate.h"
+#include "engine/ui/Button.h"
 
 COMPONENT(HomeNotices) {
     FIELD(levelTishi);
@@ -13,9 +14,13 @@ COMPONENT(HomeNotices) {
     FIELD(tiShiKuang);
     FIELD(NoStar);
     FIELD(QuitUI);
+    FIELD(clickStar);
+    FIELD(clickContinue);
     FIELD(finishtest);
     HANDLER(answerHeartLimit);
     HANDLER(BuyFurnitureLackOfStarClose);
+    HANDLER(ClickStar);
+    HANDLER(CloseStar);
     HANDLER(ExitOK);
     HANDLER(cancelExit);
     HANDLER(finishtestclose);
@@ -23,7 +28,7 @@ COMPONENT(HomeNotices) {
 
 namespace {
 
-constexpr float roomBannerSeconds = 1.2f, heartLimitSeconds = 3;
+constexpr float roomBannerSeconds = 1.2f, heartLimitSeconds = 3, starReadingSeconds = 1;
 
 void hideWhenDue(const Ref<Object>& notice, float& secondsLeft) {
     if (secondsLeft <= 0) return;
@@ -69,6 +74,24 @@ void HomeNotices::answerHeartLimit(bool yes) {
     tiShiKuang->setActive(false);
     const auto claim = std::exchange(claim_, {});
     if (yes && claim) claim();
+}
+
+void HomeNotices::ClickStar() {
+    clickStar->setActive(true);
+    TimeMgr::Wait(starReadingSeconds, [this] {
+        clickStar->require<Button>()->setEnabled(true);
+        clickContinue->setActive(true);
+    });
+}
+
+void HomeNotices::CloseStar() {
+    clickStar->require<Button>()->setEnabled(false);
+    clickStar->setActive(false);
+    clickContinue->setActive(false);
+}
+
+bool HomeNotices::needsAnswer() const {
+    return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active();
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {

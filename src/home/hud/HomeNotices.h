@@ -14,12 +14,16 @@ public:
     /// Asks before a gift of energy is claimed on a full bar.
     Ref<Object> tiShiKuang;
     Ref<Object> NoStar, QuitUI;
+    /// Explains stars; the hint to tap on joins it after a moment.
+    Ref<Object> clickStar, clickContinue;
     /// Says that the service has closed.
     Ref<Object> finishtest;
 
     void onStart() override;
     void onUpdate() override;
 
+    /// One of the messages that cover the screen is up.
+    bool needsAnswer() const;
     void showTip(std::string_view text, float seconds = 1);
     /// Tells the player which level opens an activity.
     void showGate(int gate);
@@ -28,6 +32,8 @@ public:
     void HeartLimit(std::function<void()> de);
     void answerHeartLimit(bool yes);
 
+    void ClickStar();
+    void CloseStar();
     void BuyFurnitureLackOfStarOpen();
     void BuyFurnitureLackOfStarClose();
     void ExitOK() { QuitUI->setActive(true); }

@@ -18,7 +18,6 @@
 #include "home/energy/EnergyRefill.h"
 #include "match/Supporter.h"
 #include "pieces/JewelObj.h"
-#include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/StepCounter.h"
@@ -36,7 +35,6 @@ COMPONENT(LevelFlow) {
 
 namespace {
 
-using Energy::levelCost;
 constexpr int firstPaidLevel = 6, lastLevelWithPopUp = 296;
 /// Not the player's own limit.
 constexpr int refundCeiling = 25;
@@ -44,17 +42,9 @@ constexpr int refundCeiling = 25;
 constexpr float lossPageDelay = 1, freezeDelay = 0.5f, pressSeconds = 0.2f;
 constexpr float winTuneSeconds = 7, lossTuneSeconds = 6.6f;
 
-/// Unlike an entry from the map, this restarts the clock of a full bar even when nothing is taken.
-void payForLevel(int cost) {
-    Player& player = DataLoader::player;
-    if (player.energy == player.energy_limit)
-        player.energy_recovery = wallclock::now().addMinutes(Energy::minutesPerPoint).toText();
-    if (!Energy::isUnlimited()) player.energy -= cost;
-}
-
 void refundLevel() {
     Player& player = DataLoader::player;
-    player.energy = std::clamp(player.energy + levelCost, 0, refundCeiling);
+    player.energy = std::clamp(player.energy + Energy::levelCost, 0, refundCeiling);
     PlayerUtils::playerSave(player);
 }
 
@@ -64,13 +54,6 @@ void reloadWith(std::shared_ptr<Plat> level) {
     music().restore();
     PLayerInfo::MapPlayer = std::move(level);
     PENDING("ButtonActionController.ArcadeSceneReload");  // With Timer's Is_Pop... and the controller's statics.
-}
-
-bool isAdvertDueAtHome() {
-    const int level = DataLoader::player.Unlocklevel;
-    return level > UnlockLevels::tanguanggaolevel &&
-           ((DataBaseLoad::IsGuanggaoA && level > UnlockLevels::guanggaoalevel) ||
-            (DataBaseLoad::IsGuanggaoB && level > UnlockLevels::guanggaoblevel));
 }
 
 void leaveForMap() {
@@ -168,7 +151,7 @@ void LevelFlow::replayLevel() {
     } else if (GameController::is_Pintu) {
         PENDING("Protocal.GoinActivityPintu");
     } else if (Energy::canStartLevel()) {
-        payForLevel(levelCost);
+        Energy::spendOnLevel();
         PENDING("DataLoader.CheckDailyTask");  // 2, 1
         reloadWith(PLayerInfo::MapPlayer);
     } else {
@@ -194,7 +177,7 @@ void LevelFlow::enterNextLevel() {
     const int next = DataLoader::player.Unlocklevel;
     if (!Energy::canStartLevel() || !DataLoader::MyData.hasIndex(next - 1)) return Home();
 
-    payForLevel(next < firstPaidLevel ? 0 : levelCost);
+    if (next >= firstPaidLevel) Energy::spendOnLevel();
     reloadWith(DataLoader::MyData[next - 1]);
 }
 
@@ -208,7 +191,7 @@ void LevelFlow::Home() {
     leaveForMap();
     if (!GameController::isMainLevel()) return;
 
-    if (isAdvertDueAtHome()) CameraMovement::is_playtomapGG = true;
+    if (UnlockLevels::hasPassed(UnlockLevels::tanguanggaolevel) && UnlockLevels::offersAdverts()) CameraMovement::is_playtomapGG = true;
     if (controller().GameStep >= controller().MaxStep) refundLevel();
 }
 

@@ -1,0 +1,36 @@
+#include "engine/storage/Prefs.h"
+#include "home/DailyQueue.h"
+#include "home/HomeFixture.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "net/protocal/Protocal.h"
+
+using DailyQueueTest = HomeFixture;
+
+TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
+    enter();
+    bool& waiting = home().dailyQueue().tanchureturn;
+    waiting = true;
+    prefs::setInt(SaveKeys::DENGLU_COUNT, 2);
+    game.step(2);
+    EXPECT_TRUE(waiting);
+
+    prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
+    for (bool* busy : {&home().TanChuangCunZai, &home().iszhuangban, &MapGuideCtrl::_guide->is_start}) {
+        *busy = true;
+        home().dailyQueue().OnUpdate();
+        EXPECT_TRUE(waiting);
+        *busy = false;
+    }
+    home().UIClickTime = 0.5f;
+    game.wait(0.4f);
+    EXPECT_TRUE(waiting);
+    game.wait(0.2f);
+    EXPECT_FALSE(waiting);
+}
+
+TEST_F(DailyQueueTest, TheSignInGetsTheServersDateOnceForALogin) {
+    enter();
+    EXPECT_TRUE(Protocal::GetUserData);
+    EXPECT_FALSE(Protocal::IsLogin);
+    EXPECT_EQ(home().dt, wallclock::now().date());
+}
