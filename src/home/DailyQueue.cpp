@@ -9,11 +9,13 @@
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "home/hud/HomeNotices.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
-#include "home/hud/HomeNotices.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/adverts/NativeAd.h"
 
 COMPONENT(DailyQueue) {}
 
@@ -69,8 +71,8 @@ unsigned DailyQueue::unmetGuards() {
     const bool panelOpen = scene.Pause_UI->active() || scene.PopUpUIObj->active() || scene.MissionUI->active() ||
                            scene.store_plane->active() || scene.getProp->active() || scene.Tenyuan->active() ||
                            scene.refill().Refill->active() || scene.notices().needsAnswer();
-    PENDING("DataBaseLoad.Is_NativeAd");  // noNativeAd
-    return unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
+    return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
+           unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |
            unmetIf(ProfileChoice::isOpen(), noProfileChoice) | unmetIf(MapGuideCtrl::_guide->is_start, noGuide) |
            unmetIf(scene.TanChuangCunZai, freeSlot) | unmetIf(panelOpen || scene.isClickLocked(), idleScreen);
@@ -211,10 +213,9 @@ DailyQueue::Outcome DailyQueue::claimActivityRewards() {
 }
 
 DailyQueue::Outcome DailyQueue::claimUpdateReward() {
-    static bool is_CheckQiangGeng = false;  // It is asked for once in a run.
-    if (is_CheckQiangGeng) return Outcome::Done;
+    if (DataBaseLoad::is_CheckQiangGeng) return Outcome::Done;
     if (!Protocal::GetUserData) return Outcome::NotYet;  // Before the login it could only be refused.
-    is_CheckQiangGeng = true;
+    DataBaseLoad::is_CheckQiangGeng = true;
     Protocal::GetGengxinReward();
     return Outcome::Done;
 }
@@ -232,6 +233,6 @@ DailyQueue::Outcome DailyQueue::firstMapGuide() {
 }
 
 DailyQueue::Outcome DailyQueue::checkLostOrders() {
-    PENDING("Protocal.GetAllShopInfo");  // unless DataBaseLoad.androidcheckorderlost
+    if (!DataBaseLoad::androidcheckorderlost) PENDING("Protocal.GetAllShopInfo");
     return Outcome::Done;
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
-#include "home/hud/HomeSettings.h"
 #include "home/hud/HomeNotices.h"
+#include "home/hud/HomeSettings.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "home/CameraMovement.h"
+#include "platform/DataBaseLoad.h"
 
 COMPONENT(ActivityIcons) {
     FIELD(activityhongdiantishi);
@@ -53,7 +54,7 @@ bool ActivityIcons::seenToday(std::string_view key) {
 }
 
 void ActivityIcons::CheckJiFenHongDian() {
-    home().bottomIcon->at("jifen/Tips")->setActive(!seenToday("jifenhongdiantime"));
+    home().bottomIcon->at("jifen/Tips")->setActive(!seenToday(DataBaseLoad::JIFENHONGDIANTIME));
 }
 
 void ActivityIcons::HuoDongHongDianJianCe() {

@@ -3,10 +3,10 @@
 #include "core/timers/Func.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "net/update/PackageUpdate.h"
-#include "engine/ui/Button.h"
 
 COMPONENT(HomeNotices) {
     FIELD(levelTishi);

@@ -191,7 +191,8 @@ void LevelFlow::Home() {
     leaveForMap();
     if (!GameController::isMainLevel()) return;
 
-    if (UnlockLevels::hasPassed(UnlockLevels::tanguanggaolevel) && UnlockLevels::offersAdverts()) CameraMovement::is_playtomapGG = true;
+    if (UnlockLevels::hasPassed(UnlockLevels::tanguanggaolevel) && UnlockLevels::offersAdverts())
+        CameraMovement::is_playtomapGG = true;
     if (controller().GameStep >= controller().MaxStep) refundLevel();
 }
 
