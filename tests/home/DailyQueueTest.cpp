@@ -28,9 +28,13 @@ TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
     EXPECT_FALSE(waiting);
 }
 
-TEST_F(DailyQueueTest, TheSignInGetsTheServersDateOnceForALogin) {
+TEST_F(DailyQueueTest, TheSignInWaitsForTheProfileDecisionAndTheServersDate) {
     enter();
-    EXPECT_TRUE(Protocal::GetUserData);
+    EXPECT_TRUE(Protocal::IsLogin) << "a new account has no record to compare";
+    PlayerUtils::playerSaveOnline(player);
+    game.wait(1);
+
+    enter();
     EXPECT_FALSE(Protocal::IsLogin);
     EXPECT_EQ(home().dt, wallclock::now().date());
 }
