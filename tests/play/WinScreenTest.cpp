@@ -88,14 +88,17 @@ TEST_F(WinScreen, CountsTheCoinsUpInTensWithTheAdvertBonusAddedOnce) {
     meetGoal(12, 12);
     skipToButtons();
     WinUI& screen = inScene<WinUI>();
-    screen.Gold->text = "13";
-    Timer::timer->fenxiang = true;
-    screen.showAdvertBonus(12);
+    screen.Gold->text = "12";
+    controller().GoldGet = 12;
+    const int paid = player.soap;
+    screen.ShowGuangGaoReward();
+    screen.ShowGuangGaoReward();
+    EXPECT_EQ(PlayerUtils::Load().soap, paid + 12);
 
     screen.Next();
     screen.Next();
-    EXPECT_THAT(textsOf("Change/soap/count", 0.8f), testing::ElementsAre("13", "25", "15"));
-    EXPECT_THAT(textsOf("SoapAndStar/soap/count", 1), testing::ElementsAre("100", "110", "120", "125"));
+    EXPECT_THAT(textsOf("Change/soap/count", 0.8f), testing::ElementsAre("12", "24", "14"));
+    EXPECT_THAT(textsOf("SoapAndStar/soap/count", 1), testing::ElementsAre("100", "110", "120", "124"));
     game.run("expect SoapAndStar/star/count = 1\nuntil Replay/Next\nexpect Replay/Count = 13");
 }
 

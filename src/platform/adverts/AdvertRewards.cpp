@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
+#include "play/win/WinUI.h"
 
 namespace adverts {
 namespace {
@@ -60,7 +61,7 @@ void followUp(AdvertType type) {
         if (inLevel()) PENDING("Timer.CheckPropMapCount");  // (true), then MustUseTimeLimitMapProp
         return;
     case AdvertType::DoubleCoins:
-        if (inLevel()) PENDING("Timer.ShowGuangGaoReward");
+        if (inLevel()) inScene<WinUI>().ShowGuangGaoReward();
         return;
     case AdvertType::Energy:
         return EnergyRefill::AdGetEnergy();

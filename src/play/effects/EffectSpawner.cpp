@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
+#include "platform/DataBaseLoad.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 
@@ -46,8 +47,8 @@ void EffectSpawner::SetLevel(int lv) {
     if (GameController::is_Bar) {
         lv = stageOf(lv, barLevels);
     } else if (GameController::is_Pintu) {
-        lv = stageOf(lv, jigsawLevels);
-        PENDING("DataBaseLoad.ZhuTiWuing");  // IntoLevel takes this stage, and the caption shows doLevel
+        if (lv <= jigsawLevels) lv = DataBaseLoad::IntoLevel = stageOf(std::max(lv, 1), jigsawLevels);
+        PENDING("DataBaseLoad.ZhuTiWuing");  // The caption shows its doLevel.
     }
     level->text = "第 " + toText(lv) + " 关";
 }

@@ -1,5 +1,7 @@
 // The ways out of the win screen.
 
+#include <utility>
+
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
@@ -9,6 +11,9 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/Claims.h"
+#include "platform/adverts/MiliSdkUtil.h"
+#include "platform/adverts/RewardedAdverts.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
@@ -58,7 +63,19 @@ void WinUI::Back() {
     start(leave(&WinUI::goHome));
 }
 
-void WinUI::showAdvertBonus(int coins) {
+void WinUI::Share() {
+    adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::DoubleCoins);
+}
+
+void WinUI::ShowGuangGaoReward() {
+    if (std::exchange(Timer::timer->fenxiang, true)) return;
+    const int coins = controller().GoldGet;
+    controller().GoldGet += coins;
+    DataLoader::player.soap += coins;
+    PlayerUtils::playerSave(DataLoader::player);
+    // The server's confirmation may come when the count-up has begun.
+    if (is_finish) return;
+
     const Ref<Object> place = at("BadgePlace");
     Tips->at("Share")->setActive(false);
     fenxiangSoap->setActive(true);
@@ -101,7 +118,7 @@ void WinUI::gotonext() {
     if (level <= lastLevelStartedAtOnce) {
         Timer::timer->flow().NextLevel();
     } else {
-        if (hasInterstitial(level)) PENDING("MiliSdkUtil.CreateAd");  // ("xyg" + toText(level - 1)), with no callback
+        if (hasInterstitial(level)) MiliSdkUtil::CreateAd("xyg" + toText(level - 1));
         at("Celebration")->setActive(false);
         openLevelPage(level);
     }
@@ -110,5 +127,5 @@ void WinUI::gotonext() {
 
 void WinUI::goHome() {
     Timer::timer->flow().Home();
-    PENDING("TaikingDataCtrl.GuideInfo");  // ("完成第5关 - 引导点击“返回”") when Unlocklevel is 6
+    if (DataLoader::player.Unlocklevel == firstHomecoming) TaikingDataCtrl::GuideInfo("完成第5关 - 引导点击“返回”");
 }

@@ -5,6 +5,9 @@
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "platform/host/StoreKitMgr.h"
+#include "platform/host/VelloqSDkCtrl.h"
 #include "play/GameController.h"
 
 namespace {
@@ -34,7 +37,8 @@ void unlockAfter(Player& player, const Plat& level) {
     if (player.Unlocklevel > level.Level) return;
     player.Unlocklevel = level.Level + 1;
     prefs::setInt(SaveKeys::PAOPAOTANCHU, 1);
-    PENDING("VelloqSDkCtrl.UserLevelDataUpload");  // (player.Unlocklevel), and the analytics account's level
+    TaikingDataCtrl::setAccountLevel(player.Unlocklevel);
+    VelloqSDkCtrl::UserLevelDataUpload(player.Unlocklevel);
 }
 
 void giveBoosters(Player& player) {
@@ -46,23 +50,36 @@ void giveBoosters(Player& player) {
     }
 }
 
+void reportWin(int level) {
+    TaikingDataCtrl::PlayerMapWin(level);
+    TaikingDataCtrl::MapWin(level);
+    TaikingDataCtrl::PlayerMapNormalEnd(level);
+    if (GameController::action && controller().winsetp > 5)
+        TaikingDataCtrl::PlayerMapWinStepfiveup(level);
+    else
+        TaikingDataCtrl::PlayerMapWinStepfivedown(level);
+}
+
 void recordMainLevel(Player& player, const std::shared_ptr<Plat>& level) {
-    PENDING("TaikingDataCtrl.PlayerMapWin");  // (level->Name, 1), then MapWin and PlayerMapNormalEnd (level->Name)
-    PENDING("TaikingDataCtrl.PlayerMapWinStepfiveup");  // (level->Name) if controller().winsetp > 5, else ...fivedown
+    reportWin(level->Level);
     DataLoader::MyData[level->Level - 1] = level;
     unlockAfter(player, *level);
     giveBoosters(player);
     if (level->Level == 1) {
         prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 1), 1);
-        PENDING("TaikingDataCtrl.PlayerNewFinish");  // ("关卡通关引导")
+        TaikingDataCtrl::PlayerNewFinish("关卡通关引导");
     }
 }
 
 void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
     PENDING("Protocal.Sendjifensavepasslevel");
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
-    if (level->Scene == Plat::barSet) PENDING("Protocal.UploadActivityBar");       // with the bar's level raised by one
-    if (level->Scene == Plat::jigsawSet) PENDING("Protocal.UploadActivityPintu");  // unless it was finished before
+    if (level->Scene == Plat::barSet) {
+        PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.
+        TaikingDataCtrl::JiubaSuccess();
+    }
+    // Unless it was finished before; then also TaikingDataCtrl::PintuSuccess.
+    if (level->Scene == Plat::jigsawSet) PENDING("Protocal.UploadActivityPintu");
     PlayerUtils::playerSave(player);
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
 }
@@ -75,4 +92,5 @@ void WinRewards::grant(int coins) {
     if (GameController::isMainLevel()) payMainLevel(player, *PLayerInfo::MapPlayer);
     if (GameController::is_Pintu) PENDING("Protocal.RecoverActivityPintu");
     SaveData(player, PLayerInfo::MapPlayer);
+    if (isAnyOf(player.Unlocklevel, 31, 61, 91)) StoreKitMgr::GoToCommnet();
 }

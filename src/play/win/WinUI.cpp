@@ -38,12 +38,10 @@ COMPONENT(WinUI) {
     OPTIONAL_FIELD(StarBack);
     HANDLER(Next);
     HANDLER(Back);
+    HANDLER(Share);
 }
 
 namespace {
-
-/// Values of `Player::Unlocklevel` at which a newcomer is sent home, to see what has opened there.
-constexpr int firstHomecoming = 6, secondHomecoming = 10;
 
 constexpr float walkSeconds = 2.3f;
 
@@ -152,8 +150,7 @@ void WinUI::revealStar() {
 void WinUI::showButtons() {
     is_end = true;
     Tips->setActive(true);
-    PENDING(
-        "CameraMovement.GuangGaoReward");  // If offersAdvertBonus(), show "Share", which calls (GuanggaoD1, "1", "8").
+    Tips->at("Share")->setActive(offersAdvertBonus());
     if (GameController::isMainLevel()) {
         StarShow->setActive(false);
         Star->setActive(true);

@@ -38,14 +38,19 @@ public:
 
     void Next();
     void Back();
-    /// Shows the coins that the advert has added beside those won. Paying them is the caller's job.
-    void showAdvertBonus(int coins);
+    /// Asks for the advert that doubles the coins.
+    void Share();
+    /// That advert has been watched: pays the coins once more, and shows them beside those won.
+    void ShowGuangGaoReward();
     void OpenXianJinHongBao();
     Routine StarAnimation(int star);
 
     void onStart() override;
 
 private:
+    /// Values of `Player::Unlocklevel` at which a newcomer is sent home, to see what has opened there.
+    static constexpr int firstHomecoming = 6, secondHomecoming = 10;
+
     Ref<Object> showSoap() const;
     Ref<Object> button(std::string_view name) const;
     void pointAt(std::string_view name);
