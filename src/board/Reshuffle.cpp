@@ -2,11 +2,12 @@
 
 #include "board/SpawnController.h"
 #include "core/player/PLayerInfo.h"
-#include "engine/base/Pending.h"
+#include "core/tables/LevelTables.h"
 #include "engine/base/Random.h"
 #include "match/Matcher.h"
 #include "match/Supporter.h"
 #include "pieces/Shapes.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
@@ -96,7 +97,7 @@ Routine SpawnController::ReSpawnGrib(bool is_Pop) {
     setPlaying(false);
     if (!is_Pop) {
         showNotice(true);
-        PENDING("TaikingDataCtrl.RegroupInfo");  // PLayerInfo::MapPlayer's Level
+        if (PLayerInfo::MapPlayer) TaikingDataCtrl::RegroupInfo(PLayerInfo::MapPlayer->Level);
     }
     co_await waitSeconds(noticeSeconds);
 

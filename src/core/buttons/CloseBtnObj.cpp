@@ -9,6 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "platform/host/EventObj.h"
 
 void colourByPurse(Text& price) {
     const bool affordable = DataLoader::player.soap >= parseInt(price.text);
@@ -19,7 +20,7 @@ void colourByPurse(Text& price) {
 void CloseBtnObj::onPress() {
     sounds().Click();
     object().require<Animator>()->play("Button5-11");
-    PENDING("EventObj.is_Buying");  // Return while it is set.
+    if (EventObj::is_Buying) return;
     const Ref<Object> panel = object().parent();
     Func::CallAnim(0, panel, "UIClose");
     Func::DelayedSetable(0.5f, panel, false);

@@ -2,12 +2,13 @@
 
 #include "core/DataLoader.h"
 #include "core/settings/SetGame.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Protocal.h"
+#include "platform/host/EventObj.h"
+#include "platform/host/OpenUrl.h"
 
 COMPONENT(HomeSettings) {
     HANDLER(TuiSongChange);
@@ -57,14 +58,17 @@ void HomeSettings::TuiSongChange() {
 }
 
 void HomeSettings::applyPushSwitch() {
-    PENDING("EventObj.OpenTuiSong");  // if pushIsOn(), else CloseTuiSong
+    if (pushIsOn())
+        EventObj::OpenTuiSong();
+    else
+        EventObj::CloseTuiSong();
     at<Image>(pushSwitch)->sprite = Sprite::load(pushIsOn() ? "ShouCai/Btn_heart" : "ShouCai/Btn_heartClose");
 }
 
 void HomeSettings::Kefuweb() {
-    PENDING("OpenUrl.KefuWeb");
+    OpenUrl::KefuWeb();
 }
 
 void HomeSettings::WebGame() {
-    PENDING("OpenUrl.WebGame");  // (1)
+    OpenUrl::WebGame(OpenUrl::inBrowser);
 }

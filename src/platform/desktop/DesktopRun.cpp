@@ -17,6 +17,7 @@ DesktopRun::~DesktopRun() {
 }
 
 void DesktopRun::loadFirstScene() {
+    host_.announce();
     scenes::load("Boot");
     if (const std::string notice = prefs::takeDamageNotice(); !notice.empty()) showNotice(notice);
 }

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "net/Network.h"
+#include "platform/desktop/StandInHost.h"
 
-/// What surrounds one run of the game on a desktop, for the player and the driver alike: its data folder and its
-/// servers. Destroying it ends the game and saves.
+/// What surrounds one run of the game on a desktop, for the player and the driver alike: its data folder, its
+/// servers and its host. Destroying it ends the game and saves.
 class DesktopRun {
 public:
     static constexpr const char* title = "果香家园";
@@ -22,4 +23,5 @@ public:
 
 private:
     std::optional<Network> network_;
+    StandInHost host_;
 };

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "drive/Driver.h"
+#include "engine/assets/Content.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/ScrollView.h"
+#include "net/Settings.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/host/Host.h"
+#include "platform/launch/Boot.h"
+#include "server/ServerFixture.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+void relaunch(Driver& game) {
+    DataBaseLoad::is_startGame = false;
+    scenes::load("HomeScene");
+    game.step();
+}
+
+void logInWithWeiXin(Driver& game) {
+    game.run("until WXdenglu\ntap WXdenglu\ntap Host//Accept\nuntil scene MapScene");
+}
+
+}  // namespace
+
+TEST(Launch, ResetsOnlyTheFirstRunAndCountsLaterOnes) {
+    Driver game;
+    prefs::setInt("leftover", 7);
+    game.run("home");
+    EXPECT_FALSE(prefs::has("leftover"));
+    EXPECT_EQ(prefs::getInt("DENGLU_COUNT"), -1);
+    EXPECT_TRUE(DataBaseLoad::Islogin && DataBaseLoad::IsGGtili);
+
+    prefs::setInt("leftover", 7);
+    prefs::setInt("DENGLU_COUNT", 1);
+    relaunch(game);
+    game.run("home");
+    EXPECT_EQ(prefs::getInt("leftover"), 7);
+    EXPECT_EQ(prefs::getInt("DENGLU_COUNT"), 2);
+}
+
+TEST(Launch, ReachesALevelOffline) {
+    Settings::offline = true;
+    Driver game;
+    game.run("home\nlevel 4");
+    EXPECT_FALSE(DataBaseLoad::IsNet);
+}
+
+TEST(Launch, ReachesALevelWithoutHostMethodsOrChannelBundle) {
+    namespace fs = std::filesystem;
+    const fs::path baked = dataFolder::path() / "baked";
+    fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    content::setBakedDir(baked);
+    ASSERT_TRUE(fs::remove(content::packagedDir() / "ChannelType/channel"));
+
+    Driver game;
+    game.run("host remove all\nhome");
+    EXPECT_TRUE(DataBaseLoad::Islogin);
+    EXPECT_FALSE(DataBaseLoad::Is_AnalyticsStart);
+    game.run("level 4");
+}
+
+TEST(Launch, KeepsTheChannelFieldsThatTheHostLeavesOut) {
+    for (const char* report : {"a&b&c&d", "", "x"}) GameInit::GetChannelInfo(report);
+    EXPECT_EQ(GameInit::e1 + GameInit::e2 + GameInit::e3, "xbc");
+}
+
+using LaunchNotices = ServerFixture;
+
+TEST_F(LaunchNotices, GetATabEachAndScrollOnlyWhenLong) {
+    std::string longText;
+    for (int line = 0; line < 40; ++line) longText += "line\\n";
+    restart(R"({"notices": [{"title": "新版本", "content": "first"}, {"title": "活动", "content": "second"},
+                            {"title": "维护", "content": ")" +
+            longText + "\"}]}");
+    Driver game({.server = server->url()});
+    game.run("until systemnotice\nwait 0.5\nexpect message = first\nexpect not StartButton");
+    const Ref<ScrollView> view = game.find("systemnotice//View")->get<ScrollView>();
+    EXPECT_FALSE(view->enabled());
+
+    game.run("tap content/2/Blue\nexpect content/2/Yellow = 维护\nexpect content/0/Blue");
+    EXPECT_TRUE(view->enabled());
+    game.run("tap systemnotice//Close\nexpect StartButton\nwait 0.5\ntap xiaolaba\nuntil systemnotice");
+    EXPECT_EQ(game.find("systemnotice//content")->childCount(), 3);
+}
+
+TEST(WeiXin, ResumesByItselfAndLeavesNoSecretInClear) {
+    const std::filesystem::path folder = dataFolder::path() / "player";
+    Driver game({.dataDir = folder});
+    logInWithWeiXin(game);
+    EXPECT_EQ(DataBaseLoad::WeiXinCode, "standin-unionid");
+
+    game.run("clock +5400");
+    relaunch(game);
+    game.run("until wxMask\nuntil scene MapScene\nwait 2");
+    EXPECT_THAT(game.run("host calls weixinrefreshtoken"), HasSubstr("standin-refresh"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = files::read(entry.path());
+        for (const char* token : {"standin-access", "standin-refresh"})
+            EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
+    }
+
+    game.run("clock +2160000");
+    relaunch(game);
+    game.run("until StartButton\nexpect not wxMask");
+}
+
+TEST(WeiXin, SilentHostStartsTheGameOnceAndALateAnswerOnlyStoresTheIdentity) {
+    Driver game;
+    logInWithWeiXin(game);
+    relaunch(game);
+    game.run("host remove getuserinforeq\nuntil wxMask\nwait 6.5\nexpect scene HomeScene\nuntil scene MapScene");
+
+    const int loads = scenes::loadCount();
+    host::answer("GetWeixinCode");
+    host::answer("json_UserInfo", R"({"openid": "", "nickname": "late", "sex": 0, "province": "", "city": "",
+                                      "country": "", "headimgurl": "", "privilege": [], "unionid": "u"})");
+    game.wait(2);
+    EXPECT_EQ(DataBaseLoad::WeiXinName, "late");
+    EXPECT_EQ(scenes::loadCount(), loads);
+}
+
+TEST(WeiXin, SwitchingAccountsStopsTheResume) {
+    Driver game;
+    logInWithWeiXin(game);
+    relaunch(game);
+    game.run("until wxMask\ntap ChangeAccount\nwait 10\nexpect StartButton");
+}
+
+TEST(WeiXin, MalformedAnswerStillEntersTheGame) {
+    Driver game;
+    game.run("until StartButton");
+    host::answer("json_AcToken", R"({"openid": "o", "access_token": "a", "refresh_token": "r", "expires_in": "x"})");
+    game.run("until scene MapScene");
+    EXPECT_FALSE(prefs::has("WeiXinOpenid"));
+}
