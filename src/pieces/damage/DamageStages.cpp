@@ -40,7 +40,7 @@ void fireLine(JewelObj& piece, bool isRow) {
     sounds().Fire();
     const Pieces struck = isRow ? lines.PDestroyRow(at.x, at.y, 1, false, false, false, 0, piece.is_drop)
                                 : lines.PDestroyCollumn(at.x, at.y, 1, false, false, false, 0, piece.is_drop);
-    effects().lineDriver().Line(at.x, at.y, isRow, struck);
+    effects().lineDriver().Line(at.x, at.y, isRow, struck, piece.jewel.JewelType);
 }
 
 /// Colour and six pieces are fired by their own clears.
@@ -55,7 +55,7 @@ void PowerProcess(Ref<JewelObj> piece) {
     if (isLine(power))
         fireLine(*piece, power == Power::ROW_LIGHTING);
     else
-        controller().bombs().PBoom(piece->square().x, piece->square().y, piece->is_drop);
+        controller().bombs().PBoom(piece->square().x, piece->square().y, piece->is_drop, piece->jewel.JewelType);
     effects().shakeBoard("JewelDoudong");
 }
 

@@ -1,0 +1,131 @@
+#include "ClearsFixture.h"
+#include "match/clears/BombClears.h"
+
+namespace {
+
+class LinesAndBlasts : public ClearsFixture {
+protected:
+    /// Makes three in a row at (3, 4) to (5, 4), with `special` in the middle.
+    void matchInCentre(int special, List<Entry> others = {}, const List<Entry>& cells = {}, int partners = plain) {
+        others.addAll({{{3, 4}, partners}, {{4, 5}, special}, {{5, 4}, partners}});
+        play(others, cells);
+        swap({4, 5}, {4, 4});
+    }
+
+    static bool inMatch(GridPos p) { return p.y == 4 && std::abs(p.x - 4) <= 1; }
+    static int ringOf(GridPos offset) { return std::max(std::abs(offset.x), std::abs(offset.y)); }
+    static std::string lawn() { return pictureOf(Strikes::isLawn); }
+};
+
+TEST_F(LinesAndBlasts, AMatchedSpecialClearsItsArea) {
+    const std::pair<int, Area> cases[] = {
+        {row, [](GridPos p) { return p.y == 4; }},
+        {column, [](GridPos p) { return p.x == 4 || inMatch(p); }},
+        {smallBomb, [](GridPos p) { return ringOf(p - 4) <= 1; }},
+        {bomb, [](GridPos p) { return ringOf(p - 4) == 1; }},  // It stays for its second blast.
+    };
+    for (const auto& [special, area] : cases) {
+        SCOPED_TRACE(special);
+        matchInCentre(special);
+        EXPECT_EQ(clearedBeforeRefill(), pictureOf(area));
+        expectMoveEnds();
+        EXPECT_FALSE(before(4, 4));
+    }
+}
+
+TEST_F(LinesAndBlasts, AJarTakesTheHitAndShieldsOnlyItsOwnSide) {
+    matchInCentre(row, {{{6, 4}, jar}, {{1, 4}, PieceCode::Iron}});
+    EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return p.y == 4 && p.x <= 6 && p.x != 1; }));
+    expectMoveEnds(false);
+}
+
+TEST_F(LinesAndBlasts, StruckSpecialsFireInTurn) {
+    matchInCentre(row, {{{7, 4}, column}, {{7, 1}, smallBomb}});
+    EXPECT_EQ(clearedBeforeRefill(),
+              pictureOf([](GridPos p) { return p.y == 4 || p.x == 7 || ringOf(p - GridPos(7, 1)) <= 1; }));
+    expectMoveEnds();
+}
+
+TEST_F(LinesAndBlasts, ALinePicksLawnUpAndCarriesItOnward) {
+    matchInCentre(column, {}, {{{4, 2}, CellCodes::Lawn}});
+    clearedBeforeRefill();
+    EXPECT_EQ(lawn(), pictureOf([](GridPos p) { return p.x == 4 && p.y <= 2; }));
+}
+
+TEST_F(LinesAndBlasts, EachPairClearsItsAreaAroundTheDraggedPieceInEitherOrder) {
+    struct Case {
+        int first, second;
+        /// Of the offset from the dragged piece's new square.
+        Area area;
+    };
+    // Where the centre is spared, it stays as a bomb that owes its second blast.
+    const Case cases[] = {
+        {row, row, [](GridPos d) { return d.x == 0 || d.y == 0; }},
+        {row, column, [](GridPos d) { return d.x == 0 || d.y == 0; }},
+        {smallBomb, row, [](GridPos d) { return std::abs(d.y) <= 1; }},
+        {smallBomb, column, [](GridPos d) { return std::abs(d.x) <= 1; }},
+        {bomb, row, [](GridPos d) { return std::abs(d.x) <= 1 || std::abs(d.y) <= 1; }},
+        {bomb, column, [](GridPos d) { return std::abs(d.x) <= 1 || std::abs(d.y) <= 1; }},
+        {smallBomb, smallBomb, [](GridPos d) { return d != GridPos(0) && d.x >= -2 && d.x <= 1 && std::abs(d.y) <= 1; }},
+        {bomb, smallBomb, [](GridPos d) { return d != GridPos(0) && ringOf(d) <= 2; }},
+        {bomb, bomb, [](GridPos d) { return d != GridPos(0) && std::abs(d.x) + std::abs(d.y) <= 4; }},
+    };
+    // The second place is on the edge, where a lane is missing.
+    for (GridPos centre : {GridPos(4, 3), GridPos(8, 0)}) {
+        const GridPos from = centre - GridPos(1, 0);
+        for (const Case& pair : cases) {
+            for (const auto& [dragged, other] : {std::pair(pair.first, pair.second), {pair.second, pair.first}}) {
+                SCOPED_TRACE(fmt::format("{} onto {} in column {}", dragged, other, centre.x));
+                play({{from, dragged}, {centre, other}});
+                swap(from, centre);
+                EXPECT_EQ(clearedBeforeRefill(), pictureOf([&](GridPos p) { return pair.area(p - centre); }));
+                expectMoveEnds();
+                EXPECT_FALSE(before(centre));
+            }
+        }
+    }
+}
+
+TEST_F(LinesAndBlasts, AJarBesideThePairBlocksItsWholeLane) {
+    play({{{3, 4}, smallBomb}, {{4, 4}, column}, {{5, 4}, jar}});
+    swap({3, 4}, {4, 4});
+    EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return p.x == 3 || p.x == 4 || p == GridPos(5, 4); }));
+    expectMoveEnds();
+}
+
+TEST_F(LinesAndBlasts, AColourPieceInsideABombPairFiresAfterASecond) {
+    play({{{3, 4}, bomb}, {{4, 4}, bomb}, {{4, 6}, PieceCode::Magic}}, {{{4, 4}, CellCodes::Lawn}});
+    swap({3, 4}, {4, 4});
+    game.waitUntil([] { return controller().runningBlasts > 0; }, "the blast");
+    game.wait(0.9f);
+    EXPECT_FALSE(controller().Is_MagicOrSixPlay);
+    EXPECT_FALSE(Strikes::isLawn({4, 0}));
+    game.wait(0.2f);
+    EXPECT_TRUE(controller().Is_MagicOrSixPlay);
+    EXPECT_EQ(lawn(), pictureOf([](GridPos p) { return std::abs(p.x - 4) + std::abs(p.y - 4) <= 4; }));
+    expectMoveEnds();
+    EXPECT_FALSE(before(4, 6));
+}
+
+TEST_F(LinesAndBlasts, AnEighthColourCornerBlastsSevenWideBeforeAnythingFalls) {
+    constexpr int eighth = PieceCode::Eighth;
+    play({{{4, 3}, eighth}, {{4, 5}, eighth}, {{4, 6}, eighth}, {{5, 4}, eighth}, {{6, 4}, eighth}});
+    swap({4, 3}, {4, 4});
+    EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return ringOf(p - 4) <= 3; }));
+    expectMoveEnds();
+}
+
+TEST_F(LinesAndBlasts, OverlappingAndEmptyBlastsEachEndOnce) {
+    List<Entry> ironBox;
+    for (GridPos p : allSquares)
+        if (p.x >= 6 && p.y <= 2 && p != GridPos(8, 0)) ironBox.add({p, PieceCode::Iron});
+    play(ironBox);
+    before(8, 0)->jewel.is_DestroyAnim = true;
+    controller().bombs().PBoom_Five(1, 7);
+    controller().bombs().PBoom_Five(8, 0);
+    EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return (p.x <= 3 && p.y >= 5) || p == GridPos(8, 0); }));
+    levels::settle(game);
+    EXPECT_EQ(controller().runningBlasts, 0);
+}
+
+}  // namespace
