@@ -10,8 +10,8 @@ namespace {
 
 constexpr float effectDepth = -1;
 constexpr std::array<Color, Colour::ordinaryCount> juiceColours = {
-    Color::hex(0xff3d5e), Color::hex(0xffc21a), Color::hex(0x62d12e), Color::hex(0x35a7ff),
-    Color::hex(0xa455f0), Color::hex(0xff8a1f), Color::hex(0xff7ac2)};
+    Color::hex(0xff3d5e), Color::hex(0xffc21a), Color::hex(0x6fcf26), Color::hex(0x9555ea),
+    Color::hex(0x3fb0ff), Color::hex(0xff8a1f), Color::hex(0xff7ac2)};
 
 void tint(const Object& effect, Color juice) {
     for (const Ref<Drawable>& part : effect.allInChildren<Drawable>())
