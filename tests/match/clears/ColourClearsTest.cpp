@@ -1,4 +1,5 @@
 #include "ClearsFixture.h"
+#include "engine/base/Random.h"
 #include "match/clears/ColourClears.h"
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(ColourClearing, TwoClearersTakeTheBoardButForIronDropTargetsAndLayers) {
     }
 }
 
+TEST_F(ColourClearing, FiveOfTheEighthColourTakeTheBoardAndAPushedSurvivorIsPutBack) {
+    constexpr int eighth = PieceCode::Eighth;
+    const GridPos survivor{8, 8};
+    // The partner's three are cleared in the same wave, and must not start the refill either.
+    play({{{2, 4}, eighth}, {{3, 4}, eighth}, {{4, 5}, eighth}, {{5, 4}, eighth}, {{6, 4}, eighth},
+          {{4, 4}, plain}, {{4, 6}, plain}, {{4, 7}, plain}});
+    swap({4, 4}, {4, 5});
+    game.waitUntil([] { return controller().runningBlasts > 0; }, "the clear");
+    before(survivor)->jewel.is_NewInit = true;
+    game.waitUntil([] { return controller().runningBlasts == 0; }, "its end");
+    EXPECT_EQ(liveBoard().pieces(), Pieces{before(survivor)});
+    EXPECT_EQ(Vec2(before(survivor)->object().localPosition()), Vec2(survivor));
+    before(survivor)->jewel.is_NewInit = false;
+    expectMoveEnds();
+}
+
 TEST_F(ColourClearing, OverlappingClearsHoldPlayUntilTheLastIsOver) {
     play({{{0, 8}, magic}, {{8, 8}, six}});
     controller().colours().PDestroyType(6, before(0, 8), Power::None);
@@ -106,6 +123,22 @@ TEST_F(ColourClearing, DragsDuringAClearChangeNothingAndLeavingMidwayLeavesNothi
     game.wait(3);
     swap({3, 8}, {2, 8});
     expectMoveEnds();
+}
+
+TEST_F(ColourClearing, ABoardCrowdedWithSpecialsAlwaysComesToRest) {
+    const List<int> specials = {column, row, bomb, smallBomb, magic, six};
+    const List<int> others = {30, 34, 38, 83, 22, 23, 20, 71, 154, jar, PieceCode::Eighth, PieceCode::Soda};
+    rng::Stream chance(7);
+    const auto anyOf = [&](const List<int>& codes) { return codes[chance.range(0, codes.size())]; };
+    for (int round = 0; round < 25; ++round) {
+        List<Entry> pieces = {{from, anyOf(specials)}, {to, anyOf(specials)}};
+        for (GridPos square : allSquares)
+            if ((square.x + square.y) % 3 == 0) pieces.add({square, anyOf(chance.range(0, 2) ? specials : others)});
+        play(pieces);
+        SCOPED_TRACE(levels::picture());
+        swap(from, to);
+        expectMoveEnds(false);
+    }
 }
 
 }  // namespace
