@@ -122,7 +122,7 @@ void SpawnController::onCreate() {
 
 void SpawnController::onUpdate() {
     const GameController& game = controller();
-    if (game.is_A_To_B_Move) return;
+    if (game.is_A_To_B_Move || game.runningBlasts > 0) return;
     if (!game.Is_ChainBoxCash && !game.Is_ChainBox_BCash) DELAY -= frame::deltaTime();
     if (DELAY > 0) return;
 

@@ -121,8 +121,7 @@ void ColourClears::DestroyTypeFunc(std::shared_ptr<Clear> clear) {
     clear->jewel->jewel.is_DestroyAnim = true;
     clear->is_PuCaoPing = Strikes::isLawn(clear->jewel->square());
     if (!game.MagicOrSixChooseType.contains(clear->type)) game.MagicOrSixChooseType.add(clear->type);
-    ++yetToStrike_;
-    ++yetToCleanUp_;
+    ++running_;
     game.Is_MagicOrSixPlay = true;
     game.NoSelect->setActive(true);
     game.afterMove().AddGold(GetGoldType(clear->isSix ? Power::SIX : Power::MAGIC), clear->jewel);
@@ -164,12 +163,13 @@ void ColourClears::DestroyTypeEnd(std::shared_ptr<Clear> clear) {
     game.unsettle();
 
     game.MagicOrSixChooseType.remove(clear->type);
-    game.Is_MagicOrSixPlay = --yetToStrike_ > 0;
 }
 
 void ColourClears::cleanUp(const Clear& clear) {
     for (const Ref<Object>& marker : *clear.CoverList) destroy(marker);
     controller().unsettle();
     controller().resolution().dropjewel();
-    if (--yetToCleanUp_ == 0) controller().NoSelect->setActive(false);
+    if (--running_ > 0) return;
+    controller().Is_MagicOrSixPlay = false;
+    controller().NoSelect->setActive(false);
 }

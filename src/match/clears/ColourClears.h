@@ -24,6 +24,6 @@ private:
     void DestroyTypeEnd(std::shared_ptr<Clear> clear);
     void cleanUp(const Clear& clear);
 
-    /// Clears may overlap: the last to strike lets play go on, and the last to clean up gives input back.
-    int yetToStrike_ = 0, yetToCleanUp_ = 0;
+    /// Clears may overlap: the last to clean up lets play go on, and gives input back.
+    int running_ = 0;
 };

@@ -30,6 +30,8 @@ public:
     }
 
     void strike() {
+        // The last piece of an earlier fall may have landed since, and found the board still full.
+        controller().unsettle();
         if (const Ref<JewelObj> middle = liveBoard().JewelGribScript(origin); Is_middle && middle)
             jeweldes_.remove(middle);
         List<GridPos> allpos;
