@@ -149,6 +149,8 @@ void Resolution::armRefill(float delay) {
 }
 
 void Resolution::CheckJewelStable() {
+    // A clear during a fall leaves gaps that only the armed refill will find. That ends with this check too.
+    if (SpawnController::spawn->enabled()) return;
     const Board& board = liveBoard();
     for (const Ref<JewelObj>& piece : board.JewelGribScript)
         if (piece && !piece->jewel.is_Stable) return;
