@@ -15,7 +15,7 @@ public:
     void DestroyRandomType(Ref<JewelObj> jewel);
     void DestroySixRandomType(Ref<JewelObj> jewel);
     /// A clear has yet to ask for its refill; `Is_MagicOrSixPlay` ends earlier, with the strike.
-    bool owesRefill() const { return yetToCleanUp_ > 0; }
+    bool owesRefill() const { return running_ > 0; }
 
 private:
     struct Clear;
