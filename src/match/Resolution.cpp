@@ -125,7 +125,7 @@ void Resolution::endResolution() {
     // A drop target may have been collected earlier in this very frame, and a timed clear may have yet to strike.
     if (!game.Is_stable || game.runningBlasts > 0 || game.Is_MagicOrSixPlay) return;
     // The last piece of an earlier refill may land while the holes of a later clear still wait for theirs.
-    if (game.colours().owesRefill() || SpawnController::spawn->enabled()) return;
+    if (SpawnController::spawn->enabled()) return;
 
     const bool reshuffles = !game.is_start && !areBeltsDue(game) && reshuffleIfStuck();
     if (liveBoard().is_Maozi && !game.is_start) Hats::SetMaoziCell(liveBoard());

@@ -14,8 +14,6 @@ public:
     /// These clear a drawn colour, with no power.
     void DestroyRandomType(Ref<JewelObj> jewel);
     void DestroySixRandomType(Ref<JewelObj> jewel);
-    /// A clear has yet to ask for its refill; `Is_MagicOrSixPlay` ends earlier, with the strike.
-    bool owesRefill() const { return running_ > 0; }
 
 private:
     struct Clear;
