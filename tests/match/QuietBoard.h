@@ -52,7 +52,7 @@ protected:
         const Pieces left = liveBoard().pieces();
         List<GridPos> squares;
         for (GridPos square : allSquares)
-            if (atStart(square) && !left.contains(atStart(square))) squares.add(square);
+            if (atStart(square).wasSet() && !left.contains(atStart(square))) squares.add(square);
         return squares;
     }
     /// The same, when the move's first refill begins.

@@ -6,9 +6,9 @@ namespace {
 class LinesAndBlasts : public ClearsFixture {
 protected:
     /// Makes three in a row at (3, 4) to (5, 4), with `special` in the middle.
-    void matchInCentre(int special, List<Entry> others = {}, const List<Entry>& cells = {}, int partners = plain) {
-        others.addAll({{{3, 4}, partners}, {{4, 5}, special}, {{5, 4}, partners}});
-        play(others, cells);
+    void matchInCentre(int special, List<Planted> others = {}, GridPos lawnAt = noPos) {
+        others.addAll({{{3, 4}, plain}, {{4, 5}, special}, {{5, 4}, plain}});
+        plant(others, lawnAt);
         swap({4, 5}, {4, 4});
     }
 
@@ -29,7 +29,7 @@ TEST_F(LinesAndBlasts, AMatchedSpecialClearsItsArea) {
         matchInCentre(special);
         EXPECT_EQ(clearedBeforeRefill(), pictureOf(area));
         expectMoveEnds();
-        EXPECT_FALSE(before(4, 4));
+        EXPECT_FALSE(atStart(4, 4));
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(LinesAndBlasts, StruckSpecialsFireInTurn) {
 }
 
 TEST_F(LinesAndBlasts, ALinePicksLawnUpAndCarriesItOnward) {
-    matchInCentre(column, {}, {{{4, 2}, CellCodes::Lawn}});
+    matchInCentre(column, {}, {4, 2});
     clearedBeforeRefill();
     EXPECT_EQ(lawn(), pictureOf([](GridPos p) { return p.x == 4 && p.y <= 2; }));
 }
@@ -66,7 +66,8 @@ TEST_F(LinesAndBlasts, EachPairClearsItsAreaAroundTheDraggedPieceInEitherOrder) 
         {smallBomb, column, [](GridPos d) { return std::abs(d.x) <= 1; }},
         {bomb, row, [](GridPos d) { return std::abs(d.x) <= 1 || std::abs(d.y) <= 1; }},
         {bomb, column, [](GridPos d) { return std::abs(d.x) <= 1 || std::abs(d.y) <= 1; }},
-        {smallBomb, smallBomb, [](GridPos d) { return d != GridPos(0) && d.x >= -2 && d.x <= 1 && std::abs(d.y) <= 1; }},
+        {smallBomb, smallBomb,
+         [](GridPos d) { return d != GridPos(0) && d.x >= -2 && d.x <= 1 && std::abs(d.y) <= 1; }},
         {bomb, smallBomb, [](GridPos d) { return d != GridPos(0) && ringOf(d) <= 2; }},
         {bomb, bomb, [](GridPos d) { return d != GridPos(0) && std::abs(d.x) + std::abs(d.y) <= 4; }},
     };
@@ -76,25 +77,25 @@ TEST_F(LinesAndBlasts, EachPairClearsItsAreaAroundTheDraggedPieceInEitherOrder) 
         for (const Case& pair : cases) {
             for (const auto& [dragged, other] : {std::pair(pair.first, pair.second), {pair.second, pair.first}}) {
                 SCOPED_TRACE(fmt::format("{} onto {} in column {}", dragged, other, centre.x));
-                play({{from, dragged}, {centre, other}});
+                plant({{from, dragged}, {centre, other}});
                 swap(from, centre);
                 EXPECT_EQ(clearedBeforeRefill(), pictureOf([&](GridPos p) { return pair.area(p - centre); }));
                 expectMoveEnds();
-                EXPECT_FALSE(before(centre));
+                EXPECT_FALSE(atStart(centre));
             }
         }
     }
 }
 
 TEST_F(LinesAndBlasts, AJarBesideThePairBlocksItsWholeLane) {
-    play({{{3, 4}, smallBomb}, {{4, 4}, column}, {{5, 4}, jar}});
+    plant({{{3, 4}, smallBomb}, {{4, 4}, column}, {{5, 4}, jar}});
     swap({3, 4}, {4, 4});
     EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return p.x == 3 || p.x == 4 || p == GridPos(5, 4); }));
     expectMoveEnds();
 }
 
 TEST_F(LinesAndBlasts, AColourPieceInsideABombPairFiresAfterASecond) {
-    play({{{3, 4}, bomb}, {{4, 4}, bomb}, {{4, 6}, PieceCode::Magic}}, {{{4, 4}, CellCodes::Lawn}});
+    plant({{{3, 4}, bomb}, {{4, 4}, bomb}, {{4, 6}, PieceCode::Magic}}, {4, 4});
     swap({3, 4}, {4, 4});
     game.waitUntil([] { return controller().runningBlasts > 0; }, "the blast");
     game.wait(0.9f);
@@ -104,23 +105,23 @@ TEST_F(LinesAndBlasts, AColourPieceInsideABombPairFiresAfterASecond) {
     EXPECT_TRUE(controller().Is_MagicOrSixPlay);
     EXPECT_EQ(lawn(), pictureOf([](GridPos p) { return std::abs(p.x - 4) + std::abs(p.y - 4) <= 4; }));
     expectMoveEnds();
-    EXPECT_FALSE(before(4, 6));
+    EXPECT_FALSE(atStart(4, 6));
 }
 
 TEST_F(LinesAndBlasts, AnEighthColourCornerBlastsSevenWideBeforeAnythingFalls) {
     constexpr int eighth = PieceCode::Eighth;
-    play({{{4, 3}, eighth}, {{4, 5}, eighth}, {{4, 6}, eighth}, {{5, 4}, eighth}, {{6, 4}, eighth}});
+    plant({{{4, 3}, eighth}, {{4, 5}, eighth}, {{4, 6}, eighth}, {{5, 4}, eighth}, {{6, 4}, eighth}});
     swap({4, 3}, {4, 4});
     EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return ringOf(p - 4) <= 3; }));
     expectMoveEnds();
 }
 
 TEST_F(LinesAndBlasts, OverlappingAndEmptyBlastsEachEndOnce) {
-    List<Entry> ironBox;
+    List<Planted> ironBox;
     for (GridPos p : allSquares)
         if (p.x >= 6 && p.y <= 2 && p != GridPos(8, 0)) ironBox.add({p, PieceCode::Iron});
-    play(ironBox);
-    before(8, 0)->jewel.is_DestroyAnim = true;
+    plant(ironBox);
+    atStart(8, 0)->jewel.is_DestroyAnim = true;
     controller().bombs().PBoom_Five(1, 7);
     controller().bombs().PBoom_Five(8, 0);
     EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return (p.x <= 3 && p.y >= 5) || p == GridPos(8, 0); }));
