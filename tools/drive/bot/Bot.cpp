@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/input/Pointer.h"
+#include "match/SwapInput.h"
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/FangxiangObj.h"
 #include "play/GameController.h"
@@ -154,6 +155,7 @@ const DriverCommand command("bot [win] [--moves N] [--fresh] [--trace]",
 bool bot::play(Driver& game, const Options& options) {
     if (!GameController::action) fail("no level is being played");
     try {
+        controller().input().clearSelection();
         Player(game, options).play();
     } catch (const std::exception& failure) {
         fail("with seed {}, after {} moves: {}\n{}\n{}", game.options().seed, controller().Step, failure.what(),
