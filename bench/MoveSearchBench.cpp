@@ -9,7 +9,7 @@ namespace {
 
 /// Pairs of one colour, laid so that there are many moves but none that matches four and ends the search early.
 int colourAt(GridPos square) {
-    return (square.x / 2 + 2 * square.y) % 5;
+    return (square.x / 2 + square.y) % 5;
 }
 
 void searchFullBoard(benchmark::State& state) {
