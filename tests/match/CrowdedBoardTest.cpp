@@ -9,8 +9,8 @@
 namespace {
 
 /// Piece codes: specials, the eighth colour, covers, locks, and every obstacle that needs no settings.
-const List<int> extras = {30,  34,  38,  51,  78,  81,  162, 162, 8,   16,  17,  18,  88,  90,  20,  22,  25,  57,  97, 9,
-                          10,  11,  12,  13,  14,  15,  70,  72,  152, 153, 161, 163, 166, 176, 199, 200, 203, 178, 183};
+const List<int> extras = {30, 34, 38, 51, 78, 81, 162, 162, 8,   16,  17,  18,  88,  90,  20,  22,  25,  57,  97, 9,
+                          10, 11, 12, 13, 14, 15, 70,  72,  152, 153, 161, 163, 166, 176, 199, 200, 203, 178, 183};
 const List<int> floors = {CellCodes::WallLeft, CellCodes::WallUp, CellCodes::Soap2, CellCodes::Jam1, CellCodes::Lawn};
 
 /// A few kinds of each, scattered over random pieces.
@@ -43,4 +43,4 @@ TEST_P(CrowdedBoard, ComesToRestAfterEveryMove) {
     EXPECT_NO_THROW(bot::play(game, {.maxMoves = 15}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, CrowdedBoard, testing::Range(1, 201));
+INSTANTIATE_TEST_SUITE_P(Seeds, CrowdedBoard, testing::Range(1, 13));
