@@ -4,6 +4,7 @@
 #include "engine/assets/Content.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Settings.h"
 #include "platform/DataBaseLoad.h"
@@ -138,4 +139,21 @@ TEST(WeiXin, MalformedAnswerStillEntersTheGame) {
     host::answer("json_AcToken", R"({"openid": "o", "access_token": "a", "refresh_token": "r", "expires_in": "x"})");
     game.run("until scene MapScene");
     EXPECT_FALSE(prefs::has("WeiXinOpenid"));
+}
+
+using WeiXinAvatar = ServerFixture;
+
+TEST_F(WeiXinAvatar, IsFetchedAndDrawnUnlessItIsNoPicture) {
+    Driver game({.server = server->url(), .size = {36, 64}});
+    game.shot(published / "face.png");
+    for (const std::string file : {"VersionXml.xml", "face.png"}) {
+        host::answer("json_UserInfo", R"({"openid": "", "nickname": "", "sex": 0, "province": "", "city": "",
+                                          "country": "", "privilege": [], "unionid": "u", "headimgurl": ")" +
+                                          server->url() + "/files/" + file + "\"}");
+        game.wait(0.2f);
+        EXPECT_EQ(static_cast<bool>(DataBaseLoad::PPTouXiang), file == "face.png");
+    }
+    EXPECT_EQ(DataBaseLoad::PPTouXiang.size(), Vec2(36, 64));
+    game.find("Sky")->require<Image>()->sprite = DataBaseLoad::PPTouXiang;
+    game.shot(published / "drawn.png");
 }
