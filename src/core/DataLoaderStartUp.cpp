@@ -14,6 +14,7 @@
 #include "home/MapScene.h"
 #include "home/energy/EnergyBar.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "levelmap/Map.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
@@ -145,7 +146,7 @@ void DataLoader::showWorld() {
 
 void DataLoader::SetMap() {
     Map_Level->text = fmt::format("第 {} 关", player.Unlocklevel);
-    PENDING("Map.map");  // of home().MapBtn: Level and Name = Unlocklevel, no stars, no coins, Scene 1
+    home().MapBtn->require<Map>()->standForCurrentLevel();
 }
 
 void DataLoader::SetTuji(std::string_view str, const Ref<Object>& change) {

@@ -1,5 +1,6 @@
 #include "board/level/LevelSource.h"
 
+#include "core/tables/LevelTables.h"
 #include "engine/assets/Files.h"
 #include "net/update/InstalledContent.h"
 #include "play/GameController.h"
@@ -11,8 +12,12 @@ Bundle replacement;
 }  // namespace
 
 Bundle LevelSource::bundle() {
+    return bundleOf(GameController::is_Bar ? Plat::barSet : GameController::is_Pintu ? Plat::jigsawSet : Plat::mainSet);
+}
+
+Bundle LevelSource::bundleOf(int levelSet) {
     if (replacement) return replacement;
-    const char* name = GameController::is_Bar ? "jiubamaps" : GameController::is_Pintu ? "pintumaps" : "map";
+    const char* name = levelSet == Plat::mainSet ? "map" : levelSet == Plat::barSet ? "jiubamaps" : "pintumaps";
     const ContentBundle& levels = *ContentBundle::find(name);
     // Tests and tools enter a level without the launch, which loads the bundles.
     return *levels.loaded ? *levels.loaded : Bundle::open(levels.packagedFile());

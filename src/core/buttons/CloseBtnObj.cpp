@@ -4,17 +4,16 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "levelmap/ButtonActionController.h"
 #include "platform/host/EventObj.h"
 
 void colourByPurse(Text& price) {
     const bool affordable = DataLoader::player.soap >= parseInt(price.text);
-    PENDING("ButtonActionController.Click");  // Its yellow and red.
-    price.color = affordable ? Color::hex(0xfff27a) : Color::hex(0xff5a48);
+    price.color = affordable ? ButtonActionController::yellow : ButtonActionController::red;
 }
 
 void CloseBtnObj::onPress() {

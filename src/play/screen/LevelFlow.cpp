@@ -16,6 +16,7 @@
 #include "home/UnlockLevels.h"
 #include "home/energy/Energy.h"
 #include "home/energy/EnergyRefill.h"
+#include "levelmap/ButtonActionController.h"
 #include "match/Supporter.h"
 #include "pieces/JewelObj.h"
 #include "platform/adverts/NativeAd.h"
@@ -52,13 +53,19 @@ void reloadWith(std::shared_ptr<Plat> level) {
     PlayerUtils::playerSave(DataLoader::player);
     PLayerInfo::Info->Score = 0;
     music().restore();
-    PLayerInfo::MapPlayer = std::move(level);
-    PENDING("ButtonActionController.ArcadeSceneReload");  // With Timer's Is_Pop... and the controller's statics.
+    const Timer& screen = *Timer::timer;
+    const MapInfo again{{screen.Is_PopMagic, screen.Is_PopSix, screen.Is_PopBoomAndHV, screen.Is_PopAddStep},
+                        GameController::RuleName,
+                        GameController::SceneIndex,
+                        GameController::is_Bar,
+                        GameController::is_Pintu,
+                        GameController::is_Paopao};
+    ButtonActionController::ArcadeSceneReload(std::move(level), again);
 }
 
 void leaveForMap() {
     music().MusicOFF();
-    PENDING("ButtonActionController.SelectMap");  // 2
+    ButtonActionController::SelectMap(ButtonActionController::throughLoading);
 }
 
 void silenceMusicFor(float seconds) {
@@ -213,5 +220,5 @@ Routine LevelFlow::UpLevel() {
         if (piece != controller().JewelStar) piece->JewelDisable();
     Timer::timer->showFullAds();
     co_await waitSeconds(1);
-    PENDING("ButtonActionController.ClassicScene");  // The level after MapPlayer's.
+    ButtonActionController::ClassicScene(PLayerInfo::MapPlayer->Level + 1);
 }
