@@ -11,8 +11,6 @@
 
 namespace {
 
-using Offer = std::shared_ptr<StoreCoinCbj>;
-
 constexpr int mostPolls = 10;
 constexpr float secondsBetweenPolls = 10;
 
@@ -22,16 +20,6 @@ bool atHome() {
 
 bool inLevel() {
     return scenes::current() == "PlayScene";
-}
-
-bool isNamed(const Offer& offer, const std::string& name) {
-    return offer && offer->ShortName == name;
-}
-
-Offer findOffer(const List<Offer>& offers, const std::string& name) {
-    for (const Offer& offer : offers)
-        if (isNamed(offer, name)) return offer;
-    return nullptr;
 }
 
 void reportPayingLevel() {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "store/StoreCoinCbj.h"
+
+class Text;
+
+/// The store of either scene: `home().store()`, `Timer::timer->store()`. It sits on the object that is shown and
+/// hidden.
+///
+/// It covers the whole screen, so the panel that sent the player here can stay open beneath it. The prices there
+/// should follow the player's coins: see `coinsChanged`.
+class StorePanel : public Component {
+public:
+    /// Huojia: the shelf. It gives way to `StoreLoading` while the phone's store starts up.
+    Ref<Object> StoreHuoJiaContent, StoreLoading;
+    /// Tishi: says that the store cannot be reached.
+    Ref<Object> tishi;
+    Ref<Text> coins;
+    /// Called once a purchase's goods have been granted.
+    Event<> coinsChanged;
+
+    /// That of the scene; absent in a scene without one.
+    static Ref<StorePanel> current();
+
+    /// Asks for the catalogue, and opens on the answer; offline it opens at once. At home a guide or the click lock
+    /// holds it back.
+    void ShowStore();
+    /// The home scene's store button; it also closes the level pop-up.
+    void GotoShop();
+    /// Fills the shelf and opens. It sorts `StoreCoins`.
+    void ShowStoreOpen(List<Offer>& StoreCoins, const List<Offer>& StoreGiftBags);
+    /// Opens with the shelf as it is.
+    void openUnfilled();
+    /// Closes at once.
+    void StoreClose();
+    void showLoading(bool loading);
+
+    void onDisable() override;
+
+private:
+    void open();
+    void showBackdrop();
+};

@@ -1,0 +1,152 @@
+#include "store/rewards/Rewards.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "core/DataLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "net/protocal/Claims.h"
+#include "net/protocal/Protocal.h"
+
+namespace Rewards {
+namespace {
+
+constexpr int mostEnergy = 25;
+constexpr int minutesPerHour = 60;
+/// A timed booster's id, less this, is its `BoosterKind`.
+constexpr int timedIdBase = 1000;
+
+/// A good of which the player has a number.
+struct Counted {
+    PropId id;
+    RewardSlot slot;
+    int Player::* counter;
+};
+
+constexpr Counted countedGoods[] = {
+    {PropId::Coins, RewardSlot::Coins, &Player::soap},
+    {PropId::Magic, RewardSlot::Magic, &Player::Magic},
+    {PropId::Six, RewardSlot::Six, &Player::Six},
+    {PropId::LihgtBoom, RewardSlot::LihgtBoom, &Player::LihgtBoom},
+    {PropId::SingleBoom, RewardSlot::SingleBoom, &Player::SingleBoom},
+    {PropId::CRBoom, RewardSlot::CRBoom, &Player::CRBoom},
+    {PropId::SplitBoom, RewardSlot::SplitBoom, &Player::SplitBoom},
+    {PropId::Energy, RewardSlot::Energy, &Player::energy},
+    {PropId::Stars, RewardSlot::Stars, &Player::star},
+    {PropId::AddStep, RewardSlot::AddStep, &Player::AddStep},
+};
+
+void addSaturating(int& total, int amount) {
+    using Limits = std::numeric_limits<int>;
+    total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + amount, Limits::min(), Limits::max()));
+}
+
+void grant(RewardItem item) {
+    Player& player = DataLoader::player;
+    for (const Counted& good : countedGoods)
+        if (good.id == item.id) addSaturating(player.*good.counter, item.count);
+    if (item.id == PropId::Energy) clampEnergy();
+    if (item.isTimedBooster())
+        player.MyTimeLimitedProps.add(
+            {static_cast<int>(item.id) - timedIdBase, wallclock::now().addMinutes(item.count)});
+    if (item.id == PropId::UnlimitedEnergy) Protocal::GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
+}
+
+/// Calls `visit(item, copies)` for each filled entry of a timed reward.
+template <class Visit>
+void forEachTimedEntry(int index, Visit visit) {
+    if (index < 1) return;
+    if (!GameTables::MyTimeLimitedRewardData.hasIndex(index - 1)) return logs::warn("no timed reward {}", index);
+    const auto& entries = GameTables::MyTimeLimitedRewardData[index - 1].Reward;
+    for (int entry = 0; entry <= TimeLimitedRewardConfig::unlimitedEnergyEntry; ++entry) {
+        if (!entries[entry]) continue;
+        const RewardItem item{PropId(static_cast<int>(PropId::FirstTimed) + entry), entries[entry]->Time};
+        visit(item, item.isTimedBooster() ? entries[entry]->Count : 1);
+    }
+}
+
+std::string toString(const List<RewardItem>& goods) {
+    List<std::string> texts;
+    for (const RewardItem& item : goods) texts.add(fmt::format("{}_{}", static_cast<int>(item.id), item.count));
+    return join(texts, ",");
+}
+
+}  // namespace
+
+List<RewardItem> items(std::string_view str) {
+    List<RewardItem> found;
+    if (str.empty()) return found;
+    for (const std::string& text : split(str, ',')) {
+        const List<std::string> fields = split(text, '_');
+        const auto id = tryParseInt(fields[0]);
+        const auto count = fields.size() > 1 ? tryParseInt(fields[1]) : std::nullopt;
+        if (id && count && toText(*id) == fields[0])
+            found.add({PropId(*id), *count});
+        else
+            logs::warn("\"{}\" in the reward \"{}\" is not an id and a count", text, str);
+    }
+    return found;
+}
+
+List<RewardItem> items(const RewardConfig& row) {
+    List<RewardItem> found;
+    for (const Counted& good : countedGoods)
+        if (row.amount(good.slot) > 0) found.add({good.id, row.amount(good.slot)});
+    forEachTimedEntry(row.amount(RewardSlot::TimedReward), [&](RewardItem item, int) { found.add(item); });
+    return found;
+}
+
+void incprop(std::string_view str) {
+    for (const RewardItem& item : items(str)) grant(item);
+}
+
+void incprop(const RewardConfig& _ward) {
+    for (const Counted& good : countedGoods) grant({good.id, _ward.amount(good.slot)});
+    AddTimeLimitedProps(_ward.amount(RewardSlot::TimedReward));
+}
+
+void AddTimeLimitedProps(int index) {
+    if (index < 1) return;
+    forEachTimedEntry(index, [](RewardItem item, int copies) {
+        for (int i = 0; i < copies; ++i) grant(item);
+    });
+    PlayerUtils::playerSave(DataLoader::player);
+    PlayerUtils::TimeLimitedPropsListFilter(DataLoader::player);
+}
+
+void save() {
+    PlayerUtils::TimeLimitedPropsListFilter(DataLoader::player);
+    PlayerUtils::playerSave(DataLoader::player);
+    if (http::isReachable()) PlayerUtils::playerSaveOnline(DataLoader::player);
+}
+
+void clampEnergy() {
+    DataLoader::player.energy = std::clamp(DataLoader::player.energy, 0, mostEnergy);
+}
+
+std::string AwardTostring(const RewardConfig& data) {
+    List<RewardItem> goods = items(data);
+    goods.removeIf([](const RewardItem& item) { return item.id > PropId::Energy; });
+    return toString(goods);
+}
+
+std::string GetAllPayRewardToString(const Json& data) {
+    std::map<PropId, int> totals;
+    for (const Json& order : data.items())
+        for (const RewardItem& item : items(Protocal::GetString("prop_data", order)))
+            addSaturating(totals[item.id], item.count);
+    List<RewardItem> goods;
+    for (const auto& [id, total] : totals)
+        if (id >= PropId::Coins && id <= PropId::UnlimitedEnergy && total > 0) goods.add({id, total});
+    return toString(goods);
+}
+
+std::string ShowTiLiTime(int time) {
+    if (time < minutesPerHour) return toText(time) + "分钟";
+    return toText(static_cast<float>(time) / minutesPerHour) + "小时";
+}
+
+}  // namespace Rewards
