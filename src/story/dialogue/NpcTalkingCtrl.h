@@ -17,6 +17,5 @@ public:
 
 private:
     int taskId = 0;
-    bool Is_task = false;
     float time = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-class Text;
 struct DialogueEntrance;
 
 /// Duihua: a dialogue. Plays `DataLoader::TaskDuibai` a line at a time. It is disabled between dialogues and while it
@@ -43,13 +42,16 @@ public:
 
 private:
     void setUpLine();
-    void showLine();
+    void letEnter(const List<DialogueEntrance>& entrances);
+    void showLine(const Ref<Object>& speaker);
     void showSpeaker(const Ref<Object>& speaker);
+    void showText(bool isNarration);
     void acceptTap();
+    void NpcDisappear(const List<std::string>& names);
     void placePortrait(const Ref<Object>& portrait, bool onRight);
 
-    Routine awaitEntrances(float seconds);
-    Routine settle(Ref<Object> character, float seconds);
+    Routine pauseFor(float seconds);
+    Routine settle(Ref<Object> character);
     Routine offerSkip();
     Routine changeRoom(int room);
     Routine walk(Ref<Object> speaker, float x);

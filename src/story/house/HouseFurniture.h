@@ -24,9 +24,9 @@ public:
     /// Takes the veils and the dust off the rooms whose tasks are finished.
     void BlackGroundAndLock();
     /// Gives a piece its owned (1) or its placeholder (0) look.
-    void ChangeFurnitureZujianSkin(int skinid, const Ref<Object>& Furniture);
-    /// Grants the piece of that name and shows it.
-    void grant(const std::string& name);
+    void ChangeFurnitureZujianSkin(int skinid, const Ref<Object>& piece);
+    /// Makes the piece the player's, and shows it.
+    void grant(const Ref<Object>& piece);
     /// Returns a room to its base skin.
     void resetSkin(int room);
 
@@ -36,6 +36,10 @@ public:
     Ref<Object> displayCopy(const Ref<Object>& original, const Ref<Object>& parent) const;
     /// Scales a copy to fill a panel's frame and stands it at height `y`. Returns the height of its middle.
     static float fitIntoFrame(const Ref<Object>& copy, float y);
+    /// The box round its parts, in its own space.
+    static Rect boundsOf(const Ref<Object>& piece);
+    /// Shows a piece with a bounce. Harmless on an absent one.
+    static void popIn(const Ref<Object>& piece);
     /// The white burst over the whole screen.
     void celebrate();
 

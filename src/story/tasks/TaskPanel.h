@@ -40,7 +40,7 @@ public:
     /// The room that the open tasks belong to, and how far it has got.
     Ref<Text> chapterName;
     Ref<Object> chapterProgress;
-    /// The star that flies to a row, where it starts, the burst at its arrival and the price that floats off.
+    /// The star that flies to a row, the counter that it leaves, the burst at its arrival and the price that floats off.
     Ref<Object> staridle, Wstar, firework, Inc;
 
     /// `GotoMap` is under way. Whoever closes the level pop-up clears it.
@@ -77,5 +77,5 @@ public:
 
 private:
     void startForcedGuide();
-    void showChapter();
+    void showChapter(int room);
 };

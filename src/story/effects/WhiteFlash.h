@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// The veil of light behind which a room changes. It fades in and out, and takes all taps meanwhile.
+class WhiteFlash : public Component {
+public:
+    void show();
+    void hide() { wanted_ = false; }
+    bool isShown() const { return wanted_; }
+
+    void onUpdate() override;
+
+private:
+    bool wanted_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Sells the pieces that have a price in stars or coins: `home().furnitureShop()`.
+class FurnitureShop : public Component {
+public:
+    Ref<Object> BuyFurnitureUI;
+    /// The parent of the preview, and the buy (goumai) button.
+    Ref<Object> Jiaju, goumai;
+
+    /// From the panel's opening to the end of the delivery.
+    bool is_buyfurniture = false;
+
+    /// Opens the panel, if the piece has a price and is not the player's yet.
+    void offer(int furnitureId);
+    void buy();
+    void cancel();
+
+private:
+    Routine close();
+    Routine deliver();
+    void refuse();
+
+    int id = 0;
+    /// Neither button has been taken yet.
+    bool isAsking_ = false;
+};

@@ -1,0 +1,297 @@
+#include "story/tasks/TaskPanel.h"
+
+#include "core/buttons/ButtonMotion.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/AnimationCurveTutor.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/input/Collider.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "home/hud/HomeNotices.h"
+#include "story/GestureScrollRect.h"
+#include "story/StoryRows.h"
+#include "story/dialogue/HouseCast.h"
+#include "story/tasks/TaskFlow.h"
+
+COMPONENT(Task) {
+    FIELD(Icon);
+    FIELD(Name);
+    FIELD(starCount);
+    HANDLER(choose);
+}
+
+COMPONENT(AnimationCtrl) {
+    HANDLER(MissionUiclose);
+    HANDLER(MissionUiColose);
+    HANDLER(MissionUiStop);
+}
+
+COMPONENT(TaskPanel) {
+    FIELD(MissionParent);
+    FIELD(rowTemplate);
+    FIELD(Close);
+    FIELD(JingQingQiDai);
+    FIELD(chapterName);
+    FIELD(chapterProgress);
+    FIELD(staridle);
+    FIELD(Wstar);
+    FIELD(firework);
+    FIELD(Inc);
+    HANDLER(ShowMissiomUI);
+    HANDLER(Showmission);
+    HANDLER(InstantiateTasks);
+    HANDLER(GotoMap);
+}
+
+namespace {
+
+constexpr float closeSeconds = 0.5f;
+
+void setTappable(const Ref<Object>& control, bool enabled) {
+    control->require<Button>()->setEnabled(enabled);
+    control->require<Collider>()->setEnabled(enabled);
+}
+
+void tapLevelButton() {
+    for (const Ref<Component>& component : List(home().MapBtn->components())) {
+        auto* handler = dynamic_cast<ColliderHandler*>(&*component);
+        if (!handler) continue;
+        handler->onPress();
+        handler->onRelease();
+        handler->onExit();
+    }
+}
+
+/// A copy under `parent`, at the place on the screen where `target` is.
+Ref<Object> copyAt(const Ref<Object>& original, const Ref<Object>& target, const Ref<Object>& parent) {
+    return instantiate(original, target->position(), parent);
+}
+
+}  // namespace
+
+void Task::show(const TaskAnalysis& task) {
+    MissionID = task.Id;
+    object().name = toText(task.Id);
+    Name->text = task.TaskName;
+    starCount->text = toText(task.Star);
+    Icon->sprite = Sprite::find("Mission/" + task.IconPath);
+    Icon->setEnabled(static_cast<bool>(Icon->sprite));
+    for (const Ref<Object>& star : at("Star")->children()) star->setActive(star->siblingIndex() < task.Star);
+}
+
+void Task::choose() {
+    if (home().isClickLocked()) return;
+    sounds().Click();
+    Func::PlayAnim(at("Button"), "Button5-11");
+    home().tasks().wantFinishMission(object().name);
+}
+
+void AnimationCtrl::MissionUiclose() {
+    if (DataLoader::player.Unlocklevel == story::taskGuideLevel && MapGuideCtrl::_guide->is_start)
+        PENDING("MapGuideCtrl.GuideEnd");
+    if (home().is_MissionAni) return;
+    home().notices().tiShiKuang->setActive(false);
+    MissionUiGoOn();
+}
+
+void AnimationCtrl::MissionUiGoOn() {
+    PENDING("DataBaseLoad.NativeAdClose");
+    Func::PlayAnim(object(), "UIClose");
+    MissionUiColose();
+    TimeMgr::Wait(closeSeconds, [this] {
+        object().setActive(false);
+        home().tasks().op = false;
+    });
+}
+
+void AnimationCtrl::MissionUiColose() {
+    TaskPanel& panel = home().taskPanel();
+    Func::PlayAnim(panel.Close, "CloseDisAppear");
+    Func::DelayedSetable(closeSeconds, panel.Close, false);
+    panel.CloseMissionUI();
+}
+
+void AnimationCtrl::MissionUiStop() {
+    object().require<Animator>()->setEnabled(false);
+}
+
+AnimationCtrl& TaskPanel::animation() const {
+    return *home().MissionUI->require<AnimationCtrl>();
+}
+
+void TaskPanel::ShowMissiomUI() {
+    CameraMovement& controller = home();
+    if (controller.isClickLocked() || controller.EntireTaskIng || controller.tasks().isPlaying()) return;
+    PENDING("DataBaseLoad.NativeAdClose");
+    PENDING("CameraMovement.AlreadyGetDailyRewardClose");
+    Func::PlayAnim(controller.Missionbtn, "Button5-11");
+    if (controller.store_plane->active()) return;
+
+    MissionParent->setAnchoredPosition(Vec2(0));
+    Close->setActive(true);
+    Func::PlayAnim(Close, "CloseAppear");
+    controller.Missionbtn->at("Tips")->setActive(false);
+    controller.Pause_UI->setActive(true);
+    TimeMgr::Wait(0.35f, [this] {
+        if (!MapGuideCtrl::_guide->is_start) setBackdropEnabled(true);
+    });
+    PENDING("MapGuideCtrl.DestroyAllList");
+    const Player& player = DataLoader::player;
+    const bool firstTaskIsOpen = player.Mission.contains(1) || player.Mission.contains(2);
+    if (player.Unlocklevel == story::taskGuideLevel && firstTaskIsOpen && !story::isFinished(2)) startForcedGuide();
+    Showmission();
+}
+
+void TaskPanel::startForcedGuide() {
+    if (DataLoader::player.Mission.size() == 1) PENDING("TaikingDataCtrl.GuideInfo");  // ("强制引导-点击任务图标")
+    setCloseEnabled(false);
+    setTabsEnabled(false);
+    setBackdropEnabled(false);
+    PENDING("MapGuideCtrl.StartMissionGuide");  // then AllMark, and a SquareMark of 895 x 200 at (3.5, 326) on MissionUI
+}
+
+void TaskPanel::Showmission() {
+    CameraMovement& controller = home();
+    if (controller.EntireTaskIng) return;
+    sounds().Click();
+    SetMissiomUIBtnstate(0);
+    controller.tasks().MissionComplete();
+    UpdateMissionInfo();
+    controller.TanChuKuangOpenAnim(controller.MissionUI);
+    PENDING("CameraMovement.CheckDailyAward");
+    PENDING("CameraMovement.ChuangjianGuanggao");  // with a network, IsNet, IsGuanggaoB and above level 6
+    controller.cast().hidePeople();
+
+    const int done = DataLoader::player.CurMission.size();
+    if (DataLoader::player.Unlocklevel >= story::taskGuideLevel && done >= 2 && done <= 4) {
+        setCloseEnabled(true);
+        setTabsEnabled(true);
+        PENDING("MapGuideCtrl.DestroyAllList");
+        PENDING("MapGuideCtrl.ShowMissionGuide");
+    }
+}
+
+void TaskPanel::SetMissiomUIBtnstate(int num) {
+    for (const Ref<Object>& tab : home().MissionUI->at("Btn")->children()) {
+        const bool selected = tab->siblingIndex() == num;
+        home().MissionUI->child(tab->siblingIndex())->setActive(selected);
+        tab->child(0)->at("Select")->setActive(selected);
+        tab->child(0)->at("Normal")->setActive(!selected);
+    }
+}
+
+void TaskPanel::UpdateMissionInfo() {
+    for (const Ref<Object>& row : List(MissionParent->children())) destroyNow(row);
+    const TaskAnalysis* first = nullptr;
+    for (const TaskAnalysis& task : DataLoader::MyTaskData) {
+        if (!DataLoader::player.Mission.contains(task.Id) || story::isFinished(task.Id)) continue;
+        InstantiateTasks(task.Id);
+        if (!first) first = &task;
+    }
+    JingQingQiDai->setActive(!first);
+    if (first) MissionParent->child(0)->at<BtnDouDong>("Button")->setEnabled(true);
+    showChapter(first ? first->RoomId : DataLoader::MyTaskData.last().RoomId);
+}
+
+void TaskPanel::InstantiateTasks(int id) {
+    instantiate(rowTemplate, MissionParent)->require<Task>()->show(story::task(id));
+}
+
+void TaskPanel::showChapter(int room) {
+    int tasks = 0, done = 0;
+    for (const TaskAnalysis& task : DataLoader::MyTaskData) {
+        tasks += task.RoomId == room;
+        done += task.RoomId == room && story::isFinished(task.Id);
+    }
+    chapterName->text = story::room(room).RoomName;
+    chapterProgress->at<Image>("Fill")->fillAmount = static_cast<float>(done) / tasks;
+    chapterProgress->at<Text>("Text")->text = fmt::format("{} / {}", done, tasks);
+    Wstar->at<Text>("Text")->text = toText(DataLoader::player.star);
+}
+
+void TaskPanel::CloseMissionUI() {
+    CameraMovement& controller = home();
+    sounds().Click();
+    if (!controller.tasks().isPlaying()) controller.cast().ShowNpc();
+    controller.Pause_UI->require<Button>()->setEnabled(false);
+    TimeMgr::Wait(0.4f, [this] {
+        home().Pause_UI->setActive(false);
+        setBackdropEnabled(true);
+    });
+    if (controller._gestureScrollRect->gestureScrollRectState == GSRS_Normal) controller.RoomBtn->setActive(true);
+    controller.Missionbtn->setActive(true);
+    controller.UIClickTime = CameraMovement::clickLockSeconds;
+}
+
+void TaskPanel::GotoMap() {
+    constexpr float tapDelay = 0.71f, popUpDelay = 1;
+    if (home().EntireTaskIng || std::exchange(MapClicking, true)) return;
+    leaveForLevel(tapDelay);
+    PENDING("CameraMovement.HuoDongClose");
+    PENDING("JiubaCtrl.CloseActivityBar");
+    TimeMgr::Wait(tapDelay + popUpDelay, [this] {
+        if (!home().PopUpUIObj->active()) MapClicking = false;
+    });
+}
+
+void TaskPanel::leaveForLevel(float delay) {
+    animation().MissionUiGoOn();
+    home().UIClickTime = 0;
+    TimeMgr::Wait(delay, tapLevelButton);
+}
+
+void TaskPanel::TopGameobjectSetTrue() {
+    home().Top->setActive(true);
+    PENDING("CameraMovement.CheckMengxinHongdian");
+    for (const Ref<Object>& icon : home().HuoDongIcon->children())
+        if (const Ref<Object> dot = icon->find("hongdiantishi"); dot && dot->active())
+            CameraMovement::SetIconAnimState(icon, true);
+}
+
+void TaskPanel::setCloseEnabled(bool enabled) {
+    setTappable(Close, enabled);
+}
+
+void TaskPanel::setTabsEnabled(bool enabled) {
+    for (const Ref<Object>& tab : home().MissionUI->at("Btn")->children())
+        tab->child(0)->require<Button>()->setEnabled(enabled);
+}
+
+void TaskPanel::setBackdropEnabled(bool enabled) {
+    setTappable(home().Pause_UI, enabled);
+}
+
+void TaskPanel::flyStarTo(int id) {
+    const Ref<Object> panel = home().MissionUI, star = copyAt(staridle, Wstar->at("Icon"), panel);
+    const auto flight = star->add<AnimationCurveTutor>();
+    flight->num = -1000;
+    flight->SetPos(Vec2(star->localPosition()),
+                   Vec2(panel->toLocal(MissionParent->at(toText(id) + "/Button")->position())));
+}
+
+void TaskPanel::showPayment(int id) {
+    const int price = story::task(id).Star;
+    const Ref<Object> row = MissionParent->at(toText(id)), button = row->at("Button");
+    destroy(copyAt(firework, button, home().MissionUI), 1);
+    const Ref<Object> label = copyAt(Inc, button, home().MissionUI);
+    label->child(0)->require<Text>()->text = toText(-price);
+    destroy(label, 0.5f);
+    Func::PlayAnim(row, "FinshMission");
+    home().StarText->text = Wstar->at<Text>("Text")->text = toText(DataLoader::player.star - price);
+    sounds().StarCost();
+}
+
+List<int> TaskPanel::ListIntersetion(const List<int>& a, const List<int>& b) {
+    List<int> common;
+    for (int fromA : a)
+        for (int fromB : b)
+            if (fromA == fromB) common.add(fromA);
+    return common;
+}
