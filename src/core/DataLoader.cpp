@@ -30,7 +30,9 @@ void DataLoader::reloadPlayer() {
     player = PlayerUtils::Load();
     resetDailyKeysOnNewDay();
     // A task without furniture adds its -1, which saves and the server already hold.
-    for (int done : player.CurMission)
+    List<int> paidFor = player.CurMission;
+    paidFor.add(player.CompleteTaskId);
+    for (int done : paidFor)
         for (const TaskAnalysis& task : MyTaskData)
             if (task.Id == done && !player.FurnitureGet.contains(task.FurnitureId))
                 player.FurnitureGet.add(task.FurnitureId);

@@ -20,6 +20,10 @@
 #include "platform/adverts/NativeAd.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
+#include "story/dialogue/HouseCast.h"
+#include "story/house/HouseFurniture.h"
+#include "story/tasks/TaskFlow.h"
+#include "story/tasks/TaskPanel.h"
 
 COMPONENT(DataLoader) {
     FIELD(TopUi);
@@ -72,11 +76,7 @@ void resumeStory() {
         controller.Is_TaskIn = false;
         controller.TaskIdList.addAll(player.NewTaskList);
     }
-    const auto completed = DataLoader::MyTaskDataMap.find(player.CompleteTaskId);
-    if (!player.is_comp_EndDB && completed != DataLoader::MyTaskDataMap.end() && completed->second.End_Dialogue != -1) {
-        controller.Is_HasFinishTalk = true;
-        controller.DuibaiId = completed->second.End_Dialogue;
-    }
+    controller.tasks().resumeClosingDialogue();
 }
 
 }  // namespace
@@ -112,10 +112,10 @@ Routine DataLoader::MapButtonDrawer() {
     PENDING("DataLoader.GetMission");
     co_await waitSeconds(stepSeconds);
 
-    PENDING("CameraMovement.NPCCreate");
+    home().cast().NPCCreate();
     SetMap();
-    PENDING("CameraMovement.CreateFurniture");  // (0)
-    PENDING("CameraMovement.BlackGroundAndLock");
+    home().furniture().CreateFurniture();
+    home().furniture().BlackGroundAndLock();
     co_await endOfFrame();
 
     showWorld();
@@ -130,15 +130,15 @@ Routine DataLoader::MapButtonDrawer() {
 }
 
 void DataLoader::showWorld() {
-    PENDING("CameraMovement.ShowNpc");
-    PENDING("DataLoader.SetNpcPos");
+    home().cast().ShowNpc();
+    home().cast().SetNpcPos();
     hideCastBeforeStory();
     MapGuideCtrl::_guide->setEnabled(true);
     MapScene::_map->Initialization();
     loadingUI->setActive(false);
     const bool secondTaskIsDue =
         player.Unlocklevel == 6 && player.star >= 1 && player.Mission.size() == 1 && player.CurMission.size() == 1;
-    if (secondTaskIsDue) TimeMgr::Wait(1, [] { PENDING("CameraMovement.ShowMissiomUI"); });
+    if (secondTaskIsDue) TimeMgr::Wait(1, [] { home().taskPanel().ShowMissiomUI(); });
     MapGuideCtrl::_guide->CheckGuide();
     enableclick = true;
     PENDING("DataLoader.SetActivityInfo");

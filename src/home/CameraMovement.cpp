@@ -21,6 +21,10 @@
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "story/GestureScrollRect.h"
+#include "story/dialogue/HouseCast.h"
+#include "story/dialogue/StoryRunner.h"
+#include "story/tasks/TaskFlow.h"
+#include "story/tasks/TaskPanel.h"
 
 COMPONENT(CameraMovement) {
     FIELD(Top);
@@ -107,7 +111,7 @@ void CameraMovement::resumeTasks() {
     if (player.Mission.empty() && !player.CurMission.empty() &&
         player.CurMission.size() < DataLoader::MyTaskData.size()) {
         logs::info("检查新任务~");
-        PENDING("CameraMovement.GetNewMission");  // missionchecktimes = 0, then with the last of CurMission
+        tasks().GetNewMission(player.CurMission.last());
     }
     if (player.Unlocklevel < firstTaskLevel) {
         Is_Task = false;
@@ -120,10 +124,10 @@ void CameraMovement::OnUpdate() {
     PENDING("CameraMovement.DuiHuanCardOpen");  // when Is_VipManthCardGet or Is_VipWeekCardGet asks for it
     PENDING("CameraMovement.CheckMengxinHuodong");
     PENDING("CameraMovement.GetAuthCodeCD60");
-    PENDING("CameraMovement.TaskLiucheng");
+    tasks().TaskLiucheng();
     if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
         (player.Unlocklevel != firstTaskLevel || player.star > 0))
-        PENDING("CameraMovement.ShowMissiomUI");
+        taskPanel().ShowMissiomUI();
     dailyQueue().OnUpdate();
     if (!is_Finishmission) MapGuideCtrl::_guide->CheckGuide();
     if (DataLoader::Data->TaskDuibai.DuiBai.empty()) Is_TaskIn = false;
@@ -141,11 +145,11 @@ void CameraMovement::announceQueuedTask() {
     const auto task = DataLoader::MyTaskDataMap.find(id);
     if (task == DataLoader::MyTaskDataMap.end()) {
         logs::warn("the queued task {} is not in the task table", id);
-    } else if (task->second.Start_Dialogue != -1) {
-        PENDING("DataLoader.GointoTask");  // (task->second, true)
-        Is_TaskIn = true;
-        return;
     } else if (!DataLoader::player.Mission.contains(id)) {
+        if (task->second.Start_Dialogue != -1) {
+            Is_TaskIn = true;
+            return story().GointoTask(task->second, true);
+        }
         logs::info("Mission.Add:{}", id);
         DataLoader::player.Mission.add(id);
     }
@@ -158,9 +162,9 @@ void CameraMovement::endTaskSequence() {
     _gestureScrollRect->setEnabled(true);
     DataLoader::player.is_comp_NewDB = true;
     PlayerUtils::playerSave(DataLoader::player);
-    PENDING("CameraMovement.TopGameobjectSetTrue");
+    taskPanel().TopGameobjectSetTrue();
     for (const char* backdrop : {"../DuihuaBack1", "../DuihuaBack2"}) Top->at(backdrop)->setActive(false);
-    PENDING("CameraMovement.ShowNpc");
+    cast().resumeIdling();
 }
 
 void CameraMovement::showCounts() {

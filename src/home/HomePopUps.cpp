@@ -10,6 +10,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "home/hud/HomeSettings.h"
+#include "story/tasks/TaskPanel.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void CameraMovement::CloseUI() {
     if (notices().NoStar->active()) notices().BuyFurnitureLackOfStarClose();
     if (MissionUI->active()) {
         ClickSound();
-        PENDING("AnimationCtrl.MissionUiGoOn");
+        taskPanel().animation().MissionUiGoOn();
     }
     PENDING("CameraMovement.HuoDongClose");                                                     // if HDUI shows
     if (PopUpUIObj->active() && !levelPopUpIsForced()) PENDING("CameraMovement.PopUpUIClose");  // (1)

@@ -109,19 +109,23 @@ void GestureScrollRect::readPinch() {
 
 void GestureScrollRect::stepTransition() {
     switch (gestureScrollRectState) {
-        case GSRS_ChangeToBig: return beginZoomIn();
-        case GSRS_ChangeToNormal: return beginZoomOut();
-        case GSRS_ChangeToBigx2: return beginZoomCloser();
-        case GSRS_ChangeToBigProcess:
-            if (animationEnds()) arriveInRoom();
-            return;
-        case GSRS_ChangeToNormalProcess:
-            if (animationEnds()) arriveInOverview();
-            return;
-        case GSRS_ChangeToBigx2Process:
-            if (animationEnds()) gestureScrollRectState = GSRS_Bigx2;
-            return;
-        default: return;
+    case GSRS_ChangeToBig:
+        return beginZoomIn();
+    case GSRS_ChangeToNormal:
+        return beginZoomOut();
+    case GSRS_ChangeToBigx2:
+        return beginZoomCloser();
+    case GSRS_ChangeToBigProcess:
+        if (animationEnds()) arriveInRoom();
+        return;
+    case GSRS_ChangeToNormalProcess:
+        if (animationEnds()) arriveInOverview();
+        return;
+    case GSRS_ChangeToBigx2Process:
+        if (animationEnds()) gestureScrollRectState = GSRS_Bigx2;
+        return;
+    default:
+        return;
     }
 }
 

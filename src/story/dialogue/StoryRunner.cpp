@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -34,7 +35,7 @@ List<Ref<Object>> everyone() {
 }
 
 void startFirstLevel() {
-    PENDING("TaikingDataCtrl.GuideInfo");  // ("破损场景结束")
+    TaikingDataCtrl::GuideInfo("破损场景结束");
     music().MusicState = MusicController::playMusic;
     PENDING("ButtonActionController.ArcadeScene");  // Plat{Level 1, Name "1", Scene 1}, no boosters, "QWA", scene 0
 }

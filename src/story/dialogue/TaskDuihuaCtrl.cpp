@@ -63,7 +63,8 @@ List<Ref<Object>> onStage() {
 std::string TaskDuihuaCtrl::SplitDuibaiAsChar(std::string_view text, int count) {
     List<std::string> lines;
     const int length = utf16Length(text);
-    for (int from = 0; from < length; from += count) lines.add(utf16Substring(text, from, std::min(count, length - from)));
+    for (int from = 0; from < length; from += count)
+        lines.add(utf16Substring(text, from, std::min(count, length - from)));
     return join(lines, "\r\n");
 }
 

@@ -82,7 +82,8 @@ bool TaskEffects::isEffect(std::string_view name) {
 
 List<Vec2> TaskEffects::cleaningPath(int room) {
     const std::string name = "RoomEffect" + toText(room);
-    const List<Vec2> path = tables::records(name, [](const TableRow& row) { return Vec2(row.integer(0), row.integer(1)); });
+    const List<Vec2> path =
+        tables::records(name, [](const TableRow& row) { return Vec2(row.integer(0), row.integer(1)); });
     if (path.empty()) fail("{} has no point", name);
     return path;
 }

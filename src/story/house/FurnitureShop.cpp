@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "story/StoryRows.h"
 #include "story/effects/FurnitureShow.h"
 #include "story/effects/TaskEffects.h"
@@ -83,7 +84,7 @@ void FurnitureShop::buy() {
 
     purseFor(row) -= row.costnum;
     if (costsStars(row))
-        PENDING("TaikingDataCtrl.StarCost");  // ("购买主题房间家具")
+        TaikingDataCtrl::StarCost("购买主题房间家具");
     else
         PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, row.costnum)
     DataLoader::player.FurnitureGet.add(id);

@@ -90,7 +90,8 @@ void HouseFurniture::showSkinEffect(int skinId) {
 }
 
 void HouseFurniture::build(const Furniture& row) {
-    const Ref<Object> piece = instantiate(Furniturepre, row.PositionType == indoors ? FurnitureParent : ExteriorwallParent);
+    const Ref<Object> piece =
+        instantiate(Furniturepre, row.PositionType == indoors ? FurnitureParent : ExteriorwallParent);
     piece->name = row.Name;
     piece->setLocalPosition(Vec2(row.posx, row.posy));
     piece->require<FurnitureCtrl>()->FurnitureId = row.Id;
@@ -212,5 +213,6 @@ void HouseFurniture::CloseFurnitureCollider() {
 
 void HouseFurniture::ShowFurnitureCollider() {
     for (const Ref<Object>& piece : FurnitureList)
-        for (const Ref<Object>& part : piece->children()) part->require<Collider>()->setEnabled(rowOf(part).is_click == 1);
+        for (const Ref<Object>& part : piece->children())
+            part->require<Collider>()->setEnabled(rowOf(part).is_click == 1);
 }

@@ -3,6 +3,7 @@
 #include "core/timers/Func.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"

@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -23,13 +24,13 @@ constexpr int repairAttempts = 5;
 
 /// The tutorial points at the first five tasks, and allows nothing else during the first two.
 constexpr int forcedTasks = 2, guidedTasks = 5;
-constexpr const char* guidedTaskEnds[guidedTasks] = {
-    "强制引导 - 点击“解锁房间”完成", "强制引导 - 点击“打扫房间”完成", "引导-点击“装饰灯”完成",
-    "引导-点击“铺上地毯”完成", "引导-点击“安置壁炉”完成"};
+constexpr const char* guidedTaskEnds[guidedTasks] = {"强制引导 - 点击“解锁房间”完成", "强制引导 - 点击“打扫房间”完成",
+                                                     "引导-点击“装饰灯”完成", "引导-点击“铺上地毯”完成",
+                                                     "引导-点击“安置壁炉”完成"};
 
 void reportTap(int id) {
     if (id > guidedTasks) return;
-    PENDING("TaikingDataCtrl.GuideInfo");  // ((id <= forcedTasks ? "强制引导-点击完成“任务”" : "引导-点击“任务”") + toText(id))
+    TaikingDataCtrl::GuideInfo((id <= forcedTasks ? "强制引导-点击完成“任务”" : "引导-点击“任务”") + toText(id));
 }
 
 void releaseGuide() {
@@ -183,7 +184,7 @@ void TaskFlow::finalStep() {
         if (controller.TaskIdList.empty()) controller.cast().resumeIdling();
     }
     if (const int id = DataLoader::player.CompleteTaskId; id >= 1 && id <= guidedTasks)
-        PENDING("TaikingDataCtrl.GuideInfo");  // (guidedTaskEnds[id - 1])
+        TaikingDataCtrl::GuideInfo(guidedTaskEnds[id - 1]);
     story::save();
 }
 
@@ -194,12 +195,6 @@ void TaskFlow::MissionComplete() {
     player.Mission.removeIf([&](int id) { return player.CurMission.contains(id); });
     player.CompleteTaskId = Player::noTask;
     story::saveEverywhere();
-}
-
-void TaskFlow::grantEarnedFurniture() {
-    for (const TaskAnalysis& row : DataLoader::MyTaskData)
-        if (row.FurnitureId != story::none && story::isFinished(row.Id))
-            story::addOnce(DataLoader::player.FurnitureGet, row.FurnitureId);
 }
 
 void TaskFlow::resumeClosingDialogue() {

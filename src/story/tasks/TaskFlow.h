@@ -34,8 +34,6 @@ public:
     /// Commits the finished task.
     void MissionComplete();
 
-    /// At start-up: gives the player the furniture of every task that is paid for.
-    void grantEarnedFurniture();
     /// At start-up: plays the closing dialogue that quitting cut short.
     void resumeClosingDialogue();
     /// At start-up: finds something to do for a player who has no open task left.

@@ -15,6 +15,8 @@
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
+#include "platform/adverts/NativeAd.h"
+#include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -102,7 +104,7 @@ void AnimationCtrl::MissionUiclose() {
 }
 
 void AnimationCtrl::MissionUiGoOn() {
-    PENDING("DataBaseLoad.NativeAdClose");
+    NativeAd::NativeAdClose();
     Func::PlayAnim(object(), "UIClose");
     MissionUiColose();
     TimeMgr::Wait(closeSeconds, [this] {
@@ -129,7 +131,7 @@ AnimationCtrl& TaskPanel::animation() const {
 void TaskPanel::ShowMissiomUI() {
     CameraMovement& controller = home();
     if (controller.isClickLocked() || controller.EntireTaskIng || controller.tasks().isPlaying()) return;
-    PENDING("DataBaseLoad.NativeAdClose");
+    NativeAd::NativeAdClose();
     PENDING("CameraMovement.AlreadyGetDailyRewardClose");
     Func::PlayAnim(controller.Missionbtn, "Button5-11");
     if (controller.store_plane->active()) return;
@@ -150,11 +152,12 @@ void TaskPanel::ShowMissiomUI() {
 }
 
 void TaskPanel::startForcedGuide() {
-    if (DataLoader::player.Mission.size() == 1) PENDING("TaikingDataCtrl.GuideInfo");  // ("强制引导-点击任务图标")
+    if (DataLoader::player.Mission.size() == 1) TaikingDataCtrl::GuideInfo("强制引导-点击任务图标");
     setCloseEnabled(false);
     setTabsEnabled(false);
     setBackdropEnabled(false);
-    PENDING("MapGuideCtrl.StartMissionGuide");  // then AllMark, and a SquareMark of 895 x 200 at (3.5, 326) on MissionUI
+    PENDING(
+        "MapGuideCtrl.StartMissionGuide");  // then AllMark, and a SquareMark of 895 x 200 at (3.5, 326) on MissionUI
 }
 
 void TaskPanel::Showmission() {

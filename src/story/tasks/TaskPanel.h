@@ -40,7 +40,8 @@ public:
     /// The room that the open tasks belong to, and how far it has got.
     Ref<Text> chapterName;
     Ref<Object> chapterProgress;
-    /// The star that flies to a row, the counter that it leaves, the burst at its arrival and the price that floats off.
+    /// The star that flies to a row, the counter that it leaves, the burst at its arrival and the price that floats
+    /// off.
     Ref<Object> staridle, Wstar, firework, Inc;
 
     /// `GotoMap` is under way. Whoever closes the level pop-up clears it.
