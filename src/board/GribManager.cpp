@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
 #include "match/Supporter.h"
+#include "multiboard/BoardSlide.h"
 #include "multiboard/SequentialBoards.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
@@ -34,6 +35,7 @@ void populate(Board& board) {
     if (GribManager::cell->isLongMap) game.startLongMapMove = true;
     if (board.is_Maozi) Hats::SetMaoziCell(board);
     Paths::InstantiateA_To_B();
+    if (game.ChildMapCount > 0) BoardSlide::hideWaitingBoards();
 }
 
 }  // namespace

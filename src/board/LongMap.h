@@ -8,7 +8,7 @@
 struct JewelLogicInfo {
     /// The piece code that it came from.
     int txtId = 0;
-    /// Kind `None` until it has been built, unless the code is that of a plain, random, colour or six piece.
+    /// Until it has been built, a colour that its code leaves to chance may be missing.
     Jewel jewel;
     /// It has been in the window, so `jewel` is its whole state and the code no longer counts.
     bool wasBuilt = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "match/Resolution.h"
+#include "multiboard/LongBoard.h"
 #include "pieces/JewelMoveCtrl.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
@@ -99,6 +100,8 @@ bool isStray(const Ref<JewelObj>& piece) {
 /// A piece that no board knows of would hang on the screen for ever.
 void CheckeJewelIsoutofList() {
     for (const Ref<Object>& child : JewelSpawner::spawn->JewelParent->children()) {
+        // The pieces of waiting boards are switched off.
+        if (!child->active()) continue;
         const Ref<JewelObj> piece = child->get<JewelObj>();
         if (!piece || !isStray(piece)) continue;
         const Jewel& jewel = piece->jewel;
@@ -121,6 +124,8 @@ void SpawnController::onCreate() {
 }
 
 void SpawnController::onUpdate() {
+    // Squares change their meaning while a long board scrolls.
+    if (JewelSpawner::spawn->longBoard().bMoveWholeJewel) return;
     const GameController& game = controller();
     if (game.is_A_To_B_Move || game.runningBlasts > 0) return;
     if (!game.Is_ChainBoxCash && !game.Is_ChainBox_BCash) DELAY -= frame::deltaTime();

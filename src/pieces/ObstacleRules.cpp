@@ -115,18 +115,9 @@ List<std::string> goalFaults(const List<Goal>& goals, const LevelSupply& supply)
     return faults;
 }
 
-bool hasOpenDirectionKey(const Board& board) {
-    constexpr int firstOpenState = 5;
-    return std::any_of(board.JewelMap.begin(), board.JewelMap.end(), [](const TxtJewelObj& entry) {
-        return entry.Type == PieceCode::Fangxiang && entry.ChildType == 1 && entry.AdditionalState >= firstOpenState;
-    });
-}
-
 const ContentCheck obstacleCheck("obstacles", [](ContentReport& report) {
     forEachLevel(report, [&](const LevelFile& level, const std::filesystem::path& file) {
         for (const std::string& fault : ObstacleRules::faultsOf(level)) report.fault(file, 0, fault);
-        if (file.generic_string().ends_with("main/44/44.txt") && !hasOpenDirectionKey(level.first()))
-            report.fault(file, 0, "the lesson of this level needs an open direction key");
     });
 });
 

@@ -4,7 +4,6 @@
 
 #include "board/GribManager.h"
 #include "board/JewelSpawner.h"
-#include "board/MultiCell.h"
 #include "board/SpawnController.h"
 #include "board/cells/CellObj.h"
 #include "board/spawn/ColourDraw.h"
@@ -188,11 +187,12 @@ Then openLevel(GameController& game) {
     if (!game.is_start) return GoOn;
 
     if (game.startMove) {
-        for (const auto& plate : liveBoard().PanziList)
-            if (plate) plate->object().setActive(false);
         silenceHints();
         game.sequence().FirstMapMove();
-    } else if (std::exchange(game.startLongMapMove, false)) {
+    } else if (game.startLongMapMove) {
+        // The run to the far end comes first, behind the cover.
+        if (game.Loading->active()) return EndFrame;
+        game.startLongMapMove = false;
         game.unsettle();
         TimeMgr::Wait(longBoardIntroDelay, [&game] {
             JewelSpawner::spawn->longBoard().moveWholeJewel(longBoardIntroRowSeconds, -boardSize * game.LongMapCount);
@@ -206,7 +206,10 @@ Then openLevel(GameController& game) {
 }
 
 Then slideBetweenBoards(GameController& game) {
-    if (game.MapMove || game.passMove) silenceHints();
+    // The last move on a board is closed first: its obstacles act on that board, and it may have been the last step.
+    if ((!game.MapMove && !game.passMove) || game.isMove || game.isProp) return GoOn;
+
+    silenceHints();
     if (game.MapMove) game.jigsaw().JiemiMapMove(game.MapMoveType);
     if (game.passMove) game.sequence().PassMapMove();
     return GoOn;
@@ -232,7 +235,7 @@ Then playBonus(GameController& game) {
 }
 
 Then placeWaitingBoosters(GameController& game) {
-    if (!game.isWin && game.GameState == PlayState::PLAYING)
+    if (!game.isWin && game.GameState == PlayState::PLAYING && !game.MapMove && !game.passMove)
         game.boosterPlacement().placeWaiting(boosterPlacementDelay);
     return GoOn;
 }
@@ -277,7 +280,7 @@ Then retryStuckAllClear(GameController& game) {
 }
 
 Then takeInput(GameController& game) {
-    if (!game.MapMove) game.input().JewelSelecter();
+    if (!game.MapMove && !game.passMove) game.input().JewelSelecter();
     return GoOn;
 }
 

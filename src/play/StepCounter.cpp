@@ -13,6 +13,7 @@
 #include "match/Resolution.h"
 #include "match/Supporter.h"
 #include "match/SwapInput.h"
+#include "multiboard/JigsawBoards.h"
 #include "pieces/AfterMoveSequence.h"
 #include "play/GameController.h"
 #include "play/PlayCharacters.h"
@@ -95,6 +96,7 @@ bool isOnLastBoard(const GameController& game) {
 
 void winLevel(GameController& game) {
     game.GameState = PlayState::WIN;
+    if (game.MapMove) game.jigsaw().dropMove();
     game.winsetp = game.GameStep;
     game.SoapAndStar->at<Text>("soap/count")->text = toText(DataLoader::player.soap);
     game.SoapAndStar->at<Text>("star/count")->text = toText(DataLoader::player.star);

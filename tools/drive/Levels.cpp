@@ -40,7 +40,8 @@ bool levels::takesInput() {
     const GameController& game = playing();
     const bool machineRuns = game.enabled() && !game.isHeld() && game.StartWait_DELAY <= 0;
     const bool boardRests = game.Is_stable && !game.Is_stop && !game.Is_MagicOrSixPlay && !game.Is_MagicBoxShow &&
-                            !game.is_A_To_B_Move && !game.MapMove && game.PowerJewelDestroyList.empty();
+                            !game.is_A_To_B_Move && !game.MapMove && !game.passMove &&
+                            game.PowerJewelDestroyList.empty();
     const bool moveClosed = !game.isMove && !game.isProp && !game.Is_CollectPlay && !game.isPlacingBooster();
     return game.GameState == PlayState::PLAYING && machineRuns && boardRests && moveClosed;
 }

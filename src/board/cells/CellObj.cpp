@@ -160,7 +160,9 @@ void CellObj::uncover() {
     cell.CellType = 0;
     cell.Type = CellKind::Normal;
     Cell_Up->object().setActive(false);
-    showBase((cell.CellPosition.x + cell.CellPosition.y) % 2 != 0);
+    // The checkerboard of a long board goes by the rows of the whole.
+    const int row = cell.CellPosition.y + GribManager::cell->longMap.curlongMapRow;
+    showBase((cell.CellPosition.x + row) % 2 != 0);
 }
 
 void CellObj::TargetCellCheck(const Cell& counted, int celltype) {

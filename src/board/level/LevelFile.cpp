@@ -138,6 +138,7 @@ LevelFile LevelFile::read(const Bundle& bundle, const std::string& name) {
         const LevelText text = file.named(firstBoardName + i);
         level.boards.add({text.name(), level.isLongMap ? readSegment(text) : readBoard(text, level.jigsawSet.empty())});
     }
+    if (level.furtherCount() == 0) level.isLongMap = false;
     return level;
 }
 

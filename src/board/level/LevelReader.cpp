@@ -7,10 +7,11 @@
 #include "board/level/Difficulty.h"
 #include "board/level/LevelFile.h"
 #include "board/level/LevelSource.h"
-#include "board/spawn/ColourDraw.h"
 #include "board/spawn/PieceBuilder.h"
 #include "core/DataLoader.h"
 #include "engine/storage/Prefs.h"
+#include "multiboard/JigsawBoards.h"
+#include "multiboard/StoredRows.h"
 #include "play/GameController.h"
 #include "play/effects/EffectSpawner.h"
 #include "tutorial/AIGame.h"
@@ -33,25 +34,6 @@ void takeSteps(int steps) {
     EffectSpawner::effect->SetStep(steps);
 }
 
-/// A random piece is drawn now, with no test for matches.
-std::optional<JewelLogicInfo> getJewelLogicDataFormTxtData(const TxtJewelObj& entry) {
-    if (entry.Type == PieceCode::None) return std::nullopt;
-
-    Jewel jewel;
-    if (Colour::isOrdinary(entry.Type)) {
-        jewel = {.Type = PieceKind::Jewel, .JewelType = entry.Type};
-    } else if (entry.Type == PieceCode::Random) {
-        const int drawn = ColourDraw::RandomJewelType(liveBoard());
-        jewel = Colour::canMatch(drawn) ? Jewel{.Type = PieceKind::Jewel, .JewelType = drawn}
-                                        : Jewel{.Type = static_cast<PieceKind>(drawn), .JewelType = Colour::None};
-    } else if (entry.Type == PieceCode::Magic) {
-        jewel = {.Type = PieceKind::Jewel, .JewelType = Colour::Magic, .JewelPower = Power::MAGIC};
-    } else if (entry.Type == PieceCode::Six) {
-        jewel = {.Type = PieceKind::Jewel, .JewelType = Colour::Six, .JewelPower = Power::SIX};
-    }
-    return JewelLogicInfo{.txtId = entry.Type, .jewel = jewel};
-}
-
 GribCellLogicInfo getCellLogicDataFormTxtData(const TxtCellObj& entry) {
     return {CellRules::SetCell(entry, {0, 0}), entry.Type, entry.ChildType, entry.AdditionalState};
 }
@@ -70,14 +52,11 @@ LongMap storeSegments(const LevelFile& level) {
         for (GridPos pos : allSquares) {
             const int row = store.curlongMapRow - boardSize * k + pos.y;
             store.longMapCellData(pos.x, row) = getCellLogicDataFormTxtData(segment.CellMap(pos));
-            if (k > 0) store.longMapJewelData(pos.x, row) = getJewelLogicDataFormTxtData(segment.JewelMap(pos));
+            if (k > 0)
+                store.longMapJewelData(pos.x, row) = StoredRows::getJewelLogicDataFormTxtData(segment.JewelMap(pos));
         }
     }
     return store;
-}
-
-GridPos placeInSet(int index) {
-    return {index % 3, 2 - index / 3};
 }
 
 void layOutJigsawSet(const LevelFile& level) {
@@ -85,13 +64,13 @@ void layOutJigsawSet(const LevelFile& level) {
     game.is_JiemiMap = true;
     game._childMap = level.jigsawSet;
     game.MapIndex = level.jigsawSet.indexOf(level.boards.first().name);
-    game.MapLocation = placeInSet(game.MapIndex);
+    game.MapLocation = JigsawBoards::GetChildMapPos(game.MapIndex);
     game.ChildMapList.resize(level.jigsawSet.size());
     for (const auto& [name, board] : level.boards) {
         const int index = level.jigsawSet.indexOf(name);
         if (index < 0 || game.ChildMapList[index]) continue;
         game.ChildMapList[index] = board;
-        board->offset = (placeInSet(index) - game.MapLocation) * boardSpacing;
+        board->offset = (JigsawBoards::GetChildMapPos(index) - game.MapLocation) * boardSpacing;
     }
 }
 
@@ -122,6 +101,8 @@ void LevelReader::MapReader(const std::string& mapName) {
     GameController& game = controller();
     setLiveBoard(level.boards.first().board);
     takeRules(first);
+    game.is_limitLine = first.is_limitLine;
+    game.limitLineInfo = first.limitLineInfo;
     takeSteps(level.steps);
     for (const Goal& goal : first.info)
         if (GoalKind::isPlate(goal.kind)) game.PanZiType = goal.kind;
@@ -149,6 +130,4 @@ void LevelReader::takeRules(const ChildMap& board) {
     game.is_limit = board.is_limit;
     game.limitStep = board.limitStep;
     game.LimitList = board.LimitList;
-    game.is_limitLine = board.is_limitLine;
-    game.limitLineInfo = board.limitLineInfo;
 }

@@ -25,9 +25,9 @@ constexpr float keyHoverSeconds = 1, keyFlightSeconds = 0.2f;
 
 /// The lesson of this level waits for a tap on a direction key.
 bool isDirectionLesson() {
-    constexpr int lessonLevel = 44, mainMap = 1;
+    constexpr int lessonLevel = JigsawBoards::lessonLevel;
     const auto& level = PLayerInfo::MapPlayer;
-    return level && level->Level == lessonLevel && level->Scene == mainMap &&
+    return level && level->Level == lessonLevel && level->Scene == Plat::mainSet &&
            prefs::getInt(SaveKeys::numbered(SaveKeys::GUIDEMAP_DATA, lessonLevel)) == 0;
 }
 
@@ -59,7 +59,8 @@ void FangxiangObj::CheckFangxiangLock(Ref<Object> effect) {
     lock->isselect = true;
     TimeMgr::Wait(keyHoverSeconds, [effect, lock] { flyKey(effect, lock); });
     TimeMgr::Wait(keyHoverSeconds + keyFlightSeconds, [lock] {
-        if (lock) lock->start(lock->Unlock());
+        // Not the key's own routine, which would stop if the player left its board meanwhile.
+        if (lock) controller().start(lock->Unlock());
     });
 }
 
@@ -75,7 +76,9 @@ void FangxiangObj::Click() {
     GameController& game = controller();
     if (Is_lock || game.MapMove || game.GameState != PlayState::PLAYING || game.PopBoom) return;
     // The board must not be exchanged under a move that is still resolving.
-    if (game.Is_stop || game.isMove || game.isHeld() || !liveBoard().FangxiangList.contains(this)) return;
+    if (game.Is_stop || game.isMove || game.isHeld() || game.isPlacingBooster() ||
+        !liveBoard().FangxiangList.contains(this))
+        return;
     const bool isGuided = PlayGuideCtrl::_guide && PlayGuideCtrl::_guide->is_start;
     if (!isGuided || isDirectionLesson()) game.jigsaw().StartMapMove(Type);
 }

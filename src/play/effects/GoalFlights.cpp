@@ -29,7 +29,7 @@ using Token = GoalFlights::Token;
 /// In pixels, since tokens fly under the goal panel.
 constexpr float tokenBend = 3000;
 
-/// One pending flight. The board may change while it lasts, and its goal goes with the board.
+/// One pending flight. The board may change while it lasts, and in a sequence its goal goes with the board.
 class Flight {
 public:
     explicit Flight(int goal) : goal_(goal), board_(liveBoardRecord()) {
@@ -37,7 +37,10 @@ public:
         ++controller().CollectPlayCount;
     }
 
-    bool hasGoal() const { return board_.lock() == liveBoardRecord() && goal_ < controller().Target.size(); }
+    bool hasGoal() const {
+        const bool sameGoals = controller().is_JiemiMap || board_.lock() == liveBoardRecord();
+        return sameGoals && goal_ < controller().Target.size();
+    }
 
     /// A token under the goal's slot, over that square. Absent once the goal is gone.
     Ref<Object> token(const std::string& name, Vec2 square) const {
