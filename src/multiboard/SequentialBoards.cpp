@@ -64,6 +64,7 @@ void SequentialBoards::FirstMapMove() {
 
     steps_ = 0;
     game.startMove = false;
+    Supporter::sp->setEnabled(true);
     Supporter::sp->RefreshTime(hintDelay);
 }
 

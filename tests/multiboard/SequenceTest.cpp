@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
+#include "play/LevelGoals.h"
 #include "play/TargetObj.h"
 #include "support/BoardPlay.h"
 #include "support/ExpectedErrors.h"
@@ -50,6 +51,9 @@ TEST(BoardSequence, TheIntroSlidesPastEveryBoardAndLeavesOnlyTheFirstInView) {
     EXPECT_EQ(Vec2(liveBoard().BasketList[0]->object().localPosition()), Vec2(3.5f, 2));
     EXPECT_EQ(Vec2(liveBoard().PanziList[0]->object().localPosition()), Vec2(0, 0));
     EXPECT_FALSE(waiting[0]->pieces()[0]->object().active());
+
+    levels::settle(game);
+    game.waitUntil([] { return !pieceAt(0, 0)->is_stopTips || !pieceAt(5, 0)->is_stopTips; }, "a hint", 10);
 }
 
 TEST(BoardSequence, EachGoalBringsTheNextBoardAndOnlyTheLastWins) {
@@ -73,6 +77,18 @@ TEST(BoardSequence, EachGoalBringsTheNextBoardAndOnlyTheLastWins) {
     play.move({0, 0}, {1, 0});
     EXPECT_EQ(game.GameState, PlayState::WIN);
     play.game.waitUntil([&] { return game.isOver; }, "the win screen", 60);
+}
+
+TEST(BoardSequence, ABoardToBeClearedShowsItsOwnPanelAndLeadsOnWhenEmpty) {
+    TestLevel level = boardOf("test", 0);
+    level.boards = {{.name = "clear", .pieces = "0 0 1 0 1 1 / #", .mode = GameMode::AllClear}, boardOf("third", 2)};
+    BoardPlay play(level);
+    play.move({0, 0}, {1, 0});
+    EXPECT_TRUE(controller().goals().AllClean->active());
+
+    play.move({2, 1}, {3, 1});
+    EXPECT_FALSE(controller().goals().AllClean->active());
+    EXPECT_THAT(controller().Target, ElementsAre(Goal{2, 3}));
 }
 
 TEST(BoardSequence, WinningAnEarlierBoardWithTheLastStepIsStillOutOfSteps) {
