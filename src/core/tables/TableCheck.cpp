@@ -27,18 +27,7 @@ constexpr const char* levelTable = "Map";
 
 class TableChecker {
 public:
-    TableChecker(const fs::path& contentDir, ContentReport& report) : contentDir_(contentDir), report_(report) {
-        Bundle::Texts texts;
-        for (const char* folder : {"tables", "dialogue"}) {
-            for (const fs::path& file : files::under(contentDir / folder)) {
-                if (file.extension() == ".md") continue;
-                files_[file.stem()] = file;
-                texts[file.stem()] = files::read(file);
-            }
-        }
-        gameBundle_ = std::exchange(GameTables::configurationAB, Bundle(texts));
-    }
-    ~TableChecker() { GameTables::configurationAB = gameBundle_; }
+    TableChecker(const fs::path& contentDir, ContentReport& report) : files_(contentDir), report_(report) {}
 
     void run() {
         checkHouse();
@@ -48,7 +37,7 @@ public:
         checkRewards();
         checkRewardSources();
         checkChannels();
-        for (const auto& [name, file] : files_) checkByName(name);
+        for (const auto& [name, file] : files_.all()) checkByName(name);
         resolveReferences();
     }
 
@@ -64,9 +53,7 @@ private:
     };
 
     void fault(const Place& place, std::string_view message) {
-        const auto file = files_.find(place.table);
-        report_.fault(file == files_.end() ? contentDir_ / "tables" / (place.table + ".txt") : file->second, place.line,
-                      message);
+        report_.fault(files_.pathOf(place.table), place.line, message);
     }
 
     void expect(bool holds, std::string_view message) {
@@ -118,7 +105,7 @@ private:
         if (id != none) references_.add({here_, target, id});
     }
 
-    void namesText(const std::string& asset) { expect(files_.contains(asset), fmt::format("there is no {}", asset)); }
+    void namesText(const std::string& asset) { expect(files_.all().contains(asset), fmt::format("there is no {}", asset)); }
 
     void namesDialogue(int id) {
         if (id != -1) namesText("Duihua" + toText(id));
@@ -295,10 +282,8 @@ private:
         expectFinalLineFeed();
     }
 
-    fs::path contentDir_;
+    const TableFiles files_;
     ContentReport& report_;
-    Bundle gameBundle_;
-    std::map<std::string, fs::path> files_;
     std::map<std::string, int> rowCounts_;
     std::set<std::string> castNames_, castCodes_;
     List<Reference> references_;
@@ -308,6 +293,27 @@ private:
 const ContentCheck tableCheck("tables", [](ContentReport& report) { checkTables(content::sourceDir(), report); });
 
 }  // namespace
+
+TableFiles::TableFiles(const fs::path& contentDir) : contentDir_(contentDir) {
+    Bundle::Texts texts;
+    for (const char* folder : {"tables", "dialogue"}) {
+        for (const fs::path& file : files::under(contentDir / folder)) {
+            if (file.extension() == ".md") continue;
+            files_[file.stem()] = file;
+            texts[file.stem()] = files::read(file);
+        }
+    }
+    gameBundle_ = std::exchange(GameTables::configurationAB, Bundle(texts));
+}
+
+TableFiles::~TableFiles() {
+    GameTables::configurationAB = gameBundle_;
+}
+
+fs::path TableFiles::pathOf(const std::string& table) const {
+    const auto file = files_.find(table);
+    return file == files_.end() ? contentDir_ / "tables" / (table + ".txt") : file->second;
+}
 
 void checkTables(const fs::path& contentDir, ContentReport& report) {
     TableChecker(contentDir, report).run();

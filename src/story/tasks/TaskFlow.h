@@ -39,6 +39,14 @@ public:
     /// At start-up: finds something to do for a player who has no open task left.
     void GetNewMission(int finishId);
 
+    // For a story told by the level table, which the shipped one is not.
+    /// Raises the home controller's flag for each story column that the level fills.
+    void armLevelStory(int level);
+    void AfterMapWantFinishMission(std::string name);
+    void AfterMapShowMission();
+    /// Opens exactly the first task, and those with a prerequisite done.
+    void SetPlayerMission();
+
 private:
     void choose(int id);
     void pay();

@@ -71,6 +71,16 @@ void tapLevelButton() {
     }
 }
 
+/// The panel grows downwards, so that its first row stays where the guide points.
+void fitToRows(int rows) {
+    constexpr float top = 724, frame = 544, rowHeight = 198;
+    constexpr int mostRows = 4;
+    const float height = frame + rowHeight * std::min(rows, mostRows);
+    const Ref<Object> panel = home().MissionUI;
+    panel->setSize({panel->size().x, height});
+    panel->setPivot({0.5f, 1 - top / height});
+}
+
 /// A copy under `parent`, at the place on the screen where `target` is.
 Ref<Object> copyAt(const Ref<Object>& original, const Ref<Object>& target, const Ref<Object>& parent) {
     return instantiate(original, target->position(), parent);
@@ -198,6 +208,7 @@ void TaskPanel::UpdateMissionInfo() {
         InstantiateTasks(task.Id);
         if (!first) first = &task;
     }
+    fitToRows(first ? MissionParent->childCount() : 2);
     JingQingQiDai->setActive(!first);
     if (first) MissionParent->child(0)->at<BtnDouDong>("Button")->setEnabled(true);
     showChapter(first ? first->RoomId : DataLoader::MyTaskData.last().RoomId);

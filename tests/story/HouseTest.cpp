@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "drive/Home.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Files.h"
+#include "engine/base/Text.h"
+#include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
+#include "engine/storage/DataFolder.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
+#include "story/GestureScrollRect.h"
+#include "story/StoryCheck.h"
+#include "story/StoryRows.h"
+#include "story/house/FurnitureShop.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+Vec2 viewPosition() {
+    return home().Scrollview->anchoredPosition();
+}
+
+bool showsRoom(int id) {
+    return home()._gestureScrollRect->gestureScrollRectState == GSRS_Big &&
+           glm::distance(viewPosition(), Vec2(story::room(id).x, story::room(id).y)) < 1;
+}
+
+void turnWheel(Driver& game, float notches) {
+    input::inject::wheel({540, 960}, notches);
+    game.wait(0.6f);
+}
+
+}  // namespace
+
+TEST(HouseView, ZoomsByWheelAndTapAndPansOnlyInARoom) {
+    Driver game;
+    game.run("house 9 40\nwait .5");
+    EXPECT_TRUE(showsRoom(3));
+
+    turnWheel(game, -1);
+    EXPECT_FLOAT_EQ(home().Scrollview->localScale().x, GestureScrollRect::overviewScale);
+    EXPECT_FALSE(home().Top->active());
+    game.drag({540, 1850}, {800, 1600});
+    EXPECT_EQ(viewPosition(), Vec2(0));
+
+    game.run("tap RoomBtn/6\nwait .5");
+    EXPECT_TRUE(showsRoom(6));
+    EXPECT_TRUE(home().Top->active());
+    EXPECT_FALSE(home().notices().roomunlock_->active());
+    game.tap("6/biack/lock");
+    EXPECT_TRUE(home().notices().roomunlock_->active());
+
+    const Vec2 before = viewPosition();
+    game.drag({400, 900}, {700, 1100});
+    EXPECT_GT(viewPosition().x, before.x + 200);
+}
+
+TEST(HouseView, ALongPressShowsItsRingOnlyInACompleteRoom) {
+    Driver game;
+    for (int done : {17, 18}) {
+        game.run(fmt::format("house 9 {}", done));
+        home().GotoRoom(1);
+        game.wait(0.5f);
+        const Vec2 onFireplace = pointer::toScreen(Vec2(game.find("LivingFireplace/LivingFireplace")->toWorld({0, 200, 0})));
+        input::inject::pointerDown(onFireplace);
+        game.wait(0.47f);
+        EXPECT_EQ(game.isShown("Quanload(Clone)/2"), done == 18);
+        input::inject::pointerUp(onFireplace);
+        game.wait(0.1f);
+        EXPECT_FALSE(game.isShown("Quanload(Clone)"));
+    }
+}
+
+TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
+    constexpr int swing = 111;
+    Driver game;
+    const Player& player = DataLoader::player;
+    game.run("house 9 6\nwait .5\ntap GardenSwing/GardenSwing\nwait .5\ntap goumai\nwait .5");
+    EXPECT_TRUE(home().notices().NoStar->active());
+    EXPECT_EQ(player.star, 2);
+    EXPECT_FALSE(player.FurnitureGet.contains(swing));
+
+    game.run("house 9 2\nwait .5\ntap GardenSwing/GardenSwing\nwait .5\ntap goumai\ntap goumai");
+    EXPECT_EQ(PlayerUtils::Load().star, 3);
+    EXPECT_TRUE(PlayerUtils::Load().FurnitureGet.contains(swing));
+    game.run("until JiajuGetEffect\nwait 1\ntap 540 960\nwait 3");
+    EXPECT_FALSE(home().furnitureShop().is_buyfurniture);
+    EXPECT_TRUE(home().Top->active());
+    EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
+}
+
+TEST(ShippedStory, PassesTheCheckWhichFindsEachPlantedFault) {
+    namespace fs = std::filesystem;
+    const fs::path content = dataFolder::path();
+    for (const char* folder : {"tables", "dialogue"})
+        fs::copy(fs::path("content") / folder, content / folder, fs::copy_options::recursive);
+    ContentReport clean;
+    checkStory(content, clean);
+    ASSERT_THAT(clean.faults(), testing::IsEmpty());
+
+    const fs::path tasks = content / "tables/TaskAnalysis.txt";
+    files::write(tasks, replace(replace(files::read(tasks), "\t5\t4\t1\t修整", "\t5\t4\t1\t跳舞"), "\t9\t-1\t3\t2\t", "\t9\t-1\t9\t1\t"));
+    ContentReport planted;
+    checkStory(content, planted);
+    EXPECT_THAT(planted.faults(), testing::IsSupersetOf({HasSubstr(":5: there is no effect"), HasSubstr(":3: its room may not be clean"),
+                                                         HasSubstr("桂婶 may not have joined")}));
+}

@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+
+#include "drive/Home.h"
+#include "drive/Story.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "story/StoryRows.h"
+#include "story/dialogue/HouseCast.h"
+#include "story/dialogue/StoryRunner.h"
+#include "story/dialogue/TaskDuihuaCtrl.h"
+#include "story/effects/FurnitureShow.h"
+#include "story/house/HouseFurniture.h"
+#include "story/house/RoomBtnObj.h"
+#include "story/tasks/TaskFlow.h"
+#include "support/ExpectedErrors.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+/// No guide runs at this level.
+constexpr int quietLevel = 9;
+
+Player& player() {
+    return DataLoader::player;
+}
+
+void enterWith(Driver& game, int tasksDone, int stars) {
+    storePlayerAt(quietLevel, tasksDone);
+    player().star = stars;
+    story::save();
+    enterHome(game);
+}
+
+void awaitPanel(Driver& game) {
+    game.waitUntil([] { return home().MissionUI->active(); }, "the task panel", 3);
+}
+
+void playTask(Driver& game, bool skip = false) {
+    startNextTask(game);
+    playStoryOut(game, skip);
+    awaitPanel(game);
+}
+
+bool dustIsShown(const std::string& path) {
+    return home().furniture().OldFurniture->at(path)->activeInTree();
+}
+
+TaskAnalysis& taskRow(int id) {
+    return DataLoader::MyTaskData[id - 1];
+}
+
+}  // namespace
+
+TEST(Story, TheFirstTwoTasksOpenAndCleanTheLivingRoomForGood) {
+    Driver game;
+    enterWith(game, 0, 5);
+    EXPECT_TRUE(dustIsShown("1/biack"));
+    playTask(game);
+    EXPECT_FALSE(dustIsShown("1/biack"));
+    EXPECT_TRUE(dustIsShown("1"));
+    playTask(game);
+    EXPECT_FALSE(dustIsShown("1"));
+
+    enterHome(game);
+    EXPECT_EQ(player().star, 3);
+    EXPECT_THAT(player().Mission, ElementsAre(3));
+    EXPECT_FALSE(dustIsShown("1"));
+    EXPECT_TRUE(dustIsShown("2/biack"));
+}
+
+TEST(Story, AFurnitureTaskShowsThePieceFliesItInAndTalks) {
+    Driver game;
+    enterWith(game, 2, 1);
+    const int lamp = story::task(3).FurnitureId;
+    startNextTask(game);
+    game.run("until JiajuGetEffect/Stand/LivingLamp(Clone)\nwait 5");
+    EXPECT_FALSE(player().FurnitureGet.contains(lamp));
+    EXPECT_FALSE(home().Top->active());
+
+    game.run("tap 540 960\nuntil Furniture/LivingLamp(Clone)\nuntil Talking");
+    EXPECT_TRUE(player().FurnitureGet.contains(lamp));
+    EXPECT_EQ(game.text("Talking/Name"), "阿川:");
+    game.run("wait .3\ntap 540 960\ntap 540 960\nwait .1");
+    EXPECT_EQ(game.text("Talking/Name"), "小满:") << "the second tap came too soon to count";
+
+    playStoryOut(game, false);
+    awaitPanel(game);
+    EXPECT_EQ(game.text("MissionUI//4/Name"), "铺上地毯");
+    EXPECT_EQ(player().star, 0);
+}
+
+TEST(Story, TooFewStarsPayNothingAndLeadToTheLevel) {
+    Driver game;
+    storePlayerAt(14, 13);
+    enterHome(game);
+    startNextTask(game);
+    game.wait(2);
+    EXPECT_FALSE(home().MissionUI->active());
+    EXPECT_EQ(player().star, 0);
+    EXPECT_EQ(player().CompleteTaskId, Player::noTask);
+    EXPECT_THAT(player().Mission, ElementsAre(14));
+}
+
+class WholeStory : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(ReadOrSkipped, WholeStory, testing::Bool());
+
+TEST_P(WholeStory, PlaysToItsLastTask) {
+    constexpr int tasks = 104;
+    Driver game;
+    enterWith(game, 0, tasks);
+    for (int done = 1; done <= tasks; ++done) {
+        playTask(game, GetParam());
+        ASSERT_EQ(player().CurMission.size(), done);
+        ASSERT_TRUE(home().Top->active()) << done;
+        ASSERT_EQ(game.isShown("JingQingQiDai"), done == tasks);
+    }
+    EXPECT_EQ(player().star, 0);
+    EXPECT_FALSE(home().Is_HasFinishTalk);
+    EXPECT_EQ(home().NpcList.size(), 12);
+    for (const RegionConfig& region : DataLoader::MyRegionData) {
+        EXPECT_TRUE(RoomBtnObj::RoomLocked(0, region.roomId));
+        for (int id : region.furniturename) EXPECT_TRUE(home().furniture().piece(id)->child(0)->activeInTree()) << id;
+    }
+}
+
+TEST(Story, QuittingAtAnyMomentLosesNothingAndChargesOnce) {
+    Driver game;
+    // A purchase, and the task that leads into the next chapter's opening talk.
+    for (int task : {7, 18}) {
+        bool ranToItsEnd = false;
+        for (int moments = 0; !ranToItsEnd; moments += 3) {
+            SCOPED_TRACE(fmt::format("task {}, quit after {} moments", task, moments));
+            storePlayerAt(quietLevel, task - 1);
+            player().star = 3;
+            player().FurnitureGet.clear();
+            story::save();
+            enterHome(game);
+            startNextTask(game);
+            for (int i = 0; i < moments && !ranToItsEnd; ++i) {
+                tapStoryOn(game, false);
+                ranToItsEnd = player().CurMission.contains(task);
+            }
+            const bool paid = PlayerUtils::Load().star == 2;
+
+            enterHome(game);
+            playStoryOut(game, true);
+            game.wait(1);
+            ASSERT_EQ(player().star, paid ? 2 : 3);
+            ASSERT_THAT(player().Mission, ElementsAre(paid ? task + 1 : task));
+            ASSERT_EQ(player().FurnitureGet.contains(story::task(task).FurnitureId), paid);
+            ASSERT_TRUE(player().is_comp_EndDB && player().is_comp_NewDB && !home().Is_HasFinishTalk);
+            ASSERT_TRUE(home().Top->active());
+        }
+    }
+}
+
+TEST(Story, ADialogueCutShortPlaysAtTheNextStart) {
+    Driver game;
+    enterWith(game, 0, 1);
+    game.run("task\nuntil Talking");
+    const std::string firstLine = game.text("Talking/Text");
+    enterHome(game);
+    game.run("until Talking");
+    EXPECT_EQ(game.text("Talking/Text"), firstLine);
+}
+
+TEST(Story, APurchaseWithoutADialogueStillOpensItsFollowUp) {
+    Driver game;
+    enterWith(game, 6, 1);
+    taskRow(7).End_Dialogue = story::none;
+    playTask(game);
+    EXPECT_THAT(player().Mission, ElementsAre(8));
+}
+
+TEST(Story, ATaskWaitsForAllItsPrerequisites) {
+    Driver game;
+    enterWith(game, 8, 3);
+    for (const List<int>& open : {List<int>{10, 11}, List<int>{11}, List<int>{12}}) {
+        playTask(game, true);
+        EXPECT_EQ(player().Mission, open);
+    }
+}
+
+TEST(Story, AnEmptyTaskListIsRepaired) {
+    Driver game;
+    for (const auto& [done, open] : {std::pair{10, List<int>{11}}, {9, List<int>{10, 11}}}) {
+        storePlayerAt(quietLevel, done);
+        player().Mission.clear();
+        story::save();
+        enterHome(game);
+        game.wait(1);
+        EXPECT_EQ(player().Mission, open);
+    }
+}
+
+TEST(Story, BrokenContentIsNamedAndTheTaskStillEnds) {
+    ExpectedErrors logged;
+    Driver game({.failOnErrors = false});
+    enterWith(game, 0, 3);
+    taskRow(1).effect = "跳舞";
+    taskRow(1).End_Dialogue = 998;
+    taskRow(2).RoomId = 6;
+    DataLoader::MyTaskDataMap[3].Start_Dialogue = taskRow(3).Start_Dialogue = 999;
+    for (int next : {2, 3}) {
+        playTask(game);
+        EXPECT_TRUE(home().Top->active());
+        EXPECT_THAT(player().Mission, ElementsAre(next));
+    }
+    EXPECT_THAT(logged.errors, ElementsAre(HasSubstr("跳舞"), HasSubstr("Duihua998"), HasSubstr("RoomEffect6"),
+                                           HasSubstr("Duihua999")));
+}
+
+TEST(Dialogue, TheNamedCharacterLeaves) {
+    Driver game;
+    enterWith(game, 16, 0);
+    TaskAnalysis scene = story::task(17);
+    scene.Start_Dialogue = 16;
+    home().story().GointoTask(scene, true);
+    const TaskDuihuaCtrl& dialogue = *TaskDuihuaCtrl::task;
+    while (dialogue.index < 4) tapStoryOn(game, false);
+    const Ref<Object> leaver = home().cast().characterNamed("小满"), other = home().cast().characterNamed("阿川");
+    game.waitUntil([&] { return leaver->localScale().x == 0; }, "her exit", 2);
+    EXPECT_EQ(other->localScale().x, HouseCast::personScale);
+}
+
+TEST(Dialogue, TextBreaksAfterEveryFullLine) {
+    EXPECT_EQ(TaskDuihuaCtrl::SplitDuibaiAsChar("一二三", 3), "一二三");
+    EXPECT_EQ(TaskDuihuaCtrl::SplitDuibaiAsChar("一二三四", 3), "一二三\r\n四");
+    EXPECT_EQ(TaskDuihuaCtrl::SplitDuibaiAsChar("一二三四五六", 3), "一二三\r\n四五六");
+}
+
+TEST(Story, ATaskPutsItsRoomBackInItsBaseSkin) {
+    Driver game;
+    storePlayerAt(quietLevel, 2);
+    DataLoader::MySceneData.first().RoomList[0] = 2;
+    SceneConfigurationUtils::SceneConfigurationSave(DataLoader::MySceneData);
+    enterHome(game);
+    EXPECT_TRUE(game.isShown("RoomEffect/FurnituresBuff_11"));
+    playTask(game, true);
+    EXPECT_FALSE(game.isShown("RoomEffect/FurnituresBuff_11"));
+    EXPECT_EQ(SceneConfigurationUtils::SceneConfigurationLoad().first().RoomList[0], RoomSkin::baseSort);
+    EXPECT_THAT(player().FurnitureGet, Contains(story::task(3).FurnitureId));
+}
