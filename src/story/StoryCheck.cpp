@@ -51,10 +51,12 @@ private:
             earlier.insert(before_[id].begin(), before_[id].end());
         }
         require(TaskEffects::isEffect(task.effect), fmt::format("there is no effect \"{}\"", task.effect));
-        require(static_cast<bool>(Sprite::find("Mission/" + task.IconPath)), "there is no sprite Mission/" + task.IconPath);
+        require(static_cast<bool>(Sprite::find("Mission/" + task.IconPath)),
+                "there is no sprite Mission/" + task.IconPath);
 
         const RoomConfig& room = rooms_[task.RoomId - 1];
-        require((task.effect == "开锁") == (room.KaisuoTaskID == task.Id), "the Room table names another unlocking task");
+        require((task.effect == "开锁") == (room.KaisuoTaskID == task.Id),
+                "the Room table names another unlocking task");
         require((task.effect == "打扫") == (room.DasaoTaskID == task.Id), "the Room table names another cleaning task");
         if (room.DasaoTaskID == task.Id)
             report_.attempt(files_.pathOf(taskTable), task.Id, [&] { TaskEffects::cleaningPath(room.Id); });
@@ -107,10 +109,12 @@ private:
         int line = 0;
         for (const FurnitureZujian& part : FurnitureZujianUtils::FurnitureZujianLoad()) {
             List<std::string> sprites{"Furniture/" + part.Name + "1", "Furniture/" + part.tihuanqianjiaju};
-            if (furniture_[part.FurnitureId - 1].costtype != Furniture::notForSale) sprites.add("Jiaju/" + part.Name + "1");
+            if (furniture_[part.FurnitureId - 1].costtype != Furniture::notForSale)
+                sprites.add("Jiaju/" + part.Name + "1");
             ++line;
             for (const std::string& sprite : sprites)
-                expect(static_cast<bool>(Sprite::find(sprite)), "FurnitureZujian", line, "there is no sprite " + sprite);
+                expect(static_cast<bool>(Sprite::find(sprite)), "FurnitureZujian", line,
+                       "there is no sprite " + sprite);
         }
     }
 

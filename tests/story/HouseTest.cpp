@@ -63,7 +63,8 @@ TEST(HouseView, ALongPressShowsItsRingOnlyInACompleteRoom) {
         game.run(fmt::format("house 9 {}", done));
         home().GotoRoom(1);
         game.wait(0.5f);
-        const Vec2 onFireplace = pointer::toScreen(Vec2(game.find("LivingFireplace/LivingFireplace")->toWorld({0, 200, 0})));
+        const Vec2 onFireplace =
+            pointer::toScreen(Vec2(game.find("LivingFireplace/LivingFireplace")->toWorld({0, 200, 0})));
         input::inject::pointerDown(onFireplace);
         game.wait(0.47f);
         EXPECT_EQ(game.isShown("Quanload(Clone)/2"), done == 18);
@@ -101,9 +102,11 @@ TEST(ShippedStory, PassesTheCheckWhichFindsEachPlantedFault) {
     ASSERT_THAT(clean.faults(), testing::IsEmpty());
 
     const fs::path tasks = content / "tables/TaskAnalysis.txt";
-    files::write(tasks, replace(replace(files::read(tasks), "\t5\t4\t1\t修整", "\t5\t4\t1\t跳舞"), "\t9\t-1\t3\t2\t", "\t9\t-1\t9\t1\t"));
+    files::write(tasks, replace(replace(files::read(tasks), "\t5\t4\t1\t修整", "\t5\t4\t1\t跳舞"), "\t9\t-1\t3\t2\t",
+                                "\t9\t-1\t9\t1\t"));
     ContentReport planted;
     checkStory(content, planted);
-    EXPECT_THAT(planted.faults(), testing::IsSupersetOf({HasSubstr(":5: there is no effect"), HasSubstr(":3: its room may not be clean"),
-                                                         HasSubstr("桂婶 may not have joined")}));
+    EXPECT_THAT(planted.faults(),
+                testing::IsSupersetOf({HasSubstr(":5: there is no effect"), HasSubstr(":3: its room may not be clean"),
+                                       HasSubstr("桂婶 may not have joined")}));
 }

@@ -105,7 +105,9 @@ private:
         if (id != none) references_.add({here_, target, id});
     }
 
-    void namesText(const std::string& asset) { expect(files_.all().contains(asset), fmt::format("there is no {}", asset)); }
+    void namesText(const std::string& asset) {
+        expect(files_.all().contains(asset), fmt::format("there is no {}", asset));
+    }
 
     void namesDialogue(int id) {
         if (id != -1) namesText("Duihua" + toText(id));
