@@ -14,6 +14,7 @@
 #include "home/MapScene.h"
 #include "home/energy/EnergyBar.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "home/guides/OpeningComic.h"
 #include "levelmap/Map.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -126,7 +127,8 @@ Routine DataLoader::MapButtonDrawer() {
     else
         CameraMovement::StarPointMoveIndex = player.Unlocklevel;
     resumeStory();
-    home().setEnabled(true);
+    // Until the comic is over, the controller must not announce the first task.
+    home().setEnabled(!OpeningComic::isDue());
 }
 
 void DataLoader::showWorld() {

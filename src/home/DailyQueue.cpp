@@ -228,7 +228,10 @@ DailyQueue::Outcome DailyQueue::firstMonthCardOffer() {
 
 DailyQueue::Outcome DailyQueue::firstMapGuide() {
     if (!isFirstOfferDue()) return Outcome::NotYet;
-    if (prefs::getInt("LEVEL6GUIDER") == 0) PENDING("MapGuideCtrl.StartMapGuide");  // a tap on AllMark ends it
+    if (prefs::getInt("LEVEL6GUIDER") == 0) {
+        MapGuideCtrl::_guide->StartMapGuide();
+        MapGuideCtrl::_guide->endOnMaskTap();
+    }
     return Outcome::Done;
 }
 

@@ -1,16 +1,27 @@
 #include "home/MapScene.h"
 
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/figures/Residents.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ButtonAnim.h"
 
 COMPONENT(MapScene) {
     FIELD(ButtonList);
 }
+
+namespace {
+
+void updateResidents(const List<Ref<Object>>& figures) {
+    for (const Ref<Object>& figure : figures) {
+        const Ref<Resident> resident = figure->get<Resident>();
+        if (figure->active() && resident && resident->enabled()) resident->OnUpdate();
+    }
+}
+
+}  // namespace
 
 void MapScene::Initialization() {
     NpcList = home().NpcList;
@@ -27,7 +38,7 @@ void MapScene::onUpdate() {
     if (input::backPressed() && !guide.is_start) controller.CloseUI();
     if (controller.enabled()) controller.OnUpdate();
     if (guide.enabled()) guide.OnUpdate();
-    PENDING("RuleCtrl.OnUpdate");  // for each of NpcList that is active and has an enabled one
-    PENDING("PetCtrl.OnUpdate");   // the same for PetList
+    updateResidents(NpcList);
+    updateResidents(PetList);
     ButtonAnim::updateAll(ButtonList);
 }

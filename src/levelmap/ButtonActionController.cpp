@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/loading/Load_MtoP.h"
@@ -30,7 +31,7 @@ void finishEntryGuide() {
         const std::string key = SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, guide);
         if (DataLoader::player.Unlocklevel != level || prefs::getInt(key) != 0) continue;
         prefs::setInt(key, 1);
-        PENDING("MapGuideCtrl.DestroyAllList");
+        MapGuideCtrl::_guide->DestroyAllList();
     }
 }
 

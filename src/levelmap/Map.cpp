@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPreview.h"
 
@@ -28,7 +29,7 @@ enum NodePart { Face, PlayedFace, OpenNumber, FirstStar, LockedNumber = 6, Playe
 void clearFirstLevelsGuide() {
     const int unlocked = DataLoader::player.Unlocklevel;
     if (unlocked > lastGuidedLevel) return;
-    PENDING("MapGuideCtrl.DestroyAllList");  // and hide AllMark, which stops blocking taps
+    MapGuideCtrl::_guide->DestroyAllList();
     if (unlocked == lastGuidedLevel) prefs::setInt("LEVEL6GUIDER", 1);
 }
 

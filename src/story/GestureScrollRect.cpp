@@ -1,6 +1,5 @@
 #include "story/GestureScrollRect.h"
 
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -137,7 +136,7 @@ Vec2 GestureScrollRect::samePlaceAt(float scale) const {
 void GestureScrollRect::beginZoomIn() {
     if (zoomGuideIsAt(zoomedOut)) {
         story::setGuideStep(zoomGuide, learnt);
-        PENDING("MapGuideCtrl.GuideEnd");
+        MapGuideCtrl::_guide->GuideEnd();
     }
     Vec2 target = CameraMovement::ContentPos;
     if (content->localScale().y > roomScale)
@@ -199,8 +198,8 @@ void GestureScrollRect::arriveInOverview() {
     home().RoomBtn->setActive(true);
     if (!zoomGuideIsAt(notBegun)) return;
     story::setGuideStep(zoomGuide, zoomedOut);
-    PENDING("MapGuideCtrl.GuideEnd");
-    PENDING("MapGuideCtrl.StartSceneSuoxiao");
+    MapGuideCtrl::_guide->GuideEnd();
+    MapGuideCtrl::_guide->StartSceneSuoxiao();
 }
 
 bool GestureScrollRect::mayPan() const {

@@ -4,7 +4,7 @@
 
 class Figure;
 
-/// What the people and the pet have in common, in the house and as a dialogue's portraits.
+/// A character whose mood the story sets. On its own it is a dialogue's portrait; see `Resident` for the house.
 class HouseFigure : public Component {
 public:
     /// The rig's animations, in its order.
@@ -23,15 +23,23 @@ public:
         teshu3,   ///< Shy.
         walk,
     };
+    static constexpr int noState = -1;
     static constexpr float walkSpeed = 150;
 
     /// The character's code, such as "QWA".
     std::string Name;
     Ref<Figure> skeletonAnimation;
-    int state = -1;
+    int state = noState;
 
-    void SetNpcState(int type);
+    virtual void SetNpcState(int type);
+    /// How long a state lasts, which for a gesture is a little less than its animation. 0 for an unknown state.
     float GetAnimationTime(int type) const;
-    /// Walks to a local position.
-    void MoveToPos(Vec2 pos);
+    /// Walks to a local position. A portrait stays where it is.
+    virtual void MoveToPos(Vec2) {}
+
+protected:
+    static bool isState(int type) { return type >= chijing && type <= walk; }
+
+    /// What `enter` loses of its animation's length.
+    float enterCut_ = 0.2f;
 };

@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "home/guides/OpeningComic.h"
 #include "net/protocal/Profile.h"
 #include "platform/DataBaseLoad.h"
 
@@ -77,7 +79,7 @@ void ProfileChoice::datafg() {
         PlayerUtils::playerSaveOnline(DataLoader::player);
         break;
     case TSFG:
-        PENDING("MapGuideCtrl.ManhuaObj");  // hide it
+        if (MapGuideCtrl::_guide) MapGuideCtrl::_guide->comic->ManhuaObj->setActive(false);
         showNumbers(*dataBD, DataLoader::player);
         showNumbers(*dataFWQ, DataLoader::playeronline);
         break;

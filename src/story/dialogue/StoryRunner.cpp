@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
@@ -111,7 +112,7 @@ void StoryRunner::duihuaend(int taskId) {
     if (controller.TaskIdList.empty()) player.is_comp_NewDB = true;
     story::save();
     if (player.Unlocklevel == 2 && story::guideStep(2) == 0 && player.star > 0 && player.Mission.size() == 1)
-        PENDING("MapGuideCtrl.CheckMissionIn");
+        MapGuideCtrl::_guide->CheckMissionIn();
     if (isOpeningTalk()) return startFirstLevel();
 
     showBackdrops(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/StoryRows.h"
@@ -51,7 +52,7 @@ void FurnitureShop::offer(int furnitureId) {
     if (!hasPrice || is_buyfurniture || DataLoader::player.FurnitureGet.contains(furnitureId)) return;
     id = furnitureId;
     is_buyfurniture = isAsking_ = true;
-    if (skinGuideIsPointing()) PENDING("MapGuideCtrl.upfinger");  // destroy it, and DestroyAllList
+    if (skinGuideIsPointing()) MapGuideCtrl::_guide->DestroyAllList();
 
     destroyChildren(Jiaju);
     HouseFurniture& house = home().furniture();
@@ -113,7 +114,8 @@ Routine FurnitureShop::deliver() {
     co_await home().furnitureShow().JiajuGoumaiJiesuo(id);
     if (skinGuideIsPointing()) {
         story::setGuideStep(skinGuide, bought);
-        PENDING("MapGuideCtrl.is_roomskin");  // = true, and enable the tutorial
+        MapGuideCtrl::_guide->is_roomskin = true;
+        MapGuideCtrl::_guide->setEnabled(true);
     }
     is_buyfurniture = false;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
@@ -39,7 +40,7 @@ void releaseGuide() {
     if (player.Unlocklevel != story::taskGuideLevel || player.star <= 0 || done >= guidedTasks) return;
     // Guides 2 and 3 are those of the two forced tasks.
     if (done < forcedTasks && story::guideStep(2 + done) == 0) story::setGuideStep(2 + done, 1);
-    PENDING("MapGuideCtrl.GuideEnd");
+    MapGuideCtrl::_guide->GuideEnd();
     home().taskPanel().setBackdropEnabled(true);
 }
 

@@ -107,7 +107,7 @@ void Task::choose() {
 
 void AnimationCtrl::MissionUiclose() {
     if (DataLoader::player.Unlocklevel == story::taskGuideLevel && MapGuideCtrl::_guide->is_start)
-        PENDING("MapGuideCtrl.GuideEnd");
+        MapGuideCtrl::_guide->GuideEnd();
     if (home().is_MissionAni) return;
     home().notices().tiShiKuang->setActive(false);
     MissionUiGoOn();
@@ -154,7 +154,7 @@ void TaskPanel::ShowMissiomUI() {
     TimeMgr::Wait(0.35f, [this] {
         if (!MapGuideCtrl::_guide->is_start) setBackdropEnabled(true);
     });
-    PENDING("MapGuideCtrl.DestroyAllList");
+    MapGuideCtrl::_guide->DestroyAllList();
     const Player& player = DataLoader::player;
     const bool firstTaskIsOpen = player.Mission.contains(1) || player.Mission.contains(2);
     if (player.Unlocklevel == story::taskGuideLevel && firstTaskIsOpen && !story::isFinished(2)) startForcedGuide();
@@ -186,8 +186,8 @@ void TaskPanel::Showmission() {
     if (DataLoader::player.Unlocklevel >= story::taskGuideLevel && done >= 2 && done <= 4) {
         setCloseEnabled(true);
         setTabsEnabled(true);
-        PENDING("MapGuideCtrl.DestroyAllList");
-        PENDING("MapGuideCtrl.ShowMissionGuide");
+        MapGuideCtrl::_guide->DestroyAllList();
+        MapGuideCtrl::_guide->ShowMissionGuide();
     }
 }
 

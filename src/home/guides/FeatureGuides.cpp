@@ -1,0 +1,181 @@
+// The guides that other features ask for: activities, room skins, boosters, furniture and the pet's name.
+
+#include "core/DataLoader.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "home/hud/ActivityIcons.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "story/GestureScrollRect.h"
+#include "story/house/FurnitureShop.h"
+
+namespace {
+
+constexpr int unlockTips = 2, selectSkinTips = 3, unlockSkinTips = 5, themeRoomTips = 7;
+
+/// The values of `PintuGuideIndex` and `MengxinGuideIndex`.
+enum SkinGuideStep { waiting = -1, due = 0, roomWasHeld = 1 };
+constexpr float zoomSeconds = 0.4f, lingerSeconds = 3;
+/// In `Player::MengXinFuLi`: the newcomer has seen the skin guide.
+constexpr int skinGuideSeen = -1;
+
+constexpr int petName = 1;
+
+struct BoosterGuide {
+    const char* slot;
+    int tips;
+};
+constexpr BoosterGuide boosterGuides[] = {{"BoomHvBtn", 1}, {"MagicBtn", 3}, {"SixBtn", 5}};
+
+}  // namespace
+
+void MapGuideCtrl::CheckGuide() {
+    if (!enabled()) return;
+    checkActivities();
+    if (CameraMovement::PintuGuide) stepThemeRoomGuide();
+    if (CameraMovement::MengxinGuide) stepNewcomerSkinGuide();
+}
+
+void MapGuideCtrl::checkActivities() {
+    if (!std::exchange(huodongicon, true)) {
+        PENDING("DataBaseLoad.ActivityList");  // note, by ActivityType, which activities have begun
+        home().activityIcons().ShowHuoDongIcon();
+    }
+    PENDING("CameraMovement.HuoDongOpen");  // the tour dog, once ever (TOURDOG), at the level after dovviklevel
+    PENDING("DataBaseLoad._Pintu");         // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
+}
+
+void MapGuideCtrl::stepThemeRoomGuide() {
+    const int step = std::exchange(CameraMovement::PintuGuideIndex, waiting);
+    if (step == due) {
+        TipsList = GuideTips::GetTipsInfo(themeRoomTips);
+        PENDING("DataBaseLoad._Pintu");  // the room is that of the skin furnitureID
+        askForLongPress(1, [this] { showTip(0); });
+    } else if (step == roomWasHeld) {
+        DestroyAllList();
+        showTip(1);
+        TimeMgr::Wait(lingerSeconds, [this] {
+            CameraMovement::PintuGuide = false;
+            GuideEnd();
+        });
+    }
+}
+
+void MapGuideCtrl::stepNewcomerSkinGuide() {
+    const int step = std::exchange(CameraMovement::MengxinGuideIndex, waiting);
+    if (step == due) {
+        askForLongPress(1, [this] { showTip({0, 391, "长按房间，显示房间皮肤替换界面"}); });
+    } else if (step == roomWasHeld) {
+        DestroyAllList();
+        TimeMgr::Wait(lingerSeconds, [this] {
+            CameraMovement::MengxinGuide = false;
+            GuideEnd();
+            Player& player = DataLoader::player;
+            if (player.MengXinFuLi.contains(skinGuideSeen)) return;
+            player.MengXinFuLi.add(skinGuideSeen);
+            if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
+            PlayerUtils::playerSave(player);
+        });
+    }
+}
+
+void MapGuideCtrl::askForLongPress(int room, std::function<void()> explain) {
+    begin();
+    home()._gestureScrollRect->SetState(GSRS_ChangeToBig, room);
+    TimeMgr::Wait(zoomSeconds, [this, explain] {
+        lock(home()._gestureScrollRect);
+        showMask();
+        addMark(CircularMark, home().Top, {420, 420});
+        addPointer(FingerTouch, home().Top, {0, 0})->setLocalScale(1.2f);
+        explain();
+    });
+}
+
+void MapGuideCtrl::StartMapPropGuide(int type) {
+    if (type < 1 || type > std::ssize(boosterGuides)) fail("there is no booster guide {}", type);
+    const BoosterGuide& guide = boosterGuides[type - 1];
+    const Ref<Object> slot = home().PopUpUIObj->at(guide.slot);
+    is_start = true;
+    lockAll(home().Pause_UI);
+    lockAll(home().PopUpUIObj->parent(), slot);
+    showMask();
+    addMark(CircularMark, slot, slot->size() + Vec2(60, 60));
+    addArrow(Arrow_d, slot, {0, 205});
+    TipsList = GuideTips::GetPropTipsInfo(guide.tips);
+    showTip(0);
+}
+
+void MapGuideCtrl::PropGuideEnd(int key) {
+    prefs::setInt(SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, key), 1);
+    GuideEnd();
+}
+
+void MapGuideCtrl::StarNameGuide(int type) {
+    if (is_start) return;
+    is_start = true;
+    showMask(true);
+    lockAll(home().MapBtn);
+    lockAll(home().PopUpUIObj->parent());
+    Mingming->setActive(true);
+    if (type != petName) return;
+    NameType = petName;
+    Mingming->at<Text>("tip")->text = "请输入宠物昵称：";
+}
+
+void MapGuideCtrl::ConfirmNameRight() {
+    const Ref<InputField> field = Mingming->at<InputField>("Back/InputField");
+    if (!Checkname(field->text)) {
+        field->text.clear();
+        field->at<Text>("Placeholder")->text = "输入的昵称含有非法字符";
+        return;
+    }
+    if (NameType == petName) {
+        prefs::setInt(SaveKeys::numbered(SaveKeys::NAMEGUIDE_DATA, petName), 1);
+        TaikingDataCtrl::PlayerNewFinish("狗命名引导");
+        prefs::setString(SaveKeys::DOGNAME_DATA, field->text);
+    }
+    GuideEnd();
+}
+
+bool MapGuideCtrl::Checkname(std::string_view name) {
+    const auto isInName = [&](const std::string& word) { return !word.empty() && contains(name, word); };
+    return DataBaseLoad::Illegalcharacters.indexIf(isInName) < 0;
+}
+
+void MapGuideCtrl::StartUnlockGuide() {
+    for (const float x : {264.f, 14.f, -233.f}) addArrow(Arrow_d, object(), {x, 344});
+    TipsList = GuideTips::GetTipsInfo(unlockTips);
+    showTip(0);
+}
+
+void MapGuideCtrl::StartSelectSkinGuide() {
+    TipsList = GuideTips::GetTipsInfo(selectSkinTips);
+    showTip(1);
+}
+
+void MapGuideCtrl::StartJiesuoRoomSkin(int step) {
+    is_start = true;
+    showMask();
+    PENDING("CameraMovement.AchCloButton");  // steps 1 and 2 mark a tab of the achievements, with an arrow below it
+    TipsList = GuideTips::GetTipsInfo(unlockSkinTips);
+    showTip(step);
+}
+
+void MapGuideCtrl::StartRoomkin() {
+    is_roomskin = true;
+    prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 6), 2);
+}
+
+void MapGuideCtrl::StartJiajuBuy() {
+    setEnabled(false);
+    const Ref<Object> buy = home().furnitureShop().goumai;
+    addArrow(Arrow_d, buy, {0, 180});
+    lockAll(buy->at("../quxiao"));
+}

@@ -1,0 +1,128 @@
+// The guides that the player's progress starts: the level button, the first tasks and the zoom.
+
+#include "core/DataLoader.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
+#include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "home/guides/OpeningComic.h"
+#include "story/GestureScrollRect.h"
+#include "story/tasks/TaskPanel.h"
+
+namespace {
+
+constexpr int firstMapGuideLevel = 2, firstMissionLevel = 6, zoomLevel = 12;
+constexpr const char* firstMissionKey = "FirstMission";
+constexpr int firstMissionTips = 1, zoomTips = 4;
+
+/// The zoom guides' preference, and its values.
+constexpr int zoomKey = 5;
+constexpr int zoomLearnt = 1, zoomedOut = 2;
+
+/// Far enough above a button of the bottom row for the arrow's tip to reach it.
+constexpr Vec2 overButton{0, 200};
+/// In the task panel: its first row, and below that row's button.
+constexpr Vec2 firstRow{0, 326}, firstRowSize{920, 220}, underFirstRow{272, 160};
+
+bool isFirstTaskWaiting() {
+    return DataLoader::player.Mission.size() == 1 && DataLoader::player.CurMission.empty();
+}
+
+Ref<Object> levelButton() {
+    return home().MapBtn->at("render");
+}
+
+}  // namespace
+
+void MapGuideCtrl::OnUpdate() {
+    if (time > 0) {
+        time -= frame::deltaTime();
+        return;
+    }
+    const Player& player = DataLoader::player;
+    const int level = player.Unlocklevel;
+    if (OpeningComic::isDue()) return comic->step();
+    if (level == zoomLevel) return stepZoomGuide();
+    if (is_start || !isFirstTaskWaiting()) return;
+
+    if (level >= firstMapGuideLevel && level < firstMissionLevel)
+        StartMapGuide();
+    else if (level == firstMissionLevel && player.star > 0 && !home().Is_Task && prefs::getInt(firstMissionKey) == 0)
+        startFirstMissionGuide();
+}
+
+void MapGuideCtrl::StartMapGuide() {
+    begin();
+    lock(home()._gestureScrollRect);
+    lockAll(home().Top, home().MapBtn);
+    showMask(true);
+    addMark(SquareMark, levelButton(), levelButton()->size() + Vec2(36, 36));
+    addArrow(Arrow_d, levelButton(), overButton);
+}
+
+void MapGuideCtrl::StartAddMapArrow() {
+    ArrowList.remove(addArrow(Arrow_d, levelButton(), {0, 250}));
+}
+
+void MapGuideCtrl::startFirstMissionGuide() {
+    const Ref<Object> button = home().Missionbtn;
+    begin();
+    lock(home()._gestureScrollRect);
+    lockAll(home().Top, button);
+    showMask();
+    addMark(CircularMark, button, button->size() + Vec2(44, 44));
+    addArrow(Arrow_d, button, overButton + Vec2(0, 20));
+    TipsList = GuideTips::GetTipsInfo(firstMissionTips);
+    showTip(0);
+    prefs::setInt(firstMissionKey, 1);
+}
+
+void MapGuideCtrl::StartMissionGuide() {
+    is_start = true;
+    showMask();
+    addMark(SquareMark, home().MissionUI, firstRowSize, firstRow);
+    ShowMissionGuide();
+}
+
+void MapGuideCtrl::ShowMissionGuide() {
+    addArrow(Arrow_u, home().MissionUI, underFirstRow);
+}
+
+void MapGuideCtrl::AutoShowMissionUI() {
+    home().taskPanel().ShowMissiomUI();
+}
+
+void MapGuideCtrl::stepZoomGuide() {
+    const int reached = prefs::getInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, zoomKey));
+    if (reached == zoomLearnt || home().is_Finishmission) return;
+    // An open panel would keep the zoom from the player, who could not get at the panel's task either.
+    if (!is_start && !home().Pause_UI->active() && !home().Is_Task && !home().EntireTaskIng) StartSceneKuoda();
+
+    // The view hands over to the second guide only the first time, not after a restart between the two.
+    if (is_start && index == 0 && reached == zoomedOut &&
+        home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal) {
+        GuideEnd();
+        StartSceneSuoxiao();
+    }
+}
+
+void MapGuideCtrl::StartSceneKuoda() {
+    begin(0);
+    lockAll(home().Top);
+    addPointer(FingerMove, home().Top->parent(), {0, 0});
+    TipsList = GuideTips::GetTipsInfo(zoomTips);
+    showTip(0);
+}
+
+void MapGuideCtrl::StartSceneSuoxiao() {
+    const Ref<Object> room = home().RoomBtn->child(0), canvas = home().Top->parent();
+    const Vec2 middle(canvas->toLocal(room->position()));
+    const Vec2 size = room->rect().size() * Vec2(room->worldScale()) / Vec2(canvas->worldScale());
+    begin(1);
+    lockAll(home().Top);
+    lockAll(home().RoomBtn, room);
+    addMark(SquareMark, canvas, size + Vec2(30, 30), middle);
+    addPointer(FingerTouch, canvas, middle);
+    TipsList = GuideTips::GetTipsInfo(zoomTips);
+    showTip(1);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/List.h"
+
+/// A guide's tip, and where its box goes.
+struct SceneGuide {
+    float x = 0, y = 0;
+    std::string info;
+};
+
+namespace GuideTips {
+
+/// The tables "Scene_n" and "Prop_n". One that is missing or malformed is logged, and gives no tips.
+List<SceneGuide> GetTipsInfo(int level);
+List<SceneGuide> GetPropTipsInfo(int index);
+
+/// Duibai: a text. Wraps a tip at 11 characters a line.
+std::string SplitDuibaiAs11Char(std::string_view text);
+/// Wraps a caption at 18, despite the name.
+std::string SplitDuibaiAs14Char(std::string_view text);
+
+}  // namespace GuideTips
