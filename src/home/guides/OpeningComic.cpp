@@ -43,12 +43,12 @@ struct Caption {
     const char* text;
 };
 constexpr Caption captions[] = {
-    {1, "20XX年的一天，相恋多年的阿川和小满，终于要结婚啦！"},
-    {1, "正当阿川为婚房愁得睡不着觉的时候，他收到了一封奶奶寄来的信。"},
+    {1, "20XX年的一天，相恋多年的一对恋人阿川和小满，终于要结婚啦！"},
+    {1, "正当阿川为了婚房愁得睡不着觉的时候，他收到了一封奶奶寄来的信。"},
     {2, "从未见过面的奶奶，留给孙子一栋洋房，还有一只名叫Dovvik的小狗。"},
     {3, "众人得知此事后大吃一惊"},
-    {4, "信里夹着洋房的照片。正愁没有场地的阿川决定：婚礼就办在屋顶露台！"},
-    {4, "两人一拍即合，照着奶奶留下的地址，赶在大家前头出发了。"},
+    {4, "看着信里的照片，正愁场地的阿川决定：婚礼就办在洋房的屋顶露台上！"},
+    {4, "小两口一拍即合，照着奶奶留下的地址，赶在大家前头出发了。"},
     {5, "然而，美好的事情往往伴随着一些“惊喜”和“意外”"},
 };
 constexpr int captionCount = std::size(captions);
@@ -199,7 +199,8 @@ void OpeningComic::SetDuibai(int caption) {
     if (!Manhua) return;
     TalkingUI->setActive(true);
     if (caption < 0 || caption >= captionCount) return;
-    TalkingUI->at<Text>("Text")->text = GuideTips::SplitDuibaiAs14Char(captions[caption].text);
+    // A closing quote stays on the line of its word.
+    TalkingUI->at<Text>("Text")->text = replace(GuideTips::SplitDuibaiAs14Char(captions[caption].text), "\r\n”", "”\r\n");
     TalkingUI->at<Animator>("Text")->play("FadeIn");
 }
 
