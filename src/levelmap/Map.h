@@ -28,7 +28,6 @@ public:
     void onPress() override;
     void onRelease() override;
     void onExit() override { is_MouseHover = false; }
-
-private:
+    /// Opens the level's pop-up; the first levels start at once.
     void enterLevel();
 };

@@ -1,5 +1,6 @@
 // The guides that other features ask for: activities, room skins, boosters, furniture and the pet's name.
 
+#include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Pending.h"
@@ -29,10 +30,11 @@ constexpr int skinGuideSeen = -1;
 constexpr int petName = 1;
 
 struct BoosterGuide {
-    const char* slot;
+    /// The slot's `PreLevelBooster::type`.
+    int booster;
     int tips;
 };
-constexpr BoosterGuide boosterGuides[] = {{"BoomHvBtn", 1}, {"MagicBtn", 3}, {"SixBtn", 5}};
+constexpr BoosterGuide boosterGuides[] = {{3, 1}, {1, 3}, {2, 5}};
 
 }  // namespace
 
@@ -101,7 +103,7 @@ void MapGuideCtrl::askForLongPress(int room, std::function<void()> explain) {
 void MapGuideCtrl::StartMapPropGuide(int type) {
     if (type < 1 || type > std::ssize(boosterGuides)) fail("there is no booster guide {}", type);
     const BoosterGuide& guide = boosterGuides[type - 1];
-    const Ref<Object> slot = home().PopUpUIObj->at(guide.slot);
+    const Ref<Object> slot = home().PopUpUIObj->at("Pop")->at(PreLevelBooster::ofType(guide.booster)->slotName);
     is_start = true;
     lockAll(home().Pause_UI);
     lockAll(home().PopUpUIObj->parent(), slot);

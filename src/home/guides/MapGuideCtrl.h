@@ -48,6 +48,8 @@ public:
     /// Only takes away what is seen of it.
     void DestroyAllList();
     void CheckMissionIn() { is_start = false; }
+    /// Shows `Arrow_u` or `Arrow_d` until either of those. Its tip bobs from `position` 100 towards its target.
+    Ref<Object> addArrow(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 position);
 
     // The first levels and tasks.
 
@@ -92,7 +94,6 @@ private:
     void showTip(const SceneGuide& tip);
     Ref<Object> addMark(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 size, Vec2 position = Vec2(0));
     Ref<Object> addPointer(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 position);
-    Ref<Object> addArrow(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 position);
     void lock(const Ref<Component>& control);
     /// Locks every button and collider on and under `root`, except those within `spared`.
     void lockAll(const Ref<Object>& root, const Ref<Object>& spared = {});

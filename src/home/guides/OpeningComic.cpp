@@ -200,7 +200,8 @@ void OpeningComic::SetDuibai(int caption) {
     TalkingUI->setActive(true);
     if (caption < 0 || caption >= captionCount) return;
     // A closing quote stays on the line of its word.
-    TalkingUI->at<Text>("Text")->text = replace(GuideTips::SplitDuibaiAs14Char(captions[caption].text), "\r\n”", "”\r\n");
+    TalkingUI->at<Text>("Text")->text =
+        replace(GuideTips::SplitDuibaiAs14Char(captions[caption].text), "\r\n”", "”\r\n");
     TalkingUI->at<Animator>("Text")->play("FadeIn");
 }
 

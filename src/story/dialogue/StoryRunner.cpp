@@ -1,11 +1,10 @@
 #include "story/dialogue/StoryRunner.h"
 
-#include "core/sound/MusicController.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "levelmap/Map.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
@@ -37,8 +36,7 @@ List<Ref<Object>> everyone() {
 
 void startFirstLevel() {
     TaikingDataCtrl::GuideInfo("破损场景结束");
-    music().MusicState = MusicController::playMusic;
-    PENDING("ButtonActionController.ArcadeScene");  // Plat{Level 1, Name "1", Scene 1}, no boosters, "QWA", scene 0
+    home().MapBtn->require<Map>()->enterLevel();
 }
 
 }  // namespace
