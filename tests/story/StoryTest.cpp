@@ -135,7 +135,6 @@ TEST(Story, QuittingAtAnyMomentLosesNothingAndChargesOnce) {
             SCOPED_TRACE(fmt::format("task {}, quit after {} moments", task, moments));
             storePlayerAt(quietLevel, task - 1);
             player().star = 3;
-            player().FurnitureGet.clear();
             story::save();
             enterHome(game);
             startNextTask(game);

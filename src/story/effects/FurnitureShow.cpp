@@ -16,6 +16,7 @@
 #include "story/house/HouseFurniture.h"
 #include "story/tasks/TaskFlow.h"
 #include "story/tasks/TaskPanel.h"
+#include "engine/base/Pending.h"
 
 COMPONENT(FurnitureShow) {
     FIELD(JiajuGetEffect);
@@ -107,6 +108,7 @@ Routine FurnitureShow::awaitTap() {
     do co_await nextFrame();
     while (!input::pointerPressed());
     is_JiajuGet = false;
+    PENDING("CameraMovement.PintuSkinGet");  // and MengxinSkinGet: room skins are presented in this panel too
     home().cast().hideEveryone();
     flash().show();
     Func::PlayAnim(JiajuGetEffect, "Leave");

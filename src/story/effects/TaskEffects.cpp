@@ -146,6 +146,7 @@ Routine TaskEffects::ShowRoomEffect(int room) {
         tween::moveTo(broom, Vec3(path[i], 0), 2 * smokeDelay, {.ease = Ease::OutQuad, .local = true});
         const Ref<Object> smoke = spawnInHouse("Map/Skel/Yanwu", path[i], 100);
         smoke->setActive(false);
+        broom->setSiblingIndex(-1);
         Func::DelayedSetable(smokeDelay, smoke, true);
         destroy(smoke, seconds - strokeSeconds * i);
     }

@@ -246,6 +246,7 @@ void TaskPanel::CloseMissionUI() {
 
 void TaskPanel::GotoMap() {
     constexpr float tapDelay = 0.71f, popUpDelay = 1;
+    PENDING("CameraMovement.Is_alreadyGetDailyReward");  // return while it is set
     if (home().EntireTaskIng || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
     PENDING("CameraMovement.HuoDongClose");

@@ -27,6 +27,8 @@ void storePlayerAt(int level, int tasksDone) {
     player.CurMission.clear();
     player.Mission.clear();
     player.NewTaskList.clear();
+    player.CompleteTaskId = Player::noTask;
+    player.FurnitureGet.removeIf([](int id) { return DataLoader::MyFurnitureData.hasIndex(id - 1); });
     for (int task = 1; task <= tasksDone; ++task) player.CurMission.add(task);
     if (tasksDone < DataLoader::MyTaskData.size()) player.Mission.add(tasksDone + 1);
     player.is_comp_NewDB = player.is_comp_EndDB = true;
