@@ -54,9 +54,19 @@ TaskAnalysis& taskRow(int id) {
 
 }  // namespace
 
-TEST(Story, TheFirstTwoTasksOpenAndCleanTheLivingRoomForGood) {
+TEST(Story, TheOpeningTalkEndsInTheFirstLevel) {
     Driver game;
-    enterWith(game, 0, 5);
+    game.run("house\nwait 1");
+    for (int taps = 0; !DataLoader::Data->IsInTask && taps < 200; ++taps) game.run("tap 540 960\nwait .4");
+    game.run("until Talking");
+    playStoryOut(game, false);
+    game.run("until scene PlayScene");
+    EXPECT_THAT(player().Mission, ElementsAre(1));
+}
+
+TEST(Story, TheGuidedFirstTasksOpenAndCleanTheLivingRoomForGood) {
+    Driver game;
+    game.run("house 6\nwait 2");
     EXPECT_TRUE(dustIsShown("1/biack"));
     playTask(game);
     EXPECT_FALSE(dustIsShown("1/biack"));
@@ -94,11 +104,8 @@ TEST(Story, AFurnitureTaskShowsThePieceFliesItInAndTalks) {
 
 TEST(Story, TooFewStarsPayNothingAndLeadToTheLevel) {
     Driver game;
-    storePlayerAt(14, 13);
-    enterHome(game);
-    startNextTask(game);
-    game.wait(2);
-    EXPECT_FALSE(home().MissionUI->active());
+    enterWith(game, 13, 0);
+    game.run("task\nuntil scene PlayScene");
     EXPECT_EQ(player().star, 0);
     EXPECT_EQ(player().CompleteTaskId, Player::noTask);
     EXPECT_THAT(player().Mission, ElementsAre(14));

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "engine/anim/Tween.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -46,6 +47,12 @@ void face(const Ref<Object>& character, bool left) {
 
 void showShadow(const Ref<Object>& character, bool shown) {
     character->child(1)->setActive(shown);
+}
+
+void popUp(const Ref<Object>& portrait) {
+    const float scale = isPet(portrait) ? petPortraitScale : personPortraitScale;
+    portrait->setLocalScale({scale * 0.9f, scale * 0.75f, 1});
+    tween::scaleTo(portrait, {scale, scale, 1}, 0.25f, {.ease = Ease::OutBack});
 }
 
 void hideBubbles() {
@@ -194,6 +201,7 @@ void TaskDuihuaCtrl::showSpeaker(const Ref<Object>& speaker) {
     face(speaker, lines.Direction[index] == DialogueConfig::facingLeft);
     for (const Ref<Object>& portrait : RuleList) {
         const bool speaks = figureOf(portrait).Name == figureOf(speaker).Name;
+        if (speaks && !portrait->active()) popUp(portrait);
         portrait->setActive(speaks);
         if (!speaks) continue;
         figureOf(portrait).SetNpcState(lines.Animation[index]);
@@ -252,9 +260,7 @@ void TaskDuihuaCtrl::CreateTalkingNpc(std::string_view displayName) {
     const std::string code = HouseCast::codeOf(displayName);
     if (code.empty()) return;
     const Ref<Object> portrait = instantiate(loadTemplate("EffectPref/Map/NPC/Talk/" + code), Talking);
-    const float scale = code == HouseCast::petCode ? petPortraitScale : personPortraitScale;
     portrait->setActive(false);
-    portrait->setLocalScale({scale, scale, 1});
     portrait->setSiblingIndex(0);
     RuleList.add(portrait);
     placePortrait(portrait, RuleList.size() % 2 == 1);

@@ -3,6 +3,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Tween.h"
+#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,6 @@
 #include "story/house/HouseFurniture.h"
 #include "story/tasks/TaskFlow.h"
 #include "story/tasks/TaskPanel.h"
-#include "engine/base/Pending.h"
 
 COMPONENT(FurnitureShow) {
     FIELD(JiajuGetEffect);

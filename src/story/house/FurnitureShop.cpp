@@ -11,6 +11,7 @@
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/StorePanel.h"
 #include "story/StoryRows.h"
 #include "story/effects/FurnitureShow.h"
 #include "story/effects/TaskEffects.h"
@@ -101,7 +102,7 @@ void FurnitureShop::refuse() {
     if (costsStars(story::furniture(id)))
         home().notices().BuyFurnitureLackOfStarOpen();
     else
-        TimeMgr::Wait(0.3f, [] { PENDING("CameraMovement.GotoShop"); });
+        TimeMgr::Wait(0.3f, [] { home().store().GotoShop(); });
 }
 
 Routine FurnitureShop::deliver() {
