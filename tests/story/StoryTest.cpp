@@ -66,7 +66,8 @@ TEST(Story, TheOpeningTalkEndsInTheFirstLevel) {
 
 TEST(Story, TheGuidedFirstTasksOpenAndCleanTheLivingRoomForGood) {
     Driver game;
-    game.run("house 6\nwait 2");
+    game.run("house 6\nwait 2\ntap bottomIcon/Mission\nwait 1\nback\ntap 540 100\nwait 1");
+    EXPECT_TRUE(home().MissionUI->active()) << "the first task is forced";
     EXPECT_TRUE(dustIsShown("1/biack"));
     playTask(game);
     EXPECT_FALSE(dustIsShown("1/biack"));

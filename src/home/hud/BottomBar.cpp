@@ -23,7 +23,8 @@ constexpr int hardLevel = 2;
 }  // namespace
 
 void BottomBar::onUpdate() {
-    const int tasks = DataLoader::player.Mission.size();
+    const int tasks =
+        DataLoader::player.Mission.size() - DataLoader::player.Mission.contains(DataLoader::player.CompleteTaskId);
     if (tasks == shownTasks_) return;
     shownTasks_ = tasks;
     openTasks->text = toText(tasks);

@@ -155,10 +155,11 @@ void TaskPanel::ShowMissiomUI() {
         if (!MapGuideCtrl::_guide->is_start) setBackdropEnabled(true);
     });
     MapGuideCtrl::_guide->DestroyAllList();
+    Showmission();
     const Player& player = DataLoader::player;
     const bool firstTaskIsOpen = player.Mission.contains(1) || player.Mission.contains(2);
-    if (player.Unlocklevel == story::taskGuideLevel && firstTaskIsOpen && !story::isFinished(2)) startForcedGuide();
-    Showmission();
+    if (player.Unlocklevel == story::taskGuideLevel && player.star > 0 && firstTaskIsOpen && !story::isFinished(2))
+        startForcedGuide();
 }
 
 void TaskPanel::startForcedGuide() {
@@ -166,8 +167,7 @@ void TaskPanel::startForcedGuide() {
     setCloseEnabled(false);
     setTabsEnabled(false);
     setBackdropEnabled(false);
-    PENDING(
-        "MapGuideCtrl.StartMissionGuide");  // then AllMark, and a SquareMark of 895 x 200 at (3.5, 326) on MissionUI
+    MapGuideCtrl::_guide->StartMissionGuide();
 }
 
 void TaskPanel::Showmission() {
@@ -277,6 +277,7 @@ void TaskPanel::setCloseEnabled(bool enabled) {
 void TaskPanel::setTabsEnabled(bool enabled) {
     for (const Ref<Object>& tab : home().MissionUI->at("Btn")->children())
         tab->child(0)->require<Button>()->setEnabled(enabled);
+    home().MissionUI->at<Button>("Story/Play")->setEnabled(enabled);
 }
 
 void TaskPanel::setBackdropEnabled(bool enabled) {

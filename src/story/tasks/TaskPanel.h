@@ -63,7 +63,7 @@ public:
     /// Shows the HUD again.
     void TopGameobjectSetTrue();
 
-    /// What a guide locks: the close button, the tabs and the backdrop.
+    /// What a guide locks: the close button, the tabs (with the way to the level) and the backdrop.
     void setCloseEnabled(bool enabled);
     void setTabsEnabled(bool enabled);
     void setBackdropEnabled(bool enabled);
