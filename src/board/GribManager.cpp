@@ -48,7 +48,13 @@ COMPONENT(GribManager) {
 
 void GribManager::onCreate() {
     cell = this;
-    for (const char* path : cellSprites) CellSprite.add(Sprite::load(path));
+    CellSprite = loadCellSprites();
+}
+
+List<Sprite> GribManager::loadCellSprites() {
+    List<Sprite> sprites;
+    for (const char* path : cellSprites) sprites.add(Sprite::load(path));
+    return sprites;
 }
 
 Routine GribManager::GribMapCreate(std::string MapName) {

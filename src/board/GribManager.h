@@ -15,6 +15,8 @@ public:
     /// While it is active, falling pieces are cut off at the holes and at the top of the board.
     Ref<Object> MaskParent;
     List<Sprite> CellSprite;
+    /// What `CellSprite` holds, for scenes without a board.
+    static List<Sprite> loadCellSprites();
 
     bool isLongMap = false;
     LongMap longMap;

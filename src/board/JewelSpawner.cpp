@@ -27,14 +27,19 @@ COMPONENT(JewelSpawner) {
     HANDLER(EnableAllJewel);
 }
 
-void JewelSpawner::onCreate() {
-    for (int colour = 0; colour < Colour::ordinaryCount; ++colour) {
-        NoShadowJewel.add(Sprite::load(fmt::format("Jewels1/{}", colour)));
-        JewelSprite.add(Sprite::load(fmt::format("Jewels/{}", colour * MaterialsPool::variantsPerColour)));
-    }
+List<Sprite> JewelSpawner::JewelSprite() {
+    List<Sprite> sprites;
     for (int colour = 0; colour < Colour::ordinaryCount; ++colour)
-        JewelSprite.add(Sprite::load(fmt::format("Jewels/qiqiu{}", colour)));
-    for (const char* path : obstacleIcons) JewelSprite.add(Sprite::load(path));
+        sprites.add(Sprite::load(fmt::format("Jewels/{}", colour * MaterialsPool::variantsPerColour)));
+    for (int colour = 0; colour < Colour::ordinaryCount; ++colour)
+        sprites.add(Sprite::load(fmt::format("Jewels/qiqiu{}", colour)));
+    for (const char* path : obstacleIcons) sprites.add(Sprite::load(path));
+    return sprites;
+}
+
+void JewelSpawner::onCreate() {
+    for (int colour = 0; colour < Colour::ordinaryCount; ++colour)
+        NoShadowJewel.add(Sprite::load(fmt::format("Jewels1/{}", colour)));
 
     _materialsPool = std::make_shared<MaterialsPool>();
     _materialsPool->MaterialsInstantiate();

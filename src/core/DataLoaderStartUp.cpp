@@ -15,6 +15,7 @@
 #include "home/energy/EnergyBar.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
+#include "levelmap/LevelPopUp.h"
 #include "levelmap/Map.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -58,8 +59,7 @@ void hideCastBeforeStory() {
 
 void reopenLevelPopUp() {
     const int row = CameraMovement::StarPointMoveIndex - 1;
-    if (row >= 0 && row < DataLoader::MyData.size())
-        PENDING("CameraMovement.PopUpShow");  // (MyData[row], 0.2, false, true, -1)
+    if (row >= 0 && row < DataLoader::MyData.size()) home().popUp().PopUpShow(DataLoader::MyData[row]);
 }
 
 /// Hands the controller whatever part of the story was left unfinished.

@@ -10,6 +10,8 @@
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "home/hud/HomeSettings.h"
+#include "levelmap/LevelBrowser.h"
+#include "levelmap/LevelPopUp.h"
 #include "story/tasks/TaskPanel.h"
 
 namespace {
@@ -21,6 +23,15 @@ constexpr float storeCloseSeconds = 0.5f;
 /// The guides of these levels lead to the pop-up's start button and nowhere else.
 bool levelPopUpIsForced() {
     return DataLoader::player.Unlocklevel == 2 || DataLoader::player.Unlocklevel == 3;
+}
+
+/// Only the one in front.
+void closeLevelPanels() {
+    LevelPopUp& popUp = home().popUp();
+    if (home().DaoJuBuyPanel->active()) return popUp.CloseDaoJuBuyPanel();
+    if (popUp.jingqingqidai->active()) return popUp.closelianwang();
+    if (!popUp.isPopup) return inScene<LevelBrowser>().close();
+    if (!levelPopUpIsForced()) popUp.PopUpUIClose(LevelPopUp::byCloseButton);
 }
 
 }  // namespace
@@ -55,8 +66,8 @@ void CameraMovement::CloseUI() {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
-    PENDING("CameraMovement.HuoDongClose");                                                     // if HDUI shows
-    if (PopUpUIObj->active() && !levelPopUpIsForced()) PENDING("CameraMovement.PopUpUIClose");  // (1)
+    PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
+    closeLevelPanels();
     PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, SocialBtnClose, ConfirmChanceUIClose
 }
 
@@ -70,10 +81,7 @@ void CameraMovement::closeStore() {
         return;
     }
     is_PropToshop = false;
-    letBackdropTakeTaps(false);
-    TimeMgr::Wait(closeSeconds, [this] { letBackdropTakeTaps(true); });
-    for (const Ref<Object>& purchase : {DaoJuBuyPanel, PopUpUIObj, PopUpUIObj->find("../Back")})
-        Func::DelayedSetable(storeCloseSeconds, purchase, false);
+    popUp().PopUpUIClose(LevelPopUp::atOnce);
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

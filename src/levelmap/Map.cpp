@@ -11,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/ButtonActionController.h"
+#include "levelmap/LevelPopUp.h"
 #include "levelmap/LevelPreview.h"
 
 COMPONENT(Map) {
@@ -96,7 +97,7 @@ void Map::onRelease() {
 }
 
 void Map::enterLevel() {
-    if (DataLoader::player.Unlocklevel >= firstPopUpLevel) return PENDING("CameraMovement.PopUpShow");
+    if (DataLoader::player.Unlocklevel >= firstPopUpLevel) return home().popUp().PopUpShow(map);
     if (LevelPreview::MapReader(map->Name, map->Scene))
         ButtonActionController::ArcadeScene(map, MapInfo::forFirstLevels());
 }

@@ -159,10 +159,11 @@ void LevelGoals::showPicture(Object& icon, int i) const {
     if (isChick) EffectSpawner::effect->spawn("UIJi", chickPlace, 0, icon)->setLocalScale(chickScale);
 }
 
-Sprite LevelGoals::GetTargetIconSprite(int kind) const {
-    if (Colour::isOrdinary(kind)) return JewelSpawner::spawn->JewelSprite[kind];
-    if (pieceIcons.contains(kind)) return JewelSpawner::spawn->JewelSprite[pieceIcons.at(kind)];
-    if (plateIcons.contains(kind)) return GribManager::cell->CellSprite[plateIcons.at(kind)];
+Sprite LevelGoals::GetTargetIconSprite(int kind) {
+    static const List<Sprite> pieces = JewelSpawner::JewelSprite(), cells = GribManager::loadCellSprites();
+    if (Colour::isOrdinary(kind)) return pieces[kind];
+    if (pieceIcons.contains(kind)) return pieces[pieceIcons.at(kind)];
+    if (plateIcons.contains(kind)) return cells[plateIcons.at(kind)];
     return {};
 }
 

@@ -23,7 +23,7 @@ public:
     void ShowTarget();
     /// Hides the panel, whichever mode it shows.
     void hide();
-    Sprite GetTargetIconSprite(int kind) const;
+    static Sprite GetTargetIconSprite(int kind);
     /// Shows what is left of goal `i`, and clears `Is_CollectPlay` after the last flight.
     void TargetCountChange(int i, Match match = Match::ByKind);
     /// Brings a drop target back onto the board. False if there is no place for it.

@@ -30,11 +30,7 @@ void CloseBtnObj::returnToPurchase() {
     CameraMovement& scene = home();
     if (!std::exchange(scene.is_PropToshop, false)) return scene.Pause_UI->setActive(false);
     TimeMgr::Wait(0.2f, [&scene] { scene.letBackdropTakeTaps(true); });
-    TimeMgr::Wait(0.5f, [&scene] {
-        scene.DaoJuBuyPanel->setActive(true);
-        for (const Ref<Text>& label : scene.DaoJuBuyPanel->allInChildren<Text>())
-            if (label->object().path().ends_with("Buy/Cost/Cost")) colourByPurse(*label);
-    });
+    TimeMgr::Wait(0.5f, [&scene] { scene.DaoJuBuyPanel->setActive(true); });
 }
 
 COMPONENT(CloseBtnObj) {}

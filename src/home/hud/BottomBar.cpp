@@ -2,7 +2,6 @@
 
 #include "core/DataLoader.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -57,5 +56,4 @@ void BottomBar::ChangeMapPicColor() {
                       DataLoader::MyData[level - 1]->MapInformationType == hardLevel;
     MapPic->sprite = Sprite::load(hard ? "MainSceneTop/DifficultMap" : "MainSceneTop/NormalMap");
     MapPic->at<Text>("Text")->outline = Color::hex(hard ? 0xa8301f : 0x2f7d1c);
-    PENDING("CameraMovement.SetPopUIColorPink");  // if hard, else SetPopUIColorBlue
 }

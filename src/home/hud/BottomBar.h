@@ -22,7 +22,7 @@ public:
     void LockBtn();
     void ShowBottomIconState();
     void toggleFold();
-    /// Colours the level button and the level pop-up by how hard the next level is.
+    /// Colours the level button by how hard the next level is.
     void ChangeMapPicColor();
 
 private:

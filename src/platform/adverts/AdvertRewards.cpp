@@ -1,9 +1,11 @@
 #include "platform/adverts/AdvertRewards.h"
 
+#include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
 #include "play/win/WinUI.h"
@@ -31,10 +33,20 @@ void showGoods(const RewardConfig& row) {
     PENDING("CameraMovement.CloseTanChuangADS");  // if TanChuangADS shows
 }
 
+BoosterChoice timedBoostersOf(const RewardConfig& row) {
+    BoosterChoice given;
+    const int timedRow = row.amount(RewardSlot::TimedReward) - 1;
+    if (!DataLoader::MyTimeLimitedRewardData.hasIndex(timedRow)) return given;
+    for (const PreLevelBooster& booster : PreLevelBooster::all()) {
+        const int entry = static_cast<int>(booster.kind) - static_cast<int>(BoosterKind::Magic);
+        given.*booster.chosen = DataLoader::MyTimeLimitedRewardData[timedRow].Reward[entry].has_value();
+    }
+    return given;
+}
+
 void grantBooster(const RewardConfig& row) {
     addToRecord(row);
-    // Whether entries 0, 1, 2 and 6 of the row's timed reward are filled.
-    if (atHome()) PENDING("CameraMovement.AdMustUseTimeLimitMapProp");
+    if (atHome()) home().boosterSlots().AdMustUseTimeLimitMapProp(timedBoostersOf(row));
 }
 
 void startCooldown(SaveKeys::Key key) {
@@ -57,7 +69,7 @@ void followUp(AdvertType type) {
         if (inLevel()) PENDING("Timer.IncStep");  // (3, true), then set is_AdsXubu
         return;
     case AdvertType::Booster:
-        if (atHome()) PENDING("CameraMovement.CheckTimeLimitMapProp");
+        if (atHome()) home().boosterSlots().CheckTimeLimitMapProp();
         if (inLevel()) PENDING("Timer.CheckPropMapCount");  // (true), then MustUseTimeLimitMapProp
         return;
     case AdvertType::DoubleCoins:

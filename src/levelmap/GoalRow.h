@@ -1,0 +1,11 @@
+#pragma once
+
+#include "board/Kinds.h"
+#include "board/Records.h"
+#include "engine/scene/Component.h"
+
+/// A level's goals as pictures with counts, away from the board. Its template is "levelmap/Goals".
+class GoalRow : public Component {
+public:
+    void show(GameMode mode, const List<Goal>& goals);
+};

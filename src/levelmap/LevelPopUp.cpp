@@ -1,0 +1,190 @@
+#include "levelmap/LevelPopUp.h"
+
+#include "boosters/shared/BoosterShop.h"
+#include "boosters/shared/BoosterSlots.h"
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "levelmap/GoalRow.h"
+#include "levelmap/LevelLaunch.h"
+#include "levelmap/LevelPreview.h"
+#include "levelmap/MapCloseButton.h"
+#include "levelmap/PopUpScheme.h"
+#include "play/Timer.h"
+#include "story/tasks/TaskPanel.h"
+
+COMPONENT(LevelPopUp) {
+    FIELD(PopUpUIObj);
+    FIELD(PopUpUIBack);
+    FIELD(PopuiClose);
+    FIELD(Pop);
+    FIELD(goals);
+    FIELD(LevelCount);
+    FIELD(TargetInfo);
+    FIELD(mapfinger);
+    FIELD(jingqingqidai);
+    FIELD(missionbiandaxuhua);
+    HANDLER(PopUpUIClose);
+    HANDLER(closelianwang);
+    HANDLER(ShowDaoJuBuyPanel);
+    HANDLER(boosterChosen);
+}
+
+namespace {
+
+/// Up to this level an arrow points at the start button, and before it the backdrop does not close the window.
+constexpr int lastGuidedLevel = 6;
+/// The hint comes after more starts than this without a win.
+constexpr int startsBeforeHint = 3;
+
+constexpr float growSeconds = 0.4f, backdropDelay = 0.35f, closeSeconds = 0.3f;
+
+const LevelSet& levelsOf(int levelSet) {
+    if (levelSet == Plat::barSet) return DataLoader::MyJiubaMap;
+    return levelSet == Plat::jigsawSet ? DataLoader::MyPintuMap : DataLoader::MyData;
+}
+
+template <class T>
+const T& anyOf(const List<T>& list) {
+    return list[rng::range(0, list.size())];
+}
+
+bool currentLevelIsHard() {
+    const int row = DataLoader::player.Unlocklevel - 1;
+    return DataLoader::MyData.hasIndex(row) && DataLoader::MyData[row]->MapInformationType == Plat::hardLevel;
+}
+
+void endTaskPanelsTap() {
+    home().taskPanel().MapClicking = false;
+}
+
+}  // namespace
+
+void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
+    if (biandaxuhua) BiandaXuhua();
+    if (level->Scene == Plat::mainSet && level->Level > DataLoader::MyData.size()) {
+        jingqingqidai->setActive(true);
+        return endTaskPanelsTap();
+    }
+    if (isPopup) return;
+    const auto preview = home().isClickLocked() ? std::nullopt : LevelPreview::MapReader(level->Name, level->Scene);
+    if (!preview) return endTaskPanelsTap();
+
+    map = std::move(level);
+    goals->show(preview->GameType, preview->GameInfo);
+    PopUpClick();
+    openWindow();
+}
+
+void LevelPopUp::closelianwang() {
+    jingqingqidai->setActive(false);
+}
+
+void LevelPopUp::BiandaXuhua() {
+    missionbiandaxuhua->setActive(true);
+    Func::DelayedSetable(growSeconds, missionbiandaxuhua, false);
+}
+
+void LevelPopUp::PopUpClick() {
+    const Plat& row = *levelsOf(map->Scene)[map->Level - 1];
+    const bool isMain = map->Scene == Plat::mainSet;
+    CameraMovement::is_jiuba = map->Scene == Plat::barSet;
+    CameraMovement::is_pintu = map->Scene == Plat::jigsawSet;
+    CameraMovement::PintuToMap |= CameraMovement::is_pintu;
+    RuleName = anyOf(row.RuleList);
+    SceneIndex = anyOf(row.SceneList) - 1;
+
+    paint();
+    LevelCount->text = CameraMovement::is_pintu ? "拼图" : fmt::format("第 {} 关", map->Level);
+    TargetInfo->text = row.TargetInfo;
+    if (DataLoader::player.Unlocklevel <= lastGuidedLevel)
+        PENDING("MapGuideCtrl.Arrow_d");  // over "Play/Play", in ArrowList
+    if (isMain) giveFirstBooster();
+    Pop->takesTaps = true;
+    Pop->CheckPropuse(!isMain);
+    Pop->CheckTimeLimitMapProp();
+    Pop->MustUseTimeLimitMapProp();
+    PENDING("CameraMovement.LiChengBeiOpen");  // and the bubble panel: open for a main level, else closed
+}
+
+void LevelPopUp::paint() {
+    const bool pink = !CameraMovement::is_jiuba && (CameraMovement::is_pintu || currentLevelIsHard());
+    (pink ? SetPopUIColorPink : SetPopUIColorBlue)(*PopUpUIObj);
+}
+
+void LevelPopUp::openWindow() {
+    stopAllRoutines();
+    isPopup = true;
+    setMapFrozen(true);
+    home().Pause_UI->setActive(true);
+    home().Pause_UI->require<Button>()->setEnabled(false);
+    mapfinger->setActive(false);
+    home().launch().showCost();
+    showWindow(true);
+    start(afterOpening());
+    if (prefs::getInt(Timer::MAPFALLTIME) > startsBeforeHint) start(hintAtBooster());
+}
+
+Routine LevelPopUp::afterOpening() {
+    co_await waitSeconds(backdropDelay);
+    if (DataLoader::player.Unlocklevel >= lastGuidedLevel) home().letBackdropTakeTaps(true);
+}
+
+void LevelPopUp::showWindow(bool shown) {
+    PopUpUIObj->setActive(shown);
+    PopUpUIBack->setActive(shown);
+    if (!shown) return;
+    Func::PlayAnim(PopUpUIObj, "UIOpen");
+    Func::PlayAnim(PopuiClose->object(), "CloseAppear");
+}
+
+void LevelPopUp::setMapFrozen(bool frozen) {
+    CameraMovement& scene = home();
+    scene.setEnabled(!frozen);
+    scene.fade->blocksTaps = frozen;
+    scene.RoomBtn->setActive(!frozen);
+    DataLoader::enableclick = !frozen;
+}
+
+MapInfo LevelPopUp::launchInfo() const {
+    PENDING("CameraMovement.is_paopao");  // Its value goes into is_Paopao.
+    return {Pop->choice, RuleName, SceneIndex, CameraMovement::is_jiuba, CameraMovement::is_pintu};
+}
+
+void LevelPopUp::PopUpUIClose(int closetype) {
+    if (!isPopup || home().launch().goInPinTuMap) return;
+    if (closetype == byCloseButton) return PopuiClose->click();
+
+    isPopup = false;
+    stopAllRoutines();
+    PENDING("CameraMovement.AchievementClose");
+    endTaskPanelsTap();
+    sounds().Click();
+    CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
+    home().boosterShop().hide();
+    Pop->clearChoice();
+    Pop->takesTaps = false;
+    setMapFrozen(false);
+    start(PopUpUICloseAnim());
+    PENDING("JiubaCtrl.ShowActivityBar");   // 0.6 s later, if JiubaToMap
+    PENDING("CameraMovement.OpenZhuTiWu");  // 0.6 s later, if PintuToMap
+}
+
+Routine LevelPopUp::PopUpUICloseAnim() {
+    Func::PlayAnim(PopUpUIObj, "UIClose");
+    Func::PlayAnim(PopuiClose->object(), "CloseDisAppear");
+    home().Pause_UI->require<Button>()->setEnabled(false);
+    co_await waitSeconds(closeSeconds);
+    showWindow(false);
+    home().Pause_UI->setActive(false);
+    home().letBackdropTakeTaps(true);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "levelmap/MapInfo.h"
+
+class BoosterSlots;
+class GoalRow;
+class MapCloseButton;
+class Text;
+struct Plat;
+
+/// The window that shows a level before it starts: its number, its goals and the boosters to take along.
+/// While it is open the map is frozen and the home controller rests.
+class LevelPopUp : public Component {
+public:
+    /// The `closetype` of `PopUpUIClose`.
+    static constexpr int atOnce = 0, byCloseButton = 1;
+
+    /// The window, and what holds its close button.
+    Ref<Object> PopUpUIObj, PopUpUIBack;
+    Ref<MapCloseButton> PopuiClose;
+    Ref<BoosterSlots> Pop;
+    Ref<GoalRow> goals;
+    Ref<Text> LevelCount, TargetInfo;
+    /// Points at a booster when the player keeps failing.
+    Ref<Object> mapfinger;
+    /// Jingqing qidai: the notice that more levels are to come.
+    Ref<Object> jingqingqidai;
+    /// Bianda xuhua: the play button's ghost, which grows and fades.
+    Ref<Object> missionbiandaxuhua;
+
+    /// The open level, and whether there is one.
+    std::shared_ptr<Plat> map;
+    bool isPopup = false;
+
+    /// Does nothing while the click lock runs. `biandaxuhua` plays the play button's effect.
+    void PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua = true);
+    void PopUpUIClose(int closetype);
+    void closelianwang();
+
+    /// The open level's setting, with the boosters now chosen.
+    MapInfo launchInfo() const;
+    /// Pink if the player's current level is a hard one or a jigsaw is open, else blue.
+    void paint();
+
+    /// An empty slot's shop takes the window's place.
+    void ShowDaoJuBuyPanel(int type);
+    void CloseDaoJuBuyPanel();
+    /// Choosing a booster ends its guide.
+    void boosterChosen(int type);
+
+private:
+    void BiandaXuhua();
+    void openWindow();
+    void PopUpClick();
+    void giveFirstBooster();
+    void setMapFrozen(bool frozen);
+    void showWindow(bool shown);
+    void DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum);
+    Routine afterOpening();
+    Routine hintAtBooster();
+    Routine PopUpUICloseAnim();
+
+    /// Drawn for each opening.
+    std::string RuleName;
+    int SceneIndex = 0;
+};

@@ -1,0 +1,86 @@
+#include "levelmap/MapAnimCtrl.h"
+
+#include "core/DataLoader.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "home/CameraMovement.h"
+#include "levelmap/Map.h"
+
+COMPONENT(MapAnimCtrl) {
+    FIELD(Ring);
+    REQUIRED_FIELD(radius);
+    FIELD(map);
+    FIELD(map_book);
+    FIELD(book_index);
+    REQUIRED_FIELD(max_map);
+    FIELD(is_stroy);
+}
+
+COMPONENT(SpaceMapCtrl) {
+    FIELD(m_MapScrollbar);
+    FIELD(layerScrollbars);
+}
+
+namespace {
+
+constexpr float scrollPerLevel = 400, degreesPerLevel = 4;
+constexpr int windowSize = 15;
+
+}  // namespace
+
+void MapAnimCtrl::onStart() {
+    max_map = std::min(max_map, DataLoader::MyData.size());
+    const float travel = scrollPerLevel * static_cast<float>(max_map - 1);
+    object().setSize({object().parent()->size().x + travel, object().size().y});
+    x_star = x_Map = x_now = object().localPosition().x;
+    z = Ring->localRotation().z;
+    fillWindow();
+}
+
+void MapAnimCtrl::onUpdate() {
+    const float x = object().localPosition().x;
+    if (x != x_now) RingMove(x - x_now, x - x_Map);
+    // The node moves with the finger, so the pointer never leaves it.
+    if (object().parent()->require<ScrollView>()->dragging())
+        for (const Ref<Map>& node : MapList) node->onExit();
+}
+
+void MapAnimCtrl::RingMove(float x, float x_map) {
+    const int steps = static_cast<int>(-x_map / scrollPerLevel);
+    if (is_stroy && steps != 0) {
+        MapIndex = std::max(1, MapIndex + steps);
+        x_Map = x_star - scrollPerLevel * static_cast<float>(MapIndex - 1);
+        CameraMovement::StarPointMoveIndex = MapIndex;
+        fillWindow();
+    }
+    Ring->setLocalRotation({0, 0, z - x / scrollPerLevel * degreesPerLevel});
+    z = Ring->localRotation().z;
+    x_now = object().localPosition().x;
+    for (const Ref<Map>& node : MapList) node->object().setLocalRotation({0, 0, -z});
+}
+
+void MapAnimCtrl::fillWindow() {
+    const int first = std::max(1, MapIndex - windowSize / 2), last = std::min(first + windowSize - 1, max_map);
+    List<Ref<Map>> window;
+    for (const Ref<Map>& node : MapList)
+        if (node->map->Level < first || node->map->Level > last) destroyNow(node->object());
+    for (int level = first; level <= last; ++level) {
+        const int kept = MapList.indexIf([level](const Ref<Map>& node) { return node && node->map->Level == level; });
+        window.add(kept >= 0 ? MapList[kept] : createNode(level));
+    }
+    MapList = std::move(window);
+}
+
+Ref<Map> MapAnimCtrl::createNode(int level) {
+    const Ref<Object> node = instantiate(book_index.contains(level - 1) ? map_book : map, Ring);
+    const float angle = glm::radians(degreesPerLevel * static_cast<float>(level - 1));
+    node->setLocalPosition(radius * Vec2(std::sin(angle), std::cos(angle)));
+    const Ref<Map> marker = node->require<Map>();
+    marker->Setmap(level - 1);
+    return marker;
+}
+
+void SpaceMapCtrl::onUpdate() {
+    for (const Ref<Scrollbar>& layer : layerScrollbars) layer->value = m_MapScrollbar->value;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Map;
+class Scrollbar;
+
+/// The ring of level nodes. It sits on the content of an unseen strip, and turns the ring as that is scrolled.
+/// Only the fifteen nodes around the focused level exist.
+class MapAnimCtrl : public Component {
+public:
+    static inline Ref<MapAnimCtrl> mapAnim;
+
+    Ref<Object> Ring;
+    /// From the ring's centre to its nodes.
+    float radius = 0;
+    /// The node templates, and the level indices from 0 that get the second.
+    Ref<Object> map, map_book;
+    List<int> book_index;
+    /// The highest level that may get a node.
+    int max_map = 0;
+    /// Nodes are made and destroyed as the ring turns.
+    bool is_stroy = true;
+
+    /// The live nodes, in level order.
+    List<Ref<Map>> MapList;
+    /// The focused level.
+    int MapIndex = 1;
+
+    void onCreate() override { mapAnim = this; }
+    void onStart() override;
+    void onUpdate() override;
+
+    /// `x` is this frame's movement of the strip, and `x_map` that since the last step.
+    void RingMove(float x, float x_map);
+
+private:
+    void fillWindow();
+    Ref<Map> createNode(int level);
+
+    /// The strip's x at the start, at the last step and at the last movement.
+    float x_star = 0, x_Map = 0, x_now = 0;
+    /// The ring's angle.
+    float z = 0;
+};
+
+/// Keeps the scenery behind the ring in step with it.
+class SpaceMapCtrl : public Component {
+public:
+    Ref<Scrollbar> m_MapScrollbar;
+    List<Ref<Scrollbar>> layerScrollbars;
+
+    void onUpdate() override;
+};
