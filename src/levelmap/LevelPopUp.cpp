@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "levelmap/GoalRow.h"
 #include "levelmap/LevelLaunch.h"
 #include "levelmap/LevelPreview.h"
@@ -106,8 +107,7 @@ void LevelPopUp::PopUpClick() {
     paint();
     LevelCount->text = CameraMovement::is_pintu ? "拼图" : fmt::format("第 {} 关", map->Level);
     TargetInfo->text = row.TargetInfo;
-    if (DataLoader::player.Unlocklevel <= lastGuidedLevel)
-        PENDING("MapGuideCtrl.Arrow_d");  // over "Play/Play", in ArrowList
+    if (DataLoader::player.Unlocklevel <= lastGuidedLevel) MapGuideCtrl::_guide->pointAtStartButton();
     if (isMain) giveFirstBooster();
     Pop->takesTaps = true;
     Pop->CheckPropuse(!isMain);

@@ -4,12 +4,13 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "store/StorePanel.h"
+#include "store/rewards/RewardFlight.h"
 
 namespace {
 
@@ -52,8 +53,9 @@ void LevelPopUp::giveFirstBooster() {
         PlayerUtils::playerSave(DataLoader::player);
     }
     TimeMgr::Wait(guideDelay, [this] {
-        if (isPopup && prefs::getInt(multiBombGuide.key()) == Running)
-            PENDING("MapGuideCtrl.StartMapPropGuide");  // (1)
+        // The guide allows nothing but choosing one, so there must be one.
+        const bool canChoose = isPopup && boosterStock::total(DataLoader::player, multiBombGuide.kind) > 0;
+        if (canChoose && prefs::getInt(multiBombGuide.key()) == Running) MapGuideCtrl::_guide->StartMapPropGuide(1);
     });
 }
 
@@ -61,9 +63,8 @@ void LevelPopUp::boosterChosen(int type) {
     for (const BoosterGuide& guide : boosterGuides) {
         if (guide.kind != PreLevelBooster::ofType(type)->kind || guide.level != map->Level) continue;
         if (prefs::getInt(guide.key()) != Running) continue;
-        prefs::setInt(guide.key(), Done);
         TaikingDataCtrl::PlayerNewFinish(guide.step);
-        PENDING("MapGuideCtrl.PropGuideEnd");  // (guide.number)
+        MapGuideCtrl::_guide->PropGuideEnd(guide.number);
     }
 }
 
@@ -107,7 +108,7 @@ void LevelPopUp::DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum
         return home().store().ShowStore();
     }
     home().showCounts();
-    PENDING("CameraMovement.SoapInc");  // (Cost)
+    RewardFlight::SoapInc(Cost);
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(DataLoader::player);
     CloseDaoJuBuyPanel();
 }

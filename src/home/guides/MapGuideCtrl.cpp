@@ -68,6 +68,10 @@ void MapGuideCtrl::DestroyAllList() {
         for (const Ref<Object>& visual : std::exchange(*visuals, {})) destroy(visual);
 }
 
+void MapGuideCtrl::pointAtStartButton() {
+    addArrow(Arrow_d, home().PopUpUIObj->at("Play"), {0, 170});
+}
+
 void MapGuideCtrl::showMask(bool blocksTaps) {
     AllMark->object().setActive(true);
     AllMark->blocksTaps = blocksTaps;

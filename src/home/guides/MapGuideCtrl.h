@@ -54,6 +54,8 @@ public:
     // The first levels and tasks.
 
     void StartMapGuide();
+    /// An arrow over the level pop-up's start button.
+    void pointAtStartButton();
     /// Lets a tap on the mask end the running guide.
     void endOnMaskTap();
     /// Both point at the first row of the task panel; the former is a guide, and dims the rest.
