@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
 #include "home/guides/ArrowObj.h"
 #include "home/guides/OpeningComic.h"
 
