@@ -251,9 +251,13 @@ void TaskPanel::GotoMap() {
     leaveForLevel(tapDelay);
     PENDING("CameraMovement.HuoDongClose");
     PENDING("JiubaCtrl.CloseActivityBar");
-    TimeMgr::Wait(tapDelay + popUpDelay, [this] {
-        if (!home().PopUpUIObj->active()) MapClicking = false;
-    });
+    start(awaitLevelPopUp(tapDelay + popUpDelay));
+}
+
+Routine TaskPanel::awaitLevelPopUp(float secondsToOpen) {
+    co_await waitSeconds(secondsToOpen);
+    while (home().PopUpUIObj->active()) co_await nextFrame();
+    MapClicking = false;
 }
 
 void TaskPanel::leaveForLevel(float delay) {

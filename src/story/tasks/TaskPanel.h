@@ -44,7 +44,7 @@ public:
     /// off.
     Ref<Object> staridle, Wstar, firework, Inc;
 
-    /// `GotoMap` is under way. Whoever closes the level pop-up clears it.
+    /// `GotoMap` is under way. It lasts until the level pop-up, if one opened, has closed.
     bool MapClicking = false;
 
     AnimationCtrl& animation() const;
@@ -77,6 +77,7 @@ public:
     static List<int> ListIntersetion(const List<int>& a, const List<int>& b);
 
 private:
+    Routine awaitLevelPopUp(float secondsToOpen);
     void startForcedGuide();
     void showChapter(int room);
 };
