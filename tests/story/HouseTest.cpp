@@ -52,6 +52,12 @@ TEST(HouseView, ZoomsByWheelAndTapAndPansOnlyInARoom) {
     game.tap("6/biack/lock");
     EXPECT_TRUE(home().notices().roomunlock_->active());
 
+    for (const auto& [key, state] : {std::pair{'S', GSRS_Normal}, {'A', GSRS_Big}}) {
+        input::inject::key(key);
+        game.wait(0.5f);
+        EXPECT_EQ(home()._gestureScrollRect->gestureScrollRectState, state);
+    }
+
     const Vec2 before = viewPosition();
     game.drag({400, 900}, {700, 1100});
     EXPECT_GT(viewPosition().x, before.x + 200);
@@ -90,6 +96,14 @@ TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
     EXPECT_FALSE(home().furnitureShop().is_buyfurniture);
     EXPECT_TRUE(home().Top->active());
     EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
+}
+
+TEST(FurnitureShop, TakesCoinsForAPiecePricedInCoins) {
+    Driver game;
+    game.run("house 9 18\nwait .5");
+    DataLoader::player.soap = 600;
+    game.run("tap GardenBeehive/GardenBeehive\nwait .5\ntap goumai\nuntil JiajuGetEffect");
+    EXPECT_EQ(PlayerUtils::Load().soap, 0);
 }
 
 TEST(ShippedStory, PassesTheCheckWhichFindsEachPlantedFault) {

@@ -112,6 +112,17 @@ TEST(Story, TooFewStarsPayNothingAndLeadToTheLevel) {
     EXPECT_THAT(player().Mission, ElementsAre(14));
 }
 
+TEST(Story, ThePanelLeadsToTheLevelPopUpEveryTime) {
+    Driver game;
+    game.run("house 16 15\nwait 1");
+    for (const char* button : {"MissionUI//16/Button", "Story/Play", "Story/Play"}) {
+        game.run(fmt::format("tap bottomIcon/Mission\nwait 1\ntap {}\nwait 2.5", button));
+        ASSERT_TRUE(home().PopUpUIObj->active()) << button;
+        EXPECT_FALSE(home().MissionUI->active());
+        game.run("back\nwait 2");
+    }
+}
+
 class WholeStory : public testing::TestWithParam<bool> {};
 INSTANTIATE_TEST_SUITE_P(ReadOrSkipped, WholeStory, testing::Bool());
 
