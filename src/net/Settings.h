@@ -16,6 +16,8 @@ struct Settings {
     static inline std::string eventHost = "https://events.example.org", betaEventHost = "https://beta.example.org";
     static inline std::string chatHost = "https://chat.example.org",
                               chatKey = "T3JjaGFyZCBIb3VzZSBjdXN0b21lciBjaGF0IDAx";
+    /// The page that a share leads to.
+    static inline std::string shareHost = "https://share.example.org";
     /// Where a downloaded package goes; empty for "Download" in the data folder.
     static inline std::string packageFolder;
     /// Takes the place of the id made for this data folder.

@@ -7,6 +7,7 @@ class BoosterPurchase;
 class BoosterShop;
 class ContinueOffer;
 class EnergyRefill;
+class GiftStrip;
 class LevelFlow;
 class PlayAdverts;
 class PopUpHost;
@@ -32,8 +33,6 @@ public:
     float GameTime = 270;
     float UIClickTime = 0;
     bool isAds = false, isreq = false;
-    /// The boosters chosen for the next try.
-    bool Is_PopMagic = false, Is_PopSix = false, Is_PopBoomAndHV = false, Is_PopAddStep = false;
     bool PopClicking = false;  ///< A booster shop is opening.
     /// Which panel lies behind the store: the booster shop, or that of the replay page.
     bool inDJStore = false, inAgainDJStore = false;
@@ -48,6 +47,7 @@ public:
     HANDS_OUT(ReplayPage, replay);                // boosters/
     HANDS_OUT(BoosterPurchase, boosterPurchase);  // boosters/
     HANDS_OUT(BoosterShop, boosterShop);          // boosters/
+    HANDS_OUT(GiftStrip, giftStrip);              // boosters/
     HANDS_OUT(PlayAdverts, adverts);              // boosters/
     HANDS_OUT(EnergyRefill, energy);              // home/
     HANDS_OUT(StorePanel, store);                 // store/

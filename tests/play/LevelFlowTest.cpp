@@ -80,7 +80,7 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
 TEST_F(LevelFlowTest, ALossWithoutAMoveSkipsTheContinueOffer) {
     enter(twoMoves());
     Timer::timer->flow().Lost(Loss::NoMove);
-    game.run("until Replay\nwait 0.5\nexpect not G04\ntap Replay/Close");
+    game.run("until RePlay\nwait 0.5\nexpect not G04\ntap RePlay/Close");
 }
 
 TEST_F(LevelFlowTest, AReplayWithoutEnergyOffersTheRefill) {

@@ -99,7 +99,7 @@ TEST_F(WinScreen, CountsTheCoinsUpInTensWithTheAdvertBonusAddedOnce) {
     screen.Next();
     EXPECT_THAT(textsOf("Change/soap/count", 0.8f), testing::ElementsAre("12", "24", "14"));
     EXPECT_THAT(textsOf("SoapAndStar/soap/count", 1), testing::ElementsAre("100", "110", "120", "124"));
-    game.run("expect SoapAndStar/star/count = 1\nuntil Replay/Next\nexpect Replay/Count = 13");
+    game.run("expect SoapAndStar/star/count = 1\nuntil RePlay/Next\nexpect RePlay//Count = 13");
 }
 
 TEST_F(WinScreen, LeadsANewcomerOnOrHome) {

@@ -1,5 +1,7 @@
 #include "platform/adverts/AdvertRewards.h"
 
+#include "boosters/PlayAdverts.h"
+#include "boosters/ReplayPage.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "engine/base/Pending.h"
@@ -8,6 +10,7 @@
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
+#include "play/Timer.h"
 #include "play/win/WinUI.h"
 
 namespace adverts {
@@ -66,11 +69,14 @@ void followUp(AdvertType type) {
         PENDING("Protocal.GuanggaoActivityBar");
         return;
     case AdvertType::Continue:
-        if (inLevel()) PENDING("Timer.IncStep");  // (3, true), then set is_AdsXubu
+        if (inLevel()) Timer::timer->adverts().grantContinue();
         return;
     case AdvertType::Booster:
         if (atHome()) home().boosterSlots().CheckTimeLimitMapProp();
-        if (inLevel()) PENDING("Timer.CheckPropMapCount");  // (true), then MustUseTimeLimitMapProp
+        if (inLevel()) {
+            Timer::timer->replay().CheckPropMapCount(true);
+            Timer::timer->replay().MustUseTimeLimitMapProp();
+        }
         return;
     case AdvertType::DoubleCoins:
         if (inLevel()) inScene<WinUI>().ShowGuangGaoReward();
@@ -78,7 +84,7 @@ void followUp(AdvertType type) {
     case AdvertType::Energy:
         return EnergyRefill::AdGetEnergy();
     case AdvertType::Replay:
-        if (inLevel()) PENDING("Timer.AddADSPropToNextLevel");
+        if (inLevel()) Timer::timer->adverts().AddADSPropToNextLevel();
         return;
     case AdvertType::DoubleHarvest:
         if (atHome()) PENDING("Protocal.UploadLingQuShouCai");  // after setting isCanChengJiuSB

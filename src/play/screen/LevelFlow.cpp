@@ -53,13 +53,8 @@ void reloadWith(std::shared_ptr<Plat> level) {
     PlayerUtils::playerSave(DataLoader::player);
     PLayerInfo::Info->Score = 0;
     music().restore();
-    const Timer& screen = *Timer::timer;
-    const MapInfo again{{screen.Is_PopMagic, screen.Is_PopSix, screen.Is_PopBoomAndHV, screen.Is_PopAddStep},
-                        GameController::RuleName,
-                        GameController::SceneIndex,
-                        GameController::is_Bar,
-                        GameController::is_Pintu,
-                        GameController::is_Paopao};
+    const MapInfo again{Timer::timer->replay().choice(), GameController::RuleName, GameController::SceneIndex,
+                        GameController::is_Bar,          GameController::is_Pintu, GameController::is_Paopao};
     ButtonActionController::ArcadeSceneReload(std::move(level), again);
 }
 
@@ -165,6 +160,13 @@ void LevelFlow::replayLevel() {
         entering_ = false;
         offerEnergyRefill();
     }
+}
+
+void LevelFlow::replayAfterAdvert() {
+    if (goneHome_ || !Energy::canStartLevel() || std::exchange(entering_, true)) return;
+    NativeAd::NativeAdClose();
+    Energy::spendOnLevel();
+    reloadWith(PLayerInfo::MapPlayer);
 }
 
 void LevelFlow::offerEnergyRefill() {

@@ -11,6 +11,8 @@ public:
     void Lost(Loss type);
     void Resume();
     void Restart();
+    /// Like `Restart`, but at once, and the daily task does not count it.
+    void replayAfterAdvert();
     void NextLevel();
     /// Back to the map. A level left before its first step gives its energy back.
     void Home();

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "boosters/BoosterPurchase.h"
 #include "boosters/ContinueOffer.h"
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -85,7 +85,7 @@ void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
     } else if (type == Page::Lost) {
         screen.flow().LostAnim(static_cast<Loss>(eventtype));
     } else if (type == Page::BoosterShop && !std::exchange(screen.PopClicking, true)) {
-        PENDING("BoosterShop.ShowDaoJuBuyPanel");  // eventtype
+        screen.boosterPurchase().ShowDaoJuBuyPanel(eventtype);
     }
 }
 
@@ -113,7 +113,6 @@ void PopUpHost::showCloseButton(bool ofContinueOffer) {
 void PopUpHost::PopUpUIClose() {
     Timer& screen = *Timer::timer;
     screen.PopClicking = false;
-    if (GameController::is_Pintu) PENDING("ReplayPage.Is_Pintu");
 
     if (pause->active()) {
         frame::setTimeScale(1);
@@ -135,6 +134,7 @@ void PopUpHost::returnToReplayPage() {
     }
     showOnly(G03);
     screen.replay().HideSoapAndStar();
+    screen.replay().CheckPropMapCount(false);
     screen.inAgainDJStore = false;
 }
 
@@ -144,7 +144,6 @@ void PopUpHost::PopUpUICloseAnim() {
     inScene<PauseMenu>().OnBackClick();
     if (isDecliningContinue()) {
         // The replay page takes the offer's place, so the host stays open.
-        screen.continueOffer().hide();
         return screen.replay().IsRestart();
     }
     followClosing();

@@ -8,6 +8,7 @@
 #include "drive/Levels.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
+#include "play/effects/EffectSpawner.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ const DriverCommand swap("swap X1 Y1 X2 Y2", "drags one piece; square 0 0 is the
 
 const DriverCommand settle("settle", "waits for a still board, or the end of the level",
                            [](Driver& game, const Arguments&) { levels::settle(game); });
+
+const DriverCommand steps("steps N", "sets the steps that are left", [](Driver&, const Arguments& words) {
+    controller().GameStep = controller().GameStepForShow = words.integer(0);
+    EffectSpawner::effect->SetStep(controller().GameStep);
+});
 
 const DriverCommand board("board", "prints the pieces, the steps and the goals",
                           [](Driver& game, const Arguments&) { game.print(levels::picture()); });

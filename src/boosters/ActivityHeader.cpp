@@ -1,0 +1,73 @@
+#include "boosters/ActivityHeader.h"
+
+#include "core/DataLoader.h"
+#include "core/tables/Table.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "net/Settings.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/host/VelloqSDkCtrl.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "play/screen/PopUpHost.h"
+
+COMPONENT(ActivityHeader) {
+    FIELD(jiubahd);
+    FIELD(pintuhd);
+    FIELD(jiu);
+    FIELD(jiu5);
+    FIELD(page);
+    FIELD(pink);
+    HANDLER(FenXiangIncChang);
+}
+
+namespace {
+
+constexpr int levelsInStage = 3, coinsForSharing = 30, toMomentsPage = 1;
+constexpr float shareRewardDelay = 1;
+
+}  // namespace
+
+void ActivityHeader::showFor(const Plat& level) {
+    if (GameController::is_Bar) Is_bar(level.Level);
+    if (GameController::is_Pintu) Is_Pintu(level.Level);
+}
+
+void ActivityHeader::Is_bar(int level) {
+    jiubahd->setActive(true);
+    jiu->sprite = jiu5[std::clamp((level - 1) / levelsInStage, 0, jiu5.size() - 1)];
+    PENDING("DataBaseLoad._barinfo");  // Show its Chance.
+}
+
+void ActivityHeader::Is_Pintu(int level) {
+    pintuhd->setActive(true);
+    page->color = pink;
+    Timer::timer->popUps().comfirmLevel->text = toText(level);
+    PENDING("DataBaseLoad.ZhuTiWuing");  // Show its Chance.
+}
+
+void ActivityHeader::FenXiangIncChang() {
+    List<std::string> lines = split(replace(tables::tryText("JiubaShare").value_or(""), "\r", ""), '\n');
+    lines.removeIf([](const std::string& line) { return line.find('\t') == std::string::npos; });
+    if (lines.empty()) return;
+
+    const List<std::string> words = split(lines[rng::range(0, lines.size())], '\t');
+    const Player& sharer = DataLoader::player;
+    VelloqSDkCtrl::ShareWebPage({Settings::shareHost + "/html/share/", "icon", words[0], words[1], toMomentsPage,
+                                 sharer.Unlocklevel, sharer.Head, sharer.PlayerName, DataBaseLoad::iClientId});
+    TimeMgr::Wait(shareRewardDelay, [] {
+        PENDING("Protocal.WeiXinDaily");
+        DataLoader::player.soap += coinsForSharing;
+        PlayerUtils::playerSave(DataLoader::player);
+    });
+}
+
+void ActivityHeader::JiubaNoChance() {
+    Timer::timer->flow().Home();
+}

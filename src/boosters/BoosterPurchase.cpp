@@ -1,0 +1,171 @@
+#include "boosters/BoosterPurchase.h"
+
+#include "boosters/BarBoosters.h"
+#include "boosters/BoosterBar.h"
+#include "boosters/ReplayPage.h"
+#include "boosters/shared/BoosterShop.h"
+#include "boosters/shared/BoosterSlots.h"
+#include "boosters/shared/PreLevelBoosters.h"
+#include "core/DataLoader.h"
+#include "core/buttons/CloseBtnObj.h"
+#include "core/sound/SoundController.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
+#include "play/screen/PopUpHost.h"
+#include "store/StorePanel.h"
+
+COMPONENT(BoosterPurchase) {
+    FIELD(BuyProp);
+    FIELD(comfirmtobuy);
+    FIELD(Failtobuy);
+    FIELD(BuyPropCost);
+    FIELD(ComfCost);
+    FIELD(countLabel);
+    FIELD(Prop);
+    FIELD(ConfirmProp);
+    HANDLER(BuyPropUIShow);
+    HANDLER(AddDaoJuBtn);
+    HANDLER(Buy);
+    HANDLER(Yes);
+    HANDLER(No);
+}
+
+namespace {
+
+constexpr int threePack = 3;
+constexpr float barRestsAfterPurchase = 1;
+
+/// By the type of a booster for the next try; the extra steps are only sold singly.
+const List<std::pair<int, int>> pricesOfOneAndThree = {{288, 800}, {388, 1000}, {588, 1600}};
+
+Sprite pictureOf(int type) {
+    return Sprite::load("boosters/bar" + toText(type));
+}
+
+}  // namespace
+
+bool BoosterPurchase::pay(int price) {
+    if (DataLoader::player.soap < price) {
+        Timer::timer->store().ShowStore();
+        return false;
+    }
+    DataLoader::player.soap -= price;
+    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, price)
+    return true;
+}
+
+void BoosterPurchase::BuyPropShow(int type) {
+    Timer::timer->popUps().PopUpUI(PopUpHost::Page::BoosterShop, type);
+}
+
+void BoosterPurchase::ShowDaoJuBuyPanel(int type) {
+    buyPropType = type;
+    Timer::timer->inDJStore = true;
+    openShop("play", type, BarBooster::ofType(type).name, pictureOf(type), &BoosterPurchase::Yes);
+}
+
+void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
+    Timer& screen = *Timer::timer;
+    TypeNum = type;
+    screen.inAgainDJStore = true;
+    screen.popUps().G03->setActive(false);
+    screen.replay().HideSoapAndStar();
+    const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
+    openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy);
+}
+
+void BoosterPurchase::openShop(const char* rows, int type, const char* name, Sprite picture,
+                               void (BoosterPurchase::*complete)()) {
+    const auto buy = [this, complete](int price, int count) {
+        setPending(price, count);
+        (this->*complete)();
+    };
+    Timer::timer->boosterShop().ShowDaoJuBuyPanel({.Scene = rows,
+                                                   .Type = type,
+                                                   .name = name,
+                                                   .picture = picture,
+                                                   .buy = buy,
+                                                   .beforeGiftBag = {},
+                                                   .close = [this] { CloseDaoJuBuyPanel(); }});
+}
+
+void BoosterPurchase::CloseDaoJuBuyPanel() {
+    Timer::timer->inDJStore = false;
+    Timer::timer->popUps().PopUpUIClose();
+}
+
+void BoosterPurchase::setPending(int price, int count) {
+    cost = price;
+    daoJuCount = count;
+    BuyPropCost->text = ComfCost->text = toText(price);
+    countLabel->text = "x" + toText(count);
+    colourByPurse(*BuyPropCost);
+}
+
+void BoosterPurchase::switchCount(int priceOfOne, int priceOfThree) {
+    if (daoJuCount == 1 && priceOfThree > 0)
+        setPending(priceOfThree, threePack);
+    else if (daoJuCount == threePack)
+        setPending(priceOfOne, 1);
+}
+
+void BoosterPurchase::BuyPropUIShow(int type) {
+    Timer& screen = *Timer::timer;
+    setPending(BarBooster::ofType(type).priceOfOne, 1);
+    buyPropType = type;
+    Prop->sprite = ConfirmProp->sprite = pictureOf(type);
+    BuyProp->setActive(true);
+    screen.popUps().showOnly({});
+    screen.popUps().open();
+    screen.replay().ShowSoapAndStar();
+}
+
+void BoosterPurchase::AddDaoJuBtn() {
+    const BarBooster& booster = BarBooster::ofType(buyPropType);
+    switchCount(booster.priceOfOne, booster.priceOfThree);
+}
+
+void BoosterPurchase::AgainAddDaoJuBtn() {
+    if (!pricesOfOneAndThree.hasIndex(TypeNum - 1)) return;
+    const auto [one, three] = pricesOfOneAndThree[TypeNum - 1];
+    switchCount(one, three);
+}
+
+void BoosterPurchase::Buy() {
+    BuyProp->setActive(false);
+    (DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy)->setActive(true);
+}
+
+void BoosterPurchase::No() {
+    Timer::timer->popUps().PopUpUIClose();
+}
+
+void BoosterPurchase::Yes() {
+    const BarBooster& booster = BarBooster::ofType(buyPropType);
+    if (!pay(cost)) return;
+
+    Player& player = DataLoader::player;
+    player.*booster.owned += daoJuCount;
+    PlayerUtils::playerSave(player);
+    if (http::isReachable()) PlayerUtils::playerSaveOnline(player);
+    sounds().BuyProp01();
+    TaikingDataCtrl::GoldCost(booster.name, daoJuCount);
+
+    CloseDaoJuBuyPanel();
+    controller().PropTime = barRestsAfterPurchase;
+    controller().boosterBar().ChangePropCount(false);
+}
+
+void BoosterPurchase::IsCanBuy() {
+    Timer& screen = *Timer::timer;
+    if (!PreLevelBooster::ofType(TypeNum)->buy(cost, daoJuCount)) return screen.store().ShowStore();
+    screen.replay().slots->showPurchase();
+    CloseDaoJuBuyPanel();
+}

@@ -1,0 +1,55 @@
+#include "boosters/BoosterFixture.h"
+#include "engine/storage/Prefs.h"
+#include "play/Timer.h"
+#include "play/screen/PopUpHost.h"
+
+using ContinueTest = BoosterFixture;
+
+TEST_F(ContinueTest, CoinContinuesGrowDearerAndPlaceWhatTheyPromise) {
+    struct Round {
+        int price, specials;
+        Power promised;
+    };
+    enter(fullBoard());
+    for (const Round round : {Round{600, 0, Power::None}, Round{800, 1, Power::S_BOOM}, Round{1200, 2, Power::BOOM}}) {
+        runOutOfSteps();
+        const auto isSpecial = [](const Jewel& jewel) { return jewel.JewelPower != Power::None; };
+        const int specials = countPieces(isSpecial), promised = countPower(round.promised);
+        EXPECT_EQ(game.text("PlayOn/Cost (1)"), std::to_string(round.price));
+        EXPECT_EQ(game.isShown("PlayOn/Prop"), round.specials > 0);
+
+        player.soap = round.price;
+        game.run("tap PlayOn\nwait 3\nsettle\nexpect step/Text = 5");
+        EXPECT_EQ(PlayerUtils::Load().soap, 0);
+        EXPECT_EQ(countPieces(isSpecial), specials + round.specials);
+        EXPECT_EQ(countPower(round.promised), promised + (round.specials > 0));
+    }
+}
+
+TEST_F(ContinueTest, EveryWayOfGivingUpEndsOnAWorkingReplayPage) {
+    const std::function<void()> ways[] = {
+        [&] {
+            runOutOfSteps();
+            game.tap("outofmove/Close");
+        },
+        [&] {
+            runOutOfSteps();
+            Timer::timer->popUps().PopUpUIClose();
+        },
+        [&] {
+            makeAnyMove();
+            openQuitPanel();
+            game.run("wait 0.7\ntap G02/Leave");
+        },
+    };
+    enter(fullBoard());
+    for (const auto& giveUp : ways) {
+        giveUp();
+        game.run("wait 1\nexpect RePlay/Title//Count = 33");
+        player.energy = player.energy_limit;
+        tapToReplay("RePlay/Restart");
+        EXPECT_EQ(player.energy, player.energy_limit - 5);
+        EXPECT_EQ(controller().GameStep, 20);
+    }
+    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 2) << "quitting with many steps left is no failure";
+}

@@ -1,0 +1,35 @@
+#include "boosters/BoosterFixture.h"
+#include "boosters/BoosterPurchase.h"
+#include "play/Timer.h"
+
+using BoosterPurchaseTest = BoosterFixture;
+
+TEST_F(BoosterPurchaseTest, AnEmptySlotSellsTheBundlesOfItsOwnRow) {
+    enter(fullBoard());
+    player.CRBoom = player.LihgtBoom = 0;
+    player.soap = 2127 + 2352;
+    game.run("tap Hammer2/Slot\nwait 0.5\nexpect Bundle(Clone)/Buy/Cost#4 = 5516\ntap Bundle(Clone)/Buy#2");
+    game.run("wait 1.1\nexpect not DaoJuBuyPanel\nexpect Hammer2/Slot/Count = 3");
+    EXPECT_EQ(PlayerUtils::Load().CRBoom, 3);
+    EXPECT_EQ(player.soap, 2352);
+
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.6\ntap Pop/Boom&HV\nwait 0.5\nexpect not RePlay\ntap DaoJuBuyPanel/Close");
+    game.run("wait 0.5\ntap Pop/Boom&HV\nwait 0.5\ntap Bundle(Clone)/Buy#3\nwait 1\nexpect Boom&HV/Btn/Text = 5");
+    EXPECT_EQ(PlayerUtils::Load().LihgtBoom, 5);
+    EXPECT_EQ(player.soap, 0);
+}
+
+TEST_F(BoosterPurchaseTest, TheSinglePageSellsOneOrThreeAndOnlyToThoseWhoCanPay) {
+    enter(fullBoard());
+    player.SingleBoom = 0;
+    player.soap = 1300;
+    Timer::timer->boosterPurchase().BuyPropUIShow(1);
+    game.run("wait 0.5\ntap BuyProp/More\ntap BuyProp/Buy\nwait 0.5\ntap Confirm/Yes\nwait 1");
+    EXPECT_EQ(player.SingleBoom, 3);
+    EXPECT_EQ(player.soap, 0);
+
+    Timer::timer->boosterPurchase().BuyPropUIShow(4);
+    game.run("wait 0.5\ntap BuyProp/Buy\nwait 0.5\ntap Failtobuy/Close\nwait 0.5");
+    makeAnyMove();
+}
