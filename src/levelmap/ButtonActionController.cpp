@@ -10,6 +10,8 @@
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "levelmap/Map.h"
+#include "net/app/PlatformSDKManager.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/loading/Load_MtoP.h"
@@ -124,6 +126,18 @@ void ButtonActionController::HomeScene() {
     sounds().Click();
     frame::setTimeScale(1);
     scenes::load("HomeScene");
+}
+
+void ButtonActionController::SignIn() {
+    PlatformSDKManager::SignIn();
+}
+
+void ButtonActionController::UnLockMap() {
+    constexpr int unlocked = 52;
+    DataLoader::player.Unlocklevel = unlocked;
+    for (int row = 0; row < unlocked; ++row) Map::applyProgress(*DataLoader::MyData[row]);
+    PlayerUtils::playerSave(DataLoader::player);
+    PlatUtils::MapSave(DataLoader::MyData);
 }
 
 void ButtonActionController::AddShowLog(const std::string& newLog) {

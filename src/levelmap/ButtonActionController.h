@@ -11,7 +11,7 @@ struct Plat;
 namespace ButtonActionController {
 
 /// The colours of a price that the player can and cannot pay.
-inline const Color yellow = Color::hex(0xfff27a), red = Color::hex(0xff5a48);
+inline const Color yellow = Color::hex(0xfff27a), red = Color::hex(0xffb0a4);
 
 /// What the platform's services have logged.
 inline std::string ShowLog;
@@ -26,6 +26,9 @@ void ClassicScene(int level);
 constexpr int atOnce = 1, throughLoading = 2;
 void SelectMap(int type);
 void HomeScene();
+void SignIn();
+/// For developers: opens the first 52 levels.
+void UnLockMap();
 
 void AddShowLog(const std::string& newLog);
 

@@ -2,20 +2,26 @@
 
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/LevelPreview.h"
+#include "levelmap/MapAnimCtrl.h"
 
 COMPONENT(Map) {
     FIELD(MapSprite);
+    FIELD(Collection_info_List);
+    FIELD(Picture_info_Map_List);
+    HANDLER(Doudong);
+    HANDLER(StopDoudong);
 }
 
 namespace {
@@ -36,11 +42,15 @@ void clearFirstLevelsGuide() {
 
 }  // namespace
 
+void Map::applyProgress(Plat& level) {
+    level.Locked = level.Level > DataLoader::player.Unlocklevel;
+    level.Stars = level.Level < DataLoader::player.Unlocklevel ? starCount : 0;
+}
+
 void Map::Setmap(int index) {
     map = DataLoader::MyData[index];
-    const int level = index + 1, unlocked = DataLoader::player.Unlocklevel;
-    map->Locked = level > unlocked;
-    map->Stars = level < unlocked ? starCount : 0;
+    applyProgress(*map);
+    const int level = index + 1;
     object().name = toText(level);
     for (const int number : {OpenNumber, LockedNumber, PlayedNumber})
         object().child(number)->require<Text>()->text = toText(level);
@@ -54,13 +64,18 @@ void Map::standForCurrentLevel() {
     map->Scene = Plat::mainSet;
 }
 
+bool Map::showFace() {
+    const bool played = !map->Locked && map->Stars > 0;
+    object().require<Collider>()->setEnabled(!map->Locked);
+    object().child(Face)->setActive(!played);
+    object().child(PlayedFace)->setActive(played);
+    return played;
+}
+
 void Map::SetMapInfo() {
-    const bool locked = map->Locked, played = !locked && map->Stars > 0, open = !locked && !played;
+    const bool locked = map->Locked, played = showFace(), open = !locked && !played;
     const Object& node = object();
-    node.require<Collider>()->setEnabled(!locked);
-    node.child(Face)->setActive(!played);
     node.child(Face)->require<Image>()->grey = locked;
-    node.child(PlayedFace)->setActive(played);
     node.child(OpenNumber)->setActive(open);
     node.child(LockedNumber)->setActive(locked);
     node.child(PlayedNumber)->setActive(played);
@@ -70,6 +85,27 @@ void Map::SetMapInfo() {
         star->setActive(!locked);
         star->require<Image>()->sprite = MapSprite[played && i < map->Stars ? 1 : 0];
     }
+}
+
+void Map::SetCollectionMapInfo(int type) {
+    showFace();
+    const Ref<Object> picture = object().child(2);
+    picture->setActive(true);
+    picture->require<Image>()->sprite = Collection_info_List[type - 1];
+}
+
+void Map::SetPictureMapInfo(int type) {
+    showFace();
+    for (int part = 2; part <= 5; ++part) object().child(part)->setActive(part == 5);
+    for (const int face : {Face, PlayedFace})
+        object().child(face)->require<Image>()->sprite = Picture_info_Map_List[2 * (type - 1) + face];
+}
+
+void Map::setShaking(bool shaking) {
+    setEnabled(!shaking);
+    MapAnimCtrl::mapAnim->object().parent()->require<ScrollView>()->setEnabled(!shaking);
+    object().require<Animator>()->setEnabled(shaking);
+    if (shaking) object().require<Animator>()->play("Huangdong");
 }
 
 void Map::tap() {

@@ -15,6 +15,11 @@ public:
     bool is_MouseHover = false;
     /// A ring node's empty star and full star.
     List<Sprite> MapSprite;
+    /// The pictures of collection nodes, and the pairs of picture nodes.
+    List<Sprite> Collection_info_List, Picture_info_Map_List;
+
+    /// Locks a main level that the player has not reached, and gives a passed one its stars.
+    static void applyProgress(Plat& level);
 
     /// Makes a ring node stand for main level `index` + 1, as far as the player has come, and draws it.
     void Setmap(int index);
@@ -22,6 +27,12 @@ public:
     void standForCurrentLevel();
     /// Draws a ring node as locked, open or played.
     void SetMapInfo();
+    /// The same for two styles of node that no map uses yet; `type` counts the pictures from 1.
+    void SetCollectionMapInfo(int type);
+    void SetPictureMapInfo(int type);
+    /// Doudong: a ring node's shake, during which the ring stands still.
+    void Doudong() { setShaking(true); }
+    void StopDoudong() { setShaking(false); }
 
     /// Acts as a tap does.
     void tap();
@@ -29,5 +40,8 @@ public:
     void onRelease() override;
     void onExit() override { is_MouseHover = false; }
     /// Opens the level's pop-up; the first levels start at once.
+    /// Shows the face of a played or of an unplayed level, and says which.
+    bool showFace();
+    void setShaking(bool shaking);
     void enterLevel();
 };

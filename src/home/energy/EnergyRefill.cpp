@@ -1,6 +1,7 @@
 #include "home/energy/EnergyRefill.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/CloseBtnObj.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Pending.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr float hideSeconds = 0.35f;
 /// At home the advert is offered only while all its points fit.
 constexpr int mostEnergyForAdvert = 20;
-const Color affordable = Color::hex(0xfff27a), tooDear = Color::hex(0xffb0a4);
 
 bool atHome() {
     return static_cast<bool>(CameraMovement::mcamera);
@@ -73,7 +73,7 @@ void EnergyRefill::refresh() {
     if (full) return;
     countdown->text = Energy::countdownText(Energy::untilFull());
     price->text = toText(Energy::refillPrice());
-    price->color = player.soap >= Energy::refillPrice() ? affordable : tooDear;
+    colourByPurse(*price);
 }
 
 void EnergyRefill::close(bool refilled) {
