@@ -15,9 +15,8 @@ constexpr int firstMapGuideLevel = 2, firstMissionLevel = 6, zoomLevel = 12;
 constexpr const char* firstMissionKey = "FirstMission";
 constexpr int firstMissionTips = 1, zoomTips = 4;
 
-/// The zoom guides' preference, and its values.
-constexpr int zoomKey = 5;
-constexpr int zoomLearnt = 1, zoomedOut = 2;
+/// The zoom guides' preference, and its value once both are done. The house view writes it.
+constexpr int zoomKey = 5, zoomLearnt = 1;
 
 /// Far enough above a button of the bottom row for the arrow's tip to reach it.
 constexpr Vec2 overButton{0, 200};
@@ -42,8 +41,9 @@ void MapGuideCtrl::OnUpdate() {
     const Player& player = DataLoader::player;
     const int level = player.Unlocklevel;
     if (OpeningComic::isDue()) return comic->step();
-    if (level == zoomLevel) return stepZoomGuide();
-    if (is_start || !isFirstTaskWaiting()) return;
+    if (is_start) return;
+    if (level == zoomLevel) return checkZoomGuide();
+    if (!isFirstTaskWaiting()) return;
 
     if (level >= firstMapGuideLevel && level < firstMissionLevel)
         StartMapGuide();
@@ -79,6 +79,7 @@ void MapGuideCtrl::startFirstMissionGuide() {
 
 void MapGuideCtrl::StartMissionGuide() {
     is_start = true;
+    lockAll(home().MissionUI->at("Story/Play"));
     showMask();
     addMark(SquareMark, home().MissionUI, firstRowSize, firstRow);
     ShowMissionGuide();
@@ -92,18 +93,11 @@ void MapGuideCtrl::AutoShowMissionUI() {
     home().taskPanel().ShowMissiomUI();
 }
 
-void MapGuideCtrl::stepZoomGuide() {
+void MapGuideCtrl::checkZoomGuide() {
     const int reached = prefs::getInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, zoomKey));
     if (reached == zoomLearnt || home().is_Finishmission) return;
-    // An open panel would keep the zoom from the player, who could not get at the panel's task either.
-    if (!is_start && !home().Pause_UI->active() && !home().Is_Task && !home().EntireTaskIng) StartSceneKuoda();
-
-    // The view hands over to the second guide only the first time, not after a restart between the two.
-    if (is_start && index == 0 && reached == zoomedOut &&
-        home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal) {
-        GuideEnd();
-        StartSceneSuoxiao();
-    }
+    // The view does not zoom under a panel or during a task.
+    if (!home().Pause_UI->active() && !home().Is_Task && !home().EntireTaskIng) StartSceneKuoda();
 }
 
 void MapGuideCtrl::StartSceneKuoda() {
@@ -121,6 +115,7 @@ void MapGuideCtrl::StartSceneSuoxiao() {
     begin(1);
     lockAll(home().Top);
     lockAll(home().RoomBtn, room);
+    showMask();
     addMark(SquareMark, canvas, size + Vec2(30, 30), middle);
     addPointer(FingerTouch, canvas, middle);
     TipsList = GuideTips::GetTipsInfo(zoomTips);

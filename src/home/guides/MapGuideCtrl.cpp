@@ -97,8 +97,9 @@ void MapGuideCtrl::showTip(const SceneGuide& tip) {
 
 Ref<Object> MapGuideCtrl::addMark(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 size, Vec2 position) {
     const Ref<Object> mark = instantiate(shape, parent);
+    mark->setAnchors(parent->pivot(), parent->pivot());
     mark->setSize(size);
-    mark->setLocalPosition(position);
+    mark->setAnchoredPosition(position);
     MarkList.add(mark);
     return mark;
 }

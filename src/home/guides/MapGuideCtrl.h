@@ -102,7 +102,7 @@ private:
     void unlockAll();
 
     void startFirstMissionGuide();
-    void stepZoomGuide();
+    void checkZoomGuide();
     void checkActivities();
     void stepThemeRoomGuide();
     void stepNewcomerSkinGuide();

@@ -1,0 +1,147 @@
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "home/HomeFixture.h"
+
+#include "home/guides/MapGuideCtrl.h"
+#include "home/guides/OpeningComic.h"
+#include "platform/DataBaseLoad.h"
+#include "story/GestureScrollRect.h"
+#include "support/ExpectedErrors.h"
+
+namespace {
+
+class GuidesTest : public HomeFixture {
+protected:
+    explicit GuidesTest(DriverOptions options = {}) : HomeFixture(std::move(options)) {}
+
+    static MapGuideCtrl& guide() { return *MapGuideCtrl::_guide; }
+
+    void enterAt(int level, int tasksDone) {
+        storePlayerAt(level, tasksDone);
+        enter();
+    }
+
+    /// The disabled controls of the head-up display and the rooms.
+    static int lockedControls() {
+        int locked = !home()._gestureScrollRect->enabled();
+        for (const Ref<Object>& root : {home().Top, home().RoomBtn}) {
+            for (const Ref<Button>& button : root->allInChildren<Button>()) locked += !button->enabled();
+            for (const Ref<Collider>& collider : root->allInChildren<Collider>()) locked += !collider->enabled();
+        }
+        return locked;
+    }
+};
+
+class DamagedTipsTest : public GuidesTest {
+protected:
+    DamagedTipsTest() : GuidesTest({.failOnErrors = false}) {}
+};
+
+}  // namespace
+
+TEST(ComicTest, TapsCountOnlyOnceAPanelHasOpenedAndSkippingLeadsToLevelOne) {
+    Driver game;
+    enterHome(game);
+    const OpeningComic& comic = *MapGuideCtrl::_guide->comic;
+    const Vec2 middle{540, 960};
+    game.tapAt(middle);
+    EXPECT_EQ(comic.index, 0);
+
+    game.run("until TalkingUI/tips");
+    for (int i = 0; i < 4; ++i) game.tapAt(middle);
+    EXPECT_EQ(comic.index, 2) << "the taps during the slide are ignored";
+    EXPECT_FALSE(DataLoader::Data->IsInTask) << "the first talk waits for the comic";
+
+    game.run("tap TalkingUI/Jump\nuntil Talking/Text\nexpect not ManhuaObj\nstory\nuntil scene PlayScene");
+    EXPECT_EQ(DataLoader::player.Mission, List<int>{1});
+
+    game.run("house\nuntil Main(Clone)/1");
+}
+
+TEST_F(GuidesTest, AtLevelsTwoToFiveOnlyTheLevelButtonAnswers) {
+    enterAt(5, 0);
+    for (const char* control : {"bottomIcon/Mission", "Set_up", "bottomIcon/Store", "title/Energy"}) {
+        EXPECT_THROW(game.tap(control), Error) << control;
+    }
+    game.run("tap map\nuntil scene PlayScene");
+}
+
+TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {
+    enterAt(6, 3);
+    ASSERT_EQ(lockedControls(), 0);
+    guide().StartMapGuide();
+    guide().endOnMaskTap();
+    EXPECT_FALSE(home()._gestureScrollRect->enabled());
+    game.tap("AllMark");
+    EXPECT_FALSE(guide().is_start);
+    EXPECT_EQ(lockedControls(), 0);
+}
+
+TEST_F(GuidesTest, TheZoomGuidesLeadOutAndBackIn) {
+    enterAt(12, 7);
+    game.run("expect FingerMove(Clone)\npinch 0.5\nuntil FingerTouch(Clone)\nwait 0.5");
+    game.tapAt(Camera::main()->worldToScreen(Vec2(home().RoomBtn->child(1)->position())));
+    game.run("wait 1\nexpect pref SCENEGUIDE5 = 2");
+    game.tapAt(Camera::main()->worldToScreen(Vec2(home().RoomBtn->child(0)->position())));
+    game.run("wait 1\nexpect pref SCENEGUIDE5 = 1\nexpect not Canvas_mark/Duihua\nexpect Top");
+    EXPECT_FALSE(guide().is_start);
+    EXPECT_EQ(lockedControls(), 0);
+}
+
+TEST_F(DamagedTipsTest, AGuideRunsWithoutItsTip) {
+    prefs::setInt("FirstMission", 1);
+    enterAt(6, 0);
+    const Bundle sound = GameTables::configurationAB;
+    for (const Bundle::Texts& texts : {Bundle::Texts{}, Bundle::Texts{{"Scene_1", "0\tup\ttip\n"}}}) {
+        ExpectedErrors logged;
+        guide().GuideEnd();
+        GameTables::configurationAB = Bundle(texts);
+        prefs::setInt("FirstMission", 0);
+        game.step(2);
+        EXPECT_EQ(logged.errors.size(), 1u);
+        EXPECT_TRUE(game.isShown("Mission/Arrow_d(Clone)"));
+        EXPECT_FALSE(game.isShown("Canvas_mark/Duihua"));
+    }
+    GameTables::configurationAB = sound;
+    game.run("task\nstory");
+    EXPECT_TRUE(player.CurMission.contains(1) || player.CompleteTaskId == 1);
+}
+
+TEST_F(GuidesTest, ThePetTakesOnlyANameWithoutForbiddenWords) {
+    enter();
+    DataBaseLoad::Illegalcharacters = {"坏", ""};
+    guide().StarNameGuide(1);
+    game.run("wait 0.5\ntap Mingming//InputField\ntype 小坏蛋\ntap Mingming/Confirm");
+    EXPECT_EQ(game.text("Mingming//Placeholder"), "输入的昵称含有非法字符");
+    game.run("tap Mingming//InputField\ntype 豆包\ntap Mingming/Confirm\nexpect not Mingming");
+    EXPECT_EQ(prefs::getString(SaveKeys::DOGNAME_DATA), "豆包");
+    EXPECT_EQ(lockedControls(), 0);
+}
+
+TEST_F(GuidesTest, TheNewcomersSkinGuideEndsAfterALongPress) {
+    enterAt(25, 18);
+    CameraMovement::MengxinGuide = true;
+    game.run("until Canvas_mark/Duihua");
+    game.tapAt({540, 960}, 1);
+    game.wait(3.5f);
+    EXPECT_FALSE(CameraMovement::MengxinGuide);
+    EXPECT_TRUE(player.MengXinFuLi.contains(-1));
+    EXPECT_EQ(lockedControls(), 0);
+}
+
+TEST_F(GuidesTest, AnArrowBobsBetweenItsBaseAndItsTarget) {
+    enter();
+    for (const auto& [shape, far] : {std::pair(guide().Arrow_u, 300.f), std::pair(guide().Arrow_d, 100.f)}) {
+        const Ref<Object> arrow = guide().addArrow(shape, home().Top, {0, 200});
+        float low = 1000, high = 0;
+        for (int frame = 0; frame < 130; ++frame) {
+            game.step();
+            low = std::min(low, arrow->localPosition().y);
+            high = std::max(high, arrow->localPosition().y);
+        }
+        EXPECT_NEAR(low, std::min(far, 200.f), 0.1f);
+        EXPECT_NEAR(high, std::max(far, 200.f), 0.1f);
+    }
+}

@@ -1,0 +1,84 @@
+#include <set>
+
+#include "engine/anim/Figure.h"
+#include "home/HomeFixture.h"
+#include "home/figures/Residents.h"
+#include "story/dialogue/HouseCast.h"
+#include "story/dialogue/NpcTalkingCtrl.h"
+
+namespace {
+
+/// The heroine, alone in the middle of the room that the view is on.
+class ResidentsTest : public HomeFixture {
+protected:
+    void SetUp() override {
+        enter();
+        for (const Ref<Object>& figure : home().cast().NpcTra->children()) figure->setActive(false);
+        heroine = bringIn("QWA")->get<RuleCtrl>();
+    }
+
+    static Ref<Object> bringIn(const char* code) {
+        const Ref<Object> figure = home().cast().NpcTra->at(code);
+        figure->setActive(true);
+        figure->get<NpcTalkingCtrl>()->standAt(0, 1);
+        return figure;
+    }
+
+    Vec2 place() const { return heroine->object().localPosition(); }
+
+    Ref<RuleCtrl> heroine;
+};
+
+}  // namespace
+
+TEST_F(ResidentsTest, TheyStrollAndTalkWithinTheirRoom) {
+    const Ref<Object> pet = bringIn("QDV");
+    const Vec2 ends = home().cast().RoomSize[0];
+    std::set<float> heroineAt, petAt;
+    bool spoke = false;
+    for (int second = 0; second < 400; ++second) {
+        game.wait(1);
+        heroineAt.insert(place().x);
+        petAt.insert(pet->localPosition().x);
+        spoke |= game.isShown("QWA/Back") && !game.text("QWA/Back").empty();
+        ASSERT_EQ(place().y, home().cast().RoomMidPos[0].y);
+    }
+    EXPECT_TRUE(spoke);
+    for (const std::set<float>& places : {heroineAt, petAt}) {
+        EXPECT_GT(places.size(), 3u);
+        EXPECT_GE(*places.begin(), ends.x);
+        EXPECT_LE(*places.rbegin(), ends.y);
+    }
+}
+
+TEST_F(ResidentsTest, InANarrowRoomSheStaysPut) {
+    const Vec2 before = place();
+    home().cast().RoomSize[0] = {before.x - 100, before.x + 100};
+    heroine->stroll();
+    game.wait(30);
+    EXPECT_EQ(place(), before);
+}
+
+TEST_F(ResidentsTest, ATapStopsHerWalkForAGesture) {
+    heroine->MoveToPos(place() + Vec2(300, 0));
+    game.wait(1);
+    game.tap("NpcTra/QWA");
+    const Vec2 stopped = place();
+    game.wait(1.3f);
+    EXPECT_EQ(place(), stopped);
+    EXPECT_TRUE(heroine->skeletonAnimation->animation.starts_with("teshu"));
+}
+
+TEST_F(ResidentsTest, InATaskSheFinishesHerEntranceAndThenHoldsHerMood) {
+    home().setEnabled(false);
+    home().Is_Task = true;
+    game.wait(2);
+    heroine->SetNpcState(HouseFigure::enter);
+    heroine->SetNpcState(HouseFigure::teshu1);
+    EXPECT_EQ(heroine->state, HouseFigure::enter);
+    game.wait(1.2f);
+    EXPECT_EQ(heroine->state, HouseFigure::huxi);
+    heroine->SetNpcState(HouseFigure::teshu1);
+    game.wait(20);
+    EXPECT_EQ(heroine->skeletonAnimation->animation, "teshu1");
+}
