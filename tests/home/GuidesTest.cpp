@@ -90,6 +90,14 @@ TEST_F(GuidesTest, TheZoomGuidesLeadOutAndBackIn) {
     EXPECT_EQ(lockedControls(), 0);
 }
 
+TEST_F(GuidesTest, AtLevelTenThePopUpTakesNothingButTheNewBooster) {
+    enterAt(10, 5);
+    game.run("tap map\nuntil Canvas_mark/Duihua\nwait 1");
+    game.run("tap Play/Play\ntap PopUpUI/Back/Close\ntap 540 200\nwait 3\nexpect Canvas_mark/Duihua");
+    game.run("tap Pop/Boom&HV\nexpect pref PROPGUIDE1 = 1\nexpect not AllMark");
+    game.run("tap Play/Play\nuntil scene PlayScene");
+}
+
 TEST_F(DamagedTipsTest, AGuideRunsWithoutItsTip) {
     prefs::setInt("FirstMission", 1);
     enterAt(6, 0);
@@ -124,7 +132,8 @@ TEST_F(GuidesTest, TheNewcomersSkinGuideEndsAfterALongPress) {
     enterAt(25, 18);
     CameraMovement::MengxinGuide = true;
     game.run("until Canvas_mark/Duihua");
-    game.tapAt({540, 960}, 1);
+    for (const Ref<Object>& figure : home().NpcList) figure->setActive(false);
+    game.tapAt(Camera::main()->worldToScreen(Vec2(guide().MarkList.first()->position())), 1);
     game.wait(3.5f);
     EXPECT_FALSE(CameraMovement::MengxinGuide);
     EXPECT_TRUE(player.MengXinFuLi.contains(-1));

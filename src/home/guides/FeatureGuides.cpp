@@ -24,6 +24,8 @@ constexpr int unlockTips = 2, selectSkinTips = 3, unlockSkinTips = 5, themeRoomT
 /// The values of `PintuGuideIndex` and `MengxinGuideIndex`.
 enum SkinGuideStep { waiting = -1, due = 0, roomWasHeld = 1 };
 constexpr float zoomSeconds = 0.4f, lingerSeconds = 3;
+/// A room takes the long press only on its furniture: this is where the living room's sofa is on the screen.
+constexpr Vec2 onFurniture{-220, -130};
 /// In `Player::MengXinFuLi`: the newcomer has seen the skin guide.
 constexpr int skinGuideSeen = -1;
 
@@ -94,8 +96,8 @@ void MapGuideCtrl::askForLongPress(int room, std::function<void()> explain) {
     TimeMgr::Wait(zoomSeconds, [this, explain] {
         lock(home()._gestureScrollRect);
         showMask();
-        addMark(CircularMark, home().Top, {420, 420});
-        addPointer(FingerTouch, home().Top, {0, 0})->setLocalScale(1.2f);
+        addMark(CircularMark, home().Top, {340, 340}, onFurniture);
+        addPointer(FingerTouch, home().Top, onFurniture)->setLocalScale(1.2f);
         explain();
     });
 }
