@@ -1,5 +1,6 @@
 #include "play/screen/LevelFlow.h"
 
+#include "board/level/LevelSource.h"
 #include "core/player/PLayerInfo.h"
 #include "engine/time/Frame.h"
 #include "play/PlayFixture.h"
@@ -60,9 +61,10 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
         {&LevelFlow::Restart, 9, 4, false, 4, 4},     {&LevelFlow::Restart, 9, 4, true, 4, 4},
         {&LevelFlow::NextLevel, 5, 12, false, 12, 5}, {&LevelFlow::NextLevel, 6, 12, false, 7, 6},
     };
-    twoMoves().install();
     for (const Case& each : cases) {
+        twoMoves().install();
         game.run("level test 4");
+        if (each.button == &LevelFlow::NextLevel) LevelSource::use({});
         player.Unlocklevel = each.unlocked;
         player.energy = each.before;
         player.energy_recovery = wallclock::now().addMinutes(6).toText();
