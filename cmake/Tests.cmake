@@ -27,3 +27,12 @@ foreach(journey ${journeys})
     add_test(NAME Journey.${name} COMMAND orchard-drive ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# So is every level: the bot must win it with the seed in its notes.
+file(GLOB level_notes CONFIGURE_DEPENDS content/levels/*/*/notes.md)
+foreach(notes ${level_notes})
+    string(REGEX MATCH "([^/]+)/([^/]+)/notes.md$" matched ${notes})
+    add_test(NAME Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2}
+             COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2})
+    set_tests_properties(Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2} PROPERTIES TIMEOUT 600)
+endforeach()

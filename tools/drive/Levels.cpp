@@ -5,17 +5,24 @@
 #include "board/JewelSpawner.h"
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "play/GameController.h"
+#include "play/screen/FilmPanel.h"
 
 namespace {
 
 /// Some obstacles act a frame or two after the move is closed.
 constexpr int quietFramesToSettle = 4;
-constexpr float patience = 120;
+constexpr float patience = 120, popUpSeconds = 0.5f;
 
 GameController& playing() {
     if (!GameController::action) fail("no level is being played");
     return controller();
+}
+
+bool isRuleCardOpen() {
+    playing();
+    return inScene<FilmPanel>().object().activeInTree();
 }
 
 std::string entryAt(GridPos pos) {
@@ -54,10 +61,16 @@ void levels::settle(Driver& game) {
     int quietFrames = 0;
     game.waitUntil(
         [&] {
+            if (isRuleCardOpen()) return true;
             quietFrames = takesInput() ? quietFrames + 1 : 0;
             return quietFrames >= quietFramesToSettle || hasEnded();
         },
         "a still board", patience);
+    if (!isRuleCardOpen()) return;
+
+    game.wait(popUpSeconds);
+    game.tap("MoviePlayer/Panel/Close");
+    settle(game);
 }
 
 Vec2 levels::screenPoint(GridPos square) {

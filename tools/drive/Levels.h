@@ -13,7 +13,7 @@ namespace levels {
 bool takesInput();
 /// The level is lost, or won with its last move resolved.
 bool hasEnded();
-/// Waits for one of those two.
+/// Waits for one of those two, and closes a rule card that is in the way.
 void settle(Driver& game);
 
 /// The middle of a square, in design pixels.

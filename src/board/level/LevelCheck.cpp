@@ -36,33 +36,6 @@ void checkSet(ContentReport& report, const fs::path& folder, const Check& check)
     }
 }
 
-/// What the reader accepts, but play cannot make good.
-List<std::string> faultsOf(const ChildMap& board, bool hasOwnGoal) {
-    List<std::string> faults;
-    if (hasOwnGoal && board.Type == GameMode::Clear && (board.info.empty() || board.info.size() > 3))
-        faults.add("needs one to three goals");
-
-    int weights = 0;
-    for (int weight : board.JewelTypeProportion) weights += weight;
-    if (weights > 100) faults.add("has weights that sum to more than 100, so the last are never drawn");
-
-    for (GridPos pos : allSquares) {
-        if (board.CellMap(pos).Type == CellCodes::Hole && board.JewelMap(pos).Type != PieceCode::None)
-            faults.add(fmt::format("has a piece over the hole at ({}, {})", pos.x, pos.y));
-    }
-    return faults;
-}
-
-const ContentCheck levelCheck("levels", [](ContentReport& report) {
-    forEachLevel(report, [&](const LevelFile& level, const fs::path& file) {
-        for (const auto& [name, board] : level.boards) {
-            const bool hasOwnGoal = level.jigsawSet.empty() || board.get() == &level.first();
-            for (const std::string& fault : faultsOf(*board, hasOwnGoal))
-                report.fault(file, 0, fmt::format("board \"{}\" {}", name, fault));
-        }
-    });
-});
-
 }  // namespace
 
 void forEachLevel(ContentReport& report, const Check& check) {

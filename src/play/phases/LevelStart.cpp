@@ -72,7 +72,7 @@ Sprite background(int half) {
 
 /// The film goes by the player's progress, not by the level being played.
 void playFilmIfDue() {
-    if (!GameController::isMainLevel()) return;
+    if (!GameController::isMainLevel() || AIGame::IsRunning()) return;
     for (const NewPlayerMovie& film : DataLoader::MyMovie) {
         if (film.level != DataLoader::player.Unlocklevel) continue;
         if (!film.name.empty()) inScene<FilmPanel>().OpenMoviePlayer(film.content, film.name);

@@ -6,6 +6,7 @@
 #include "core/tables/LevelTables.h"
 #include "drive/Levels.h"
 #include "drive/bot/Bot.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
 #include "tutorial/AIGame.h"
@@ -65,6 +66,16 @@ void beforeEachScene(std::function<void()> setUp) {
     sceneSetUp = std::move(setUp);
 }
 
+void enterLevel(Driver& game, const BotPlan& plan) {
+    constexpr int boosterLessons = 6;
+    for (int lesson = 1; lesson <= boosterLessons; ++lesson) prefs::setInt(fmt::format("PROPGUIDE{}", lesson), 1);
+    if (plan.failures > 0) {
+        prefs::setInt("FAILLEVELDATA", plan.level);
+        prefs::setInt("FAILCOUNTDATA", plan.failures);
+    }
+    game.run(fmt::format("intro {} {}", plan.set == "main" ? "" : plan.set, plan.level));
+}
+
 void playRun(Driver& game, const BotPlan& plan, BotRun& run) {
     const bool isMain = plan.set == "main";
     int turns = 0;
@@ -73,7 +84,7 @@ void playRun(Driver& game, const BotPlan& plan, BotRun& run) {
         run.budget = file.steps;
         if (isMain && !plan.byDrags && !isBeyondAIGame(file)) addBot(plan, run, turns);
     });
-    game.run(fmt::format("intro {} {}", isMain ? "" : plan.set, plan.level));
+    enterLevel(game, plan);
     beforeEachScene({});
 
     const bool won = AIGame::IsRunning() ? watchBot(game, plan, turns) : playByDrags(game, plan, run);

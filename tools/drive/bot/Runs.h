@@ -12,6 +12,7 @@ struct BotRun {
 
     /// A run that throws or crashes stays `Failed`.
     Outcome outcome = Outcome::Failed;
+    std::uint64_t seed = 0;
     /// The level's own steps, and the fewest with which this game would have been won.
     int budget = 0, needed = 0;
     /// Filled when `AIGame` has won.
@@ -25,7 +26,12 @@ struct BotPlan {
     /// Plays by drags even where `AIGame` could.
     bool byDrags = false;
     int maxMoves = 0;
+    /// How often the player has already lost it, which may bring in its kinder colours.
+    int failures = 0;
 };
+
+/// Enters the level as a player who has had the lessons on boosters, and does not wait.
+void enterLevel(Driver& game, const BotPlan& plan);
 
 /// Calls `setUp` whenever a scene is about to be made, which is the moment to add an `AIGame` to it.
 void beforeEachScene(std::function<void()> setUp);

@@ -1,0 +1,131 @@
+#include "board/level/DesignRules.h"
+
+#include <set>
+
+#include "board/MultiCell.h"
+#include "board/level/LevelCheck.h"
+#include "board/spawn/PieceCodes.h"
+#include "engine/assets/ContentCheck.h"
+
+namespace {
+
+constexpr int mostGoals = 3, fewestColours = 3;
+
+/// Columns and rows of the rectangle that the squares fill; zero if they fill none.
+GridPos rectangleOf(const List<GridPos>& squares) {
+    GridPos low = squares.first(), high = low;
+    for (GridPos pos : squares) {
+        low = glm::min(low, pos);
+        high = glm::max(high, pos);
+    }
+    const GridPos size = high - low + 1;
+    return size.x * size.y == squares.size() ? size : GridPos(0);
+}
+
+bool isPlateShape(GridPos size) {
+    return size.x > 0 && std::max(size.x, size.y) <= 3 && std::abs(size.x - size.y) <= 1;
+}
+
+bool isBeltOrTrack(int cellCode) {
+    return (cellCode >= CellCodes::BeltRight && cellCode <= CellCodes::BeltDown) ||
+           (cellCode >= CellCodes::TrackRight && cellCode <= CellCodes::TrackDown);
+}
+
+class BoardDesign {
+public:
+    BoardDesign(const LevelFile::NamedBoard& board, List<std::string>& faults)
+        : name_(board.name), board_(*board.board), faults_(faults) {}
+
+    void checkGoals() {
+        if (!isAnyOf(board_.Type, GameMode::Clear, GameMode::AllClear)) refuse("its mode must be 1 or 3");
+        if (board_.Type != GameMode::Clear) return;
+        if (board_.info.empty() || board_.info.size() > mostGoals) refuse("it needs one to three goals");
+        std::set<int> kinds;
+        for (const Goal& goal : board_.info)
+            if (!kinds.insert(GoalKind::isPlate(goal.kind) ? GoalKind::Panzi : goal.kind).second)
+                refuse(fmt::format("it has a second goal of kind {}", goal.kind));
+    }
+
+    void checkWeights() {
+        int total = 0;
+        for (int weight : board_.JewelTypeProportion) total += weight;
+        if (total > 100) refuse("its weights sum to more than 100, so the last are never drawn");
+        if (std::count_if(board_.JewelTypeList.begin(), board_.JewelTypeList.end(), Colour::canMatch) < fewestColours)
+            refuse("it needs at least three colours");
+    }
+
+    void checkSquares() {
+        Grid<int> platesOver;
+        for (GridPos pos : allSquares) {
+            checkPiece(pos);
+            if (board_.Type == GameMode::AllClear && isLostOnRetry(pos))
+                refuse(pos, "a board that must be cleared can have no belt, track, hat or plate");
+            const List<GridPos> plate = GetSameTypePosList(board_.CellMap, pos, CellCodes::Plate);
+            for (GridPos square : plate) ++platesOver(square);
+            if (!plate.empty()) checkPlate(plate);
+        }
+        for (GridPos pos : allSquares)
+            if (board_.CellMap(pos).Type == CellCodes::Plate && platesOver(pos) != 1)
+                refuse(pos, "the numbers must lead here from the corner of exactly one plate");
+    }
+
+private:
+    void refuse(std::string_view why) { faults_.add(fmt::format("board \"{}\": {}", name_, why)); }
+    void refuse(GridPos pos, std::string_view why) {
+        faults_.add(fmt::format("board \"{}\" at ({}, {}): {}", name_, pos.x, pos.y, why));
+    }
+
+    bool isLostOnRetry(GridPos pos) const {
+        const int code = board_.CellMap(pos).Type;
+        return isBeltOrTrack(code) || code == CellCodes::Plate || board_.maoziinfo(pos).isSource();
+    }
+
+    void checkPiece(GridPos pos) {
+        const int code = board_.JewelMap(pos).Type;
+        if (code == PieceCode::None) return;
+        if (board_.CellMap(pos).Type == CellCodes::Hole)
+            refuse(pos, "there is a piece over a hole");
+        else if (code != PieceCode::Random && PieceCodes::recordOf(code).Type == PieceKind::None)
+            refuse(pos, fmt::format("{} is the code of no piece", code));
+    }
+
+    void checkPlate(const List<GridPos>& squares) {
+        const auto hasSoap = [&](GridPos pos) {
+            return isAnyOf(board_.CellMap(pos).AdditionalState, CellCodes::Soap1, CellCodes::Soap2, CellCodes::Soap3);
+        };
+        if (!isPlateShape(rectangleOf(squares)))
+            refuse(squares.first(), "a plate is 1x1, 1x2, 2x2, 2x3 or 3x3, and no neighbour may continue its numbers");
+        if (squares.indexIf(hasSoap) < 0) refuse(squares.first(), "a plate without soap water is never collected");
+    }
+
+    const std::string& name_;
+    const ChildMap& board_;
+    List<std::string>& faults_;
+};
+
+bool hasPlate(const LevelFile::NamedBoard& one) {
+    return std::any_of(one.board->CellMap.begin(), one.board->CellMap.end(),
+                       [](const TxtCellObj& cell) { return cell.Type == CellCodes::Plate; });
+}
+
+const ContentCheck levelCheck("levels", [](ContentReport& report) {
+    forEachLevel(report, [&](const LevelFile& level, const std::filesystem::path& file) {
+        for (const std::string& fault : DesignRules::faultsOf(level)) report.fault(file, 0, fault);
+        if (file.parent_path().parent_path().filename() == "jigsaw" && level.boards.indexIf(hasPlate) >= 0)
+            report.fault(file, 0, "the levels of the jigsaw activity show no plates");
+    });
+});
+
+}  // namespace
+
+List<std::string> DesignRules::faultsOf(const LevelFile& level) {
+    List<std::string> faults;
+    for (const LevelFile::NamedBoard& board : level.boards) {
+        const bool isFirst = board.board.get() == &level.first();
+        BoardDesign design(board, faults);
+        if (isFirst || (!level.isLongMap && level.jigsawSet.empty())) design.checkGoals();
+        if (isFirst || !level.isLongMap) design.checkWeights();
+        design.checkSquares();
+    }
+    return faults;
+}

@@ -1,0 +1,30 @@
+#include "board/level/DesignRules.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "board/level/LevelFile.h"
+#include "support/TestLevel.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(DesignRules, EachBreachIsNamedAndSoundPlatesPass) {
+    const auto faultsOf = [](const TestLevel& level) {
+        return DesignRules::faultsOf(LevelFile::read(Bundle(level.texts()), level.name));
+    };
+    EXPECT_TRUE(faultsOf({.pieces = ". . . / . . .", .cells = "12_2 12_3 12_1_9 / 12_1_10 12_2 12_2"}).empty());
+
+    const std::pair<TestLevel, std::string> breaches[] = {
+        {{.pieces = ". . .", .cells = "12_1_10 12_2 12_3"}, "at (0, 0): a plate is 1x1"},
+        {{.pieces = ". . .", .cells = "12_1_10 12_2 12_1_10"}, "at (1, 0): the numbers must lead here"},
+        {{.pieces = ". .", .cells = ". 12_2_10"}, "at (1, 0): the numbers must lead here"},
+        {{.pieces = ". .", .cells = "12_1 12_2"}, "without soap water"},
+        {{.pieces = ". 300"}, "at (1, 0): 300 is the code of no piece"},
+        {{.pieces = "0 0", .cells = ". 14", .mode = GameMode::AllClear}, "at (1, 0): a board that must be cleared"},
+        {{.pieces = ".", .goals = {{94, 1}, {96, 1}}}, "a second goal of kind 96"},
+        {{.pieces = ".", .weights = {50, 50}}, "at least three colours"},
+        {{.pieces = ".", .weights = {50, 50, 50}}, "more than 100"},
+    };
+    for (const auto& [level, message] : breaches) EXPECT_THAT(faultsOf(level), Contains(HasSubstr(message)));
+}

@@ -1,0 +1,70 @@
+#include "drive/Command.h"
+#include "drive/bot/Batch.h"
+#include "drive/campaign/CampaignLevel.h"
+#include "drive/campaign/Report.h"
+
+namespace {
+
+using Runs = std::span<const BotRun>;
+
+constexpr int fewestSteps = 15, mostSteps = 40;
+
+/// Teaching levels and puzzles keep the generous budgets that they were given.
+void fitSteps(CampaignLevel& level, Runs played) {
+    if (level.role == CampaignLevel::Role::Teaching || level.hasSolution) return;
+    const WinBand band = level.band();
+    const auto miss = [&](int steps) {
+        const int share = level.percent(runs::wonWithin(played, steps));
+        return std::pair(share < band.least || share > band.most, std::abs(share - band.aim));
+    };
+    int best = fewestSteps;
+    for (int steps = fewestSteps; steps <= mostSteps; ++steps)
+        if (miss(steps) < miss(best)) best = steps;
+    level.saveSteps(best);
+}
+
+void record(CampaignLevel& level, Runs played, Runs helped, bool fit) {
+    level.runs = std::ssize(played);
+    if (fit) fitSteps(level, played);
+    level.won = runs::wonWithin(played, level.file.steps);
+    level.wonWithHelp = runs::wonWithin(helped, level.file.steps);
+    level.seed = level.won > 0 ? runs::best(played)->seed : 0;
+    level.saveNotes();
+}
+
+void print(const CampaignLevel& level) {
+    std::string line =
+        fmt::format("{:<17}{:>3} steps{:>5} %", level.name(), level.file.steps, level.percent(level.won));
+    if (level.failuresForHelp > 0) line += fmt::format(", {} % with kinder colours", level.percent(level.wonWithHelp));
+    if (!level.isInBand()) line += fmt::format("   should be {} to {} %", level.band().least, level.band().most);
+    fmt::print("{}\n", line);
+}
+
+void balance(const DriverOptions& options, const Arguments& words) {
+    List<CampaignLevel> levels = CampaignLevel::chosen(words);
+    List<BotPlan> plans;
+    for (const CampaignLevel& level : levels) {
+        plans.add(level.plan());
+        if (level.failuresForHelp == 0) continue;
+        plans.add(level.plan());
+        plans.last().failures = level.failuresForHelp;
+    }
+    Batch batch(options, plans, positiveOption(words, "--runs", 100));
+    const int failures = batch.play(jobsOption(words));
+
+    int plan = 0;
+    for (CampaignLevel& level : levels) {
+        const Runs played = batch.runsOf(plan++);
+        const Runs helped = level.failuresForHelp > 0 ? batch.runsOf(plan++) : Runs();
+        record(level, played, helped, words.indexOf("--fit") >= 0);
+        print(level);
+    }
+    if (words.indexOf("--no-report") < 0) writeCampaignReport();
+    if (failures > 0) fail("{} runs failed", failures);
+}
+
+const DriverMode mode("balance [--set S] [--levels A-B,C] [--runs N] [--jobs N] [--fit] [--no-report]",
+                      "measures levels into their notes and remakes docs/LEVELS.md; --fit also sets their steps",
+                      balance);
+
+}  // namespace
