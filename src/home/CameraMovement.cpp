@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "home/DailyQueue.h"
@@ -20,6 +21,8 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
+#include "store/offers/AdvertOffers.h"
+#include "store/offers/ExchangeCards.h"
 #include "story/GestureScrollRect.h"
 #include "story/dialogue/HouseCast.h"
 #include "story/dialogue/StoryRunner.h"
@@ -97,7 +100,7 @@ void CameraMovement::onStart() {
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();
-    PENDING("CameraMovement.GuanggaoIcon");
+    AdvertOffers::GuanggaoIcon();
     PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
@@ -121,7 +124,7 @@ void CameraMovement::resumeTasks() {
 
 void CameraMovement::OnUpdate() {
     const Player& player = DataLoader::player;
-    PENDING("CameraMovement.DuiHuanCardOpen");  // when Is_VipManthCardGet or Is_VipWeekCardGet asks for it
+    inScene<ExchangeCards>().openIfDue();
     PENDING("CameraMovement.CheckMengxinHuodong");
     PENDING("CameraMovement.GetAuthCodeCD60");
     tasks().TaskLiucheng();

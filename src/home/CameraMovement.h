@@ -186,7 +186,6 @@ public:
     static Ref<Object> LoadPrefabFromResource(std::string_view name, const Ref<Object>& parentTrans);
 
 private:
-    void closeStore();
     void resumeTasks();
     void announceQueuedTask();
     void endTaskSequence();

@@ -16,6 +16,9 @@
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
+#include "store/Catalogue.h"
+#include "store/offers/GiftBags.h"
+#include "store/offers/MonthCard.h"
 
 COMPONENT(DailyQueue) {}
 
@@ -138,7 +141,7 @@ DailyQueue::Outcome DailyQueue::timeLimitedBag() {
     if (!UnlockLevels::hasPassed(UnlockLevels::timelimitbaglevel) || !DataLoader::timelimit ||
         !DataLoader::Is_timelimit || !isDueToday(SaveKeys::TIMELIMITBAGTANCHU))
         return Outcome::Done;
-    PENDING("CameraMovement.TimeLimitOpen");
+    home().giftBags().TimeLimitOpen();
     return offerOutcome();
 }
 
@@ -147,7 +150,7 @@ DailyQueue::Outcome DailyQueue::monthCard() {
     if (!UnlockLevels::hasPassed(UnlockLevels::yuekabaglevel) || !DataLoader::monthcard ||
         !isDueToday(SaveKeys::YUEKABAGTANCHU))
         return Outcome::Done;
-    PENDING("CameraMovement.TengyuanOpen");
+    home().monthCard().TengyuanOpen();
     return offerOutcome();
 }
 
@@ -222,7 +225,7 @@ DailyQueue::Outcome DailyQueue::claimUpdateReward() {
 
 DailyQueue::Outcome DailyQueue::firstMonthCardOffer() {
     if (!isFirstOfferDue()) return Outcome::NotYet;
-    PENDING("CameraMovement.TengyuanOpen");
+    home().monthCard().TengyuanOpen();
     return Outcome::Done;
 }
 
@@ -236,6 +239,7 @@ DailyQueue::Outcome DailyQueue::firstMapGuide() {
 }
 
 DailyQueue::Outcome DailyQueue::checkLostOrders() {
-    if (!DataBaseLoad::androidcheckorderlost) PENDING("Protocal.GetAllShopInfo");
+    if (!DataBaseLoad::IsNet) return Outcome::NotYet;  // The one check of the run needs a session.
+    if (!DataBaseLoad::androidcheckorderlost) Protocal::GetAllShopInfo();
     return Outcome::Done;
 }

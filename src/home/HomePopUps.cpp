@@ -12,13 +12,13 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
 namespace {
 
 constexpr float closeSeconds = 0.7f;
 constexpr float slotDelay = 0.11f;
-constexpr float storeCloseSeconds = 0.5f;
 
 /// The guides of these levels lead to the pop-up's start button and nowhere else.
 bool levelPopUpIsForced() {
@@ -56,7 +56,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
-    if (store_plane->active()) return closeStore();
+    if (store_plane->active()) return store().close();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();
@@ -69,19 +69,6 @@ void CameraMovement::CloseUI() {
     PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
     closeLevelPanels();
     PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, SocialBtnClose, ConfirmChanceUIClose
-}
-
-void CameraMovement::closeStore() {
-    ClickSound();
-    Func::PlayAnim(store_plane, "UIClose");
-    Func::DelayedSetable(storeCloseSeconds, store_plane, false);
-    if (!is_PropToshop) {
-        UIClickTime = clickLockSeconds;
-        Pause_UI->setActive(false);
-        return;
-    }
-    is_PropToshop = false;
-    popUp().PopUpUIClose(LevelPopUp::atOnce);
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

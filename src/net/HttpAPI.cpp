@@ -3,7 +3,6 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/Settings.h"
@@ -57,13 +56,14 @@ void Post(const std::string& url, const http::Form& form) {
     if (!isSilenced()) http::post(url, form);
 }
 
-void Post(const std::string& url, const http::Form& form, JsonCallback callback) {
-    if (isSilenced()) return;
-    const auto onReply = [url, callback](const http::Reply& reply) {
+void Post(const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure) {
+    if (isSilenced()) return onFailure();
+    const auto onReply = [url, callback, onFailure](const http::Reply& reply) {
         if (reply.ok()) return callback(objectOrNull(reply));
         stopWaitingForNotice();
         logs::warn("error:{}url:{}", reply.error, url);
         DataBaseLoad::Islogin = false;
+        onFailure();
     };
     watch(http::post(url, form, onReply), stopWaitingForNotice);
 }

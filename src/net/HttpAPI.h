@@ -17,8 +17,9 @@ using JsonCallback = std::function<void(const Json& kv)>;
 /// A report: nobody hears of its reply or its failure.
 void Post(const std::string& url, const http::Form& form);
 /// A failure clears `DataBaseLoad::Islogin` and skips the callback. The launch screen stops waiting for its notice
-/// after a failure or 8 s of silence.
-void Post(const std::string& url, const http::Form& form, JsonCallback callback);
+/// after a failure or 8 s of silence. `onFailure` runs whenever the callback will not.
+void Post(
+    const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 /// The same, but sends only the field "Token": the form's values joined by "&" and encrypted.
 void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback);
 

@@ -20,7 +20,9 @@ public:
     /// Tishi: says that the store cannot be reached.
     Ref<Object> tishi;
     Ref<Text> coins;
-    /// Called once a purchase's goods have been granted.
+    /// Dims the scene while the catalogue is slow to come.
+    Ref<Object> backdrop;
+    /// Called whenever a reward has been granted, bought or not.
     Event<> coinsChanged;
 
     /// That of the scene; absent in a scene without one.
@@ -34,14 +36,17 @@ public:
     /// Fills the shelf and opens. It sorts `StoreCoins`.
     void ShowStoreOpen(List<Offer>& StoreCoins, const List<Offer>& StoreGiftBags);
     /// Opens with the shelf as it is.
-    void openUnfilled();
+    void open();
+    /// The close button and the back key.
+    void close();
     /// Closes at once.
     void StoreClose();
     void showLoading(bool loading);
-
-    void onDisable() override;
+    /// A tap on `backdrop`. The store still opens if the catalogue comes.
+    void stopWaiting();
 
 private:
-    void open();
-    void showBackdrop();
+    void uncoverHome();
+
+    bool isAwaitingCatalogue_ = false;
 };

@@ -95,7 +95,8 @@ TEST_F(StandInServer, UnlimitedEnergyExtendsARunningPeriodOrStartsNow) {
     };
     const std::int64_t now = wallclock::unixMilliseconds();
     EXPECT_EQ(extend("30", "-2208988800000")["Time"].text(), std::to_string(now + 1'800'000));
-    EXPECT_EQ(extend("30", std::to_string(now + 5000) + ".25")["Time"].text(), std::to_string(now + 1'805'000));
+    EXPECT_EQ(extend("30", "0")["Time"].text(), std::to_string(now + 3'600'000));
+    EXPECT_EQ(extend("30", std::to_string(now + 4'000'000) + ".25")["Time"].text(), std::to_string(now + 5'800'000));
     EXPECT_EQ(errorOf(extend("9223372036854775807", "0")), 3);
     EXPECT_EQ(errorOf(extend("30", "soon")), 3);
 }

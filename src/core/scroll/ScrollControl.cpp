@@ -9,6 +9,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Slider.h"
+#include "home/CameraMovement.h"
+#include "store/StorePanel.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ void ScrollControl::OnButtonClick(int value) {
     if (value < 1 || value > pages.size()) return logs::error("!!!!!");
     sounds().Click();
     aimAt(value);
-    if (value == storePage) PENDING("CameraMovement.GotoShop");
+    if (value == storePage && CameraMovement::mcamera) home().store().GotoShop();
 }
 
 void ScrollControl::onUpdate() {

@@ -14,6 +14,8 @@
 #include "platform/adverts/NativeAd.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/StorePanel.h"
+#include "store/rewards/RewardFlight.h"
 
 COMPONENT(EnergyRefill) {
     FIELD(Refill);
@@ -93,7 +95,7 @@ void EnergyRefill::BuyFullHeart() {
     Player& player = DataLoader::player;
     const int cost = Energy::refillPrice();
     if (player.soap < cost) {
-        PENDING("StorePanel.OpenStore");  // this scene's
+        StorePanel::current()->ShowStore();
         return;
     }
     player.soap -= cost;
@@ -103,7 +105,7 @@ void EnergyRefill::BuyFullHeart() {
     TaikingDataCtrl::GoldCost("购买体力", cost);
     if (atHome()) {
         home().showCounts();
-        PENDING("CameraMovement.SoapInc");  // the label "-" + cost beside the coins
+        RewardFlight::SoapInc(cost);
     }
     count->text = toText(player.energy);
     purse->text = toText(player.soap);

@@ -68,7 +68,6 @@ void ActivityIcons::ShowHuoDongIcon() {
     CheckHuoDongIconHide();
     PENDING("CameraMovement.OpenXianJinStore");  // behind "jifen", when the points activity exists
     PENDING("CameraMovement.ComeBackOpen");      // behind the gift column's "return", when there is a comeback
-    PENDING("CameraMovement.CheckLiBaoIconHide");
 }
 
 void ActivityIcons::HuoDongIconOpen(std::string_view activityname) {

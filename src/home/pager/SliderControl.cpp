@@ -1,13 +1,14 @@
 #include "home/pager/SliderControl.h"
 
 #include "core/scroll/PagerTabs.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "home/CameraMovement.h"
+#include "store/StorePanel.h"
 
 COMPONENT(SliderControl) {
     FIELD(m_Scrollbar);
@@ -51,7 +52,7 @@ void SliderControl::OnButtonClick(int value) {
     mNeedMove = true;
     if (value < 1 || value > pageCount) return logs::error("!!!!!");
     UI_Now = value;
-    if (value == storePage) PENDING("CameraMovement.GotoShop");
+    if (value == storePage && CameraMovement::mcamera) home().store().GotoShop();
 }
 
 void SliderControl::onUpdate() {

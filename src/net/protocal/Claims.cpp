@@ -7,11 +7,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
-#include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/RewardFlight.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
 namespace {
@@ -33,11 +34,6 @@ bool atHome() {
     return scenes::current() == "MapScene";
 }
 
-void saveEverywhere() {
-    PlayerUtils::playerSave(DataLoader::player);
-    if (http::isReachable()) PlayerUtils::playerSaveOnline(DataLoader::player);
-}
-
 void claim(Claim kind, const std::string& data, const http::Form::Field& name, HttpAPI::JsonCallback handler) {
     request(URL_SAVE, {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name},
             std::move(handler));
@@ -57,15 +53,14 @@ void grantWelfare(const std::string& rewarddata) {
 
 void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
     const http::Form form = {{"Token", token()}, {"time", time}, {"date", toText(InfiniteTime.unixMilliseconds())}};
-    request(URL_GETINFINITETIMEBYWORLD, form, [InfiniteTime, time](const Json& kv) {
+    request(URL_GETINFINITETIMEBYWORLD, form, [](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
         DateTime& end = DataLoader::player.InfiniteHeartTime;
-        // Another grant was answered meanwhile: this one has to follow it, not replace it.
-        if (end > InfiniteTime) return GetJiInfiniteTime(time, end);
         const auto milliseconds = tryParseLong(GetString("Time", kv));
         if (!milliseconds || *milliseconds < 0 || *milliseconds > DateTime(9999, 1, 1).unixMilliseconds())
             return logs::warn("the end of the unlimited energy cannot be read");
-        end = DateTime::fromUnixMilliseconds(*milliseconds);
+        // The server adds overlapping grants up, but their replies may come in any order.
+        end = std::max(end, DateTime::fromUnixMilliseconds(*milliseconds));
         PlayerUtils::playerSave(DataLoader::player);
     });
 }
@@ -77,9 +72,9 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
         grantWelfare(rewarddata);
         List<int>& claimed = DataLoader::player.MengXinFuLi;
         if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
-        saveEverywhere();
+        Rewards::save();
         if (!atHome()) return;
-        PENDING("CameraMovement.GetRewardAni");  // (rewarddata)
+        RewardFlight::GetRewardAni(rewarddata);
         PENDING("CameraMovement.GetMengXinSkin");
     });
 }
@@ -106,13 +101,9 @@ void UploadDailySign(const std::string& day, const std::string& data, int SignDa
 void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va) {
     claim(Claim::Achievement, data, {"achievename", achievename}, [va](const Json& kv) {
         if (!succeeded(kv) || va.Reward.empty()) return;
-        if (atHome())
-            PENDING("CameraMovement.GetPropShow");  // (va, 5, false)
-        else
-            PENDING("CameraMovement.incprop");  // (va): the goods alone, with no controller
         ++DataLoader::player.Achievement;
+        RewardPopup::give(va, RewardSource::MailOrAchievement);
         PENDING("Protocal.UploadJieSuoShouCai");  // with the room and reward index that held when the claim was sent
-        saveEverywhere();
         if (atHome()) PENDING("CameraMovement.CheckStarState");
     });
 }
@@ -128,10 +119,7 @@ void GetGengxinReward() {
     request(URL_GETGENGXINREWARD, {{"Token", token()}, {"version", contentVersion()}}, [](const Json& kv) {
         const std::string reward = GetString("Data", kv);
         if (GetErrorCode(kv) != eErrorCode::eSuccess || reward.empty()) return;
-        if (atHome())
-            PENDING("CameraMovement.GetPropShow");  // (reward, 12, true)
-        else
-            PENDING("CameraMovement.incprop");  // (reward): the goods alone, with no controller; then save
+        RewardPopup::give(reward, RewardSource::Update);
     });
 }
 

@@ -20,6 +20,10 @@ std::string contentVersion() {
     return prefs::getString("Version", "1.5.0");
 }
 
+void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
+    HttpAPI::Post(url, form, handler, [handler] { handler(Json()); });
+}
+
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
     HttpAPI::Post(url, form, [url, handler](const Json& kv) {
         if (kv.isObject())

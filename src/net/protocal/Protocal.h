@@ -53,6 +53,8 @@ std::string contentVersion();
 
 /// Posts the form to the game server. The handler gets only replies that are JSON objects.
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
+/// For a player who is waiting: the handler always runs, with null for rubbish or no reply. Its code is `eUnknown`.
+void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
 
 eErrorCode GetErrorCode(const Json& kv);
 /// Whether the code is 0. Code 6 also clears `DataBaseLoad::Islogin`.

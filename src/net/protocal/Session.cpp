@@ -14,6 +14,8 @@
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "store/Catalogue.h"
+#include "store/offers/MonthCardRequests.h"
 
 namespace Protocal {
 namespace {
@@ -24,13 +26,13 @@ bool is_360Uplload = false;
 void sendFirstRequests() {
     LoadProfile();
     PENDING("Protocal.GetActivity");
-    PENDING("Protocal.GetShopMonthCard");
-    PENDING("Protocal.GetUserMonthCard");
-    PENDING("Protocal.GetShopTimeLimit");
-    PENDING("Protocal.GetShopNewMember");
-    PENDING("Protocal.GetShopGamePlayOn");
+    GetShopMonthCard();
+    GetUserMonthCard();
+    GetShopTimeLimit();
+    GetShopNewMember();
+    GetShopGamePlayOn();
     DataBaseLoad::Islogin = true;
-    PENDING("Protocal.GetStoreGoods");
+    GetStoreGoods();
     PENDING("Protocal.GetShouCaiDate");
     PENDING("Protocal.GetActivityReturn");
 }

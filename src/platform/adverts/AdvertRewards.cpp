@@ -12,6 +12,8 @@
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/win/WinUI.h"
+#include "store/offers/AdvertOffers.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace adverts {
 namespace {
@@ -24,15 +26,14 @@ bool inLevel() {
     return scenes::current() == "PlayScene";
 }
 
-void addToRecord(const RewardConfig&) {
-    PENDING("CameraMovement.incprop");  // (row), in any scene
-    PlayerUtils::TimeLimitedPropsListFilter(DataLoader::player);
-    PlayerUtils::playerSave(DataLoader::player);
+void addToRecord(const RewardConfig& row) {
+    Rewards::incprop(row);
+    Rewards::save();
 }
 
 void showGoods(const RewardConfig& row) {
     if (!atHome()) return addToRecord(row);
-    PENDING("CameraMovement.GetPropShow");        // (row, 1, true)
+    RewardPopup::give(row, RewardSource::Questionnaire, true);
     PENDING("CameraMovement.CloseTanChuangADS");  // if TanChuangADS shows
 }
 
@@ -110,7 +111,7 @@ void giveReward(AdvertType type, const RewardConfig& row) {
 }
 
 void refreshGiftIcon() {
-    if (atHome()) PENDING("CameraMovement.GuanggaoIcon");
+    if (atHome()) AdvertOffers::GuanggaoIcon();
 }
 
 }  // namespace adverts

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "net/protocal/Protocal.h"
 #include "platform/Device.h"
+#include "platform/host/EventObj.h"
 
 namespace {
 
@@ -50,20 +51,48 @@ Question weiXinLogin(const Arguments&) {
             {{"Accept", "同意", accept}, {"Decline", "拒绝", answering("WeixinLoginFailed")}}};
 }
 
-/// As a payment service does, it tells the game server first and the game afterwards.
-Question payment(const std::string& goods, const http::Form& order) {
-    const auto pay = [order] {
-        http::post(Protocal::URL + "standin/pay", order, [](const http::Reply& reply) {
-            const bool booked = reply.ok() && Json::parse(reply.body)["Error"].integer() == 0;
-            host::answer(booked ? "onPurchaseSuccess" : "onPurchaseFailed");
-        });
-    };
+Question payment(const std::string& goods, double fen, std::function<void()> pay, std::function<void()> cancel,
+                 std::function<void()> failure) {
     return {"确认支付",
             "Host/card",
-            goods + "\n不会产生任何费用",
-            {{"Pay", "支付", pay},
-             {"Cancel", "取消", answering("onPurchaseCancel")},
-             {"Fail", "模拟失败", answering("onPurchaseFailed")}}};
+            fmt::format("{}　¥{:.2f}\n不会产生任何费用", goods, fen / 100),
+            {{"Pay", "支付", pay}, {"Cancel", "取消", cancel}, {"Fail", "模拟失败", failure}}};
+}
+
+/// `then` gets the reply, or null unless it is a success.
+void askServer(const std::string& path, const http::Form& form, std::function<void(const Json&)> then) {
+    http::post(Protocal::URL + path, form, [then](const http::Reply& reply) {
+        const Json answer = Json::parse(reply.body);
+        then(reply.ok() && answer["Error"].integer() == 0 ? answer : Json());
+    });
+}
+
+/// As a payment service does, it tells the game server first and the game afterwards.
+Question orderPayment(const std::string& goods, double fen, const http::Form& order) {
+    const auto pay = [order] {
+        askServer("standin/pay", order,
+                  [](const Json& booked) { host::answer(booked.isNull() ? "onPurchaseFailed" : "onPurchaseSuccess"); });
+    };
+    return payment(goods, fen, pay, answering("onPurchaseCancel"), answering("onPurchaseFailed"));
+}
+
+/// A real store has its own list of products; this one reads the game's.
+Question phoneStorePayment(const Arguments& request) {
+    const std::string product = textOf(request[0]);
+    const auto failure = answering("OnStorePurchaseFailed", product);
+    const auto pay = [=] {
+        askServer("standin/receipt", {{"product", product}}, [=](const Json& issued) {
+            if (issued.isNull()) return failure();
+            host::answer("OnStorePurchase", product + '\t' + issued["Receipt"].printed());
+        });
+    };
+    return payment(EventObj::payinfo.goods.Name, EventObj::payinfo.goods.price(), pay, failure, failure);
+}
+
+void deliverLostOrders(const Arguments&) {
+    askServer("load", {{"Token", Protocal::token()}, {"datatype", 6}}, [](const Json& paid) {
+        for (const Json& order : paid["Data"].items()) host::answer("PurchaseSuccess", order["subject"].printed());
+    });
 }
 
 Question advert(const std::string& callback, const std::string& watched, const std::string& closed) {
@@ -172,14 +201,16 @@ void StandInHost::addAccountMethods() {
 
 void StandInHost::addPaymentMethods() {
     add("checkOrderLost", nullptr);
-    add("checkOrderLostByServer", nullptr);
+    add("checkOrderLostByServer", deliverLostOrders);
     addPanel("CommodityPurchase", [](const Arguments& order) {
-        const double yuan = parseInt(textOf(order[3])) / 100.0;
-        return payment(fmt::format("{}　¥{:.2f}", textOf(order[1]), yuan), {{"order", textOf(order[2])}});
+        return orderPayment(textOf(order[1]), parseInt(textOf(order[3])), {{"order", textOf(order[2])}});
     });
     addPanel("PayGoods", [](const Arguments& order) {
-        return payment("渠道商品 " + textOf(order[0]), {{"payid", textOf(order[0])}, {"user", textOf(order[1])}});
+        const StoreCoinCbj& goods = EventObj::payinfo.goods;
+        return orderPayment(goods.Name, goods.price(), {{"payid", textOf(order[0])}, {"user", textOf(order[1])}});
     });
+    add("storeInitialize", [](const Arguments&) { host::answer("OnStoreInitialized"); });
+    addPanel("storePurchase", phoneStorePayment);
 }
 
 void StandInHost::addAdvertMethods() {

@@ -29,6 +29,7 @@ void EventObj::onCreate() {
 
 void EventObj::onUpdate() {
     if (eventobj != this) return;
+    countDownStartGuard();
     pollForOrder();
     grantHeldGoods();
     if (input::backPressed()) VelloqSDkCtrl::GameExit();

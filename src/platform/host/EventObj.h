@@ -34,6 +34,8 @@ public:
 
     // Purchases.
 
+    /// Sets `is_onPurchase` for two seconds, whatever becomes of the scene.
+    void beginPurchase();
     /// Paid; the game server has the order.
     void onPurchaseSuccess();
     /// Paid; the offer of that product id is granted without the server.
@@ -43,7 +45,8 @@ public:
     void PurchaseCancel();
     /// Ends the wait for the server: it has confirmed the order, or has been asked often enough.
     void stopPolling();
-    /// Closes the store, then shows and grants paid goods. Between scenes they wait for the next map or level.
+    /// Grants and saves paid goods, closes the store and shows them if the scene can. They wait only for the player
+    /// to be loaded.
     void GetPayReward(Goods reward);
 
     // Adverts.
@@ -66,6 +69,7 @@ public:
 
 private:
     void endPurchase(PurchaseState outcome);
+    void countDownStartGuard();
     void pollForOrder();
     void grantHeldGoods();
     Routine showOverlayBriefly();
@@ -73,6 +77,7 @@ private:
     /// Seconds until the next poll may go, and the polls of this wait.
     float time_ = 8;
     int calltimes_ = 0;
+    float startGuard_ = 0;
     List<Goods> held_;
 };
 

@@ -2,79 +2,44 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
-#include "engine/scene/Scenes.h"
-#include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
+#include "store/Catalogue.h"
+#include "store/StorePanel.h"
+#include "store/purchase/Purchase.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace {
 
 constexpr int mostPolls = 10;
 constexpr float secondsBetweenPolls = 10;
-
-bool atHome() {
-    return scenes::current() == "MapScene";
-}
-
-bool inLevel() {
-    return scenes::current() == "PlayScene";
-}
+constexpr float startGuardSeconds = 2;
 
 void reportPayingLevel() {
     TaikingDataCtrl::FristPayMap(DataLoader::player.Unlocklevel);
     TaikingDataCtrl::PayMap(DataLoader::player.Unlocklevel);
 }
 
-void continueLevel() {
-    prefs::setInt(SaveKeys::XUBUDATA, prefs::getInt(SaveKeys::XUBUDATA) + 1);
-    if (inLevel()) PENDING("Timer.IncStep");  // (false)
-}
-
-/// A pack that is sold once.
-void grantAndRetire(Offer& pack, bool& onOffer) {
-    eventObj().GetPayReward(std::exchange(pack, nullptr)->PropData);
-    onOffer = false;
-    if (inLevel()) PENDING("Timer.ShowOutOfMovesLiBao");  // (LibaoChuxian)
-}
-
-void grantMonthCard() {
-    constexpr int levelWithCardGuide = 6;
-    if (DataLoader::player.Unlocklevel == levelWithCardGuide) prefs::setInt("LEVEL6GUIDER", 1);
-    if (atHome()) PENDING("CameraMovement.TenyuanClose");  // (0); hide tenyuanBtn; CheckLiBaoIconHide("tenyuan")
-    if (inLevel()) PENDING("Timer.AfterYuekaBuy");
-    PENDING("Protocal.GetUserMonthCard");  // after setting is_buymonth
-}
-
 void grantOffer(const std::string& name) {
-    if (const Offer pack = findOffer(Protocal::StoreCoins, name)) return eventObj().GetPayReward(pack->PropData);
-    if (const Offer bag = findOffer(Protocal::StoreGiftBags, name)) return eventObj().GetPayReward(bag->PropData);
-    if (isNamed(DataLoader::timelimit, name)) {
-        grantAndRetire(DataLoader::timelimit, DataLoader::Is_timelimit);
-        if (atHome()) PENDING("CameraMovement.CheckLiBaoIconHide");  // ("xianshi"), after hiding XianShi and xianShiBtn
-        return;
-    }
-    if (isNamed(DataLoader::newmember, name)) return grantAndRetire(DataLoader::newmember, DataLoader::Is_newmember);
-    if (isNamed(DataLoader::monthcard, name)) return grantMonthCard();
-    if (isNamed(DataLoader::gameplayon, name)) continueLevel();
-    if (findOffer(DataLoader::pifuShopList, name))
-        PENDING("CameraMovement.CheckBuyZhuTiWu");  // the first of MyRoomSkinInfo whose AndroidCostId is `name`
-}
-
-void showPaidGoods(const EventObj::Goods&) {
-    // Hide store_plane and Pause_UI; then (goods, 8, true for a reward string and false for a row).
-    if (atHome()) PENDING("CameraMovement.GetPropShow");
-    // Hide BuyProp's parent; set is_storeBuy if Store shows; hide Store; show SoapAndStar; then (goods, 8).
-    if (inLevel()) PENDING("Timer.GetPropShow");
-}
-
-/// A scene's controllers are ready once they have had their first frame.
-bool canShowGoods() {
-    return (atHome() || inLevel()) && !scenes::isLoading() && frame::timeSinceSceneLoad() > frame::stepSeconds;
+    Offer offer = findOffer(Protocal::allOffers, name);
+    for (const Offer& special : {DataLoader::timelimit, DataLoader::newmember})
+        if (isNamed(special, name)) offer = special;
+    if (offer && !offer->PropData.empty()) eventObj().GetPayReward(offer->PropData);
+    Purchase::settle(name);
+    if (isNamed(DataLoader::gameplayon, name)) Purchase::continueLevel();
 }
 
 }  // namespace
+
+void EventObj::beginPurchase() {
+    is_onPurchase = true;
+    startGuard_ = startGuardSeconds;
+}
+
+void EventObj::countDownStartGuard() {
+    if (startGuard_ > 0 && (startGuard_ -= frame::stepSeconds) <= 0) is_onPurchase = false;
+}
 
 void EventObj::onPurchaseSuccess() {
     logs::info("the host reports a payment");
@@ -84,7 +49,7 @@ void EventObj::onPurchaseSuccess() {
     _purchaseState = PurchaseState::Success;
     if (isNamed(DataLoader::gameplayon, payinfo.goods.ShortName)) {
         loading->setActive(false);
-        continueLevel();
+        Purchase::continueLevel();
     } else {
         Is_GetAward = true;
     }
@@ -117,8 +82,6 @@ void EventObj::PurchaseCancel() {
 }
 
 void EventObj::endPurchase(PurchaseState outcome) {
-    const bool unpaid = outcome == PurchaseState::Failed || outcome == PurchaseState::Cancel;
-    if (unpaid && inLevel()) PENDING("Timer.libaobuy");  // = false
     _purchaseState = outcome;
     is_onPurchase = false;
     loading->setActive(false);
@@ -141,7 +104,7 @@ void EventObj::pollForOrder() {
     loading->setActive(true);
     time_ = secondsBetweenPolls;
     logs::info("读取服务器订单次数：{}", ++calltimes_);
-    PENDING("Protocal.GetPurchaseToGS");
+    Protocal::GetPurchaseToGS();
 }
 
 void EventObj::GetPayReward(Goods reward) {
@@ -150,8 +113,9 @@ void EventObj::GetPayReward(Goods reward) {
 }
 
 void EventObj::grantHeldGoods() {
-    if (held_.empty() || !canShowGoods()) return;
-    const Goods goods = held_.first();
-    held_.removeAt(0);
-    showPaidGoods(goods);
+    const bool isPlayerLoaded = DataLoader::player.Unlocklevel > 0;
+    if (held_.empty() || !isPlayerLoaded) return;
+    for (const Goods& goods : std::exchange(held_, {}))
+        std::visit([](const auto& reward) { RewardPopup::give(reward, RewardSource::Store); }, goods);
+    if (const Ref<StorePanel> store = StorePanel::current()) store->StoreClose();
 }

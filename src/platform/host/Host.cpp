@@ -9,6 +9,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/WeiXinSession.h"
 #include "platform/launch/Boot.h"
+#include "store/purchase/IAPManager.h"
 
 namespace host {
 namespace {
@@ -35,6 +36,12 @@ const std::map<std::string, void (*)(Text)> callbacks = {
     {"onPurchaseCancel", [](Text) { eventObj().PurchaseCancel(); }},
     {"PurchaseCancel", [](Text) { eventObj().PurchaseCancel(); }},
     {"GetPayReward", [](Text reward) { eventObj().GetPayReward(reward); }},
+
+    {"OnStoreInitialized", [](Text) { IAPManager::OnInitialized(); }},
+    {"OnStoreInitializeFailed", IAPManager::OnInitializeFailed},
+    {"OnStorePurchase", IAPManager::ProcessPurchase},
+    {"OnStorePurchaseFailed", IAPManager::OnPurchaseFailed},
+    {"OnStorePurchaseDeferred", IAPManager::OnDeferred},
 
     {"OnInitAd", EventObj::OnInitAd},
     {"OnWatchAdFinish", EventObj::OnWatchAdFinish},

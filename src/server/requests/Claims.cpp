@@ -10,6 +10,8 @@ constexpr std::int64_t millisecondsPerMinute = 60'000;
 /// The end of the year 9999, in Unix milliseconds.
 constexpr std::int64_t lastDate = 253'402'300'799'000;
 
+const Tables tables("CREATE TABLE IF NOT EXISTS unlimited_energy (account INTEGER PRIMARY KEY, ends INTEGER)");
+
 Json claim(const Request& request, const std::string& what, const std::string& period) {
     return reply(request.claimOnce(what, period) ? Code::Success : Code::AlreadyDone);
 }
@@ -33,18 +35,22 @@ Json updateReward(const Request& request) {
     return success({{"Data", !reward.empty() && request.claimOnce("update", version) ? reward : ""}});
 }
 
-/// Adds "time" minutes to the running period of unlimited energy, which ends at "date", or starts one now.
+/// Adds "time" minutes to the running period of unlimited energy, which ends at "date" or as last answered,
+/// or starts one now.
 Json unlimitedEnergy(const Request& request) {
-    request.account();
+    const auto account = request.account();
     const std::int64_t minutes = request.number("time");
     // Milliseconds, of which any fraction is left unread.
     const std::string date = request.text("date");
     std::int64_t end = 0;
     if (std::from_chars(date.data(), date.data() + date.size(), end).ec != std::errc()) return reply(Code::Refused);
 
-    const std::int64_t start = std::max(request.now, end);
+    const auto stored = request.db.first("SELECT ends FROM unlimited_energy WHERE account = ?", account);
+    const std::int64_t start = std::max({request.now, end, stored ? stored->number("ends") : 0});
     if (minutes < 0 || minutes > (lastDate - start) / millisecondsPerMinute) return reply(Code::Refused);
-    return success({{"Time", std::to_string(start + minutes * millisecondsPerMinute)}});
+    end = start + minutes * millisecondsPerMinute;
+    request.db.change("INSERT OR REPLACE INTO unlimited_energy VALUES (?, ?)", account, end);
+    return success({{"Time", std::to_string(end)}});
 }
 
 const Route routes[] = {

@@ -4,16 +4,13 @@
 namespace server {
 namespace {
 
-/// The store sells nothing to any other kind of phone.
-constexpr int androidPhone = 1;
-
 Json login(const Request& request) {
     const std::string username = request.text("username");
     if (username.empty()) return reply(Code::Refused);
     const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created) VALUES (?, ?)", username,
                                         dateTimeText(request.now));
     const Row account = request.db.first("SELECT id FROM accounts WHERE username = ?", username).value();
-    return success({{"Tips", androidPhone},
+    return success({{"Tips", request.data.value("phoneType", 1)},
                     {"Token", request.issueToken(account.number("id"))},
                     {"iClientId", account.text("id")},
                     {"IsNew", isNew}});

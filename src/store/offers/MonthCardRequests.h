@@ -22,8 +22,6 @@ namespace Protocal {
 inline std::optional<MonthCardObj> monthcardinfo;
 /// A card has just been paid for; the server has said whether the player holds one.
 inline bool is_buymonth = false, is_MonthCardInfoGet = false;
-/// The server has said that the player can buy one.
-inline bool isMonthCardOnSale = false;
 
 enum class MonthCardClaim { DailyCoins = 1, Gift, Continue, ContinueOfNewCard };
 

@@ -12,8 +12,10 @@ void BuySoap(const Offer& Coin);
 /// Xinshou: the newbie pack.
 void BuyXinShou();
 
-/// What a paid offer does besides giving its goods: a pack that is sold once is withdrawn, a month card starts, and a
-/// room skin is handed over.
+/// Takes a paid offer off sale, if it is one that is sold once.
+void withdraw(const std::string& shortName);
+/// All that a confirmed order does besides giving its goods: it is withdrawn, a month card starts, and a room skin is
+/// handed over.
 void settle(const std::string& shortName);
 /// The paid continue has been paid for.
 void continueLevel();

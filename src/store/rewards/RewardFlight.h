@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "core/PropObj.h"
 #include "store/rewards/Rewards.h"
 
 /// Shows goods arriving in the home scene's counters. It grants nothing, and away from home it does nothing.
@@ -10,9 +10,10 @@ namespace RewardFlight {
 void GetRewardAni(std::string_view Data);
 void GetRewardAni(const RewardConfig& Reward);
 
-/// Flies a child of the HUD to the counter of that good, where it is destroyed; at once, if there is no such counter.
-void launch(const Ref<Object>& icon, PropId id);
-void bumpCounterOf(PropId id);
+PropObj::Kind counterOf(PropId id);
+/// Flies an icon from where it is to a counter, and destroys it there; at once, for no counter. Only at home.
+void launch(const Ref<Object>& icon, PropObj::Kind counter);
+void bump(PropObj::Kind counter);
 
 /// The label beside the coins: "-num" for coins spent, "+num" for coins gained. One at a time.
 void SoapInc(int num);

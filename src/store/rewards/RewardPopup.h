@@ -54,11 +54,12 @@ public:
     void CloseGetProp();
 
 private:
-    void show(const List<RewardItem>& goods, std::string_view heading);
+    void show(List<RewardItem> goods, std::string_view heading);
     void addCell(RewardItem item, const Ref<Object>& page);
     void flyCellsToCounters();
 
-    /// The cells that fly to the counters, with what they show.
-    List<std::pair<Ref<Object>, RewardItem>> Proplist;
+    /// The cells that fly to the counters; a gift card does not.
+    List<Ref<Object>> Proplist;
+    int coinsShown_ = 0;
     int needclicknum = 1;
 };

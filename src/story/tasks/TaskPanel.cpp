@@ -17,6 +17,7 @@
 #include "home/hud/HomeNotices.h"
 #include "platform/adverts/NativeAd.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/offers/AdvertOffers.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -179,7 +180,7 @@ void TaskPanel::Showmission() {
     UpdateMissionInfo();
     controller.TanChuKuangOpenAnim(controller.MissionUI);
     PENDING("CameraMovement.CheckDailyAward");
-    PENDING("CameraMovement.ChuangjianGuanggao");  // with a network, IsNet, IsGuanggaoB and above level 6
+    AdvertOffers::ChuangjianGuanggao();
     controller.cast().hidePeople();
 
     const int done = DataLoader::player.CurMission.size();

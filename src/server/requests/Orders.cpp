@@ -1,0 +1,105 @@
+// Orders and receipts. Only the stand-in host's notices, under "standin/", make anything paid.
+#include "server/requests/Store.h"
+
+namespace server {
+namespace {
+
+// An order is "unpaid", "paid" or "delivered". It keeps the goods that were on offer when it was made.
+const Tables tables(R"(
+    CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account INTEGER, product TEXT, goods TEXT, state TEXT);
+    CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account, state);
+    CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT);
+)");
+
+std::string addOrder(const Request& request, std::int64_t account, const Json& offer) {
+    const std::string id = randomToken();
+    request.db.change("INSERT INTO orders VALUES (?, ?, ?, ?, 'unpaid')", id, account, offer.value("shortname", ""),
+                      offer.value("prop_data", ""));
+    return id;
+}
+
+void markPaid(const Request& request, const std::string& id, std::int64_t account, const Json& offer, bool delivered) {
+    request.db.change("UPDATE orders SET state = ? WHERE id = ?", std::string(delivered ? "delivered" : "paid"), id);
+    if (offer.at("type") == monthCardOffer) startMonthCard(request, account);
+}
+
+Json beginOrder(const Request& request) {
+    const auto account = request.account();
+    const Json& offer = offerWith(request, "id", request.number("type"));
+    if (isUsedUp(request, account, offer)) return reply(Code::AlreadyDone);
+    return success(
+        {{"Order", addOrder(request, account, offer)}, {"Subject", offer.at("name")}, {"Price", priceOf(offer)}});
+}
+
+/// A channel's payment has no order before its notice.
+std::string channelOrder(const Request& request) {
+    const auto account = request.number("user");
+    if (!request.db.first("SELECT id FROM accounts WHERE id = ?", account)) throw Refusal{Code::Refused};
+    return addOrder(request, account, offerWith(request, "id", request.number("payid")));
+}
+
+Json paymentNotice(const Request& request) {
+    const std::string id = request.form.contains("order") ? request.text("order") : channelOrder(request);
+    const auto order = request.db.first("SELECT * FROM orders WHERE id = ?", id);
+    if (!order) throw Refusal{Code::Refused};
+    const Json& offer = offerWith(request, "shortname", order->text("product"));
+    const auto account = order->number("account");
+    if (order->text("state") != "unpaid" || isUsedUp(request, account, offer)) throw Refusal{Code::AlreadyDone};
+    // The game continues the level on the host's word, and never asks for that order.
+    markPaid(request, id, account, offer, offer.at("type") == continueOffer);
+    return success();
+}
+
+/// An empty list would end the game's wait for a payment, so none is an error.
+Json deliverOrders(const Request& request) {
+    const auto account = request.account();
+    Json orders = Json::array();
+    for (const Row& order : request.db.query("SELECT * FROM orders WHERE account = ? AND state = 'paid'", account))
+        orders.push_back({{"subject", order.text("product")}, {"prop_data", order.text("goods")}});
+    if (orders.empty()) return reply(Code::NoData);
+    request.db.change("UPDATE orders SET state = 'delivered' WHERE account = ? AND state = 'paid'", account);
+    return success({{"Data", orders}});
+}
+
+Json issueReceipt(const Request& request) {
+    offerWith(request, "shortname", request.text("product"));
+    const std::string receipt = randomToken();
+    request.db.change("INSERT INTO receipts VALUES (?, ?, '')", receipt, request.text("product"));
+    return success({{"Receipt", receipt}});
+}
+
+Json checkReceipt(const Request& request) {
+    const auto account = request.account();
+    const std::string receipt = request.text("receipt");
+    const auto issued = request.db.first("SELECT * FROM receipts WHERE receipt = ?", receipt);
+    if (!issued) return reply(Code::Refused);
+    const Json& offer = offerWith(request, "shortname", issued->text("product"));
+    const bool isNew = issued->text("order_id").empty();
+    const std::string id = isNew ? addOrder(request, account, offer) : issued->text("order_id");
+    if (isNew) {
+        markPaid(request, id, account, offer, true);
+        request.db.change("UPDATE receipts SET order_id = ? WHERE receipt = ?", id, receipt);
+    }
+    return success({{"PropData", isNew ? offer.value("prop_data", "") : ""},
+                    {"Receipt", receipt},
+                    {"Transactionid", id},
+                    {"Price", std::to_string(priceOf(offer))},
+                    {"PropId", issued->text("product")}});
+}
+
+const Route routes[] = {
+    {"beforepay", beginOrder},         {"standin/pay", paymentNotice}, {"load", 6, deliverOrders},
+    {"standin/receipt", issueReceipt}, {"iospaycheck", checkReceipt},
+};
+
+}  // namespace
+
+bool isUsedUp(const Request& request, std::int64_t account, const Json& offer) {
+    const int type = offer.at("type");
+    if (type == monthCardOffer) return holdsMonthCard(request, account);
+    return (type == newbieOffer || type == timeLimitedOffer) &&
+           request.db.first("SELECT id FROM orders WHERE account = ? AND product = ? AND state != 'unpaid'", account,
+                            offer.value("shortname", ""));
+}
+
+}  // namespace server

@@ -1,0 +1,114 @@
+#include "store/StorePanel.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/guides/MapGuideCtrl.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/host/EventObj.h"
+#include "store/Catalogue.h"
+#include "store/OfferRows.h"
+#include "story/GestureScrollRect.h"
+
+COMPONENT(StorePanel) {
+    FIELD(StoreHuoJiaContent);
+    FIELD(StoreLoading);
+    FIELD(tishi);
+    FIELD(coins);
+    FIELD(backdrop);
+    HANDLER(ShowStore);
+    HANDLER(GotoShop);
+    HANDLER(close);
+    HANDLER(stopWaiting);
+}
+
+namespace {
+
+constexpr float backdropDelay = 0.25f, closeSeconds = 0.25f;
+
+}  // namespace
+
+Ref<StorePanel> StorePanel::current() {
+    return findInScene<StorePanel>();
+}
+
+void StorePanel::ShowStore() {
+    if (CameraMovement::mcamera) {
+        if (MapGuideCtrl::_guide->is_start || home().isClickLocked()) return;
+        PENDING("CameraMovement.AchievementClose");
+    }
+    if (!http::isReachable() || !DataBaseLoad::IsNet) {
+        // At home the rows of the last visit stay on view.
+        if (!CameraMovement::mcamera) StoreHuoJiaContent->setActive(false);
+        return open();
+    }
+    StoreHuoJiaContent->setActive(true);
+    isAwaitingCatalogue_ = true;
+    Protocal::OpenStore();
+    TimeMgr::Wait(backdropDelay, [this] { backdrop->setActive(isAwaitingCatalogue_); });
+}
+
+void StorePanel::GotoShop() {
+    sounds().Click();
+    ShowStore();
+    if (home().PopUpUIObj->active()) PENDING("CameraMovement.PopUpUIClose");  // (1)
+}
+
+void StorePanel::ShowStoreOpen(List<Offer>& StoreCoins, const List<Offer>& StoreGiftBags) {
+    while (StoreHuoJiaContent->childCount() > 0) destroyNow(StoreHuoJiaContent->child(0));
+    for (const Offer& bag : SortCoint(StoreGiftBags)) {
+        OfferRows::addGiftBag(StoreHuoJiaContent, bag);
+        if (bag->state != 0) OfferRows::ShowXinShowInStore(StoreHuoJiaContent);
+    }
+    sortByPrice(StoreCoins);
+    for (const Offer& pack : StoreCoins) OfferRows::addCoinPack(StoreHuoJiaContent, pack);
+    open();
+}
+
+void StorePanel::open() {
+    stopWaiting();
+    StoreLoading->setActive(false);
+    tishi->setActive(!StoreHuoJiaContent->active() || StoreHuoJiaContent->childCount() == 0);
+    coins->text = toText(DataLoader::player.soap);
+    if (object().active()) return;
+    if (CameraMovement::mcamera) home().RoomBtn->setActive(false);
+    object().setActive(true);
+    StoreHuoJiaContent->setAnchoredPosition({0, 0});
+    Func::PlayAnim(object(), "UIOpen");
+}
+
+void StorePanel::stopWaiting() {
+    isAwaitingCatalogue_ = false;
+    backdrop->setActive(false);
+}
+
+void StorePanel::showLoading(bool loading) {
+    StoreLoading->setActive(loading);
+    StoreHuoJiaContent->setActive(!loading);
+    if (loading) tishi->setActive(false);
+}
+
+void StorePanel::close() {
+    if (EventObj::is_Buying) return;
+    sounds().Click();
+    Func::PlayAnim(object(), "UIClose");
+    TimeMgr::Wait(closeSeconds, [this] { StoreClose(); });
+}
+
+void StorePanel::StoreClose() {
+    if (!object().active()) return;
+    object().setActive(false);
+    if (CameraMovement::mcamera) uncoverHome();
+}
+
+void StorePanel::uncoverHome() {
+    home().is_PropToshop = false;
+    if (home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal) home().RoomBtn->setActive(true);
+}

@@ -1,0 +1,110 @@
+#include "store/offers/MonthCardRequests.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/DataLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Scenes.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+#include "store/Catalogue.h"
+#include "store/offers/ExchangeCards.h"
+#include "store/offers/MonthCard.h"
+#include "store/rewards/RewardFlight.h"
+#include "store/rewards/RewardPopup.h"
+
+namespace Protocal {
+namespace {
+
+constexpr int heldCardDatatype = 16;
+
+std::optional<DateTime> readDate(std::string_view key, const Json& kv) {
+    return DateTime::tryParse(GetString(key, kv));
+}
+
+http::Form claimForm(MonthCardClaim datatype) {
+    return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}};
+}
+
+void OnGetUserMonthCard(const Json& kv) {
+    is_MonthCardInfoGet = true;
+    if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+    const Json& card = kv["Data"];
+    const auto lastClaim = readDate("lastsigntime", card), end = readDate("endtime", card);
+    const auto nextContinue = readDate("xubutime", card);
+    if (!lastClaim || !end || !nextContinue) return logs::warn("the month card's dates cannot be read");
+    monthcardinfo = {GetInt("is_getprop", card) == 1, *lastClaim, *end, *nextContinue};
+
+    if (!CameraMovement::mcamera) return;
+    if (!monthcardinfo->is_getprop) {
+        home().monthCard().ChangeBuyState();
+        if (std::exchange(is_buymonth, false)) home().monthCard().TengyuanOpen();
+    }
+    home().monthCard().ShowVIP_Glod();
+}
+
+void takeGift(const std::string& goods) {
+    RewardPopup::give(goods, RewardSource::MonthCard);
+    if (monthcardinfo) monthcardinfo->is_getprop = true;
+    if (CameraMovement::mcamera) home().monthCard().withdraw();
+    if (DataLoader::isMonthCard) GetShiPingQuanYiKey(ExchangeCard::Month);
+}
+
+/// The count is coins, whatever the id says.
+void SendMonthCardDailyTaskReword(const std::string& _Reward) {
+    const List<RewardItem> goods = Rewards::items(_Reward);
+    if (!goods.empty()) Rewards::incprop(RewardConfig{.Reward = {goods.first().count}});
+    if (monthcardinfo) monthcardinfo->LastLoginTime = wallclock::now().date();
+    Rewards::save();
+    if (!CameraMovement::mcamera) return;
+    RewardFlight::GetRewardAni(_Reward);
+    home().monthCard().ShowVIP_Glod();
+    PENDING("CameraMovement.DailyMonthCard");  // the card's row of the daily tasks shows "done"
+}
+
+}  // namespace
+
+bool hasFreeContinue() {
+    return monthcardinfo && monthcardinfo->XubuTime < dt;
+}
+
+void GetShopMonthCard() {
+    const http::Form form = {
+        {"channelType", PhoneType}, {"channel", ChannelType}, {"username", DataBaseLoad::iClientId}};
+    request(URL_SHOPMONTHCARD, form, [](const Json& kv) {
+        const Offer card = GetErrorCode(kv) == eErrorCode::eSuccess ? readOffer(kv["Data"]) : nullptr;
+        if (!card) return;
+        card->state = GetInt("state", kv);
+        DataLoader::monthcard = card;
+        if (GetInt("Is_Buy", kv) == 0 && CameraMovement::mcamera) home().monthCard().offer();
+    });
+}
+
+void GetUserMonthCard() {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", heldCardDatatype}}, OnGetUserMonthCard);
+}
+
+void UserMonthCardReward(MonthCardClaim datatype) {
+    request(URL_MONTHCARD, claimForm(datatype), [](const Json& kv) {
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+        const auto claimed = MonthCardClaim(tryParseInt(GetString("Datatype", kv)).value_or(0));
+        if (claimed == MonthCardClaim::Gift) takeGift(GetString("PropData", kv));
+        if (claimed == MonthCardClaim::DailyCoins) SendMonthCardDailyTaskReword(GetString("PropData", kv));
+    });
+}
+
+void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)> answer) {
+    requestOrNull(URL_MONTHCARD, claimForm(datatype), [answer, askedIn = scenes::loadCount()](const Json& kv) {
+        const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess;
+        const auto date = readDate("Data", kv);
+        if (date && !granted) dt = *date;
+        if (monthcardinfo) monthcardinfo->XubuTime = std::max(date.value_or(dt), dt);
+        if (askedIn == scenes::loadCount()) answer(granted);
+    });
+}
+
+}  // namespace Protocal

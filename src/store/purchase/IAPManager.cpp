@@ -1,0 +1,169 @@
+#include "store/purchase/IAPManager.h"
+
+#include <utility>
+
+#include "core/DataLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "net/protocal/Protocal.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "platform/host/EventObj.h"
+#include "platform/host/Host.h"
+#include "store/Catalogue.h"
+#include "store/StorePanel.h"
+#include "store/purchase/Purchase.h"
+
+namespace {
+
+/// The fields of an entry of `Player::IosReceipt`.
+enum ReceiptField { receiptText, receiptGoods, receiptCost, receiptOrder, receiptFieldCount };
+
+}  // namespace
+
+namespace IAPManager {
+namespace {
+
+/// The registered products.
+List<Offer> Goods;
+bool initialize = false, initializeing = false;
+/// The product that was asked for before the store was ready.
+std::string m_strWillBuyID;
+
+void endLoading() {
+    initializeing = false;
+    if (const Ref<StorePanel> store = StorePanel::current()) store->showLoading(false);
+}
+
+void endPurchase() {
+    EventObj::is_Buying = false;
+    eventObj().loading->setActive(false);
+}
+
+void keepReceipt(const std::string& receipt, const StoreCoinCbj& offer) {
+    Player& player = DataLoader::player;
+    const PayInfo order = PayInfo::begin(offer);
+    player.IosReceipt.add(join({receipt, offer.PropData, toText(offer.price()), order.orderid}, "\t"));
+    PlayerUtils::playerSave(player);
+    TaikingDataCtrl::PayBefore(order);
+    TaikingDataCtrl::IosPaySuccessEnevt(offer.ShortName, player.Unlocklevel);
+}
+
+}  // namespace
+
+void Buy(const List<Offer>& offers) {
+    Goods = offers;
+    if (initialize || std::exchange(initializeing, true)) return;
+    Host::Arguments products;
+    for (const Offer& offer : Goods) products.add(offer->ShortName + '\t' + offer->ChannelShopID);
+    if (!host::call("storeInitialize", products)) OnInitializeFailed("this host has no store");
+}
+
+bool IsInitialized() {
+    return initialize;
+}
+
+void BuyProductID(const std::string& productId) {
+    if (EventObj::is_Buying) return logs::info("Please Wait For Paying.");
+    if (!initialize) {
+        logs::info("BuyProductID FAIL. Not initialized.");
+        m_strWillBuyID = productId;
+        return Buy(Protocal::allOffers);
+    }
+    if (!findOffer(Goods, productId) || !host::call("storePurchase", {productId}))
+        return logs::warn("the phone's store does not sell \"{}\"", productId);
+    EventObj::is_Buying = true;
+    eventObj().loading->setActive(true);
+}
+
+void OnInitialized() {
+    logs::info("the phone's store is ready");
+    initialize = true;
+    endLoading();
+    if (!m_strWillBuyID.empty()) BuyProductID(std::exchange(m_strWillBuyID, ""));
+}
+
+void OnInitializeFailed(const std::string& reason) {
+    logs::warn("the phone's store did not start: {}", reason);
+    initialize = false;
+    m_strWillBuyID.clear();
+    endLoading();
+}
+
+void ProcessPurchase(const std::string& purchase) {
+    const List<std::string> fields = split(purchase, '\t');
+    const std::string receipt = fields.size() > 1 ? fields[1] : "";
+    const Offer offer = findOffer(Goods, fields[0]);
+    if (!offer) {
+        logs::warn("the phone's store handed over the unknown product \"{}\"", fields[0]);
+        return endPurchase();
+    }
+    EventObj::is_Buying = false;
+    if (!receipt.empty()) keepReceipt(receipt, *offer);
+    Protocal::IosPayCheck(receipt, offer->PropData, offer->price(), Protocal::ReceiptCheck::Fresh);
+    Purchase::withdraw(offer->ShortName);
+    if (isNamed(DataLoader::gameplayon, offer->ShortName)) Purchase::continueLevel();
+}
+
+void OnPurchaseFailed(const std::string& productId) {
+    logs::info("the purchase of \"{}\" failed", productId);
+    endPurchase();
+}
+
+void OnDeferred(const std::string& productId) {
+    logs::info("Purchase deferred: {}", productId);
+    endPurchase();
+}
+
+}  // namespace IAPManager
+
+namespace Protocal {
+namespace {
+
+void forgetReceipt(const std::string& receipt) {
+    List<std::string>& pending = DataLoader::player.IosReceipt;
+    const int index = pending.indexIf([&](const std::string& entry) { return entry.starts_with(receipt + '\t'); });
+    if (index < 0) return;
+    TaikingDataCtrl::PaySuccess(split(pending[index], '\t').last());
+    pending.removeAt(index);
+}
+
+void OnIosPayCheck(const Json& kv) {
+    if (GetErrorCode(kv) != eErrorCode::eSuccess) return logs::warn("Failed Paying");
+    TaikingDataCtrl::PaySuccess(GetString("Transactionid", kv), GetString("Price", kv), "CNY");
+    forgetReceipt(GetString("Receipt", kv));
+    PlayerUtils::playerSave(DataLoader::player);
+    eventObj().GetPayReward(GetString("PropData", kv));
+
+    const std::string product = GetString("PropId", kv);
+    const int sold = allOffers.indexIf([&](const Offer& offer) { return offer->ChannelShopID == product; });
+    Purchase::settle(sold < 0 ? product : allOffers[sold]->ShortName);
+}
+
+}  // namespace
+
+void IosPayCheck(const std::string& receipt, const std::string& PropData, float cost, ReceiptCheck CheckType) {
+    const http::Form form = {{"Token", token()},
+                             {"propData", PropData},
+                             {"receipt", receipt},
+                             {"Price", toText(cost)},
+                             {"checktype", static_cast<int>(CheckType)}};
+    requestOrNull(URL_IOSPAYCHECK, form, [CheckType](const Json& kv) {
+        if (CheckType == ReceiptCheck::Fresh) eventObj().loading->setActive(false);
+        OnIosPayCheck(kv);
+    });
+}
+
+void CheckIosReceipt() {
+    if (!http::isReachable()) return;
+    for (const std::string& entry : DataLoader::player.IosReceipt) {
+        const List<std::string> fields = split(entry, '\t');
+        if (fields.size() == receiptFieldCount)
+            IosPayCheck(fields[receiptText], fields[receiptGoods], tryParseFloat(fields[receiptCost]).value_or(0),
+                        ReceiptCheck::Resent);
+        else
+            logs::warn("a stored receipt cannot be read");
+    }
+}
+
+}  // namespace Protocal

@@ -1,0 +1,140 @@
+#include "store/purchase/Purchase.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "platform/host/EventObj.h"
+#include "platform/host/VelloqSDkCtrl.h"
+#include "play/Timer.h"
+#include "store/offers/GiftBags.h"
+#include "store/offers/MonthCard.h"
+#include "store/offers/MonthCardRequests.h"
+#include "store/purchase/IAPManager.h"
+#include "store/rewards/Rewards.h"
+
+namespace Purchase {
+namespace {
+
+constexpr float clickLockSeconds = 0.7f;
+constexpr int levelWithCardGuide = 6;
+constexpr const char* monthCardProduct = "store.monthcard1";
+
+bool isMonthCard(const std::string& shortName) {
+    return shortName == monthCardProduct || isNamed(DataLoader::monthcard, shortName);
+}
+
+void payThroughHost(const StoreCoinCbj& offer) {
+    eventObj().beginPurchase();
+    if (DataBaseLoad::isPayChannel()) return Protocal::BuyPropBegin(offer.ID);
+    const auto payid = tryParseInt(offer.ChannelShopID);
+    if (!payid) {
+        logs::warn("the channel's id of \"{}\" is not a number", offer.ShortName);
+        return eventObj().PurchaseFailed();
+    }
+    eventObj().loading->setActive(true);
+    VelloqSDkCtrl::PayGoods(*payid, DataBaseLoad::iClientId);
+}
+
+/// Whether `shortName` was that pack.
+bool retire(Offer& pack, bool& onOffer, const std::string& shortName) {
+    if (!isNamed(pack, shortName)) return false;
+    pack = nullptr;
+    onOffer = false;
+    if (Timer::timer) PENDING("Timer.ShowOutOfMovesLiBao");
+    return true;
+}
+
+void startMonthCard() {
+    if (DataLoader::player.Unlocklevel == levelWithCardGuide) prefs::setInt("LEVEL6GUIDER", 1);
+    Protocal::is_buymonth = true;
+    Protocal::GetUserMonthCard();
+    if (Timer::timer) PENDING("Timer.AfterYuekaBuy");
+}
+
+}  // namespace
+
+void BuySoap(const Offer& Coin) {
+    if (!Coin) return;
+    if (Timer::timer) {
+        if (Timer::timer->UIClickTime > 0) return;
+        Timer::timer->UIClickTime = clickLockSeconds;
+    }
+    sounds().Click();
+    // A refused press must leave `payinfo` alone, since it decides what a success does.
+    if (eventObj().is_onPurchase) return;
+    if (EventObj::is_Buying) return logs::info("Please Wait For Paying.");
+
+    EventObj::payinfo = PayInfo::begin(*Coin);
+    TaikingDataCtrl::PayBefore(EventObj::payinfo);
+    if (Coin->PhoneType == StoreCoinCbj::throughPhoneStore) IAPManager::BuyProductID(Coin->ShortName);
+    if (Coin->PhoneType == StoreCoinCbj::throughHost) payThroughHost(*Coin);
+}
+
+void BuyXinShou() {
+    if (DataLoader::Is_newmember) BuySoap(DataLoader::newmember);
+}
+
+void withdraw(const std::string& shortName) {
+    retire(DataLoader::newmember, DataLoader::Is_newmember, shortName);
+    const bool wasTimeLimited = retire(DataLoader::timelimit, DataLoader::Is_timelimit, shortName);
+    if (!CameraMovement::mcamera) return;
+    if (wasTimeLimited) home().giftBags().withdrawTimeLimited();
+    if (isMonthCard(shortName)) home().monthCard().withdraw();
+}
+
+void settle(const std::string& shortName) {
+    withdraw(shortName);
+    if (isMonthCard(shortName)) startMonthCard();
+    if (findOffer(DataLoader::pifuShopList, shortName))
+        PENDING("CameraMovement.CheckBuyZhuTiWu");  // the first of MyRoomSkinInfo with that AndroidCostId or IosCostId
+}
+
+void continueLevel() {
+    prefs::setInt(SaveKeys::XUBUDATA, prefs::getInt(SaveKeys::XUBUDATA) + 1);
+    if (Timer::timer) PENDING("Timer.IncStep");
+}
+
+}  // namespace Purchase
+
+namespace Protocal {
+namespace {
+
+constexpr int paidOrdersDatatype = 6;
+
+/// The server marks the orders it lists as delivered, so every one of them has to be granted here.
+void fetchPaidOrders(bool endsPolling) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", paidOrdersDatatype}}, [endsPolling](const Json& kv) {
+        if (!succeeded(kv) || !kv["Data"].isArray()) return;
+        for (const Json& order : kv["Data"].items())
+            logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
+        if (endsPolling) eventObj().stopPolling();
+        eventObj().GetPayReward(Rewards::GetAllPayRewardToString(kv["Data"]));
+    });
+}
+
+}  // namespace
+
+void BuyPropBegin(int type) {
+    request(URL_PAYBEGIN, {{"Token", token()}, {"type", type}, {"channel", ChannelType}}, [](const Json& kv) {
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+        VelloqSDkCtrl::CommodityPurchase(ServerId, GetString("Subject", kv), GetString("Order", kv),
+                                         toText(GetInt("Price", kv)));
+    });
+}
+
+void GetPurchaseToGS() {
+    fetchPaidOrders(true);
+}
+
+void GetPurchaseLost() {
+    fetchPaidOrders(false);
+}
+
+}  // namespace Protocal
