@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/EventObj.h"
 #include "store/Catalogue.h"
@@ -58,7 +59,7 @@ void StorePanel::ShowStore() {
 void StorePanel::GotoShop() {
     sounds().Click();
     ShowStore();
-    if (home().PopUpUIObj->active()) PENDING("CameraMovement.PopUpUIClose");  // (1)
+    if (home().PopUpUIObj->active()) home().popUp().PopUpUIClose(LevelPopUp::atOnce);
 }
 
 void StorePanel::ShowStoreOpen(List<Offer>& StoreCoins, const List<Offer>& StoreGiftBags) {

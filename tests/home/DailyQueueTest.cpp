@@ -8,6 +8,7 @@ using DailyQueueTest = HomeFixture;
 
 TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
     enter();
+    home().dailyQueue().tanchuxianshi = home().dailyQueue().tanchuyueka = false;
     bool& waiting = home().dailyQueue().tanchureturn;
     waiting = true;
     prefs::setInt(SaveKeys::DENGLU_COUNT, 2);

@@ -1,5 +1,7 @@
 #include "store/purchase/Purchase.h"
 
+#include "boosters/ContinueOffer.h"
+#include "boosters/GiftStrip.h"
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Log.h"
@@ -47,7 +49,7 @@ bool retire(Offer& pack, bool& onOffer, const std::string& shortName) {
     if (!isNamed(pack, shortName)) return false;
     pack = nullptr;
     onOffer = false;
-    if (Timer::timer) PENDING("Timer.ShowOutOfMovesLiBao");
+    if (Timer::timer) Timer::timer->giftStrip().rebuild();
     return true;
 }
 
@@ -55,7 +57,7 @@ void startMonthCard() {
     if (DataLoader::player.Unlocklevel == levelWithCardGuide) prefs::setInt("LEVEL6GUIDER", 1);
     Protocal::is_buymonth = true;
     Protocal::GetUserMonthCard();
-    if (Timer::timer) PENDING("Timer.AfterYuekaBuy");
+    if (Timer::timer) Timer::timer->continueOffer().AfterYuekaBuy();
 }
 
 }  // namespace
@@ -98,7 +100,7 @@ void settle(const std::string& shortName) {
 
 void continueLevel() {
     prefs::setInt(SaveKeys::XUBUDATA, prefs::getInt(SaveKeys::XUBUDATA) + 1);
-    if (Timer::timer) PENDING("Timer.IncStep");
+    if (Timer::timer) Timer::timer->continueOffer().IncStep(false);
 }
 
 }  // namespace Purchase
