@@ -35,6 +35,8 @@ public:
     std::shared_ptr<Plat> map;
     bool isPopup = false;
 
+    void onStart() override;
+
     /// Does nothing while the click lock runs. `biandaxuhua` plays the play button's effect.
     void PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua = true);
     void PopUpUIClose(int closetype);

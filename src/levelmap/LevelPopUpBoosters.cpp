@@ -45,6 +45,13 @@ const PreLevelBooster* boosterToHint(int level) {
 
 }  // namespace
 
+void LevelPopUp::onStart() {
+    // The goods of a gift bag arrive when the window is already back.
+    home().store().coinsChanged.addListener([this] {
+        if (isPopup) Pop->CheckTimeLimitMapProp();
+    });
+}
+
 void LevelPopUp::giveFirstBooster() {
     if (map->Level != multiBombGuide.level) return;
     if (prefs::getInt(multiBombGuide.key()) == NotStarted) {
