@@ -53,3 +53,28 @@ TEST_F(ContinueTest, EveryWayOfGivingUpEndsOnAWorkingReplayPage) {
     }
     EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 2) << "quitting with many steps left is no failure";
 }
+
+TEST_F(ContinueTest, AfterFourTriesAFingerPointsAtTheStrongestBoosterOwned) {
+    enter(fullBoard());
+    prefs::setInt(Timer::MAPFALLTIME, 4);
+    player.Six = 0;
+    player.Magic = player.LihgtBoom = 1;
+    makeAnyMove();
+    openQuitPanel();
+    game.run("wait 0.7\ntap G02/Leave\nwait 1");
+    EXPECT_FLOAT_EQ(game.find("mapfinger")->position().x, game.find("Pop/Magic")->position().x);
+    game.run("wait 5\nexpect not mapfinger");
+}
+
+TEST_F(ContinueTest, ABarLevelsPageCountsNoFailureAndPaysForAShare) {
+    fullBoard().install();
+    game.run("host start\nlevel test 7");
+    GameController::is_Bar = true;
+    runOutOfSteps();
+    const int coins = player.soap;
+    game.run("tap outofmove/Close\nwait 0.6\nexpect RePlay/Title//Count = 3\nexpect not Pop//Iconlock");
+    game.run("tap Bar/Share\nwait 1.1");
+    EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("/html/share/"));
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 30);
+    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 0);
+}

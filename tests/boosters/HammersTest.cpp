@@ -98,3 +98,13 @@ TEST_F(HammersTest, HammersUnlockByLevelAndTheShuffleCostsNoStep) {
     EXPECT_EQ(player.Shuffle, 0);
     EXPECT_EQ(controller().GameStep, 20);
 }
+
+TEST_F(HammersTest, TheTipPointsAtAHammerWhichCanWinWithoutTheLastStep) {
+    enter(twoMoves({{0, 3}, {3, 1}}, 2));
+    player.SingleBoom = 1;
+    moveLeft();
+    game.run("expect Hammer1/Slot/Tip(Clone)\ntap Hammer1/Slot\nwait 0.1\nexpect not Tip(Clone)");
+    tapSquare({6, 0});
+    game.run("until PopUpUI/Win");
+    EXPECT_EQ(controller().winsetp, 1);
+}

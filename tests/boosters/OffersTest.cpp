@@ -1,5 +1,9 @@
 #include "boosters/BoosterFixture.h"
 #include "drive/Home.h"
+#include "engine/http/Http.h"
+#include "platform/DataBaseLoad.h"
+#include "play/Timer.h"
+#include "store/StorePanel.h"
 
 /// Logged in, with payments and adverts ready.
 class LossOffersTest : public BoosterFixture {
@@ -32,4 +36,64 @@ TEST_F(LossOffersTest, TheReplayAdvertCostsEnergyAndBringsTwoBonuses) {
     EXPECT_EQ(player.energy, player.energy_limit - 5);
     const int specials = countPieces([](const Jewel& jewel) { return jewel.JewelPower != Power::None; });
     EXPECT_EQ(specials + (controller().GameStep - 20) / 3, 2);
+}
+
+TEST_F(LossOffersTest, ThePaidPackIsSoldTwiceADayAndACancelledPaymentGivesNothing) {
+    runOutOfSteps();
+    game.run("tap AdsOn\nuntil Host//Cancel\nwait 1\ntap Host//Cancel\nwait 1");
+    EXPECT_EQ(controller().GameStep, 0);
+    for (int bought = 0; bought < 2; ++bought) {
+        game.run("tap AdsOn\nuntil Host//Pay\nwait 1\ntap Host//Pay\nwait 3\nsettle\nexpect step/Text = 5");
+        runOutOfSteps();
+    }
+    game.run("expect not AdsOn\nexpect PlayOn/Cost (1) = 600");
+}
+
+TEST_F(LossOffersTest, AMonthCardBoughtOnTheOfferContinuesOnceForFree) {
+    runOutOfSteps();
+    game.run("tap YueKa\nuntil Host//Pay\nwait 1\ntap Host//Pay\nuntil PlayOn/tips\nwait 1");
+    if (game.isShown("getProp")) game.run("tap getProp//Take\nwait 1");
+    const int coins = player.soap;
+    {
+        const http::HeldReplies held("monthcard");
+        game.run("tap PlayOn\ntap PlayOn");
+    }
+    game.run("wait 3\nsettle\nexpect step/Text = 5\nexpect not outofmove");
+    EXPECT_EQ(player.soap, coins);
+
+    runOutOfSteps();
+    game.run("expect not PlayOn/tips\nexpect not YueKa\nexpect PlayOn/Cost (1) = 600");
+}
+
+TEST_F(LossOffersTest, TooFewCoinsOpenTheStoreAndChargeNothing) {
+    runOutOfSteps();
+    player.soap = 599;
+    game.run("tap PlayOn\nwait 1");
+    EXPECT_TRUE(Timer::timer->store().object().activeInTree());
+    EXPECT_EQ(player.soap, 599);
+    EXPECT_EQ(controller().GameStep, 0);
+
+    player.soap = 600;
+    game.run("tap Shop//Close\nwait 1\ntap PlayOn\nwait 2\nexpect step/Text = 5");
+}
+
+TEST_F(LossOffersTest, TheNextLevelsPageGivesABoosterForAnAdvert) {
+    enter({.pieces = "0 1 0 0", .goals = {{0, 3}}, .refill = false});
+    player.Magic = 0;
+    player.Six = player.AddStep = 1;
+    game.run("swap 0 0 1 0\nuntil Win//Next\nwait 1\ntap Win//Next\nuntil RePlay/Next\nwait 1");
+    game.run("host choose showVideoAd Finish\ntap Magic/ShowAd\nwait 2\nexpect Magic/Chosen\nexpect not ShowAd");
+    EXPECT_EQ(boosterStock::total(player, BoosterKind::Magic), 1);
+}
+
+TEST_F(LossOffersTest, ABagBoughtUnderTheReplayPageFillsTheSlotsAndGivesWayToTheNext) {
+    DataBaseLoad::IsGuanggaoF = DataBaseLoad::IsGGreplay = false;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.6\ntap RePlay/LiBao//GouMai\nuntil Host//Pay\nwait 1\ntap Host//Pay");
+    game.run("until getProp//Take\nwait 1\ntap getProp//Take\nwait 1");
+    ASSERT_GT(player.Six, 0);
+    EXPECT_EQ(game.text("Six/Btn/Text"), std::to_string(player.Six));
+    EXPECT_EQ(game.text("Hammer2/Slot/Count"), std::to_string(player.CRBoom));
+    EXPECT_EQ(game.find("RePlay/LiBao//Content")->childCount(), DataLoader::TuijianShopList.size());
+    EXPECT_FALSE(DataLoader::timelimit);
 }

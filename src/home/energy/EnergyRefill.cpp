@@ -98,11 +98,12 @@ void EnergyRefill::BuyFullHeart() {
         StorePanel::current()->ShowStore();
         return;
     }
+    const int points = player.energy_limit - player.energy;
     player.soap -= cost;
     Energy::grant(player.energy_limit);
     sounds().BuyProp01();
     PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, cost)
-    TaikingDataCtrl::GoldCost("购买体力", cost);
+    TaikingDataCtrl::GoldCost("购买体力", atHome() ? cost : points);
     if (atHome()) {
         home().showCounts();
         RewardFlight::SoapInc(cost);

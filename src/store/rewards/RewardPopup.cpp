@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "boosters/BoosterBar.h"
+#include "boosters/ReplayPage.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
@@ -13,6 +15,8 @@
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
 #include "store/StorePanel.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
@@ -167,6 +171,9 @@ void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
     getProp->setAnchoredPosition({0, 0});
     getProp->setActive(true);
     Func::PlayAnim(getProp, "UIOpen");
+    if (!Timer::timer) return;
+    controller().boosterBar().ChangePropCount(true);
+    Timer::timer->replay().CheckPropMapCount(false);
 }
 
 void RewardPopup::addCell(RewardItem item, const Ref<Object>& page) {
