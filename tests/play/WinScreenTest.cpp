@@ -64,6 +64,7 @@ TEST_F(WinScreen, SavesTheWinBeforeAnyButtonShowsAndOnlyOnceAlsoOffline) {
     EXPECT_EQ(PlayerUtils::Load().energy, 15);
 
     game.run("until Win/Tips\nwait 0.5\nexpect SoapAndStar/soap/count = 100\nexpect SoapAndStar/star/count = 0");
+    TestLevel{.name = "4", .pieces = TestLevel::randomPieces()}.install();
     doubleTap("Buttons/Next");
     game.waitUntil([&] { return PLayerInfo::MapPlayer->Level == 4; }, "the next level");
     game.wait(5);
