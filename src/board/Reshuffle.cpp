@@ -20,6 +20,11 @@ namespace {
 constexpr float checkSeconds = 1.5f, noticeSeconds = 0.5f, flightSeconds = 1.2f;
 constexpr int maxDeals = 200, maxPartners = 20;
 
+/// An all-clear level without a move starts again, and is not reshuffled.
+bool retriesInstead() {
+    return controller().GameType == GameMode::AllClear;
+}
+
 void showNotice(bool shown) {
     for (const Ref<Object>& part : {Timer::timer->Nomove, Timer::timer->Nomove2})
         if (part) part->setActive(shown);
@@ -81,14 +86,14 @@ bool dealUntilMove(Pieces& pieces) {
 
 Routine SpawnController::check() {
     co_await waitSeconds(checkSeconds);
-    if (Supporter::sp->isNoMoreMove() || controller().isWin || PLayerInfo::MODE != 1) co_return;
+    if (Supporter::sp->isNoMoreMove() || controller().isWin || PLayerInfo::MODE != PLayerInfo::mapMode) co_return;
+    if (retriesInstead()) co_return;
     Timer::timer->NoSelect->setActive(true);
     NomoremoveAnim(false);
 }
 
 void SpawnController::NomoremoveAnim(bool is_Pop) {
-    // An all-clear level without a move starts again instead.
-    if (reshuffling_ || (!is_Pop && controller().GameType == GameMode::AllClear)) return;
+    if (reshuffling_ || (!is_Pop && retriesInstead())) return;
     start(ReSpawnGrib(is_Pop));
 }
 

@@ -3,7 +3,9 @@
 #include "board/JewelSpawner.h"
 #include "board/MultiCell.h"
 #include "board/cells/CellObj.h"
+#include "board/level/LevelSource.h"
 #include "board/spawn/PieceBuilder.h"
+#include "core/DataLoader.h"
 #include "drive/Levels.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,13 +122,31 @@ TEST(BoardBuild, BeltsAndTracksFollowTheArrows) {
                 ElementsAre(ElementsAre(GridPos(0, 0), GridPos(1, 0), GridPos(2, 0), GridPos(2, 1)), IsEmpty()));
 }
 
-TEST(BoardBuild, AMissingLevelLogsOneErrorAndShowsATip) {
+TEST(BoardBuild, ABrokenLevelLogsOneErrorShowsATipAndReturnsToTheMapAtNoCost) {
+    const Bundle::Texts sound = TestLevel{.pieces = TestLevel::randomPieces()}.texts();
+    const struct {
+        const char *text, *content, *blamed;
+    } faults[] = {
+        {"test", nullptr, "no level text \"test\""},
+        {"test", "1\t1", "\"test\", token 2"},
+        {"test_pieces", nullptr, "token 107: there is no text \"test_pieces\""},
+        {"test_goal", "1\t0\t2x", "\"test_goal\", token 2"},
+    };
+
     ExpectedErrors logged;
     Driver game({.failOnErrors = false});
-    game.run("intro nowhere");
-    game.wait(1);
-    EXPECT_TRUE(game.isShown("BuildFailed(Clone)"));
-    EXPECT_FALSE(controller().enabled());
-    game.wait(1);
-    EXPECT_THAT(logged.errors, ElementsAre(HasSubstr("nowhere")));
+    for (const auto& [text, content, blamed] : faults) {
+        SCOPED_TRACE(blamed);
+        Bundle::Texts texts = sound;
+        texts.erase(text);
+        if (content) texts[text] = content;
+        LevelSource::use(Bundle(texts));
+        logged.errors.clear();
+
+        game.run("house 7\nintro test\nuntil BuildFailed(Clone)");
+        DataLoader::player.energy = 0;
+        game.run("until scene MapScene");
+        EXPECT_THAT(logged.errors, ElementsAre(HasSubstr(blamed)));
+        EXPECT_GT(DataLoader::player.energy, 0);
+    }
 }

@@ -55,3 +55,19 @@ TEST(CellWalls, RefuseASwapAndFlash) {
     EXPECT_TRUE(cell(2).r_link->active());
     EXPECT_EQ(controller().GameStep, 20);
 }
+
+TEST(CellLayers, AMatchPeelsEachCellUnderItOnce) {
+    BoardPlay play({.pieces = "5 5 6 5 # 0 0 1 0",
+                    .cells = "8 12_1_10 12_2_10",
+                    .goals = {{GoalKind::IceFloor, 3}, {GoalKind::Panzi, 1}},
+                    .refill = false});
+    play.move({3, 0}, {2, 0});
+    EXPECT_EQ(cell(0).cell.CellType, 2);
+    EXPECT_EQ(controller().Target[0].count, 1);
+    EXPECT_EQ(controller().Target[1].count, 0);
+    EXPECT_TRUE(liveBoard().PanziList.empty());
+
+    cell(0).runAnim();
+    play.game.wait(0.4f);
+    EXPECT_EQ(cell(0).get<SpriteRenderer>()->sprite.name(), "IceCell2");
+}

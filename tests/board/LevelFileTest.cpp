@@ -100,6 +100,7 @@ TEST(LevelFile, FaultsNameTheirTextAndToken) {
         {withText("test_guide", "1\t0\t0\t9\t0"), R"("test_guide", token 3)"},
         {TestLevel{.pieces = "830_2_3_a_1:x_2:9"}.texts(), R"("test_pieces", token 72)"},
         {TestLevel{.pieces = "0", .hats = "1_5+0_2+0"}.texts(), R"("test_hats", token 72)"},
+        {TestLevel{.pieces = "0", .hats = "1_5+50_830+50"}.texts(), "no settings"},
         {TestLevel{.pieces = "0", .weights = {0, 0, 0, 0, 0, 0, 0, 0, 50}}.texts(), R"("test", token 97)"},
         {TestLevel{.pieces = "0", .boards = {brokenBoard}}.texts(), R"("b_pieces", token 72)"},
         {TestLevel{.pieces = "0", .jigsawSet = List<std::string>::filled(9, "b")}.texts(), R"("test_set")"},

@@ -74,6 +74,37 @@ TEST(Refill, AHatDropsWhatItShowsButOneSpecialAMove) {
     EXPECT_TRUE(liveBoard().GribCellObj(0, 3)->MaoziChange);
 }
 
+TEST(Refill, AHatKeepsToTheJamBottleCapOfTheNewestLevel) {
+    BoardPlay play({.pieces = ". # . . . . / . # . . . . / . # . . . . / 207 # . . . .",
+                    .hats = "1_203+100 . 4 4 4 4 / . / . / ."});
+    DataLoader::player.Unlocklevel = 30;
+    DataLoader::MyData[29]->JamBottomNum = 2;
+    refillAfterRemoving(play, {{0, 1}, {0, 2}, {0, 3}});
+    EXPECT_EQ(countOf(PieceKind::JamBottle), 1) << "the covered bottle counts too";
+}
+
+TEST(Refill, AHatSpinsAfterTheMoveAndShowsItsNextPiece) {
+    BoardPlay play({.pieces = "5 . . . / 5 . . . / 6 5 . . / 9 9 9 9", .hats = "1_153+100 4 4 4 / . / . / ."});
+    const Ref<Object> holder = liveBoard().GribCellObj(0, 3)->at("Maozi(Clone)/Back");
+    const Ref<Object> shown = holder->child(0);
+    play.drag({1, 1}, {0, 1});
+    play.game.waitUntil([&] { return !shown; }, "the spin");
+    EXPECT_GT(countOf(PieceKind::Pot), 0);
+    EXPECT_FALSE(holder->child(0)->active());
+    play.settle();
+    play.game.wait(0.4f);
+    ASSERT_EQ(holder->childCount(), 1);
+    EXPECT_TRUE(holder->child(0)->active());
+    EXPECT_FALSE(holder->child(0)->get<JewelObj>());
+}
+
+TEST(Refill, CellsUnderIronFillFromTheSide) {
+    BoardPlay play({.pieces = ". . . . . / . . . . . / . 9 . . . / . 6 . . . / 5 5 6 5 ."});
+    play.move({3, 0}, {2, 0});
+    EXPECT_EQ(liveBoard().pieces().size(), 25);
+    EXPECT_EQ(kindAt({1, 2}), PieceKind::Iron);
+}
+
 TEST(Refill, CellsThatNoHatReachesDoNotHoldUpPlay) {
     BoardPlay play(
         {.pieces = "- # . . . . / . # . . . . / . # . . . . / . # 5 5 6 5", .hats = ". . 4 4 4 4 / 4 / . / ."});
@@ -111,4 +142,14 @@ TEST(Reshuffle, AHopelessBoardIsLostAsItStood) {
         game.waitUntil([] { return controller().GameState == PlayState::LOST; }, "the loss");
         EXPECT_EQ(levels::picture(), before);
     }
+    game.run("until RePlay/Close\nwait 1\ntap RePlay/Close\nuntil scene MapScene");
+}
+
+TEST(Reshuffle, TheBoosterResumesPlayEvenWhenNoDealGivesAMove) {
+    BoardPlay play({.pieces = "0 0 1 0"});
+    for (int x = 0; x < 4; ++x) pieceAt(x, 0)->jewel.JewelType = x;
+    SpawnController::spawn->NomoremoveAnim(true);
+    play.game.waitUntil([] { return controller().enabled(); }, "the end of the deal");
+    EXPECT_EQ(controller().GameState, PlayState::PLAYING);
+    EXPECT_EQ(pieceAt(2, 0)->jewel.JewelType, 2);
 }

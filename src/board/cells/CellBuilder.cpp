@@ -73,6 +73,12 @@ void CellBuilder::InstantiateMask() {
         if (!liveBoard().canHoldPiece(pos)) controller().EmtpyPosList.add(pos);
 }
 
+void CellBuilder::GetEmtpyPos() {
+    controller().EmtpyPosList.clear();
+    for (GridPos pos : allSquares)
+        if (!liveBoard().cellAt(pos)) controller().EmtpyPosList.add(pos);
+}
+
 void CellBuilder::ShowDropDestination(Board& board) {
     for (int x = 0; x < boardSize; ++x) {
         int y = 0;

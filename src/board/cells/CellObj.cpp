@@ -5,6 +5,7 @@
 #include "board/MultiCell.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/input/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -55,6 +56,7 @@ COMPONENT(CellObj) {
     FIELD(d_link);
     FIELD(l_link);
     FIELD(r_link);
+    HANDLER(SetSpriteEvent);
 }
 
 void CellObj::dress() {
@@ -90,6 +92,14 @@ void CellObj::SetCellJamSprite() {
     // A last layer is thinner.
     Cell_Up->color.a = cell.CellType > 1 ? 1 : 0.6f;
     SetSprite(plainSprite);
+}
+
+void CellObj::runAnim() {
+    get<Animator>()->play("CellChangeSprite");
+}
+
+void CellObj::SetSpriteEvent() {
+    SetSprite(std::max(cell.CellType - 1, plainSprite));
 }
 
 void CellObj::setChilEffectSprite() {

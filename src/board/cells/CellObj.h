@@ -32,6 +32,9 @@ public:
     void SetSprite(int type);
     void SetCellUpSprite(int type);
     void SetCellJamSprite();
+    /// Turns the cell over. Halfway, the clip calls `SetSpriteEvent`, which shows the base of one layer less.
+    void runAnim();
+    void SetSpriteEvent();
     /// The cell's own sprite, which lies over the background square.
     void showBase(bool shown);
     /// The marker where drop targets leave the board.

@@ -19,6 +19,7 @@ Hat::Option readOption(const LevelText& text, int index, const std::string& opti
     if (halves.size() != 2) text.reject(index, fmt::format("\"{}\" is not code{}weight", option, separator));
     const Hat::Option read{text.numberIn(halves[0], index), text.numberIn(halves[1], index)};
     if (read.weight < 0) text.reject(index, fmt::format("\"{}\" has a negative weight", option));
+    if (read.code == PieceCode::MagicBox) text.reject(index, "a magic box made in play would have no settings");
     return read;
 }
 

@@ -179,6 +179,12 @@ Ref<JewelObj> PieceBuilder::JewelInstantiate(GridPos pos) {
     return piece;
 }
 
+Ref<JewelObj> PieceBuilder::JewelInstantiatebt(GridPos pos) {
+    const int colour = ColourDraw::randomjewel(liveBoard(), pos, false);
+    const Jewel state{.Type = PieceKind::Jewel, .JewelType = colour, .JewelPosition = {pos.x, boardSize}};
+    return liveBoard().JewelGribScript(pos) = instantiateFromState(state, PieceCode::Random);
+}
+
 Ref<JewelObj> PieceBuilder::instantiateFromState(const Jewel& state, int txtId) {
     const Ref<JewelObj> piece = instantiateBlank(state);
     piece->txtId = txtId;

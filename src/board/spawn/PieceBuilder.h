@@ -19,6 +19,9 @@ Ref<JewelObj> RJewelInstantiate(Board& board, GridPos pos, std::optional<Vec2> g
 /// A refill piece of the live board, entered in the grid: the next stored one of a long board, or a random one that
 /// makes nothing larger than a line of three with the other new pieces.
 Ref<JewelObj> JewelInstantiate(GridPos pos);
+/// A plain piece of a drawn colour, entered in the live grid untested. Its record puts it above the top row, and the
+/// caller moves it.
+Ref<JewelObj> JewelInstantiatebt(GridPos pos);
 /// A piece that has, and looks like, the given state, standing at its `JewelPosition`. It enters no grid.
 Ref<JewelObj> instantiateFromState(const Jewel& state, int txtId);
 /// Draws the vines between neighbouring vine-linked boxes.
