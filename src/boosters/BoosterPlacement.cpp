@@ -6,12 +6,9 @@
 #include "board/spawn/PowerVisuals.h"
 #include "boosters/BoosterUse.h"
 #include "core/DataLoader.h"
-#include "core/player/PLayerInfo.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
-#include "engine/storage/Prefs.h"
 #include "match/Supporter.h"
 #include "match/clears/Strikes.h"
 #include "play/GameController.h"
@@ -98,14 +95,8 @@ void replaceByClearer(JewelObj& piece, int colour) {
 }
 
 void beginPlay() {
-    constexpr int firstHammerLevel = 15, firstHammerLesson = 2;
     controller().GameState = PlayState::PLAYING;
-    if (PlayGuideCtrl::_guide) PlayGuideCtrl::_guide->setEnabled(true);
-
-    const Plat& level = *PLayerInfo::MapPlayer;
-    const bool taught = prefs::getInt(SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, firstHammerLesson)) == 1;
-    if (level.Scene == Plat::mainSet && level.Level == firstHammerLevel && !taught)
-        PENDING("PlayGuideCtrl.StartMapPropGuide");  // (1)
+    PlayGuideCtrl::_guide->beginPlay();
 }
 
 }  // namespace

@@ -11,20 +11,18 @@
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "match/Supporter.h"
 #include "match/SwapInput.h"
 #include "match/clears/Strikes.h"
 #include "pieces/obstacles/FangxiangObj.h"
-#include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/SpecialEffects.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 COMPONENT(Hammers) {}
 
@@ -32,15 +30,9 @@ namespace {
 
 constexpr float barGuardSeconds = 0.2f;
 constexpr float swingSeconds = 0.8f, scatterSwingSeconds = 1.2f;
-/// Values of a lesson's preference.
-constexpr int lessonDone = 1, lessonAwaitsStrike = 2;
 
 bool isMainLevel(int level) {
     return PLayerInfo::MapPlayer->Scene == Plat::mainSet && PLayerInfo::MapPlayer->Level == level;
-}
-
-int lessonState(const BarBooster& hammer) {
-    return prefs::getInt(SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, hammer.lesson));
 }
 
 bool barTakesTaps(const GameController& game) {
@@ -71,7 +63,8 @@ void reportStrike(const BarBooster& hammer) {
 
 void Hammers::UsePopBoom(int type) {
     GameController& game = controller();
-    if (!barTakesTaps(game)) return;
+    // A lesson holds the machine, and leaves only the hammer that it teaches switched on.
+    if (PlayGuideCtrl::_guide->is_start ? type == BarBooster::shuffle : !barTakesTaps(game)) return;
     sounds().Click();
 
     if (game.PopBoom && type != BarBooster::shuffle)
@@ -85,9 +78,7 @@ void Hammers::UsePopBoom(int type) {
 }
 
 void Hammers::arm(int type) {
-    const BarBooster& hammer = BarBooster::ofType(type);
-    if (type == BarBooster::smallHammer && isMainLevel(hammer.firstLevel) && lessonState(hammer) != lessonDone)
-        PENDING("PlayGuideCtrl.StartMapPropUseGuide");  // (1)
+    PlayGuideCtrl::_guide->hammerPicked(type);
 
     GameController& game = controller();
     game.PopBoom = true;
@@ -123,8 +114,7 @@ void Hammers::shuffle() {
 void Hammers::press(GridPos square) {
     const int type = controller().PopBoomType;
     const BarBooster& hammer = BarBooster::ofType(type);
-    const bool inLesson = isMainLevel(hammer.firstLevel) && lessonState(hammer) == lessonAwaitsStrike;
-    if (square == noPos && inLesson) return;
+    if (square == noPos && PlayGuideCtrl::_guide->holdsHammer()) return;
     // Its timed copy may have expired since it was armed.
     if (square == noPos || hammer.stock() < 1) {
         disarm();
@@ -134,9 +124,7 @@ void Hammers::press(GridPos square) {
     if (!HammerBlows::canStrike(type, square)) return;
 
     start(PopChuiziAnim(square, type));
-    if (!inLesson) return;
-    PENDING("PlayGuideCtrl.PropGuideEnd");  // (hammer.lesson)
-    TaikingDataCtrl::PlayerNewFinish(hammer.lessonName);
+    PlayGuideCtrl::_guide->hammerStruck();
 }
 
 /// Or a slow tap on the armed hammer would put it down with its press, and take it up again with its release.

@@ -20,6 +20,7 @@
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/screen/PopUpHost.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 COMPONENT(ReplayPage) {
     FIELD(Replay);
@@ -83,14 +84,7 @@ const PreLevelBooster* boosterToSuggest() {
 }
 
 void endMultiBombLesson(int chosenType) {
-    constexpr int done = 1, awaitsChoice = 2;
-    const PreLevelBooster& chosen = *PreLevelBooster::ofType(chosenType);
-    const std::string lesson = SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, 1);
-    if (chosen.kind != BoosterKind::BoomHv || DataLoader::player.Unlocklevel != chosen.unlockLevel) return;
-    if (prefs::getInt(lesson) != awaitsChoice) return;
-    prefs::setInt(lesson, done);
-    TaikingDataCtrl::PlayerNewFinish("多重炸弹引导");
-    PENDING("PlayGuideCtrl.BeginPropGuideEnd");
+    if (PreLevelBooster::ofType(chosenType)->kind == BoosterKind::BoomHv) PlayGuideCtrl::_guide->multiBombChosen();
 }
 
 void slideCounters(const Object& marker) {

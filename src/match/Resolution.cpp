@@ -5,7 +5,6 @@
 #include "board/SpawnController.h"
 #include "board/cells/Hats.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
 #include "match/MatchClearing.h"
@@ -16,6 +15,7 @@
 #include "play/PlayCharacters.h"
 #include "play/effects/EffectSpawner.h"
 #include "tutorial/AIGame.h"
+#include "tutorial/FingerCtrl.h"
 
 COMPONENT(Resolution) {}
 
@@ -106,7 +106,7 @@ void Resolution::clearWave() {
     for (const Ref<JewelObj>& bomb : std::exchange(game.boomDestroyList, {})) bomb->Destroy(1, false, 0, true, false);
 
     if (!game.destroyList.empty()) {
-        PENDING("FingerCtrl.is_move");  // Destroy game.finger if it shows a swap, and clear fingerScript.
+        if (game.fingerScript && game.fingerScript->is_move) FingerCtrl::dismiss();
         countWave();
         CheckCombo();
     }

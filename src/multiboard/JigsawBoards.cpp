@@ -2,12 +2,7 @@
 
 #include "board/cells/CellBuilder.h"
 #include "board/cells/Plates.h"
-#include "core/player/PLayerInfo.h"
-#include "core/player/SaveKeys.h"
-#include "core/tables/LevelTables.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
-#include "engine/storage/Prefs.h"
 #include "match/Supporter.h"
 #include "match/SwapInput.h"
 #include "multiboard/BoardSlide.h"
@@ -36,16 +31,6 @@ void laySet(Direction type, int steps) {
         const Vec2 apart = (JigsawBoards::GetChildMapPos(num) - game.MapLocation) * boardSpacing;
         if (game.ChildMapList[num]) BoardSlide::place(*game.ChildMapList[num], apart - view);
     }
-}
-
-void endDirectionLesson() {
-    const auto& level = PLayerInfo::MapPlayer;
-    if (!level || level->Level != JigsawBoards::lessonLevel || level->Scene != Plat::mainSet) return;
-    if (const Ref<PlayGuideCtrl> guide = PlayGuideCtrl::_guide) {
-        guide->GotoNext();
-        PENDING("PlayGuideCtrl.GuideEnd");  // level->Level
-    }
-    prefs::setInt(SaveKeys::numbered(SaveKeys::GUIDEMAP_DATA, level->Level), 1);
 }
 
 /// They name squares of the start board, and would bind the next one.
@@ -78,7 +63,7 @@ void JigsawBoards::StartMapMove(Direction type) {
     if (!game.ChildMapList.hasIndex(next) || !game.ChildMapList[next]) return;
 
     dropGuidedMoves(game);
-    endDirectionLesson();
+    PlayGuideCtrl::_guide->directionKeyPressed();
     game.MapMove = true;
     game.MapMoveType = type;
     MoveTimes = stepsPerBoard;

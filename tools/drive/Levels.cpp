@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "play/GameController.h"
 #include "play/screen/FilmPanel.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ bool levels::takesInput() {
     return game.GameState == PlayState::PLAYING && machineRuns && boardRests && moveClosed;
 }
 
+bool levels::lessonWaits() {
+    return !playing().enabled() && PlayGuideCtrl::_guide->is_start;
+}
+
 bool levels::hasEnded() {
     return playing().GameState == PlayState::LOST || playing().is_CheckAllzhanaiwu;
 }
@@ -62,7 +67,7 @@ void levels::settle(Driver& game) {
     game.waitUntil(
         [&] {
             if (isRuleCardOpen()) return true;
-            quietFrames = takesInput() ? quietFrames + 1 : 0;
+            quietFrames = takesInput() || lessonWaits() ? quietFrames + 1 : 0;
             return quietFrames >= quietFramesToSettle || hasEnded();
         },
         "a still board", patience);

@@ -11,9 +11,11 @@ namespace levels {
 
 /// The machine is waiting for the player's move.
 bool takesInput();
+/// A lesson has stopped the machine until the player taps what it points at.
+bool lessonWaits();
 /// The level is lost, or won with its last move resolved.
 bool hasEnded();
-/// Waits for one of those two, and closes a rule card that is in the way.
+/// Waits for one of those three, and closes a rule card that is in the way.
 void settle(Driver& game);
 
 /// The middle of a square, in design pixels.

@@ -11,20 +11,21 @@ SceneGuide tipIn(const TableRow& row) {
     return {static_cast<float>(row.integer(0)), static_cast<float>(row.integer(1)), row.text(2)};
 }
 
-List<SceneGuide> readTips(const std::string& table) {
-    List<SceneGuide> tips;
-    logs::guarded("the tips " + table, [&] { tips = tables::records(table, tipIn); });
-    return tips;
-}
-
 }  // namespace
 
 List<SceneGuide> GuideTips::GetTipsInfo(int level) {
-    return readTips("Scene_" + toText(level));
+    List<SceneGuide> tips;
+    logs::guarded("a guide's tips", [&] { tips = tables::records("Scene_" + toText(level), tipIn); });
+    return tips;
 }
 
 List<SceneGuide> GuideTips::GetPropTipsInfo(int index) {
-    return readTips("Prop_" + toText(index));
+    try {
+        return tables::records("Prop_" + toText(index), tipIn);
+    } catch (const Error& error) {
+        logs::warn("A booster's tips cannot be read: {}", error.what());
+        return {};
+    }
 }
 
 std::string GuideTips::SplitDuibaiAs11Char(std::string_view text) {

@@ -13,7 +13,7 @@ struct SceneGuide {
 
 namespace GuideTips {
 
-/// The tables "Scene_n" and "Prop_n". One that is missing or malformed is logged, and gives no tips.
+/// The tables "Scene_n" and "Prop_n". One that is missing or malformed gives no tips, and an error or a warning.
 List<SceneGuide> GetTipsInfo(int level);
 List<SceneGuide> GetPropTipsInfo(int index);
 

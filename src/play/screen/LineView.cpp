@@ -1,13 +1,13 @@
 #include "play/screen/LineView.h"
 
 #include "board/GribManager.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "match/Supporter.h"
 #include "match/SwapInput.h"
 #include "play/GameController.h"
 #include "play/LevelGoals.h"
+#include "tutorial/FingerCtrl.h"
 
 COMPONENT(LineView) {
     FIELD(NormalMode_btn_l);
@@ -31,7 +31,7 @@ void LineView::UseLineMode() {
     game.input().clearSelection();
     Supporter::sp->SP_DELAY = hintAfter;
     Supporter::sp->StopSuggestionAnim();
-    PENDING("FingerCtrl.SetLineState");  // Ends a button finger; with is_limitLine, makes one along limitLineInfo.
+    FingerCtrl::showGuidedLine();
 }
 
 void LineView::UseNormalMode() {

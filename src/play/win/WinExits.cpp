@@ -20,6 +20,7 @@
 #include "play/screen/PopUpHost.h"
 #include "play/win/CoinCountUp.h"
 #include "play/win/WinUI.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void openLevelPage(int level) {
     screen.isShowPP = true;
     PENDING("Timer.LiChengBeiOpen");
     PENDING("Timer.ShowPaoPaoOpen");
+    PlayGuideCtrl::_guide->nextLevelShown();
     screen.replay().CheckPropMapCount(true);
     host.comfirm->setActive(true);
     host.showCloseButton(false);

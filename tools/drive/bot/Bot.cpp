@@ -12,11 +12,12 @@
 #include "drive/bot/Goals.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
-#include "engine/input/Pointer.h"
+#include "engine/render/Camera.h"
 #include "match/SwapInput.h"
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/FangxiangObj.h"
 #include "play/GameController.h"
+#include "tutorial/PlayGuideCtrl.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ public:
 
     void play() {
         while (awaitTurn() && moves_ < options_.maxMoves)
-            if (!pressDirectionKey()) makeMove();
+            if (!pressDirectionKey() && !followHammerLesson()) makeMove();
     }
 
 private:
@@ -63,8 +64,9 @@ private:
     bool awaitTurn() {
         levels::settle(game_);
         const auto ready = [] {
-            return levels::hasEnded() ||
-                   (levels::takesInput() && bot::boardFault().empty() && MoveSearch(liveBoard()).anyMove());
+            if (levels::hasEnded() || levels::lessonWaits()) return true;
+            return levels::takesInput() && bot::boardFault().empty() &&
+                   (PlayGuideCtrl::_guide->holdsHammer() || MoveSearch(liveBoard()).anyMove());
         };
         game_.waitUntil(ready, "a sound board with a move", 20);
         return !levels::hasEnded();
@@ -73,11 +75,7 @@ private:
     /// Takes the key that it has pressed least, which in time leads through every board.
     bool pressDirectionKey() {
         if (!controller().is_JiemiMap || isGuided() || keysInARow_ >= longestSearch) return false;
-        // A lesson that asks for a key covers the board until one is pressed.
-        const GridPos square = MoveSearch(liveBoard()).allMoves().first().m_grid1;
-        const bool reachable =
-            pointer::reachAt(levels::screenPoint(square)).collider == &liveBoard().JewelGribScript(square)->object();
-        if (reachable && bot::hasWork() && lull_ < longestLull) return false;
+        if (!levels::lessonWaits() && bot::hasWork() && lull_ < longestLull) return false;
 
         Ref<FangxiangObj> chosen;
         for (const Ref<FangxiangObj>& key : liveBoard().FangxiangList)
@@ -87,10 +85,23 @@ private:
         ++presses_[chosen.entity()];
         ++keysInARow_;
         lull_ = 0;
-        const Vec2 point = (levels::screenPoint(chosen->T_LPos) + levels::screenPoint(chosen->B_RPos)) / 2.f;
+        tap((levels::screenPoint(chosen->T_LPos) + levels::screenPoint(chosen->B_RPos)) / 2.f);
+        return true;
+    }
+
+    /// Takes up the hammer, or strikes with it: whichever is marked.
+    bool followHammerLesson() {
+        const PlayGuideCtrl& guide = *PlayGuideCtrl::_guide;
+        if (!levels::lessonWaits() && !guide.holdsHammer()) return false;
+        const bool held = guide.holdsHammer();
+        tap(Camera::main()->worldToScreen(Vec2(guide.markList.first()->position())));
+        game_.waitUntil([&] { return guide.holdsHammer() != held; }, "the next step of the hammer's lesson", 2);
+        return true;
+    }
+
+    void tap(Vec2 point) {
         if (options_.trace) game_.print(fmt::format("tap {} {}\nsettle", roundToInt(point.x), roundToInt(point.y)));
         game_.tapAt(point);
-        return true;
     }
 
     void makeMove() {
