@@ -122,6 +122,7 @@ void WinUI::gotonext() {
     } else {
         if (hasInterstitial(level)) MiliSdkUtil::CreateAd("xyg" + toText(level - 1));
         at("Celebration")->setActive(false);
+        controller().NPC->setActive(false);
         openLevelPage(level);
     }
     Timer::timer->replay().MustUseTimeLimitMapProp();
