@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryScript,
 
 TEST_F(LevelScript, NothingButTheGuidedPiecesAnswersUntilItEnds) {
     game.run("level 7");
+    player.Shuffle = 1;
     const std::string before = levels::picture();
+    tapOver(game.find("Shuffle/Slot"));
     tapOver(guide().SettingBtn);
     EXPECT_FALSE(game.isShown("PauseUI"));
 
