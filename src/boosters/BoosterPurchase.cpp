@@ -7,7 +7,7 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
-#include "core/buttons/CloseBtnObj.h"
+#include "core/buttons/PriceColour.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"

@@ -7,7 +7,7 @@
 #include "boosters/PlayAdverts.h"
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
-#include "core/buttons/CloseBtnObj.h"
+#include "core/buttons/PriceColour.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"

@@ -104,8 +104,6 @@ public:
     float UIClickTime = 0;
     /// Tanchuang: the one slot of the pop-ups that open by themselves is taken.
     bool TanChuangCunZai = false;
-    /// The store was opened by a purchase that lacked coins.
-    bool is_PropToshop = false;
     /// Zhuangban: a room is being decorated. Lingqu: a room's skin is being claimed.
     bool iszhuangban = false, isLingQuSkin = false;
     /// The server's date, and whether it has arrived.

@@ -36,6 +36,8 @@ COMPONENT(LevelPopUp) {
     FIELD(missionbiandaxuhua);
     HANDLER(PopUpUIClose);
     HANDLER(closelianwang);
+    HANDLER(PlayDaoJuHelpOpen);
+    HANDLER(PlayDaoJuHelpClose);
     HANDLER(ShowDaoJuBuyPanel);
     HANDLER(boosterChosen);
 }

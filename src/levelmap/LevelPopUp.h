@@ -35,7 +35,9 @@ public:
     std::shared_ptr<Plat> map;
     bool isPopup = false;
 
-    void onStart() override;
+    /// The page that explains the boosters covers their slots.
+    void PlayDaoJuHelpOpen() { showBoosterHelp(true); }
+    void PlayDaoJuHelpClose() { showBoosterHelp(false); }
 
     /// Does nothing while the click lock runs. `biandaxuhua` plays the play button's effect.
     void PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua = true);
@@ -54,6 +56,7 @@ public:
     void boosterChosen(int type);
 
 private:
+    void showBoosterHelp(bool shown);
     void BiandaXuhua();
     void openWindow();
     void PopUpClick();

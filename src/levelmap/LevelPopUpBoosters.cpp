@@ -45,11 +45,8 @@ const PreLevelBooster* boosterToHint(int level) {
 
 }  // namespace
 
-void LevelPopUp::onStart() {
-    // The goods of a gift bag arrive when the window is already back.
-    home().store().coinsChanged.addListener([this] {
-        if (isPopup) Pop->CheckTimeLimitMapProp();
-    });
+void LevelPopUp::showBoosterHelp(bool shown) {
+    home().PopUpUIObj->at("DaoJuHelp")->setActive(shown);
 }
 
 void LevelPopUp::giveFirstBooster() {
@@ -102,7 +99,6 @@ void LevelPopUp::ShowDaoJuBuyPanel(int type) {
 
 void LevelPopUp::CloseDaoJuBuyPanel() {
     home().boosterShop().hide();
-    home().is_PropToshop = false;
     showWindow(true);
     // The store may have sold boosters meanwhile.
     Pop->showPurchase();
@@ -111,7 +107,6 @@ void LevelPopUp::CloseDaoJuBuyPanel() {
 void LevelPopUp::DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum) {
     if (!booster.buy(Cost, DaoJuNum)) {
         // The shop stays open beneath the store.
-        home().is_PropToshop = true;
         return home().store().ShowStore();
     }
     home().showCounts();

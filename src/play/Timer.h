@@ -19,8 +19,6 @@ class StorePanel;
 class Timer : public Component {
 public:
     static inline Ref<Timer> timer;
-    /// A purchase's reward arrived while the store was open.
-    static inline bool is_storeBuy = false;
     /// The preference that counts the levels entered since the last win.
     static constexpr const char* MAPFALLTIME = "mapfalltime";
 

@@ -106,10 +106,6 @@ void StorePanel::close() {
 void StorePanel::StoreClose() {
     if (!object().active()) return;
     object().setActive(false);
-    if (CameraMovement::mcamera) uncoverHome();
-}
-
-void StorePanel::uncoverHome() {
-    home().is_PropToshop = false;
-    if (home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal) home().RoomBtn->setActive(true);
+    if (CameraMovement::mcamera && home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal)
+        home().RoomBtn->setActive(true);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Component.h"
-#include "engine/scene/Event.h"
 #include "store/StoreCoinCbj.h"
 
 class Text;
@@ -11,8 +8,7 @@ class Text;
 /// The store of either scene: `home().store()`, `Timer::timer->store()`. It sits on the object that is shown and
 /// hidden.
 ///
-/// It covers the whole screen, so the panel that sent the player here can stay open beneath it. The prices there
-/// should follow the player's coins: see `coinsChanged`.
+/// It covers the whole screen, so the panel that sent the player here can stay open beneath it.
 class StorePanel : public Component {
 public:
     /// Huojia: the shelf. It gives way to `StoreLoading` while the phone's store starts up.
@@ -22,8 +18,6 @@ public:
     Ref<Text> coins;
     /// Dims the scene while the catalogue is slow to come.
     Ref<Object> backdrop;
-    /// Called whenever a reward has been granted, bought or not.
-    Event<> coinsChanged;
 
     /// That of the scene; absent in a scene without one.
     static Ref<StorePanel> current();
@@ -46,7 +40,5 @@ public:
     void stopWaiting();
 
 private:
-    void uncoverHome();
-
     bool isAwaitingCatalogue_ = false;
 };

@@ -1,7 +1,7 @@
 #include "boosters/shared/BoosterShop.h"
 
 #include "core/DataLoader.h"
-#include "core/buttons/CloseBtnObj.h"
+#include "core/buttons/PriceColour.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "home/energy/EnergyRefill.h"
 
 #include "core/DataLoader.h"
-#include "core/buttons/CloseBtnObj.h"
+#include "core/buttons/PriceColour.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Pending.h"

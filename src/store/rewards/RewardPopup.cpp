@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "boosters/BoosterBar.h"
-#include "boosters/ReplayPage.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
@@ -15,11 +13,14 @@
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
-#include "play/GameController.h"
-#include "play/Timer.h"
-#include "store/StorePanel.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
+#include "boosters/BoosterBar.h"
+#include "boosters/ReplayPage.h"
+#include "boosters/shared/BoosterSlots.h"
+#include "levelmap/LevelPopUp.h"
+#include "play/GameController.h"
+#include "play/Timer.h"
 
 COMPONENT(RewardPopup) {
     FIELD(getProp);
@@ -101,9 +102,15 @@ void arrangeCells(Object& page) {
     }
 }
 
-void saveAndAnnounce() {
+/// The panels that show the player's boosters may be open beneath the pop-up.
+void saveAndRedraw() {
     Rewards::save();
-    if (const Ref<StorePanel> store = StorePanel::current()) store->coinsChanged.invoke();
+    if (atHome()) {
+        if (home().popUp().isPopup) home().popUp().Pop->CheckTimeLimitMapProp();
+    } else {
+        controller().boosterBar().ChangePropCount(true);
+        if (Timer::timer->replay().Replay->activeInTree()) Timer::timer->replay().CheckPropMapCount(false);
+    }
 }
 
 void afterArrival() {
@@ -134,7 +141,7 @@ void RewardPopup::give(const RewardConfig& reward, RewardSource type, bool is_AD
 void RewardPopup::GetPropShow(const std::string& Data, RewardSource wardtype, bool isGetProp) {
     if (Data.empty()) return;
     if (isGetProp) Rewards::incprop(Data);
-    saveAndAnnounce();
+    saveAndRedraw();
     const List<RewardItem> goods = Rewards::items(Data);
     if (atHome())
         show(withEnergyMerged(goods), titlesOf(wardtype).homeString);
@@ -144,7 +151,7 @@ void RewardPopup::GetPropShow(const std::string& Data, RewardSource wardtype, bo
 
 void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, bool is_ADShow) {
     Rewards::incprop(reward);
-    saveAndAnnounce();
+    saveAndRedraw();
     List<RewardItem> goods = Rewards::items(reward);
     if (!atHome()) goods.removeIf([](const RewardItem& item) { return item.id > PropId::Stars; });
     show(goods, atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);

@@ -1,0 +1,11 @@
+#include "core/buttons/PriceColour.h"
+
+#include "core/DataLoader.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Text.h"
+#include "levelmap/ButtonActionController.h"
+
+void colourByPurse(Text& price) {
+    const bool affordable = DataLoader::player.soap >= parseInt(price.text);
+    price.color = affordable ? ButtonActionController::yellow : ButtonActionController::red;
+}

@@ -1,0 +1,53 @@
+#include "ServerFixture.h"
+
+namespace {
+
+class Orders : public ServerFixture {
+protected:
+    Json begin(int offer) { return post("beforepay", {{"Token", token}, {"type", offer}}); }
+    int pay(const Json& order) { return errorOf(post("standin/pay", {{"order", order["Order"].printed()}})); }
+    Json load(int datatype, const std::string& as) { return post("load", {{"Token", as}, {"datatype", datatype}}); }
+
+    static constexpr int coins = 1, monthCard = 21, newbie = 22;
+    const std::string token = login();
+};
+
+TEST_F(Orders, OnlyAPaidOrderIsDeliveredOnceAndToItsBuyer) {
+    const Json order = begin(coins);
+    EXPECT_EQ(errorOf(load(6, token)), 8);
+    EXPECT_EQ(pay(order), 0);
+    restart();
+    EXPECT_EQ(errorOf(load(6, login("bob"))), 8);
+    EXPECT_EQ(load(6, token)["Data"][0]["prop_data"].text(), "1001_600");
+    EXPECT_EQ(pay(order), 2);
+    EXPECT_EQ(errorOf(load(6, token)), 8);
+    EXPECT_NE(errorOf(begin(999)), 0);
+}
+
+TEST_F(Orders, APackIsSoldOnceAndACardAgainAfterThirtyDays) {
+    const Json first = begin(newbie), second = begin(newbie);
+    EXPECT_EQ(first["Price"].integer(), 300);
+    EXPECT_EQ(pay(first), 0);
+    EXPECT_EQ(pay(second), 2);
+    EXPECT_EQ(errorOf(post("shopnewmember", {{"Token", token}})), 8);
+
+    pay(begin(monthCard));
+    wallclock::jump(29 * 86400);
+    EXPECT_EQ(errorOf(begin(monthCard)), 2);
+    wallclock::jump(86400);
+    EXPECT_EQ(errorOf(load(16, token)), 8);
+    EXPECT_EQ(errorOf(begin(monthCard)), 0);
+}
+
+TEST_F(Orders, AReceiptIsWorthItsOwnProductOnce) {
+    const auto check = [&](const std::string& receipt) {
+        return post("iospaycheck", {{"Token", token}, {"receipt", receipt}, {"propData", "1001_99999"}});
+    };
+    const std::string receipt = post("standin/receipt", {{"product", "store.coins1"}})["Receipt"].printed();
+    EXPECT_EQ(check(receipt)["PropData"].text(), "1001_600");
+    EXPECT_EQ(check(receipt)["PropData"].text(), "");
+    EXPECT_EQ(errorOf(check("forged")), 3);
+    EXPECT_EQ(errorOf(load(6, token)), 8);
+}
+
+}  // namespace

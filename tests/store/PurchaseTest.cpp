@@ -1,0 +1,154 @@
+#include <unistd.h>
+
+#include "StoreFixture.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Scenes.h"
+#include "net/protocal/Protocal.h"
+#include "platform/host/EventObj.h"
+#include "store/Catalogue.h"
+#include "store/purchase/Purchase.h"
+
+namespace {
+
+const std::string phoneStore = R"({"phoneType": 2})";
+
+/// Plays one run in a process of its own, which ends without a chance to tidy up.
+void runAndKill(const std::string& dataPatch, const std::function<void(StoreRun&)>& play) {
+    const std::filesystem::path folder = dataFolder::path();
+    const auto run = [&] {
+        StoreRun shop(dataPatch, folder);
+        play(shop);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+void expectGrantedInTheNextRunOnly(const std::string& dataPatch) {
+    runAndKill(dataPatch, [](StoreRun& shop) {
+        shop.game.run("expect getProp//Count = 600");
+        EXPECT_EQ(shop.player.soap, 600);
+    });
+    runAndKill(dataPatch, [](StoreRun& shop) {
+        shop.game.run("expect not getProp");
+        EXPECT_EQ(shop.player.soap, 600);
+        EXPECT_TRUE(shop.player.IosReceipt.empty());
+    });
+}
+
+TEST(Buying, ACoinPackIsShownOnceFliesToTheCounterAndIsSaved) {
+    StoreRun shop;
+    shop.openStore();
+    shop.game.run("expect store.coins2/Count = 3000\nexpect store.coins2/SongBack/Text = 200");
+    shop.buy("store.coins2");
+    shop.game.run("expect getProp//Title = 商城道具\nexpect not store_plane\nexpect not EventObj//loading");
+    EXPECT_EQ(PlayerUtils::Load().soap, 3200);
+    shop.game.run("tap getProp//Take\nwait 0.5\nexpect Rewards/PropPre(Clone)\nexpect Coins/Text = 0\nwait 0.6");
+    shop.game.run("expect SoapInc/Text = +3200\nexpect Coins/Text = 3200\nwait 25\nexpect not getProp");
+    EXPECT_EQ(shop.player.soap, 3200);
+}
+
+TEST(Buying, OnEveryRoadOnlyAPaymentGrantsAndNoOverlayStays) {
+    struct Road {
+        std::string dataPatch, channel;
+    };
+    int coins = 0;
+    for (const Road& road : {Road{"", "a1471"}, Road{"", "other"}, Road{phoneStore, "a1471"}}) {
+        runAndKill(road.dataPatch, [&](StoreRun& shop) {
+            Protocal::ChannelType = road.channel;
+            shop.openStore();
+            for (const std::string refusal : {"Cancel", "Fail"}) {
+                shop.tapToBuy("store.coins1");
+                shop.game.run("tap Host//" + refusal + "\nwait 1\nexpect not EventObj//loading\nexpect not getProp");
+            }
+            shop.buy("store.coins1");
+            shop.game.run("expect getProp\nexpect not EventObj//loading");
+            EXPECT_EQ(shop.player.soap, coins + 600);
+        });
+        coins += 600;
+    }
+}
+
+TEST(Buying, AnOrderPaidJustBeforeAKillIsGrantedByTheNextRunOnly) {
+    runAndKill("", [](StoreRun& shop) {
+        shop.openStore();
+        shop.tapToBuy("store.coins1");
+        const http::HeldReplies held("standin/pay");
+        shop.game.run("tap Host//Pay\nwait 1\nexpect not getProp");
+    });
+    expectGrantedInTheNextRunOnly("");
+}
+
+TEST(Buying, AReceiptWhoseCheckFailedIsGrantedByTheNextRunOnly) {
+    runAndKill(phoneStore, [](StoreRun& shop) {
+        shop.openStore();
+        shop.tapToBuy("store.coins1");
+        {
+            const http::HeldReplies held("standin/receipt");
+            shop.game.run("tap Host//Pay\nwait 0.5");
+            shop.server.reset();
+        }
+        shop.game.run("wait 1\nexpect not EventObj//loading\nexpect not getProp");
+        EXPECT_EQ(shop.player.IosReceipt.size(), 1);
+    });
+    expectGrantedInTheNextRunOnly(phoneStore);
+}
+
+TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {
+    StoreRun shop;
+    shop.openStore();
+    shop.tapToBuy("store.newbie");
+    const http::HeldReplies held("standin/pay");
+    shop.game.run("tap Host//Pay\nwait 1");
+    Protocal::ChannelType = "other";
+    for (int check = 0; check < 2; ++check) {
+        Protocal::GetAllShopInfo();
+        shop.game.wait(1);
+        EXPECT_EQ(shop.player.soap, 800);
+        EXPECT_FALSE(DataLoader::Is_newmember);
+    }
+}
+
+TEST(Buying, AConfirmationIsGrantedAndSavedInASceneThatCannotShowIt) {
+    StoreRun shop;
+    shop.game.run("tap LibaoIcon/xianshi\nwait 1\ntap XianShi/Button\nuntil Host\nwait 0.5");
+    {
+        const http::HeldReplies held("load");
+        shop.game.run("tap Host//Pay\nwait 0.5");
+        scenes::loadText("Empty", "<scene/>");
+        shop.game.wait(0.5f);
+    }
+    shop.game.run("wait 1\nexpect not EventObj//loading");
+    EXPECT_EQ(PlayerUtils::Load().soap, 1500);
+    EXPECT_FALSE(DataLoader::timelimit);
+}
+
+TEST(Buying, ARefusedPressKeepsTheOrderAndABadChannelIdBlocksNothing) {
+    StoreRun shop;
+    shop.game.run("host remove CommodityPurchase");
+    Purchase::BuySoap(Protocal::StoreCoins[0]);
+    Purchase::BuySoap(DataLoader::gameplayon);
+    EXPECT_EQ(EventObj::payinfo.goods.ShortName, "store.coins1");
+    enterHome(shop.game);
+    shop.game.wait(2);
+    EXPECT_FALSE(eventObj().is_onPurchase);
+
+    Protocal::ChannelType = "other";
+    Protocal::StoreCoins[0]->ChannelShopID = "coins";
+    Purchase::BuySoap(Protocal::StoreCoins[0]);
+    shop.game.run("expect not EventObj//loading");
+    EXPECT_FALSE(eventObj().is_onPurchase);
+}
+
+TEST(Buying, ThePhoneStoresOddAnswersLeaveNoOverlay) {
+    StoreRun shop(phoneStore);
+    shop.game.run("host choose storePurchase Pay");
+    const http::HeldReplies held("standin/receipt");
+    for (const std::string answer : {"OnStorePurchaseDeferred store.coins1", "OnStorePurchase unknown"}) {
+        Purchase::BuySoap(Protocal::StoreCoins[0]);
+        shop.game.run("wait 0.5\nexpect EventObj//loading\nhost answer " + answer);
+        shop.game.run("wait 0.5\nexpect not EventObj//loading");
+        EXPECT_FALSE(EventObj::is_Buying);
+    }
+}
+
+}  // namespace

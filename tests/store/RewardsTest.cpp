@@ -1,0 +1,65 @@
+#include "store/rewards/Rewards.h"
+
+#include "StoreFixture.h"
+#include "engine/http/Json.h"
+#include "store/StoreCoinCbj.h"
+#include "store/rewards/RewardPopup.h"
+
+namespace {
+
+TEST(RewardStrings, GrantWhatTheyNameAndSkipTheRest) {
+    wallclock::pin(DateTime(2027, 1, 4, 9));
+    Player& player = DataLoader::player;
+    player.energy = 30;
+    Rewards::incprop("1001_100,2001_5,01001_7,1001,,1009_3,1011_60,1011_60,1021_1");
+    EXPECT_EQ(player.soap, 100);
+    EXPECT_EQ(player.star, 3);
+    EXPECT_EQ(player.energy, 30);
+    const TimeLimitedProps timed{11, DateTime(2027, 1, 4, 10)};
+    EXPECT_EQ(player.MyTimeLimitedProps, (List<TimeLimitedProps>{timed, timed}));
+
+    Rewards::incprop("1008_1,1001_2147483647");
+    EXPECT_EQ(player.energy, 25);
+    EXPECT_EQ(player.soap, 2147483647);
+}
+
+TEST(RewardStrings, AreBuiltFromRowsAndOrders) {
+    EXPECT_EQ(Rewards::AwardTostring({.Reward = {100, 0, 1, 0, 0, 0, 0, 2, 5, 3, 1, 4}}), "1001_100,1003_1,1008_5");
+    EXPECT_EQ(Rewards::GetAllPayRewardToString(Json::parse(
+                  R"([{"prop_data": "1011_30,1001_100"}, 7, {}, {"prop_data": "1001_50,1011_30,2001_1"}])")),
+              "1001_150,1011_60");
+    for (const auto& [minutes, text] : {std::pair{59, "59分钟"}, {60, "1小时"}, {100, "1.666667小时"}})
+        EXPECT_EQ(Rewards::ShowTiLiTime(minutes), text);
+}
+
+TEST(GiftBagOrder, IsGrandFirstThenByExchangesOfPrice) {
+    List<Offer> offers;
+    for (const auto& [type, fen] : {std::pair{8, 100}, {9, 600}, {9, 600}, {9, 300}, {1, 100}})
+        offers.add(std::make_shared<StoreCoinCbj>(StoreCoinCbj{.Count = fen, .Type = type}));
+    EXPECT_EQ(SortCoint(offers), (List<Offer>{offers[3], offers[2], offers[1], offers[0]}));
+}
+
+TEST(RewardPopUp, ARowOverAnOpenStringGrantsEachOnceAndShowsOnlyItself) {
+    StoreRun shop;
+    RewardPopup::give("1008_5,1001_100,1008_3", RewardSource::MailOrAchievement);
+    shop.game.run("wait 0.5\nexpect getProp//Title = 邮件道具\nexpect Count#1 = 8\nexpect not PropPre(Clone)#3");
+
+    DataLoader::MyTimeLimitedRewardData[0].Reward[2] = TimeLimitedReward{3, 60};
+    RewardPopup::give(RewardConfig{.Reward = {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}}, RewardSource::MailOrAchievement);
+    shop.game.run("wait 0.5\nexpect getProp//Title = 成就奖励\nexpect Count#1 = 7");
+    shop.takeReward();
+    const Player saved = PlayerUtils::Load();
+    EXPECT_EQ(saved.soap, 107);
+    EXPECT_EQ(shop.player.timeLimitedPropsList.BoomHv.size(), 3);
+}
+
+TEST(RewardPopUp, AFifthCellGetsASecondPageEvenAfterGiftCards) {
+    StoreRun shop;
+    RewardPopup::current()->GetPropShow("1021_1,1022_1,1001_1,1002_1,1003_1", RewardSource::Lottery, false);
+    shop.game.run("wait 0.5\nexpect price#2 = ￥20\ntap getProp//Take\nwait 0.6\nexpect jiangli02/PropPre(Clone)");
+    shop.takeReward();
+    shop.game.run("expect not PropPre(Clone)");
+    EXPECT_EQ(shop.player.soap, 0);
+}
+
+}  // namespace
