@@ -84,6 +84,7 @@ void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
 
     map = std::move(level);
     goals->show(preview->GameType, preview->GameInfo);
+    showBoosterHelp(false);
     PopUpClick();
     openWindow();
 }

@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
+#include "engine/assets/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "server/Server.h"
 
@@ -15,6 +16,7 @@ struct StoreRun {
         : server(std::in_place, server::Options{.database = folder / "shop.db",
                                                 .dataFile = "content/server/server.json",
                                                 .dataPatch = dataPatch,
+.files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = folder / "game", .server = server->url()}) {
         game.run("host start");
@@ -36,7 +38,7 @@ struct StoreRun {
     }
     void takeReward() { game.run("tap getProp//Take\nwait 2\nexpect not getProp"); }
 
-    static constexpr int level = 10;
+    static constexpr int level = 16;
     std::optional<server::Server> server;
     Driver game;
     Player& player = DataLoader::player;

@@ -70,10 +70,12 @@ void BuyProductID(const std::string& productId) {
         m_strWillBuyID = productId;
         return Buy(Protocal::allOffers);
     }
-    if (!findOffer(Goods, productId) || !host::call("storePurchase", {productId}))
-        return logs::warn("the phone's store does not sell \"{}\"", productId);
+    // Before the call, so that the store's own dialog comes to lie above the overlay.
     EventObj::is_Buying = true;
     eventObj().loading->setActive(true);
+    if (findOffer(Goods, productId) && host::call("storePurchase", {productId})) return;
+    logs::warn("the phone's store does not sell \"{}\"", productId);
+    endPurchase();
 }
 
 void OnInitialized() {

@@ -180,7 +180,6 @@ void TaskPanel::Showmission() {
     UpdateMissionInfo();
     controller.TanChuKuangOpenAnim(controller.MissionUI);
     PENDING("CameraMovement.CheckDailyAward");
-    AdvertOffers::ChuangjianGuanggao();
     controller.cast().hidePeople();
 
     const int done = DataLoader::player.CurMission.size();
@@ -209,6 +208,7 @@ void TaskPanel::UpdateMissionInfo() {
         InstantiateTasks(task.Id);
         if (!first) first = &task;
     }
+    if (first) AdvertOffers::ChuangjianGuanggao();
     fitToRows(first ? MissionParent->childCount() : 2);
     JingQingQiDai->setActive(!first);
     if (first) MissionParent->child(0)->at<BtnDouDong>("Button")->setEnabled(true);
