@@ -2,9 +2,9 @@
 #include "drive/Levels.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
-#include "engine/storage/Prefs.h"
 #include "match/Supporter.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -53,7 +53,9 @@ TEST_F(Offers, TheMonthCardGivesItsGiftItsCoinsAndAContinueOnceEach) {
     pay("Tenyuan/Button");
     game.run("expect not getProp\ntap Tenyuan/LingQu\nwait 1\nexpect getProp//Title = 月卡大礼包");
     takeReward();
-    game.run("expect not tenyuan\nexpect not Pause_UI\ntap VIP_Glod\nwait 1.4\nexpect Coins/Text = 1100\nexpect not VIP_Glod");
+    game.run(
+        "expect not tenyuan\nexpect not Pause_UI\ntap VIP_Glod\nwait 1.4\nexpect Coins/Text = 1100\nexpect not "
+        "VIP_Glod");
     Protocal::UserMonthCardReward(Protocal::MonthCardClaim::Gift);
     Protocal::UserMonthCardReward(Protocal::MonthCardClaim::DailyCoins);
     game.wait(1);

@@ -16,7 +16,7 @@ struct StoreRun {
         : server(std::in_place, server::Options{.database = folder / "shop.db",
                                                 .dataFile = "content/server/server.json",
                                                 .dataPatch = dataPatch,
-.files = content::packagedDir(),
+                                                .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = folder / "game", .server = server->url()}) {
         game.run("host start");

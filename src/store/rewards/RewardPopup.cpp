@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "boosters/BoosterBar.h"
+#include "boosters/ReplayPage.h"
+#include "boosters/shared/BoosterSlots.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Pending.h"
@@ -11,16 +14,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
-#include "store/rewards/RewardFlight.h"
-#include "store/rewards/RewardPictures.h"
-#include "boosters/BoosterBar.h"
-#include "boosters/ReplayPage.h"
-#include "boosters/shared/BoosterSlots.h"
-#include "levelmap/LevelPopUp.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "store/rewards/RewardFlight.h"
+#include "store/rewards/RewardPictures.h"
 
 COMPONENT(RewardPopup) {
     FIELD(getProp);
