@@ -38,13 +38,16 @@ int AIClearJewelTypeWeight(PieceKind kind) {
     return isCover(kind) || isAnyOf(kind, PieceKind::Ice, PieceKind::SoapBubble) ? 50 : 0;
 }
 
+int unmetGoalsOf(int kind) {
+    int count = 0;
+    for (const Goal& goal : controller().Target) count += goal.kind == kind && goal.count > 0;
+    return count;
+}
+
 /// What a piece of kind `counted` adds for the unmet goals of its colour.
 int goalValue(const Jewel& jewel, PieceKind counted) {
     if (controller().GameType != GameMode::Clear || jewel.Type != counted) return 0;
-    int value = 0;
-    for (const Goal& goal : controller().Target)
-        if (goal.kind == jewel.JewelType && goal.count > 0) value += clearTargetWeight;
-    return value;
+    return clearTargetWeight * unmetGoalsOf(jewel.JewelType);
 }
 
 int dropTargetsAbove(const Board& board, GridPos square) {
@@ -120,4 +123,25 @@ int MoveEvaluation::GetJewelPower(Ref<JewelObj> jewel1, Ref<JewelObj> jewel2) {
     const int value = valueOfMatches(board, jewel1->jewel, jewel2->jewel);
     Matcher::SwapJewelPosition(board, jewel1, jewel2);
     return value + byPower(byPower(AICombinationWeight, jewel1->jewel.JewelPower), jewel2->jewel.JewelPower);
+}
+
+List<Jewel> MoveEvaluation::GetFallJewel() {
+    List<Jewel> targets;
+    for (const Ref<JewelObj>& piece : liveBoard().pieces())
+        if (isDropTarget(piece->jewel.Type)) targets.add(piece->jewel);
+    return targets;
+}
+
+bool MoveEvaluation::IsInClearTarget(const Jewel& jewel) {
+    int key = jewel.Type == PieceKind::Jewel ? jewel.JewelType : 0;
+    if (isAnyOf(jewel.Type, PieceKind::Ice, PieceKind::JewelIce)) key = codeOf(jewel.Type);
+    return controller().Target.empty() || unmetGoalsOf(key) > 0;
+}
+
+bool MoveEvaluation::IsUnderFallJewel(const Jewel& jewel, bool bCompareCollumn, bool bCompareRow) {
+    for (const Jewel& target : GetFallJewel()) {
+        const GridPos apart = target.JewelPosition - jewel.JewelPosition;
+        if ((bCompareCollumn && apart.x == 0) || (bCompareRow && apart.y > 0)) return true;
+    }
+    return false;
 }

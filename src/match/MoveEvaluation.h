@@ -29,5 +29,19 @@ namespace MoveEvaluation {
 List<AI::SwitchOp> GetALLJewelInfo();
 /// The value of swapping two neighbours.
 int GetJewelPower(Ref<JewelObj> jewel1, Ref<JewelObj> jewel2);
+inline constexpr auto& GetPotentialValue = GetJewelPower;
+
+// For other strategies: the value above consults none of these.
+
+/// The drop targets, column by column.
+List<Jewel> GetFallJewel();
+/// Whether a plain piece, ice or a frozen piece serves an unmet goal. With no goals, every piece does.
+bool IsInClearTarget(const Jewel& jewel);
+/// No level has such a goal.
+constexpr bool IsLineEnergyTarget(const Jewel&) {
+    return false;
+}
+/// Whether a drop target stands in the piece's column, or higher than the piece; each test has its switch.
+bool IsUnderFallJewel(const Jewel& jewel, bool bCompareCollumn, bool bCompareRow);
 
 }  // namespace MoveEvaluation

@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "match/Supporter.h"
+#include "match/clears/Strikes.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
@@ -28,12 +29,8 @@ Ref<Object> JewelTouchChecker() {
     return collider ? Ref<Object>(collider->object()) : nullptr;
 }
 
-bool isOnLiveBoard(const Ref<JewelObj>& piece) {
-    return piece && liveBoard().JewelGribScript.orEmpty(piece->square()) == piece;
-}
-
 bool ObjCouldMoveChecker(const Ref<JewelObj>& piece) {
-    if (!isOnLiveBoard(piece)) return false;
+    if (!Strikes::isOnBoard(piece)) return false;
     const PieceKind kind = piece->jewel.Type;
     return !isFixed(kind) && !isAnyOf(kind, PieceKind::Monster, PieceKind::Mouse, PieceKind::Bubble);
 }
@@ -48,7 +45,7 @@ Ref<JewelObj> movablePieceUnderPointer() {
 GridPos squareUnderPointer() {
     const Ref<Object> touched = JewelTouchChecker();
     if (!touched) return noPos;
-    if (const Ref<JewelObj> piece = touched->get<JewelObj>(); isOnLiveBoard(piece)) return piece->square();
+    if (const Ref<JewelObj> piece = touched->get<JewelObj>(); Strikes::isOnBoard(piece)) return piece->square();
     const Ref<CellObj> cell = touched->get<CellObj>();
     return cell && liveBoard().GribCellObj.orEmpty(cell->cell.CellPosition) == cell ? cell->cell.CellPosition : noPos;
 }

@@ -78,3 +78,26 @@ TEST_F(Hints, SwapsAreRatedByTheWeightsAndClosedSquaresAreNotListed) {
     for (const AI::SwitchOp& swap : MoveEvaluation::GetALLJewelInfo()) EXPECT_NE(swap.m_grid0, GridPos(7, 4));
     EXPECT_TRUE(gone().empty());
 }
+
+TEST_F(Hints, GoalsAndDropTargetsAreToldApartFromOtherPieces) {
+    using namespace MoveEvaluation;
+    TestLevel level = levelWith({{{2, 5}, PieceCode::Fall},
+                                 {{0, 0}, plain},
+                                 {{1, 0}, plain},
+                                 {{2, 1}, plain},
+                                 {{7, 0}, ice},
+                                 {{6, 0}, locked}});
+    level.goals = {{plain, 3}, {codeOf(PieceKind::Ice), 1}, {codeOf(PieceKind::Fall), 1}};
+    enter(level);
+    EXPECT_EQ(GetPotentialValue(atStart(2, 1), atStart(2, 0)), 250);
+
+    EXPECT_TRUE(IsInClearTarget(atStart(0, 0)->jewel));
+    EXPECT_TRUE(IsInClearTarget(atStart(7, 0)->jewel));
+    EXPECT_FALSE(IsInClearTarget(atStart(6, 0)->jewel));
+    EXPECT_FALSE(IsInClearTarget(atStart(3, 0)->jewel));
+
+    EXPECT_TRUE(IsUnderFallJewel(atStart(2, 7)->jewel, true, false));
+    EXPECT_FALSE(IsUnderFallJewel(atStart(3, 4)->jewel, true, false));
+    EXPECT_TRUE(IsUnderFallJewel(atStart(3, 4)->jewel, false, true));
+    EXPECT_FALSE(IsUnderFallJewel(atStart(3, 5)->jewel, true, true));
+}

@@ -46,17 +46,16 @@ void strike(const Ref<JewelObj>& piece) {
 
 }  // namespace
 
-void AllCleaner::Cleaner(Ref<JewelObj> middle, Pieces stayList, Pieces stayDestroyList) {
+void AllCleaner::Cleaner(GridPos centre, Pieces stayList, Pieces stayDestroyList) {
     Strikes::openBlast();
     const auto run = std::make_shared<Run>(
-        Run{liveBoard().JewelGribScript, middle->square(), std::move(stayList), std::move(stayDestroyList), {}, {}});
+        Run{liveBoard().JewelGribScript, centre, std::move(stayList), std::move(stayDestroyList), {}, {}});
 
-    SpawnedFx.add("EffectPref/Boom/Megaplosion_Pre", run->centre);
-    Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", run->centre, ChargeTime),
-                         false);
-    SpawnedFx.add("EffectPref/Boom/Megaplosion_Burst", run->centre, burstTime);
+    SpawnedFx.add("EffectPref/Boom/Megaplosion_Pre", centre);
+    Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", centre, ChargeTime), false);
+    SpawnedFx.add("EffectPref/Boom/Megaplosion_Burst", centre, burstTime);
 
-    TimeMgr::Wait(burstTime, [middle] { strike(middle); });
+    TimeMgr::Wait(burstTime, [middle = run->Notes(centre)] { strike(middle); });
     for (int ring = 1; ring <= OnEach_Radius; ++ring)
         TimeMgr::Wait(ringTime(ring), [this, run, ring] { sweepRing(*run, ring); });
     TimeMgr::Wait(ringTime(OnEach_Radius), [this, run] { finish(*run); });

@@ -7,8 +7,8 @@
 class AllCleaner {
 public:
     /// The pieces of `stayList` keep their places, and only those of them in `stayDestroyList` are struck. Every other
-    /// piece is pushed and struck. Last it ends the combination and asks for the refill.
-    void Cleaner(Ref<JewelObj> middle, Pieces stayList, Pieces stayDestroyList);
+    /// piece is pushed and struck. Last it ends the combination and asks for the refill. `centre` may be empty.
+    void Cleaner(GridPos centre, Pieces stayList, Pieces stayDestroyList);
 
 private:
     struct Run;

@@ -63,7 +63,7 @@ BlastArea startBlast(GridPos centre, BlastShape shape) {
 
 void largeBlast(RectangularMatrix& driver, GridPos centre, BlastShape shape) {
     const BlastArea area = startBlast(centre, shape);
-    driver.Boom(liveBoard().JewelGribScript(centre), area.struck);
+    driver.Boom(centre, area.struck);
     if (shape.firesClearersAtOnce) {
         Lawn::PuCaoPing(area.lawn);
     } else {
@@ -130,5 +130,5 @@ void BombClears::AllClear(GridPos pos, GridPos partner) {
         }
     }
     EffectSpawner::effect->shakeBoard("AllclearDoudong");
-    _allCleaner.Cleaner(board.JewelGribScript(pos), stayList, stayDestroyList);
+    _allCleaner.Cleaner(pos, stayList, stayDestroyList);
 }

@@ -12,7 +12,7 @@ public:
     /// Strikes the eight neighbours at once. The flash is in the piece colour `colour`.
     void PBoom(int x, int y, bool is_drop, int colour = Colour::None);
 
-    // The rest need a piece at the centre. They end the combination and ask for the refill themselves.
+    // The rest end the combination and ask for the refill themselves.
 
     void PBoom_Five(int x, int y);
     void PBoom_Seven(int x, int y);

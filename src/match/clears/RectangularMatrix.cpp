@@ -33,12 +33,12 @@ void shift(float delay, Ref<Object> object, Vec2 offset, float duration, float a
 
 }  // namespace
 
-void RectangularMatrix::Boom(Ref<JewelObj> Middle, const Pieces& Notes) {
+void RectangularMatrix::Boom(GridPos CorePos, const Pieces& Notes) {
     sounds().BigBoom();
     Strikes::openBlast();
-    Middle->jewel.is_destroy = true;
-    const GridPos CorePos = Middle->square();
-    const int colour = Middle->jewel.JewelType;
+    const Ref<JewelObj> Middle = liveBoard().JewelGribScript(CorePos);
+    if (Middle) Middle->jewel.is_destroy = true;
+    const int colour = Middle ? Middle->jewel.JewelType : Colour::None;
     SpawnedFx.add("EffectPref/Boom/TwinExplosion_Charge", CorePos, 0, colour);
     SpawnedFx.add("EffectPref/Boom/TwinExplosion_Burst", CorePos, burstTime, colour);
 

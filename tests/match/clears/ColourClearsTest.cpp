@@ -23,6 +23,13 @@ TEST_F(ColourClearing, AColourPieceRemovesTheColourItIsSwappedWith) {
     expectMoveEnds();
 }
 
+TEST_F(ColourClearing, FromLawnItLaysLawnUnderAllThatItTakes) {
+    plant({{from, magic}}, to);
+    swap(from, to);
+    clearedBeforeRefill();
+    EXPECT_EQ(pictureOf(Strikes::isLawn), pictureOf(isChosen));
+}
+
 TEST_F(ColourClearing, ASixPieceRemovesAsManyOthersAgain) {
     plant({{from, six}});
     swap(from, to);

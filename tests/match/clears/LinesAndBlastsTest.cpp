@@ -1,5 +1,7 @@
 #include "ClearsFixture.h"
+#include "match/SwapInput.h"
 #include "match/clears/BombClears.h"
+#include "match/clears/LineClears.h"
 
 namespace {
 
@@ -114,6 +116,28 @@ TEST_F(LinesAndBlasts, AnEighthColourCornerBlastsSevenWideBeforeAnythingFalls) {
     swap({4, 3}, {4, 4});
     EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return ringOf(p - 4) <= 3; }));
     expectMoveEnds();
+}
+
+TEST_F(LinesAndBlasts, AnEighthColourMatchFiresThoughItsMiddleWasBlastedInTheSameWave) {
+    const List<GridPos> five = {{2, 4}, {3, 4}, {5, 4}, {6, 4}}, corner = {{2, 4}, {3, 4}, {4, 3}, {4, 2}};
+    for (const List<GridPos>& shape : {five, corner}) {
+        // A bomb that owes its second blast goes off before the wave's matches.
+        List<Planted> pieces = {{{4, 5}, PieceCode::Eighth}, {{5, 3}, bomb}};
+        for (GridPos square : shape) pieces.add({square, PieceCode::Eighth});
+        plant(pieces);
+        controller().input().RuleChecker(atStart(4, 5), atStart(4, 4));
+        atStart(5, 3)->jewel.JewelLife = 1;
+        expectMoveEnds();
+        EXPECT_FALSE(atStart(1, 1));
+    }
+}
+
+TEST_F(LinesAndBlasts, ALineSparesAnOriginThatBelongsToAnotherEffect) {
+    plant({{{4, 4}, row}});
+    const Pieces listed = controller().lines().PDestroyRow(4, 4, 1, false, true, false, 0, true);
+    EXPECT_TRUE(listed.contains(atStart(4, 4)));
+    EXPECT_EQ(clearedBeforeRefill(), pictureOf([](GridPos p) { return p.y == 4 && p.x != 4; }));
+    EXPECT_EQ(atStart(4, 4)->jewel.JewelPower, Power::ROW_LIGHTING);
 }
 
 TEST_F(LinesAndBlasts, OverlappingAndEmptyBlastsEachEndOnce) {

@@ -16,7 +16,7 @@ bool isWanted(int kind) {
     return controller().Target.indexIf([&](const Goal& goal) { return goal.kind == kind && goal.count > 0; }) >= 0;
 }
 
-bool IsInClearTarget(const Jewel& jewel) {
+bool servesGoal(const Jewel& jewel) {
     if (isJewel(jewel.Type) && Colour::isOrdinary(jewel.JewelType) && isWanted(jewel.JewelType)) return true;
     return jewel.Type != PieceKind::Jewel && isWanted(codeOf(jewel.Type));
 }
@@ -41,18 +41,18 @@ int bot::valueOf(const MoveSearch::SupportPos& move) {
     const Ref<JewelObj> mover = board.JewelGribScript(move.m_grid1), other = board.JewelGribScript(move.m_grid0);
     const int value = MoveEvaluation::GetJewelPower(mover, other);
     if (move.twoPowerORMAGIC) {
-        const bool clearsGoal = IsInClearTarget(mover->jewel) || IsInClearTarget(other->jewel);
+        const bool clearsGoal = servesGoal(mover->jewel) || servesGoal(other->jewel);
         return std::max(value, clearsGoal ? goalColourClearWeight : colourClearWeight);
     }
 
     SquareSet matched = move._destroyList;
     matched.add(move.m_grid0);
     int bonus = valueOfLawn(board, matched);
-    if (IsInClearTarget(mover->jewel)) bonus += matchedGoalWeight * matched.size();
+    if (servesGoal(mover->jewel)) bonus += matchedGoalWeight * matched.size();
     for (GridPos square : matched.grown() - matched) {
         const Jewel* jewel = board.jewelAt(square);
         if (!jewel || isJewel(jewel->Type) || !isBlastKind(jewel->Type)) continue;
-        bonus += IsInClearTarget(*jewel) ? goalObstacleWeight : obstacleWeight;
+        bonus += servesGoal(*jewel) ? goalObstacleWeight : obstacleWeight;
     }
     return value + bonus;
 }
@@ -63,7 +63,7 @@ bool bot::hasWork() {
     for (GridPos square : allSquares) {
         const Jewel* jewel = board.jewelAt(square);
         const Cell* cell = board.cellAt(square);
-        if (jewel && (IsInClearTarget(*jewel) || (lockedIn && jewel->Type == PieceKind::Yaoshi))) return true;
+        if (jewel && (servesGoal(*jewel) || (lockedIn && jewel->Type == PieceKind::Yaoshi))) return true;
         if (cell && isGoalCell(*cell)) return true;
     }
     return false;
