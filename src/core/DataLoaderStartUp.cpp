@@ -40,6 +40,12 @@ namespace {
 constexpr float stepSeconds = 0.3f;
 constexpr int firstTask = 1;
 
+/// The roots of the album table that stand beside the HUD's top bar.
+const List<std::string_view> albumPanels = {
+    "PopUpUI",         "PintuIncChance", "SetGame",         "Friend",         "MissionBack", "HuoDong", "BuyFurniture",
+    "ShowFurnitureUI", "IncChance",      "MailContent",     "MassageContent", "Store",       "SignIn",  "HuoDongHelp",
+    "Question",        "Paopao",         "GourmetFestival", "LiBao01",        "LiBao02"};
+
 Ref<Object> albumRoot(const std::string& parent, const Ref<Object>& change) {
     if (change) return parent == "Change" ? change : parent == "PopUpUI" ? change->find(parent) : Ref<Object>();
     if (!CameraMovement::mcamera) return {};
@@ -47,7 +53,8 @@ Ref<Object> albumRoot(const std::string& parent, const Ref<Object>& change) {
     if (parent == "Canvas_UI") return home().Top->parent();
     if (parent == "Canvas_mark") return home().Top->find("/Canvas_mark");
     if (parent == "tsfg") return home().Top->find("/Canvas_fg/ProfileChoice/tsfg");
-    return home().Top->parent()->find(parent);
+    if (parent == "Top") return home().Top;
+    return albumPanels.contains(parent) ? home().Top->parent()->find(parent) : Ref<Object>();
 }
 
 void hideCastBeforeStory() {

@@ -49,7 +49,6 @@ TEST(Sound, ABurstSoundsOnceAFrameEvenWhilePaused) {
 
 TEST(Sound, ALoopRunsUntilAFinishGetsPastTheSharedCooldown) {
     sounds().MagicStart();
-    sounds().Stop();
     sounds().MagicMiddle();
     sounds().MagicMiddle();
     sounds().MagicFinish();
@@ -59,6 +58,14 @@ TEST(Sound, ALoopRunsUntilAFinishGetsPastTheSharedCooldown) {
     sounds().MagicFinish();
     run(5);
     EXPECT_EQ(timesHeard("Sound/Power/magicfinish"), 1);
+    EXPECT_FALSE(sounds().audiosource->isPlaying());
+}
+
+TEST(Sound, ALoopEndsWithItsScene) {
+    show("");
+    sounds().SixMiddle();
+    EXPECT_TRUE(sounds().audiosource->isPlaying());
+    show("");
     EXPECT_FALSE(sounds().audiosource->isPlaying());
 }
 

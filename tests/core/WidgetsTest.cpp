@@ -2,6 +2,7 @@
 
 #include "Stage.h"
 #include "core/motion/SpriteVertexAni.h"
+#include "core/scroll/PagerTabs.h"
 #include "core/scroll/ScrollAndMap.h"
 #include "core/scroll/ScrollControl.h"
 #include "core/scroll/ScrollRectMe.h"
@@ -125,8 +126,11 @@ TEST(Pager, ASwipeTurnsOnePageAndNeverLeavesTheBook) {
     }
     EXPECT_LT(canvas().at<Scrollbar>("List")->value, 0.97f);
     EXPECT_TRUE(canvas().at("Selector/3")->active() && !canvas().at("B3")->active() && canvas().at("B4")->active());
+    EXPECT_EQ(Which_UI(), 3);
     canvas().get<ScrollControl>()->SetNextIndex(5);
     EXPECT_EQ(canvas().get<ScrollControl>()->mTargetIndex, 4);
+    show("");
+    EXPECT_EQ(Which_UI(), housePage);
 }
 
 TEST(TextSpacing, RestartsOnEachLine) {

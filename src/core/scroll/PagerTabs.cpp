@@ -15,6 +15,10 @@ struct Layout {
 const List<Layout> layouts = {
     {-342, {{1, 2, -30}, {2, 3}}}, {-114, {{2, 3}}}, {114, {{1, 1}}}, {342, {{1, 1}, {2, 2, 30}}}};
 
+/// The mark of the pager that was laid out last, and its page.
+Ref<Object> liveSelector;
+int shownPage = housePage;
+
 void setX(Object& object, float x) {
     object.setLocalPosition(Vec2(x, object.localPosition().y));
 }
@@ -29,4 +33,10 @@ void arrangePagerTabs(int index, const List<Ref<Object>>& tabs, const List<Ref<O
     for (const TabMove& move : layouts[index].moves)
         setX(*tabs[move.tab], anchors[move.anchor]->localPosition().x + move.offset);
     setX(selector, layouts[index].selectorX);
+    liveSelector = &selector;
+    shownPage = index + 1;
+}
+
+int Which_UI() {
+    return liveSelector ? shownPage : housePage;
 }

@@ -3,7 +3,6 @@
 #include "core/scroll/InputControl.h"
 #include "core/scroll/PagerTabs.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -146,7 +145,6 @@ void ScrollControl::snap() {
 void ScrollControl::arrangeButtons(int index) {
     arrangePagerTabs(index, Button, target, *selector);
     m_Scrollbar_select->setValue(pages[index].indicator);
-    PENDING("CameraMovement.Which_UI");  // = index + 1
 }
 
 COMPONENT(ScrollControl) {

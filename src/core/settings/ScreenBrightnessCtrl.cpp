@@ -1,10 +1,24 @@
 #include "core/settings/ScreenBrightnessCtrl.h"
 
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Slider.h"
+#include "platform/host/Host.h"
 
-void ScreenBrightnessCtrl::SetSystemBrightness([[maybe_unused]] float Brightness) {
-    PENDING("Host.setWindowBrightness");  // Brightness, unchanged
+namespace {
+
+/// The window keeps its brightness when the scene, and so the slider, is made anew.
+float windowBrightness = 1;
+
+}  // namespace
+
+void ScreenBrightnessCtrl::onCreate() {
+    _screen = this;
+    object().require<Slider>()->value = windowBrightness;
+}
+
+void ScreenBrightnessCtrl::SetSystemBrightness(float Brightness) {
+    windowBrightness = Brightness;
+    host::call("setWindowBrightness", {Brightness});
 }
 
 COMPONENT(ScreenBrightnessCtrl) {

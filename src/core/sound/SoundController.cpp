@@ -13,6 +13,22 @@ bool bonusIsSkipped() {
     return GameController::action && GameController::action->tiaoguo;
 }
 
+/// One-shots alone do not count: a clear's own start is still sounding when its loop is due.
+bool isLooping(const AudioSource& source) {
+    return source.loop && source.isPlaying();
+}
+
+void endLoop(AudioSource& source) {
+    source.stop();
+    source.loop = false;
+}
+
+// The player outlives a level that is left in the middle of a clear.
+const bool endsLoopWithScene = frame::addHook(frame::Phase::SceneLeft, [] {
+    const Ref<SoundController>& player = SoundController::Sound;
+    if (player && player->audiosource->loop) endLoop(*player->audiosource);
+});
+
 }  // namespace
 
 SoundController& sounds() {
@@ -63,7 +79,7 @@ void SoundController::once(Guard guard, std::string_view path) {
 }
 
 void SoundController::startLoop(std::string_view path) {
-    if (audiosource->isPlaying()) return;
+    if (isLooping(*audiosource)) return;
     audiosource->loop = true;
     audiosource->clip = AudioClip::find(path);
     audiosource->play();
@@ -71,7 +87,7 @@ void SoundController::startLoop(std::string_view path) {
 
 void SoundController::finishLoop(Guard guard, std::string_view path) {
     if (!pass(guard)) return;
-    Stop();
+    endLoop(*audiosource);
     if (!bonusIsSkipped()) play(path);
 }
 

@@ -69,7 +69,7 @@ public:
     void Combo6() { combo(6); }
     void Combo7() { combo(7); }
 
-    // Special pieces and boosters. A `Middle` loops, unless something is sounding, until its `Finish` or `Stop`.
+    // Special pieces and boosters. A `Middle` loops, unless one is looping already, until its `Finish` or `Stop`.
     void Fire() { once(Guard::Line, "Sound/Power/hv"); }
     void ThreeHV() { play("Sound/Power/threehv"); }
     void Line() { play(SoundClips, 13); }

@@ -1,5 +1,6 @@
 #include "home/ambient/SceneEffectCtrl.h"
 
+#include "core/scroll/PagerTabs.h"
 #include "engine/anim/Figure.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
@@ -35,6 +36,7 @@ void SceneEffectCtrl::SetNpcState(int type) {
 }
 
 void SceneEffectCtrl::onUpdate() {
+    if (Which_UI() != housePage) return;
     if (waittime > 0) {
         waittime -= frame::deltaTime();
         return;

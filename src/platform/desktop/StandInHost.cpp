@@ -6,6 +6,7 @@
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/Protocal.h"
 #include "platform/Device.h"
@@ -21,7 +22,7 @@ constexpr int advertSeconds = 3;
 constexpr float toastSeconds = 2;
 
 StandInHost* live = nullptr;
-Ref<Object> nativeAdvert;
+Ref<Object> nativeAdvert, veil;
 
 std::string textOf(const Host::Value& value) {
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
@@ -131,6 +132,15 @@ void showNativeAdvert(const Arguments& area) {
     Object& banner = *nativeAdvert->at("Banner");
     banner.setAnchoredPosition({std::get<float>(area[0]), -std::get<float>(area[1])});
     banner.setSize({std::get<float>(area[2]), std::get<float>(area[3])});
+}
+
+/// A window has no backlight of its own, so a veil dims it; never so far that the game cannot be read.
+void setWindowBrightness(const Arguments& level) {
+    constexpr float darkest = 0.6f;
+    if (!veil) veil = showOverlay("platform/HostVeil");
+    const Ref<Image> shade = veil->at<Image>("Shade");
+    shade->color.a = darkest * (1 - clamp01(std::get<float>(level[0])));
+    shade->setEnabled(shade->color.a > 0);
 }
 
 }  // namespace
@@ -244,6 +254,7 @@ void StandInHost::addSystemMethods() {
             return wouldDo(errand.title, fmt::format("{}\n{}", errand.what, textOf(subject[0])));
         });
     }
+    add("setWindowBrightness", setWindowBrightness);
     add("toast", [](const Arguments& message) { toast(textOf(message[0])); });
     add("CopyText", [](const Arguments& info) {
         toast(SDL_SetClipboardText(textOf(info[0]).c_str()) == 0 ? "已复制" : "无法使用剪贴板");
