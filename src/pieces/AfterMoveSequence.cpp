@@ -88,9 +88,10 @@ bool AfterMoveSequence::checkJewelExit(int type) const {
 
 void AfterMoveSequence::AddGold(int count, Ref<JewelObj> obj) {
     GameController& game = controller();
-    if (!game.isWin) return;
+    // Skipping has paid for the specials that were still to fire.
+    if (!game.isWin || game.tiaoguo) return;
     EffectSpawner::effect->celebration().AddGoldAni(obj->square());
     game.GoldGet += count;
-    if (!game.tiaoguo) game.settlement().showGold();
+    game.settlement().showGold();
     EffectSpawner::effect->SetGold(game.GoldGet);
 }

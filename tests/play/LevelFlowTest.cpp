@@ -6,6 +6,7 @@
 #include "play/PlayFixture.h"
 #include "play/StepCounter.h"
 #include "play/Timer.h"
+#include "play/screen/LevelClock.h"
 
 using LevelFlowTest = PlayFixture;
 
@@ -30,6 +31,13 @@ TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {
     controller().Target[0].count = 0;
     controller().steps().WinChecker(GameMode::Clear);
     game.run("wait 0.7\ntap G02/Close\nuntil PopUpUI/Win");
+}
+
+TEST_F(LevelFlowTest, ALastStepTakenUnderTheQuitPanelClosesItAndLeadsToTheOffer) {
+    enter(twoMoves({{0, 999}}, 1));
+    openQuitPanel();
+    controller().steps().SubStep();
+    game.run("wait 0.6\nexpect not G02\nuntil outofmove/PlayOn");
 }
 
 TEST_F(LevelFlowTest, LeavingRefundsEnergyOnlyBeforeTheFirstMove) {
@@ -101,4 +109,17 @@ TEST_F(LevelFlowTest, AFilmHoldsTheIntroUntilItIsClosed) {
     game.run("intro test\nuntil MoviePlayer/Panel/Text = 看好了\nwait 5");
     EXPECT_TRUE(controller().is_start);
     game.run("tap MoviePlayer/Panel/Close\nsettle");
+}
+
+TEST_F(LevelFlowTest, TheClockIsOffUntilStartedAndThenEndsTheLevel) {
+    enter(twoMoves());
+    game.wait(2);
+    EXPECT_EQ(Timer::timer->GameTime, 270);
+
+    Timer::timer->GameTime = 1;
+    inScene<TimerUpdate>().TimeTick(true);
+    game.wait(0.9f);
+    EXPECT_EQ(controller().GameState, PlayState::PLAYING);
+    game.wait(0.2f);
+    EXPECT_EQ(controller().GameState, PlayState::LOST);
 }

@@ -1,5 +1,6 @@
 
 #include "engine/storage/Prefs.h"
+#include "match/Supporter.h"
 #include "pieces/JewelObj.h"
 #include "play/PlayFixture.h"
 #include "play/StepCounter.h"
@@ -84,6 +85,17 @@ TEST_F(LevelPlay, AStuckAllClearBoardIsDealtAgain) {
     game.run("settle\nexpect not NoSelect");
     EXPECT_EQ(liveBoard().pieces().size(), 8);
     EXPECT_EQ(controller().GameStep, 18);
+    moveLeft();
+    EXPECT_EQ(liveBoard().pieces().size(), 5);
+}
+
+TEST_F(LevelPlay, AnAllClearBoardThatIsStuckBeforeItsFirstMoveIsDealtAgainToo) {
+    TestLevel level = twoMoves({});
+    level.mode = GameMode::AllClear;
+    enter(level);
+    for (const Ref<JewelObj>& piece : liveBoard().pieces()) piece->jewel.JewelType = piece->square().x % 5;
+    Supporter::sp->RefreshTime(0.1f);
+    game.run("until Nomove\nsettle\nexpect step/Text = 20");
     moveLeft();
     EXPECT_EQ(liveBoard().pieces().size(), 5);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "pieces/AfterMoveSequence.h"
 #include "play/PlayFixture.h"
 #include "play/Timer.h"
 #include "play/win/WinRewards.h"
@@ -77,12 +78,27 @@ TEST_F(WinScreen, SkipOpensItAtOnceAndTapsAllTheWayPayOnce) {
     doubleTap("Skip");
     game.run("expect PopUpUI/Win");
     const int coins = player.soap;
+    controller().afterMove().AddGold(2, liveBoard().pieces()[0]);  // A special that was already on its way.
     EXPECT_EQ(coins, 100 + controller().GoldGet);
 
     game.run("until Win/Tips\nwait 0.5");
     doubleTap("Buttons/Back");
     game.wait(1.5f);
     expectSaved(coins, 1, 8);
+}
+
+TEST_F(WinScreen, ABarOrJigsawWinPaysOnlyCoinsAndOffersOnlyTheWayBack) {
+    for (bool* const kind : {&GameController::is_Bar, &GameController::is_Pintu}) {
+        meetGoal(7, 7);
+        *kind = true;
+        PLayerInfo::MapPlayer = std::make_shared<Plat>(*PLayerInfo::MapPlayer);
+        PLayerInfo::MapPlayer->Scene = GameController::is_Bar ? Plat::barSet : Plat::jigsawSet;
+        skipToButtons();
+        game.run("expect not Buttons/Next\nexpect Buttons/Back");
+        expectSaved(100 + controller().GoldGet, 0, 7);
+        EXPECT_EQ(player.energy, 10);
+        *kind = false;
+    }
 }
 
 TEST_F(WinScreen, CountsTheCoinsUpInTensWithTheAdvertBonusAddedOnce) {

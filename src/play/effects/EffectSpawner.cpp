@@ -8,6 +8,7 @@
 #include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
 #include "platform/DataBaseLoad.h"
+#include "play/ActivityStages.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 
@@ -21,17 +22,6 @@ COMPONENT(EffectSpawner) {
     OPTIONAL_FIELD(best);
 }
 
-namespace {
-
-constexpr int barLevels = 15, jigsawLevels = 48;
-
-/// The bar and the jigsaw count their levels in stages of three.
-int stageOf(int level, int levelCount) {
-    return level >= 1 && level <= levelCount ? (level + 2) / 3 : level;
-}
-
-}  // namespace
-
 void EffectSpawner::onCreate() {
     effect = this;
 }
@@ -44,6 +34,7 @@ Ref<Object> EffectSpawner::spawn(const std::string& name, Vec3 place, float life
 }
 
 void EffectSpawner::SetLevel(int lv) {
+    using namespace activityStages;
     if (GameController::is_Bar) {
         lv = stageOf(lv, barLevels);
     } else if (GameController::is_Pintu) {

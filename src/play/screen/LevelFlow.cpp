@@ -91,6 +91,12 @@ void LevelFlow::Lost(Loss type) {
     controller().setEnabled(false);
     Supporter::sp->setEnabled(false);
     stopPlay(PlayState::LOST);
+    // The last move may end under the quit panel, whose "continue" would now lead to the map.
+    PopUpHost& host = Timer::timer->popUps();
+    if (host.pause->active()) {
+        host.pause->setActive(false);
+        host.PopUpUIObj->setActive(false);
+    }
     TimeMgr::Wait(lossPageDelay, [type] { Timer::timer->popUps().PopUpUI(PopUpHost::Page::Lost, codeOf(type)); });
 }
 
@@ -149,7 +155,7 @@ void LevelFlow::NextLevel() {
 void LevelFlow::replayLevel() {
     // The server starts the next try of an activity. Its refusal must clear `entering_`.
     if (GameController::is_Bar) {
-        PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its barStage.
+        PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its stage.
     } else if (GameController::is_Pintu) {
         PENDING("Protocal.GoinActivityPintu");
     } else if (Energy::canStartLevel()) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
+#include "play/ActivityStages.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
@@ -46,7 +47,6 @@ COMPONENT(PopUpHost) {
 namespace {
 
 constexpr float panelsHideAfter = 0.1f;
-constexpr int barLevels = 15, levelsInStage = 3;
 
 void setShown(std::initializer_list<Ref<Object>> objects, bool shown) {
     for (const Ref<Object>& object : objects)
@@ -180,8 +180,8 @@ void PopUpHost::ComfirmShow() {
 
     const int level = PLayerInfo::MapPlayer->Level;
     if (GameController::isMainLevel()) comfirmLevel->text = toText(level);
-    if (GameController::is_Bar && level <= barLevels)
-        comfirmLevel->text = toText((level + levelsInStage - 1) / levelsInStage);
+    if (GameController::is_Bar && level <= activityStages::barLevels)
+        comfirmLevel->text = toText(activityStages::stageOf(level, activityStages::barLevels));
 
     inScene<PauseMenu>().hide();
     showCloseButton(false);
