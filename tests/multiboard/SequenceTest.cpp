@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/MultiCell.h"
+#include "core/DataLoader.h"
 #include "drive/Levels.h"
 #include "engine/ui/Text.h"
 #include "pieces/JewelObj.h"
@@ -98,6 +99,17 @@ TEST(BoardSequence, WinningAnEarlierBoardWithTheLastStepIsStillOutOfSteps) {
     play.move({0, 0}, {1, 0});
     play.game.wait(3);
     EXPECT_EQ(controller().GameState, PlayState::LOST);
+
+    // A continue buys steps for the next board, not the whole level.
+    DataLoader::player.soap = 600;
+    play.game.run("tap PlayOn\nwait 4\nsettle\nexpect step/Text = 5");
+    EXPECT_EQ(controller().GameState, PlayState::PLAYING);
+    EXPECT_EQ(controller().PassMapCount, 1);
+    EXPECT_EQ(controller().Target[0].kind, 1);
+    play.move({0, 0}, {1, 0});
+    play.game.wait(3);
+    EXPECT_EQ(controller().PassMapCount, 2);
+    EXPECT_FALSE(controller().isWin);
 }
 
 TEST(BoardSequence, AMalformedFurtherBoardFailsTheLevelAndIsNamed) {

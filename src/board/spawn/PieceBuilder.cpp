@@ -44,6 +44,9 @@ void equip(JewelObj& piece) {
     if (isDropTarget(kind)) {
         instantiateOnBoard("FallJi", piece.at("render"));
         piece.render->setEnabled(false);
+    } else if (kind == Bubble) {
+        instantiateOnBoard("Night", piece.at("render"))->setLocalPosition(Vec3(0, 0, -0.1f));
+        piece.render->setEnabled(false);
     } else if (kind == Monster) {
         instantiateOnBoard("Blue_Owl2", piece.object());
         piece.at("render")->setActive(false);

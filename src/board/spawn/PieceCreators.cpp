@@ -135,8 +135,6 @@ Routine PieceCreators::DarkInstantiateAnim(GridPos pos, Ref<JewelObj> monster) {
     if (resting) resting->setActive(true);
     if (liveBoard().JewelGribScript(pos) != darkened) dismiss(liveBoard().JewelGribScript(pos));
     const Ref<JewelObj> dark = enter({.Type = PieceKind::Bubble, .JewelType = Colour::None}, pos);
-    dark->render->setEnabled(false);
-    instantiateOnBoard("Night", dark->at("render"))->setLocalPosition(Vec3(0, 0, -0.1f));
     fly(dark, monster->square(), darkFlightSeconds);
     co_await waitSeconds(darkSettleSeconds);
 
