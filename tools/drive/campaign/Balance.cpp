@@ -23,13 +23,16 @@ void fitSteps(CampaignLevel& level, Runs played) {
     level.saveSteps(best);
 }
 
-void record(CampaignLevel& level, Runs played, Runs helped, bool fit) {
+void record(CampaignLevel& level, Runs played, bool fit) {
     level.runs = std::ssize(played);
     if (fit) fitSteps(level, played);
     level.won = runs::wonWithin(played, level.file.steps);
-    level.wonWithHelp = runs::wonWithin(helped, level.file.steps);
     level.seed = level.won > 0 ? runs::best(played)->seed : 0;
-    level.saveNotes();
+}
+
+/// In the units of the level's other count, even if these runs were not as many.
+void recordHelp(CampaignLevel& level, Runs played) {
+    level.wonWithHelp = runs::wonWithin(played, level.file.steps) * level.runs / std::ssize(played);
 }
 
 void print(const CampaignLevel& level) {
@@ -42,28 +45,30 @@ void print(const CampaignLevel& level) {
 
 void balance(const DriverOptions& options, const Arguments& words) {
     List<CampaignLevel> levels = CampaignLevel::chosen(words);
+    const bool helpOnly = words.indexOf("--kinder") >= 0;
     List<BotPlan> plans;
     for (const CampaignLevel& level : levels) {
-        plans.add(level.plan());
+        if (!helpOnly) plans.add(level.plan());
         if (level.failuresForHelp == 0) continue;
         plans.add(level.plan());
         plans.last().failures = level.failuresForHelp;
     }
+    if (plans.empty()) fail("none of these levels has kinder colours");
     Batch batch(options, plans, positiveOption(words, "--runs", 100));
     const int failures = batch.play(jobsOption(words));
 
     int plan = 0;
     for (CampaignLevel& level : levels) {
-        const Runs played = batch.runsOf(plan++);
-        const Runs helped = level.failuresForHelp > 0 ? batch.runsOf(plan++) : Runs();
-        record(level, played, helped, words.indexOf("--fit") >= 0);
+        if (!helpOnly) record(level, batch.runsOf(plan++), words.indexOf("--fit") >= 0);
+        if (level.failuresForHelp > 0) recordHelp(level, batch.runsOf(plan++));
+        level.saveNotes();
         print(level);
     }
     if (words.indexOf("--no-report") < 0) writeCampaignReport();
     if (failures > 0) fail("{} runs failed", failures);
 }
 
-const DriverMode mode("balance [--set S] [--levels A-B,C] [--runs N] [--jobs N] [--fit] [--no-report]",
+const DriverMode mode("balance [--set S] [--levels A-B,C] [--runs N] [--jobs N] [--fit] [--kinder] [--no-report]",
                       "measures levels into their notes and remakes docs/LEVELS.md; --fit also sets their steps",
                       balance);
 

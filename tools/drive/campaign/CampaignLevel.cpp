@@ -22,7 +22,7 @@ constexpr std::pair<std::string_view, int CampaignLevel::*> figures[] = {
     {"- Won: ", &CampaignLevel::won},
     {"- Won with kinder colours: ", &CampaignLevel::wonWithHelp}};
 
-constexpr int lastTeachingLevel = 9;
+constexpr int lastTeachingLevel = 9, lastGentleLevel = 19;
 constexpr int kindColumn = 10;
 constexpr int settingsLine = 9, stepsToken = 2;
 
@@ -103,7 +103,8 @@ BotPlan CampaignLevel::plan() const {
 WinBand CampaignLevel::band() const {
     if (hasSolution) return {100, 100, 100};
     constexpr WinBand byRole[] = {{95, 100, 100}, {55, 86, 90}, {55, 72, 90}, {25, 38, 50}};
-    return byRole[static_cast<int>(role)];
+    const bool isGentle = set == "main" && role == Role::Ordinary && number <= lastGentleLevel;
+    return byRole[static_cast<int>(isGentle ? Role::NewElement : role)];
 }
 
 void CampaignLevel::saveNotes() const {
