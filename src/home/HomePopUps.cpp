@@ -1,5 +1,7 @@
 // How the home controller opens and closes panels.
 
+#include "home/HomePopUps.h"
+
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
@@ -35,6 +37,15 @@ void closeLevelPanels() {
 }
 
 }  // namespace
+
+bool hasPanelToClose() {
+    CameraMovement& scene = home();
+    for (const Ref<Object>& panel :
+         {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
+        if (panel->active()) return true;
+    return scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
+           inScene<LevelBrowser>().isOpen();
+}
 
 void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
     ga->setActive(true);

@@ -4,9 +4,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/figures/Residents.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ButtonAnim.h"
+#include "platform/host/EventObj.h"
 
 COMPONENT(MapScene) {
     FIELD(ButtonList);
@@ -35,7 +37,10 @@ void MapScene::onUpdate() {
     MapGuideCtrl& guide = *MapGuideCtrl::_guide;
 
     if (controller.isClickLocked()) controller.UIClickTime -= frame::deltaTime();
-    if (input::backPressed() && !guide.is_start) controller.CloseUI();
+    if (input::backPressed() && !guide.is_start && hasPanelToClose()) {
+        EventObj::isBackKeyUsed = true;
+        controller.CloseUI();
+    }
     if (controller.enabled()) controller.OnUpdate();
     if (guide.enabled()) guide.OnUpdate();
     updateResidents(NpcList);

@@ -32,3 +32,7 @@ void LevelBrowser::close() {
     ringView->setActive(false);
     object().require<LevelOverview>()->MapInformationClose();
 }
+
+bool LevelBrowser::isOpen() const {
+    return ringView->active() || object().require<LevelOverview>()->MapInformation->active();
+}

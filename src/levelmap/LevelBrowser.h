@@ -14,4 +14,5 @@ public:
     void openRing();
     void openOverview();
     void close();
+    bool isOpen() const;
 };

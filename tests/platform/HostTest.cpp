@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Files.h"
@@ -10,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
 #include "platform/adverts/RewardedAdverts.h"
@@ -28,7 +30,7 @@ class HostAtHome : public testing::Test {
 protected:
     HostAtHome() {
         game.run("host start");
-        storePlayerAt(10, 0);
+        storePlayerAt(13, 0);
         enterHome(game);
         game.wait(1);
         DataLoader::player.energy = 0;
@@ -108,6 +110,55 @@ TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmed) {
     EXPECT_FALSE(frame::quitRequested());
     game.run("back\ntap Host//Quit\nwait 0.1");
     EXPECT_TRUE(frame::quitRequested());
+}
+
+TEST_F(HostAtHome, BackKeyClosesAPanelWithoutAskingToQuit) {
+    const std::pair<std::string, std::string> panels[] = {
+        {"Set_up", "Setting"},    {"bottomIcon/Store", "store_plane"}, {"bottomIcon/Mission", "MissionUI"},
+        {"Top/map", "Play/Play"}, {"OpenOverview", "MapInformation"},  {"OpenRing", "RingView"}};
+    for (const auto& [button, panel] : panels) {
+        game.run("tap " + button + "\nwait 1.5\nexpect " + panel);
+        game.run("back\nexpect not Host\nwait 2\nexpect not " + panel);
+    }
+    game.run("back\nexpect Host//Quit");
+}
+
+TEST_F(HostAtHome, OtherChannelsShowAdvertsTheirOwnWay) {
+    const std::pair<std::string, std::string> channels[] = {{"a1483", "showChannelAd(tili, MiliSdkUtil, OnAdCallback)"},
+                                                            {"a1600", "showVideoAd(9)"}};
+    for (const auto& [channel, call] : channels) {
+        Protocal::ChannelType = channel;
+        DataLoader::player.energy = 0;
+        offerEnergy();
+        game.run("until Host//Close\nwait 1\ntap Host//Close\nwait 1");
+        EXPECT_EQ(DataLoader::player.energy, 0) << channel;
+        offerEnergy();
+        game.run("until Host//Close\nuntil not Host\nwait 1");
+        EXPECT_EQ(DataLoader::player.energy, 5) << channel;
+        EXPECT_THAT(game.run("host calls"), HasSubstr(call));
+    }
+}
+
+TEST_F(HostAtHome, LateRewardsOutliveTheirScene) {
+    const int coins = DataLoader::player.soap;
+    ASSERT_TRUE(DataLoader::gameplayon);
+    scenes::loadText("Empty", "<scene/>");
+    game.run("wait 0.1\nhost choose showVideoAd Finish");
+
+    adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::Continue);
+    game.wait(1);
+    adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoA1, AdvertType::MapGift);
+    game.run("wait 1\nhost answer PurchaseSuccess " + DataLoader::gameplayon->ShortName);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 60);
+    EXPECT_EQ(prefs::getInt(SaveKeys::XUBUDATA), 1);
+}
+
+TEST_F(HostAtHome, AMonthCardReportedByTheHostGrantsNoGoodsOfItsOwn) {
+    ASSERT_TRUE(DataLoader::monthcard);
+    DataLoader::monthcard->PropData = "1001_500";
+    const int coins = DataLoader::player.soap;
+    game.run("host answer PurchaseSuccess store.monthcard1\nwait 1");
+    EXPECT_EQ(DataLoader::player.soap, coins);
 }
 
 TEST_F(HostAtHome, NativeAdvertIsShownAndClosedOnce) {

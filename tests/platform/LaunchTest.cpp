@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/Scenes.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Settings.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
@@ -51,7 +53,7 @@ TEST(Launch, ReachesALevelOffline) {
     EXPECT_FALSE(DataBaseLoad::IsNet);
 }
 
-TEST(Launch, ReachesALevelWithoutHostMethodsOrChannelBundle) {
+TEST(Launch, WinsALevelWithoutHostMethodsOrChannelBundle) {
     namespace fs = std::filesystem;
     const fs::path baked = dataFolder::path() / "baked";
     fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
@@ -62,7 +64,26 @@ TEST(Launch, ReachesALevelWithoutHostMethodsOrChannelBundle) {
     game.run("host remove all\nhome");
     EXPECT_TRUE(DataBaseLoad::Islogin);
     EXPECT_FALSE(DataBaseLoad::Is_AnalyticsStart);
-    game.run("level 4");
+    game.run("level 4\nbot win\nuntil pref UNLOCKLEVELDATA = 5");
+}
+
+TEST(Launch, HoldsPaidGoodsUntilThePlayerIsLoaded) {
+    Driver game;
+    game.run("until StartButton\nhost answer GetPayReward 1001_700\nhome");
+    EXPECT_EQ(PlayerUtils::Load().soap, DataBaseLoad::player.soap + 700);
+}
+
+class ChannelLogin : public testing::TestWithParam<std::pair<std::string, std::string>> {};
+INSTANTIATE_TEST_SUITE_P(WithoutWeiXin, ChannelLogin,
+                         testing::Values(std::pair("a1407", "YsdkLogin()"), std::pair("a1600", "SdkLogin(http")));
+
+TEST_P(ChannelLogin, AsksTheHostAndOffersOnlyTheStartButton) {
+    Driver game;
+    game.waitUntil([] { return DataBaseLoad::Is_AnalyticsStart; }, "the channel");
+    Protocal::ChannelType = GetParam().first;
+    game.run("until StartButton\nexpect not WXdenglu");
+    EXPECT_THAT(game.run("host calls"), AllOf(HasSubstr("init(Showing on Toast)"), HasSubstr(GetParam().second)));
+    game.run("home");
 }
 
 TEST(Launch, KeepsTheChannelFieldsThatTheHostLeavesOut) {
@@ -87,6 +108,12 @@ TEST_F(LaunchNotices, GetATabEachAndScrollOnlyWhenLong) {
     EXPECT_TRUE(view->enabled());
     game.run("tap systemnotice//Close\nexpect StartButton\nwait 0.5\ntap xiaolaba\nuntil systemnotice");
     EXPECT_EQ(game.find("systemnotice//content")->childCount(), 3);
+}
+
+TEST_F(LaunchNotices, AnEmptyListGoesStraightToTheStartButton) {
+    restart(R"({"notices": []})");
+    Driver game({.server = server->url()});
+    game.run("until StartButton\nexpect not systemnotice\nexpect not xiaolaba");
 }
 
 TEST(WeiXin, ResumesByItselfAndLeavesNoSecretInClear) {

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "engine/base/Log.h"
-
 // Two ways to show adverts without the host. The game links no advert library and uses neither.
 
 /// The engine's own advert service.
@@ -16,30 +14,17 @@ constexpr std::string_view placementDaoju = "video", placementJinbi = "rewardedV
                            placementTili = "tili", placementchongwanprop = "chongwandaoju",
                            placementchengjiu = "chengjiujiangli";
 
-inline bool IsReady(std::string_view /*zoneID*/ = "") {
-    return false;
-}
-
-inline void ShowAd(std::string_view zoneID = "") {
-    logs::warn("the advert \"{}\" is not shown: the service is not supported on this platform", zoneID);
-}
+bool IsReady(std::string_view zoneID = "");
+void ShowAd(std::string_view zoneID = "");
 
 }  // namespace EngineAdsHelper
 
 /// The pay channels' advert service. Without its library every load fails, and a video falls back on the engine's.
 namespace CsjAdsHelper {
 
-inline void GetRewardAd(std::string_view /*userid*/) {
-    logs::warn("OnRewardError: there is no advert library");
-}
-
-inline void ShowRewardAd(std::string_view userid) {
-    GetRewardAd(userid);
-    EngineAdsHelper::ShowAd(EngineAdsHelper::placementDaoju);
-}
-
-inline void ShowNativeAd(std::string_view /*userid*/, int /*width*/, int /*height*/) {
-    logs::warn("OnNativeError: there is no advert library");
-}
+void GetRewardAd(std::string_view userid);
+void ShowRewardAd(std::string_view userid);
+void GetNativeAd(std::string_view userid, int width, int height);
+void ShowNativeAd(std::string_view userid, int width, int height);
 
 }  // namespace CsjAdsHelper

@@ -1,5 +1,7 @@
 #include "platform/host/EventObj.h"
 
+#include <utility>
+
 #include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -32,7 +34,12 @@ void EventObj::onUpdate() {
     countDownStartGuard();
     pollForOrder();
     grantHeldGoods();
-    if (input::backPressed()) VelloqSDkCtrl::GameExit();
+}
+
+void EventObj::onLateUpdate() {
+    if (eventobj != this) return;
+    const bool wasUsed = std::exchange(isBackKeyUsed, false);
+    if (input::backPressed() && !wasUsed) VelloqSDkCtrl::GameExit();
 }
 
 void EventObj::OnInitAd(const std::string& meg) {

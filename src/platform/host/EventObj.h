@@ -20,6 +20,8 @@ public:
     static inline bool is_Buying = false;
     /// The purchase begun last.
     static inline PayInfo payinfo;
+    /// A scene that acts on the back key sets this in its update; any other press asks the host to quit.
+    static inline bool isBackKeyUsed = false;
 
     /// The waiting overlay, which takes all input.
     Ref<Object> loading;
@@ -31,6 +33,7 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
+    void onLateUpdate() override;
 
     // Purchases.
 

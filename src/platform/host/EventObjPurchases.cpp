@@ -21,11 +21,17 @@ void reportPayingLevel() {
     TaikingDataCtrl::PayMap(DataLoader::player.Unlocklevel);
 }
 
+/// The others are services: a month card's goods, for one, are claimed from its panel.
+bool isPaidInGoods(const StoreCoinCbj& offer) {
+    return offer.Type != StoreCoinCbj::monthCard && offer.Type != StoreCoinCbj::paidContinue &&
+           offer.Type != StoreCoinCbj::roomSkin && !offer.PropData.empty();
+}
+
 void grantOffer(const std::string& name) {
     Offer offer = findOffer(Protocal::allOffers, name);
     for (const Offer& special : {DataLoader::timelimit, DataLoader::newmember})
         if (isNamed(special, name)) offer = special;
-    if (offer && !offer->PropData.empty()) eventObj().GetPayReward(offer->PropData);
+    if (offer && isPaidInGoods(*offer)) eventObj().GetPayReward(offer->PropData);
     Purchase::settle(name);
     if (isNamed(DataLoader::gameplayon, name)) Purchase::continueLevel();
 }
