@@ -57,6 +57,10 @@ void PieceExtras::JewelStopSuggesttion(JewelObj& piece) {
     if (piece.at<Animator>("render")->currentState() == "Suggesttion") piece.play("Idle");
 }
 
+float PieceExtras::GetSpringbackNum(GridPos pos1, GridPos pos2) {
+    return static_cast<float>(std::max(0, pos1.y - pos2.y)) * 0.01f;
+}
+
 bool PieceExtras::CheckUpObstacle(const JewelObj& piece) {
     using enum PieceKind;
     for (GridPos pos = piece.square(); onBoard(pos); ++pos.y) {

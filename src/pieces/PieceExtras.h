@@ -17,6 +17,9 @@ void ExtrusionAnim(Ref<JewelObj> piece);
 void JewelSuggesttion(JewelObj& piece);
 void JewelStopSuggesttion(JewelObj& piece);
 
+/// How far a piece would spring back after a fall from `pos1` to `pos2`.
+float GetSpringbackNum(GridPos pos1, GridPos pos2);
+
 /// Whether the piece, or one above it in its column, is a blocker.
 bool CheckUpObstacle(const JewelObj& piece);
 /// The cells with an effect, and those with several layers under a piece; row by row from the bottom.

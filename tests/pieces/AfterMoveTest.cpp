@@ -192,6 +192,20 @@ TEST(AfterMove, AHurtMouseHealsAndOneWithNowhereToGoStays) {
     EXPECT_EQ(controller().GameStep, 19);
 }
 
+TEST(AfterMove, ABalloonThatRisesIntoALineIsMatchedAndOneThatEscapesLeavesNoGap) {
+    BoardPlay play(still("3 / 2 0 0 / 154 9 9 # 5 / 9 9 5 5 6"));
+    trigger(play);
+    EXPECT_EQ(countOf(PieceKind::Qiqiu), 0);
+    EXPECT_TRUE(controller().QiqiuMissList.empty());
+    EXPECT_EQ(controller().GameStep, 19);
+
+    play.enter({.pieces = "2 . . . . . / 154 9 . . . . / 9 9 . . 5 . / 9 9 5 5 6 ."});
+    const Ref<JewelObj> balloon = pieceAt(0, 2);
+    trigger(play);
+    EXPECT_FALSE(balloon);
+    EXPECT_TRUE(pieceAt(0, 3));
+}
+
 TEST(AfterMove, AThiefTakesOverTheSquareThatItRobs) {
     BoardPlay play({.pieces = ". . . . . . / . . . . . . / . . . . . . / . . . . 5 . / 1 . 5 5 6 ."});
     const Ref<JewelObj> thief = pieceAt(0, 0);

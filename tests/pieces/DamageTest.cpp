@@ -4,6 +4,7 @@
 #include "board/cells/CellObj.h"
 #include "pieces/Boards.h"
 #include "pieces/JewelObj.h"
+#include "pieces/obstacles/Baskets.h"
 #include "pieces/obstacles/FangxiangObj.h"
 #include "play/GameController.h"
 
@@ -98,6 +99,8 @@ TEST(Damage, EveryGoalKindCanBeWon) {
         withGoal(withCells(". . 19"), GoalKind::JamFloor),
         withGoal(withCells(". . 11"), GoalKind::CaoPing, 2),
         withGoal(withCells(". . 12_1_10 12_2_10"), GoalKind::Panzi),
+        withGoal(withCells(". . 12_1_10 12_2_10"), GoalKind::Panzi_B),
+        withGoal(withCells(". . 12_1_10 12_2_10"), GoalKind::Panzi_C),
     };
     BoardPlay play(levels[0]);
     for (const TestLevel& level : levels) {
@@ -118,6 +121,22 @@ TEST(Damage, IceLosesOneLifeAPassButABasketFeelsEveryNeighbour) {
     play.enter(still("# # 168_2 168_3 / # # 168_1_3 168_2 5 / # # 5 5 6"));
     trigger(play);
     EXPECT_EQ(liveBoard().BasketList.first()->Count, 1);
+}
+
+TEST(Damage, ALineTakesAChickFromEachSquareSparesAFlaskAndChargesATransporterTwice) {
+    BoardPlay play(still("168_2 168_3 # # 5 / 168_1_4 168_2 46 5 6"));
+    trigger(play);
+    // Two for its squares in the line, and one for the line's own piece beside it.
+    EXPECT_EQ(liveBoard().BasketList.first()->Count, 1);
+
+    play.enter(inALine("167_1"));
+    trigger(play);
+    EXPECT_EQ(kindAt({0, 0}), Shaoping);
+    EXPECT_EQ(liveBoard().ShaopingList.first()->State, 0);
+
+    play.enter(still("206 / 2 / 1 # # # 5 / 205 # 46 5 6", "22 / 22 / 22"));
+    trigger(play);
+    EXPECT_EQ(kindAt({0, 2}), A_To_B_Satrt);
 }
 
 TEST(Damage, APieceThatALineStrikesBreaksNoNeighbourButFoam) {
@@ -183,6 +202,17 @@ TEST(Damage, AFlaskCountsOneHitAPassAndThrowsOnTheThird) {
     const auto isThrown = [](const Ref<JewelObj>& piece) { return piece->jewel.JewelType == Colour::Eighth; };
     play.game.waitUntil([&] { return liveBoard().pieces().indexIf(isThrown) >= 0; }, "a thrown piece", 3);
     play.settle();
+}
+
+TEST(Chicks, OneThatCrouchesEndsItsFirstBreathAtItsOwnSize) {
+    BoardPlay play(besideAMatch("3"));
+    Object& figure = pieceAt(1, 0)->object();
+    figure.setLocalScale(1);
+    const Ref<Xiaojizai> chick = figure.add<Xiaojizai>();
+    chick->type = 2;
+    play.game.waitUntil([&] { return chick->type == 0; }, "the end of the hop");
+    play.game.wait(0.8f);
+    EXPECT_NEAR(figure.localScale().x, 1, 0.02f);
 }
 
 TEST(Damage, AKeyOpensOneLock) {

@@ -69,6 +69,7 @@ void AToBObj::A_To_BCaahAround() {
 Routine AToBObj::travel(List<GridPos> track) {
     const Ref<JewelObj> piece = get<JewelObj>();
     const int first = track.indexOf(piece->square()) + 1;
+    logs::info("({}, {}) time{}", piece->square().x, piece->square().y, std::max(0, cashTimes - 1) * stepSeconds);
     for (int next = first; next < first + cashTimes && track.hasIndex(next); ++next) {
         if (stopsTransporters(liveBoard().jewelAt(track[next]))) break;
         Ulti::MoveTo(object(), Vec2(track[next]), moveSeconds);
@@ -84,6 +85,7 @@ Routine AToBObj::travel(List<GridPos> track) {
     }
     co_await waitSeconds(restSeconds);
     cashTimes = 0;
+    logs::info("({}, {})  cashTimes=0", piece->square().x, piece->square().y);
 }
 
 void AfterMoveSequence::A_To_B_move(Ref<JewelObj> jewel) {

@@ -72,6 +72,7 @@ void Xiaojizai::onUpdate() {
         return;
     }
     const Vec2 breath = breathe(seconds);
+    breathed_ += breath;
     if (type == 0)
         grow(breath);
     else
@@ -83,6 +84,7 @@ Vec2 Xiaojizai::breathe(float seconds) {
     breathLeft_ -= seconds;
     if (breathLeft_ <= 0) {
         object().setLocalScale(restScale_);
+        breathed_ = Vec2(0);
         breathLeft_ = breathSeconds;
     }
     const float sign = breathLeft_ > breathSeconds / 2 ? 1 : -1;
@@ -92,7 +94,7 @@ Vec2 Xiaojizai::breathe(float seconds) {
 void Xiaojizai::hop(float seconds) {
     hopLeft_ -= seconds;
     if (hopLeft_ <= 0) {
-        object().setLocalScale(type == 1 ? restScale_ * 0.85f : restScale_);
+        object().setLocalScale(type == 1 ? restScale_ * 0.85f : restScale_ + Vec3(breathed_, 0));
         type = 0;
         return;
     }

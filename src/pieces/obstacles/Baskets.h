@@ -24,5 +24,7 @@ private:
     void grow(Vec2 by);
 
     Vec3 restScale_;
+    /// How far the present breath has changed the scale, or would have but for the hop.
+    Vec2 breathed_{0};
     float wait_ = 0, breathLeft_ = 0, hopLeft_ = 0;
 };
