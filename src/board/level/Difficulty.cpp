@@ -1,7 +1,10 @@
 #include "board/level/Difficulty.h"
 
-#include "board/level/LevelFile.h"
+#include "board/level/LevelCheck.h"
 #include "core/tables/LevelTables.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
@@ -22,6 +25,32 @@ List<int> parseWeights(const std::string& info) {
     if (weights.indexIf([](int weight) { return weight > 0; }) < 0) return {};
     return weights;
 }
+
+/// A row also reaches every level that the player can enter meanwhile, and must not take away what those collect.
+void checkRowsAgainst(ContentReport& report, const LevelFile& level, const std::filesystem::path& file) {
+    const std::filesystem::path table = content::sourceDir() / "tables/DongTaiNanDu.txt";
+    if (!std::filesystem::exists(table)) return;
+    const bool isMain = file.parent_path().parent_path().filename() == "main";
+    const int opensAt = isMain ? tryParseInt(level.boards.first().name).value_or(0) : 0;
+
+    int line = 0;
+    for (const std::string& row : split(files::read(table), '\n')) {
+        ++line;
+        const List<std::string> cells = split(row, '\t');
+        if (cells.size() < 3 || tryParseInt(cells[0]).value_or(0) < opensAt) continue;
+        const List<int> weights = parseWeights(cells[2]);
+        for (const Goal& goal : level.first().info)
+            if (Colour::isOrdinary(goal.kind) && weights.hasIndex(goal.kind) && weights[goal.kind] == 0)
+                return report.fault(
+                    file, 0, fmt::format("row {} of DongTaiNanDu leaves out its goal colour {}", line, goal.kind));
+    }
+}
+
+const ContentCheck difficultyCheck("difficulty", [](ContentReport& report) {
+    forEachLevel(report, [&](const LevelFile& level, const std::filesystem::path& file) {
+        checkRowsAgainst(report, level, file);
+    });
+});
 
 }  // namespace
 
