@@ -1,7 +1,7 @@
 include(GoogleTest)
 
 sources_in(test_sources tests)
-list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/(fuzz|soak)/")
 add_executable(orchard-tests ${test_sources})
 target_include_directories(orchard-tests PRIVATE tests)
 target_precompile_headers(orchard-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)

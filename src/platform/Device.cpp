@@ -4,6 +4,7 @@
 
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "net/Settings.h"
@@ -25,7 +26,16 @@ std::string uniqueId() {
     if (!Settings::deviceId.empty()) return Settings::deviceId;
     const auto file = dataFolder::path() / "device-id";
     std::string id = std::filesystem::exists(file) ? trim(files::read(file)) : "";
-    if (id.empty()) files::write(file, id = crypto::randomHex(idBytes));
+    if (!id.empty()) return id;
+
+    // While it cannot be stored, the same id serves for the rest of the run.
+    static std::map<std::filesystem::path, std::string> made;
+    id = made.try_emplace(file, crypto::randomHex(idBytes)).first->second;
+    try {
+        files::write(file, id);
+    } catch (const std::exception& failure) {
+        logs::warn("{}", failure.what());
+    }
     return id;
 }
 

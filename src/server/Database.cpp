@@ -46,6 +46,10 @@ void Database::script(const char* sql) {
     check(sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr));
 }
 
+void Database::rollBack() {
+    if (!sqlite3_get_autocommit(handle_)) script("ROLLBACK");
+}
+
 std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr));

@@ -45,6 +45,8 @@ public:
     }
     /// Several statements without values.
     void script(const char* sql);
+    /// Does nothing if a failure, such as a full disk, has ended the transaction already.
+    void rollBack();
 
 private:
     using Value = std::variant<std::int64_t, std::string>;

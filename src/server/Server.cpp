@@ -157,7 +157,7 @@ Json Server::Running::inTransaction(Handler handler, const Request& request) {
         db.script("COMMIT");
         return result;
     } catch (...) {
-        db.script("ROLLBACK");
+        db.rollBack();
         throw;
     }
 }

@@ -76,8 +76,8 @@ TEST_F(Prefs, DamagedFilesAreKeptAndThePlayerIsToldOnce) {
     for (const std::string kept : {"prefs.db.damaged-1", "prefs.db.damaged-2"}) {
         files::write(folder / "prefs.db", "no database: " + kept);
         dataFolder::open(folder);
-        EXPECT_THAT(prefs::takeDamageNotice(), testing::HasSubstr(kept));
-        EXPECT_EQ(prefs::takeDamageNotice(), "");
+        EXPECT_THAT(prefs::takeNotice(), testing::HasSubstr(kept));
+        EXPECT_EQ(prefs::takeNotice(), "");
         EXPECT_EQ(files::read(folder / kept), "no database: " + kept);
         prefs::setInt("coins", 1);
         dataFolder::close();

@@ -78,6 +78,16 @@ TEST(Buying, AnOrderPaidJustBeforeAKillIsGrantedByTheNextRunOnly) {
     expectGrantedInTheNextRunOnly("");
 }
 
+TEST(Buying, AnOrderHandedOverJustBeforeAKillIsGrantedByTheNextRunOnly) {
+    runAndKill("", [](StoreRun& shop) {
+        shop.openStore();
+        shop.tapToBuy("store.coins1");
+        const http::HeldReplies held("load");
+        shop.game.run("tap Host//Pay\nwait 1\nexpect not getProp");
+    });
+    expectGrantedInTheNextRunOnly("");
+}
+
 TEST(Buying, AReceiptWhoseCheckFailedIsGrantedByTheNextRunOnly) {
     runAndKill(phoneStore, [](StoreRun& shop) {
         shop.openStore();

@@ -38,9 +38,13 @@ OddServer::OddServer(Answer answer) : answer_(std::move(answer)), socket_(socket
 }
 
 OddServer::~OddServer() {
-    shutdown(socket_, SHUT_RDWR);
+    stopListening();
     thread_.join();
     close(socket_);
+}
+
+void OddServer::stopListening() {
+    shutdown(socket_, SHUT_RDWR);
 }
 
 void OddServer::serve() {

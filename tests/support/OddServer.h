@@ -19,6 +19,9 @@ public:
     std::string url() const;
     std::vector<std::string> requests() const;
 
+    /// Hangs up on those who wait, and refuses all who come later. An answer may call it.
+    void stopListening();
+
     /// A reply of status 200 that claims `length` bytes (by default, the truth).
     static std::string ok(const std::string& body, long length = -1);
 

@@ -1,9 +1,11 @@
 # shellcheck shell=bash
 # Shared by ./run and ./check, which set `root` first. All messages go to standard error.
 
+package_lists=("$root/tools/setup/packages.txt")
+
 wanted_packages() {
     local package
-    for package in $(sed 's/#.*//' "$root/tools/setup/packages.txt"); do
+    for package in $(sed 's/#.*//' "${package_lists[@]}"); do
         if [ "$package" != npm ] || ! command -v npm >/dev/null; then echo "$package"; fi
     done
 }

@@ -16,7 +16,7 @@ struct Store {
     PrefsFile::Keys changed;
     PrefsFile::Keys pinned;
     std::optional<PrefsFile> file;
-    std::string damageNotice;
+    std::string notice;
     bool writeFailed = false;
 };
 
@@ -59,7 +59,7 @@ void openOrBeginAnew(const fs::path& file) {
         store().file.reset();
         const fs::path aside = setAside(file);
         logs::warn("{} is damaged ({}) and was kept as {}", file.string(), damage.what(), aside.string());
-        store().damageNotice =
+        store().notice =
             fmt::format("存档文件已损坏，游戏将使用新的存档。\n原文件已保留为 {}", aside.filename().string());
         store().file.emplace(file);
     }
@@ -120,7 +120,9 @@ void commit() {
         state.changed.clear();
         state.writeFailed = false;
     } catch (const Error& failure) {
-        if (!std::exchange(state.writeFailed, true)) logs::error("cannot save the game: {}", failure.what());
+        if (std::exchange(state.writeFailed, true)) return;
+        logs::warn("cannot save the game: {}", failure.what());
+        state.notice = "无法保存进度：磁盘已满或无法写入。\n腾出空间后会自动保存，在此之前请不要退出游戏。";
     }
 }
 
@@ -157,8 +159,8 @@ void close() {
     store() = {};
 }
 
-std::string takeDamageNotice() {
-    return std::exchange(store().damageNotice, {});
+std::string takeNotice() {
+    return std::exchange(store().notice, {});
 }
 
 }  // namespace prefs

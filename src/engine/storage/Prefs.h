@@ -25,7 +25,7 @@ void remove(std::string_view key);
 void removeAll();
 
 /// Writes all changes since the last call, or none of them. The frame loop calls it at the end of each frame.
-/// If writing fails, it logs one error and keeps the changes for the next call.
+/// If writing fails, it leaves one notice and keeps the changes for the next call.
 void commit();
 
 /// Lets the key outlive `removeAll`, for this run: the driver's way to set a value before the first-run reset.
@@ -42,7 +42,7 @@ void open(const std::filesystem::path& file);
 /// Commits, lets go of the file and forgets all values.
 void close();
 
-/// After `open` found a damaged file: the message to show to the player, once. Otherwise empty.
-std::string takeDamageNotice();
+/// After `open` found a damaged file or `commit` failed: the message to show to the player, once. Otherwise empty.
+std::string takeNotice();
 
 }  // namespace prefs

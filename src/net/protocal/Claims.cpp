@@ -79,8 +79,9 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
     });
 }
 
-void UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
-    claim(Claim::DailyTask, data, {"taskname", taskname}, [dailytasknum, va](const Json& kv) {
+void UploadDailyTask(const std::string& data, const std::string& taskname, int /*dailytasknum*/,
+                     const RewardConfig& va) {
+    claim(Claim::DailyTask, data, {"taskname", taskname}, [va](const Json& kv) {
         if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist && atHome())
             PENDING("CameraMovement.AlreadyGetDailyRewardOpen");  // (dailytasknum)
         if (!succeeded(kv) || va.Reward.empty()) return;

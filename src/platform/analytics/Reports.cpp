@@ -1,6 +1,7 @@
 #include "platform/analytics/Reports.h"
 
 #include <fstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -32,7 +33,9 @@ void write(std::string_view service, const List<std::string>& fields) {
 
     std::error_code problem;
     if (file.tellp() > fullSize) rename(path, dataFolder::path() / "reports.old.txt", problem);
-    if (!file || problem) logs::warn("{} cannot be written", path.string());
+    static bool wasFailing = false;
+    const bool isFailing = !file || problem;
+    if (!std::exchange(wasFailing, isFailing) && isFailing) logs::warn("{} cannot be written", path.string());
 }
 
 void watchForCrashes() {

@@ -3,7 +3,16 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "engine/window/Notice.h"
+
+namespace {
+
+void showTroubleWithSave() {
+    if (const std::string notice = prefs::takeNotice(); !notice.empty()) showNotice(notice);
+}
+
+}  // namespace
 
 DesktopRun::DesktopRun(const std::filesystem::path& dataDir, const std::string& serverUrl) {
     if (!dataDir.empty()) dataFolder::open(dataDir);
@@ -19,5 +28,5 @@ DesktopRun::~DesktopRun() {
 void DesktopRun::loadFirstScene() {
     host_.announce();
     scenes::load("Boot");
-    if (const std::string notice = prefs::takeDamageNotice(); !notice.empty()) showNotice(notice);
+    [[maybe_unused]] static const bool hooked = frame::addHook(frame::Phase::BetweenFrames, showTroubleWithSave);
 }

@@ -8,6 +8,7 @@ namespace {
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account INTEGER, product TEXT, goods TEXT, state TEXT);
     CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account, state);
+    CREATE TABLE IF NOT EXISTS deliveries (ticket TEXT, order_id TEXT, PRIMARY KEY (ticket, order_id));
     CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT);
 )");
 
@@ -51,14 +52,23 @@ Json paymentNotice(const Request& request) {
 }
 
 /// An empty list would end the game's wait for a payment, so none is an error.
+/// A ticket that has had a delivery gets the same one again: its reply never reached the save.
 Json deliverOrders(const Request& request) {
     const auto account = request.account();
+    const std::string ticket = request.text("ticket");
+    const auto due = request.db.query("SELECT * FROM orders WHERE account = ? AND state = 'paid'", account);
+    const auto repeated = request.db.query(
+        "SELECT * FROM deliveries JOIN orders ON id = order_id WHERE account = ? AND ticket = ?", account, ticket);
     Json orders = Json::array();
-    for (const Row& order : request.db.query("SELECT * FROM orders WHERE account = ? AND state = 'paid'", account))
+    for (const Row& order : repeated.empty() ? due : repeated) {
         orders.push_back({{"subject", order.text("product")}, {"prop_data", order.text("goods")}});
+        request.db.change("UPDATE orders SET state = 'delivered' WHERE id = ?", order.text("id"));
+        if (!ticket.empty())
+            request.db.change("INSERT OR IGNORE INTO deliveries VALUES (?, ?)", ticket, order.text("id"));
+    }
     if (orders.empty()) return reply(Code::NoData);
-    request.db.change("UPDATE orders SET state = 'delivered' WHERE account = ? AND state = 'paid'", account);
-    return success({{"Data", orders}});
+    if (ticket.empty()) return success({{"Data", orders}});
+    return success({{"Data", orders}, {"Ticket", ticket}, {"More", !repeated.empty() && !due.empty() ? 1 : 0}});
 }
 
 Json issueReceipt(const Request& request) {

@@ -4,6 +4,7 @@
 #include "boosters/GiftStrip.h"
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
+#include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -109,11 +110,30 @@ namespace Protocal {
 namespace {
 
 constexpr int paidOrdersDatatype = 6;
+constexpr const char* ticketKey = "DELIVERYTICKET";
+constexpr int ticketBytes = 16;
+
+/// The server repeats a delivery for as long as it is shown the same ticket. The ticket is given up in the commit that
+/// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice.
+std::string deliveryTicket() {
+    if (!prefs::has(ticketKey)) prefs::setString(ticketKey, crypto::randomHex(ticketBytes));
+    return prefs::getString(ticketKey);
+}
+
+/// False for a delivery that has been granted already.
+bool giveUpTicket(const std::string& ticket) {
+    if (ticket != prefs::getString(ticketKey)) return false;
+    prefs::remove(ticketKey);
+    return true;
+}
 
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {
-    request(URL_LOAD, {{"Token", token()}, {"datatype", paidOrdersDatatype}}, [endsPolling](const Json& kv) {
+    const http::Form form = {{"Token", token()}, {"datatype", paidOrdersDatatype}, {"ticket", deliveryTicket()}};
+    request(URL_LOAD, form, [endsPolling](const Json& kv) {
         if (!succeeded(kv) || !kv["Data"].isArray()) return;
+        if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
+        if (GetInt("More", kv) == 1) fetchPaidOrders(false);
         for (const Json& order : kv["Data"].items())
             logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
         if (endsPolling) eventObj().stopPolling();

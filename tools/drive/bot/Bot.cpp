@@ -154,10 +154,10 @@ void botCommand(Driver& game, const Arguments& words) {
     const std::string report = fmt::format("{} after {} moves", outcome, controller().Step);
     if (!won && words.indexOf("win") >= 0)
         fail("with seed {} the bot {}\n{}", game.options().seed, report, levels::picture());
-    game.print(options.trace ? "# " + report : report);
+    if (words.indexOf("--quiet") < 0) game.print(options.trace ? "# " + report : report);
 }
 
-const DriverCommand command("bot [win] [--moves N] [--fresh] [--trace]",
+const DriverCommand command("bot [win] [--moves N] [--fresh] [--trace] [--quiet]",
                             "plays the level to its end; win: it must win; --fresh ignores a stored solution",
                             botCommand);
 

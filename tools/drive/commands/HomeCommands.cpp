@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "home/MapScene.h"
+#include "platform/launch/FirstRun.h"
 
 void waitForHome(Driver& game) {
     game.waitUntil([] { return !scenes::isLoading() && MapScene::_map && MapScene::_map->Is_ini; }, "the home scene");
@@ -45,5 +46,12 @@ const DriverCommand house(
         if (arguments.size() > 0) storePlayerAt(arguments.integer(0), arguments.size() > 1 ? arguments.integer(1) : 0);
         enterHome(game);
     });
+
+const DriverCommand save("save LEVEL TASKS", "before the launch: stores such a player, with the first run behind them",
+                         [](Driver&, const Arguments& arguments) {
+                             GameTables::loadPackagedTables();
+                             prepareSavedValues();
+                             storePlayerAt(arguments.integer(0), arguments.integer(1));
+                         });
 
 }  // namespace

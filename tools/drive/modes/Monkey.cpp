@@ -1,73 +1,59 @@
+#include "core/DataLoader.h"
 #include "drive/Command.h"
-#include "drive/Targets.h"
-#include "engine/base/Random.h"
+#include "drive/Jobs.h"
+#include "drive/Wanderer.h"
+#include "drive/bot/Batch.h"
 #include "engine/base/Text.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 
 namespace {
 
-/// Makes up script lines, mostly aimed at things that answer. It has random numbers of its own, so that the lines it
-/// prints replay the same game.
-class Monkey {
-public:
-    explicit Monkey(std::uint64_t seed) : random_(seed) {}
+constexpr double secondsBetweenWaysOut = 60;
+constexpr int firstFreeLevel = 7;
 
-    std::string nextLine() {
-        const int roll = random_.range(0, 100);
-        if (input::wantsText() && roll < 30) return roll < 15 ? "type 果园" : "type a1";
-        if (roll < 50) return "tap " + textOf(aimedPoint());
-        if (roll < 58) return "tap " + textOf(anyPoint());
-        if (roll < 88) return swipe();
-        if (roll < 94) return dragBetween(anyPoint(), anyPoint());
-        if (roll < 97) return roll % 2 ? "pinch 1.5" : "pinch 0.7";
-        return "back";
-    }
-
-    std::string pause() { return random_.range(0, 8) == 0 ? "wait 2" : fmt::format("wait 0.{}", random_.range(0, 6)); }
-
-private:
-    static std::string textOf(Vec2 point) { return fmt::format("{} {}", roundToInt(point.x), roundToInt(point.y)); }
-    static std::string dragBetween(Vec2 a, Vec2 b) { return fmt::format("drag {} {}", textOf(a), textOf(b)); }
-
-    Vec2 anyPoint() { return Vec2{random_.range(0, screen::width()), random_.range(0, screen::height())}; }
-
-    Vec2 aimedPoint() {
-        const List<Vec2> points = targets::reachablePoints();
-        return points.empty() ? anyPoint() : points[random_.range(0, points.size())];
-    }
-
-    /// About as far as from one piece to its neighbour.
-    std::string swipe() {
-        const Vec2 ways[] = {{120, 0}, {-120, 0}, {0, 120}, {0, -120}};
-        const Vec2 from = aimedPoint();
-        return dragBetween(from, from + ways[random_.range(0, 4)]);
-    }
-
-    rng::Stream random_;
-};
-
-void monkey(const DriverOptions& options, const Arguments& arguments) {
-    const double seconds = parseDouble(arguments.option("--minutes", "5")) * 60;
-    const bool trace = arguments.indexOf("--trace") >= 0;
-    Driver game(options);
-    Monkey monkey(options.seed);
-    int lines = 0;
-    const auto run = [&](const std::string& line) {
-        if (trace) game.print(line);
-        game.runLine(line, fmt::format("monkey with seed {}", options.seed), ++lines);
-    };
-    for (const std::string& line : split(arguments.option("--first", "wait 0"), ';')) run(line);
-    for (const double end = frame::realTime() + seconds; frame::realTime() < end;) {
-        run(monkey.nextLine());
-        run(monkey.pause());
-    }
-    game.print(fmt::format("# {} lines and {} scene loads without an error", lines, scenes::loadCount()));
+/// Lines that leave the save of a player who is that far, and who has been through the first launch.
+List<std::string> linesToStore(const std::string& save, std::uint64_t seed) {
+    if (save == "new") return {};
+    if (save != "middle" && save != "finished") fail("--save is new, middle or finished");
+    GameTables::loadPackagedTables();
+    rng::Stream random(seed);
+    const int levels = GameTables::MyData.size();
+    const int level = save == "middle" ? random.range(firstFreeLevel, levels) : levels + 1;
+    const int tasks = save == "middle" ? level - random.range(1, 5) : GameTables::MyTaskData.size();
+    return {fmt::format("save {} {}", level, tasks), fmt::format("pref GOLDDATA {}", random.range(0, 5000))};
 }
 
-const DriverMode mode("monkey --minutes M [--first \"LINE; LINE\"] [--trace]",
-                      "game minutes of random input; --trace prints it as a script", monkey);
+void playOneGame(const DriverOptions& options, const Arguments& arguments) {
+    const double seconds = parseDouble(arguments.option("--minutes", "5")) * 60;
+    Driver game(options);
+    Wanderer monkey(game, options.seed, arguments.indexOf("--trace") >= 0);
+    for (const std::string& line : linesToStore(arguments.option("--save", "new"), options.seed)) monkey.run(line);
+    for (const std::string& line : split(arguments.option("--first", "wait 0"), ';')) monkey.run(line);
+
+    for (const double end = frame::realTime() + seconds; frame::realTime() < end;) {
+        for (const double pause = std::min(end, frame::realTime() + secondsBetweenWaysOut); frame::realTime() < pause;)
+            monkey.foolAround();
+        monkey.findWayOut();
+    }
+    game.print(fmt::format("# seed {}: {:.0f} minutes, {} lines and {} scene loads, up to level {}, without a fault",
+                           options.seed, frame::realTime() / 60, monkey.linesRun(), scenes::loadCount(),
+                           DataLoader::player.Unlocklevel));
+}
+
+void monkey(const DriverOptions& options, const Arguments& arguments) {
+    const int runs = positiveOption(arguments, "--runs", 1);
+    if (runs == 1) return playOneGame(options, arguments);
+    const int failures = runJobs(runs, jobsOption(arguments), [&](int run) {
+        DriverOptions own = options;
+        own.seed += run;
+        playOneGame(own, arguments);
+    });
+    if (failures > 0) fail("{} of {} games met a fault", failures, runs);
+}
+
+const DriverMode mode(
+    "monkey --minutes M [--save new|middle|finished] [--first \"LINE; LINE\"] [--runs N] [--jobs N] [--trace]",
+    "game minutes of random input, after each of which there must be a way out; --trace prints it as a script", monkey);
 
 }  // namespace

@@ -1,0 +1,31 @@
+# orchard-soak is the driver with the modes of tests/soak and tests/fuzz. `./check soak` runs them at full size.
+add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
+            tests/soak/Relay.cpp tests/support/OddServer.cpp)
+target_include_directories(fuzz_targets PUBLIC tests tools)
+
+add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
+               tests/soak/Ledger.cpp tests/soak/Outages.cpp)
+target_link_libraries(orchard-soak PRIVATE engine server game drive_tools fuzz_targets)
+add_dependencies(orchard-soak bake)
+
+if(ORCHARD_FUZZ)
+    add_executable(orchard-fuzz tests/fuzz/LibFuzzer.cpp)
+    target_link_options(orchard-fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(orchard-fuzz PRIVATE engine server game drive_tools fuzz_targets)
+    add_dependencies(orchard-fuzz bake)
+endif()
+
+function(add_soak_sample name)
+    add_test(NAME Soak.${name} COMMAND orchard-soak ${ARGN} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Soak.${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+foreach(save new middle finished)
+    add_soak_sample(monkey.${save} monkey --save ${save} --minutes 8)
+endforeach()
+add_soak_sample(kills kills --count 10 --jobs 1)
+add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
+add_soak_sample(bad-folders bad-folders --jobs 1)
+foreach(target levels tables saves replies versions bundles)
+    add_soak_sample(replay.${target} replay ${target})
+endforeach()

@@ -1,0 +1,22 @@
+#include "soak/Relay.h"
+
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+std::string relay(int port, const std::string& request) {
+    const std::size_t firstLineEnd = request.find("\r\n");
+    if (firstLineEnd == std::string::npos) return "";
+    const std::string closing = std::string(request).insert(firstLineEnd, "\r\nConnection: close");
+
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    std::string reply;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        send(connection, closing.data(), closing.size(), MSG_NOSIGNAL);
+        char block[4096];
+        for (ssize_t size = 0; (size = read(connection, block, sizeof block)) > 0;) reply.append(block, size);
+    }
+    close(connection);
+    return reply;
+}
