@@ -5,11 +5,14 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
+#include "home/hud/HomeNotices.h"
 #include "match/Supporter.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/host/EventObj.h"
 #include "play/GameController.h"
 #include "store/Catalogue.h"
+#include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
 
 namespace {
@@ -33,6 +36,8 @@ TEST_F(Offers, TooFewCoinsLeadThroughTheStoreBackToTheContinue) {
     game.run("level 8");
     runOutOfSteps();
     game.run("tap outofmove/PlayOn\nuntil store_plane\nwait 0.5");
+    eventObj().GetPayReward(std::string());
+    game.run("wait 0.5\nexpect store_plane");
     buy("store.tools");
     game.run("expect getProp//Title = 商城道具");
     takeReward();
@@ -127,6 +132,22 @@ TEST_F(Offers, BothAdvertsOpenTheRewardPopUp) {
     game.run("host choose showVideoAd Finish\ntap LibaoIcon/jiantou\ntap guanggao\nuntil getProp\nwait 1");
     takeReward();
     game.run("tap bottomIcon/Mission\nwait 2\ntap GuangGao/Button\nuntil getProp\nwait 1\nexpect not GuangGao");
+}
+
+TEST_F(Offers, TheAdvertStaysInAnEmptyTaskListWhichGivesWayToTheMonthCard) {
+    player.Mission.clear();
+    game.run("tap bottomIcon/Mission\nwait 2\nexpect GuangGao\nexpect not JingQingQiDai");
+    home().monthCard().GoToMonthCard();
+    game.run("wait 2\nexpect not GuangGao\nexpect Pause_UI\ntap Tenyuan/Close\nwait 1\nexpect not Pause_UI");
+}
+
+TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
+    home().notices().FailConnectShow();
+    EXPECT_FALSE(DataLoader::enableclick);
+    game.run("wait 1\ntap FailConnect//OK\nexpect not FailConnect");
+    EXPECT_TRUE(DataLoader::enableclick);
+    home().notices().Nolianwang();
+    game.run("wait 1\ntap lianwangtishi//OK\nexpect not lianwangtishi");
 }
 
 TEST_F(Offers, AnExchangeRightBecomesACode) {

@@ -149,6 +149,15 @@ TEST(Buying, ARefusedPressKeepsTheOrderAndABadChannelIdBlocksNothing) {
     EXPECT_FALSE(eventObj().is_onPurchase);
 }
 
+TEST(Buying, APhoneStoreThatFailedToStartBlocksNothing) {
+    StoreRun shop(phoneStore);
+    shop.game.run("host remove storeInitialize");
+    shop.openStore();
+    shop.game.run("expect not StoreLoading\ntap store.manor/GouMai\nwait 1\nexpect not EventObj//loading");
+    EXPECT_FALSE(EventObj::is_Buying);
+    shop.game.run("tap store_plane/Top/Close\nwait 1\nexpect not store_plane");
+}
+
 TEST(Buying, ThePhoneStoresOddAnswersLeaveNoOverlay) {
     StoreRun shop(phoneStore);
     shop.game.run("host choose storePurchase Pay");

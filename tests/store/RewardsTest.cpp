@@ -2,7 +2,9 @@
 
 #include "StoreFixture.h"
 #include "engine/http/Json.h"
+#include "platform/DataBaseLoad.h"
 #include "store/StoreCoinCbj.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace {
@@ -51,6 +53,26 @@ TEST(RewardPopUp, ARowOverAnOpenStringGrantsEachOnceAndShowsOnlyItself) {
     const Player saved = PlayerUtils::Load();
     EXPECT_EQ(saved.soap, 107);
     EXPECT_EQ(shop.player.timeLimitedPropsList.BoomHv.size(), 3);
+}
+
+TEST(RewardPopUp, ANativeAdvertShowsOnlyWhenSwitchedOnAndLeavesWithIt) {
+    StoreRun shop;
+    for (const int switchedOn : {0, 1}) {
+        DataBaseLoad::_baninfo.is_nativeAd = switchedOn;
+        RewardPopup::give(RewardConfig{.Reward = {7}}, RewardSource::SignIn, true);
+        shop.game.wait(1);
+        EXPECT_EQ(shop.game.isShown("Rewards/NativeAd"), switchedOn == 1);
+        shop.takeReward();
+        shop.game.run("expect not Rewards/NativeAd");
+    }
+}
+
+TEST(RewardFlyIn, OfARowSkipsStarsGrantsNothingAndLeavesNoIcon) {
+    StoreRun shop;
+    RewardFlight::GetRewardAni(RewardConfig{.Reward = {7, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0}});
+    shop.game.run("wait 0.5\nexpect Propeffect(Clone)#2\nexpect not Propeffect(Clone)#3");
+    shop.game.run("wait 0.9\nexpect SoapInc/Text = +7\nwait 1\nexpect not Propeffect(Clone)");
+    EXPECT_EQ(shop.player.soap, 0);
 }
 
 TEST(RewardPopUp, AFifthCellGetsASecondPageEvenAfterGiftCards) {

@@ -1,5 +1,6 @@
 #include "home/hud/HomeNotices.h"
 
+#include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -17,6 +18,8 @@ COMPONENT(HomeNotices) {
     FIELD(clickStar);
     FIELD(clickContinue);
     FIELD(finishtest);
+    FIELD(lianwangtishi);
+    FIELD(FailConnect);
     HANDLER(answerHeartLimit);
     HANDLER(BuyFurnitureLackOfStarClose);
     HANDLER(ClickStar);
@@ -24,6 +27,9 @@ COMPONENT(HomeNotices) {
     HANDLER(ExitOK);
     HANDLER(cancelExit);
     HANDLER(finishtestclose);
+    HANDLER(closelianwang);
+    HANDLER(FailConnectShow);
+    HANDLER(FailConnectHide);
 }
 
 namespace {
@@ -91,7 +97,8 @@ void HomeNotices::CloseStar() {
 }
 
 bool HomeNotices::needsAnswer() const {
-    return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active();
+    return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active() ||
+           lianwangtishi->active() || FailConnect->active();
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {
@@ -102,4 +109,14 @@ void HomeNotices::BuyFurnitureLackOfStarOpen() {
 void HomeNotices::BuyFurnitureLackOfStarClose() {
     home().Pause_UI->setActive(false);
     NoStar->setActive(false);
+}
+
+void HomeNotices::FailConnectShow() {
+    DataLoader::enableclick = false;
+    FailConnect->setActive(true);
+}
+
+void HomeNotices::FailConnectHide() {
+    DataLoader::enableclick = true;
+    FailConnect->setActive(false);
 }

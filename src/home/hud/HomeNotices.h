@@ -18,6 +18,8 @@ public:
     Ref<Object> clickStar, clickContinue;
     /// Says that the service has closed.
     Ref<Object> finishtest;
+    /// Lianwang: being online. One says that there is no network, the other that the server did not answer.
+    Ref<Object> lianwangtishi, FailConnect;
 
     void onStart() override;
     void onUpdate() override;
@@ -40,6 +42,11 @@ public:
     void cancelExit() { QuitUI->setActive(false); }
     void finishtestopen() { finishtest->setActive(true); }
     void finishtestclose() { finishtest->setActive(false); }
+    void Nolianwang() { lianwangtishi->setActive(true); }
+    void closelianwang() { lianwangtishi->setActive(false); }
+    /// The map takes no taps while it shows.
+    void FailConnectShow();
+    void FailConnectHide();
 
 private:
     float levelTishiTime = 0, heartLimitTime_ = 0;

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
 #include "engine/time/Frame.h"
+#include "home/CameraMovement.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
 #include "store/Catalogue.h"
@@ -123,5 +124,8 @@ void EventObj::grantHeldGoods() {
     if (held_.empty() || !isPlayerLoaded) return;
     for (const Goods& goods : std::exchange(held_, {}))
         std::visit([](const auto& reward) { RewardPopup::give(reward, RewardSource::Store); }, goods);
-    if (const Ref<StorePanel> store = StorePanel::current()) store->StoreClose();
+    const Ref<StorePanel> store = StorePanel::current();
+    if (!store) return;
+    // In a level the store only makes way for a pop-up, and an empty reward opens none.
+    if (CameraMovement::mcamera || RewardPopup::current()->getProp->active()) store->StoreClose();
 }

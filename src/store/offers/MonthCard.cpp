@@ -1,6 +1,7 @@
 #include "store/offers/MonthCard.h"
 
 #include "core/DataLoader.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -10,9 +11,11 @@
 #include "store/offers/GiftColumn.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/Purchase.h"
+#include "story/tasks/TaskPanel.h"
 
 COMPONENT(MonthCard) {
     HANDLER(TengyuanOpen);
+    HANDLER(GoToMonthCard);
     HANDLER(TenyuanClose);
     HANDLER(TengyuanHelp);
     HANDLER(BuyTenyuan);
@@ -24,6 +27,7 @@ namespace {
 
 constexpr const char *cardIcon = "tenyuan", *coinsIcon = "VIP_Glod";
 constexpr int shownToday = 2;
+constexpr float taskPanelCloseSeconds = 0.7f;
 
 }  // namespace
 
@@ -63,6 +67,11 @@ void MonthCard::TengyuanOpen() {
 void MonthCard::openNow() {
     home().UIClickTime = 0;
     TengyuanOpen();
+}
+
+void MonthCard::GoToMonthCard() {
+    home().taskPanel().animation().MissionUiclose();
+    TimeMgr::Wait(taskPanelCloseSeconds, [this] { openNow(); });
 }
 
 void MonthCard::TenyuanClose() {

@@ -20,6 +20,8 @@ public:
     void TengyuanOpen();
     /// Opens it even under the click lock.
     void openNow();
+    /// From the task panel: closes that, and then opens this.
+    void GoToMonthCard();
     void TenyuanClose();
     void TengyuanHelp();
     void BuyTenyuan();

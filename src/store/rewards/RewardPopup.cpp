@@ -178,9 +178,6 @@ void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
     getProp->setAnchoredPosition({0, 0});
     getProp->setActive(true);
     Func::PlayAnim(getProp, "UIOpen");
-    if (!Timer::timer) return;
-    controller().boosterBar().ChangePropCount(true);
-    Timer::timer->replay().CheckPropMapCount(false);
 }
 
 void RewardPopup::addCell(RewardItem item, const Ref<Object>& page) {

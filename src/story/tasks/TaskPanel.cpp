@@ -208,9 +208,10 @@ void TaskPanel::UpdateMissionInfo() {
         InstantiateTasks(task.Id);
         if (!first) first = &task;
     }
-    if (first) AdvertOffers::ChuangjianGuanggao();
-    fitToRows(first ? MissionParent->childCount() : 2);
-    JingQingQiDai->setActive(!first);
+    AdvertOffers::ChuangjianGuanggao();
+    const int rows = MissionParent->childCount();
+    fitToRows(rows > 0 ? rows : 2);
+    JingQingQiDai->setActive(rows == 0);
     if (first) MissionParent->child(0)->at<BtnDouDong>("Button")->setEnabled(true);
     showChapter(first ? first->RoomId : DataLoader::MyTaskData.last().RoomId);
 }
