@@ -141,6 +141,13 @@ private:
             return Colour::isOrdinary(entry.Type) || entry.Type == PieceCode::Random;
         };
         refuseIf(!anyOf(level_.first().JewelMap, isPlain), start_, "new drop targets need plain pieces to replace");
+
+        // A target that comes to rest any higher never draws the window to the bottom, where it is collected.
+        const NamedBoard& last = level_.boards.last();
+        bool reachesDown = false;
+        for (GridPos square : allSquares)
+            reachesDown = reachesDown || (square.y < source && last.board->CellMap(square).Type != CellCodes::Hole);
+        refuseIf(!reachesDown, last, fmt::format("it needs a cell in its lowest {} rows", source));
     }
 
     const LevelFile& level_;

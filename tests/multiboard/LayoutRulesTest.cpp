@@ -52,6 +52,7 @@ TEST(LayoutRules, SoundLevelsPassAndEachBreachIsNamed) {
         {longBoard({.pieces = "99 .", .hats = "0 4"}), "cannot have hats"},
         {longBoard({.pieces = "99"}, {.pieces = "202"}), "\"next\": a long board cannot have plates"},
         {longBoard({.pieces = ".", .goals = drop}), "a drop target to follow"},
+        {longBoard({.pieces = "13 .", .goals = drop}, {.pieces = ". / # / # / #"}), "\"next\": it needs a cell in its"},
     };
     for (const auto& [level, fault] : cases) {
         const std::string found = join(LayoutRules::faultsOf(read(level)), "\n");

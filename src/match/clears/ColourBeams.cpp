@@ -4,6 +4,7 @@
 #include "core/motion/SmallMotions.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "pieces/damage/GoalCounting.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/effects/SpecialEffects.h"
 
@@ -31,6 +32,8 @@ void mark(JewelObj& piece, const std::string& marker, float scale, const ColourB
 
 /// Whatever held the piece, a lock, a bubble or a balloon, goes.
 void dressAsSpecial(const Ref<JewelObj>& piece) {
+    // Nothing replaces this balloon, so its goal could not be met without it.
+    if (piece->is(PieceKind::Qiqiu)) GoalCounting::TargetCheck(piece, {}, 0);
     piece->jewel.Type = PieceKind::Jewel;
     piece->hideInnerLook();
     PowerVisuals::dress(piece);

@@ -61,6 +61,15 @@ TEST_F(ColourClearing, ASwappedSpecialHandsItsPowerToItsColourAndTheyFireInTurn)
     }
 }
 
+TEST_F(ColourClearing, ABalloonThatIsHandedAPowerCountsOnce) {
+    constexpr int balloon = 159;
+    TestLevel level = levelWith({{from, magic}, {to, row}, {{8, 2}, balloon}}, true);
+    level.goals = {{codeOf(PieceKind::Qiqiu), 3}};
+    enter(level);
+    game.run("swap 3 4 4 4\nsettle");
+    EXPECT_EQ(controller().Target.first().count, 2);
+}
+
 TEST_F(ColourClearing, AColourlessObstacleRefusesTheSwap) {
     plant({{from, magic}, {to, jar}});
     const std::string board = levels::picture();
