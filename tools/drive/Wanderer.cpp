@@ -117,7 +117,9 @@ Vec2 Wanderer::anyPoint() {
 }
 
 Vec2 Wanderer::aimedPoint() {
-    const List<Vec2> points = targets::reachablePoints();
+    List<Vec2> points = targets::reachablePoints();
+    // The level button is a collider, which also hears taps through a guide's mask.
+    if (CameraMovement::mcamera) points.add(targets::screenPosition(*home().MapBtn));
     return points.empty() ? anyPoint() : points[random_.range(0, points.size())];
 }
 
