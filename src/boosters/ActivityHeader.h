@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 
 class Image;
-class Text;
 struct Plat;
 
 /// The top of the replay page on a level of the bar (jiuba) or jigsaw (pintu) activity.

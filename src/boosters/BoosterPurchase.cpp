@@ -30,8 +30,12 @@ COMPONENT(BoosterPurchase) {
     FIELD(countLabel);
     FIELD(Prop);
     FIELD(ConfirmProp);
+    FIELD(BuyBegionProp);
     HANDLER(BuyPropUIShow);
     HANDLER(AddDaoJuBtn);
+    HANDLER(AgainAddDaoJuBtn);
+    HANDLER(IsCanBuy);
+    HANDLER(CloseDaoJuBuyPanel);
     HANDLER(Buy);
     HANDLER(Yes);
     HANDLER(No);
@@ -78,6 +82,8 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     screen.popUps().G03->setActive(false);
     screen.replay().HideSoapAndStar();
     const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
+    BuyBegionProp->at<Image>("Picture")->sprite = Sprite::load(booster.picture);
+    if (pricesOfOneAndThree.hasIndex(type - 1)) setPending(pricesOfOneAndThree[type - 1].first, 1);
     openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy);
 }
 
@@ -98,15 +104,18 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {
     Timer::timer->inDJStore = false;
+    BuyBegionProp->setActive(false);
     Timer::timer->popUps().PopUpUIClose();
 }
 
 void BoosterPurchase::setPending(int price, int count) {
     cost = price;
     daoJuCount = count;
-    BuyPropCost->text = ComfCost->text = toText(price);
-    countLabel->text = "x" + toText(count);
+    const Ref<Text> againCost = BuyBegionProp->at<Text>("Buy/Row/Cost");
+    BuyPropCost->text = ComfCost->text = againCost->text = toText(price);
+    countLabel->text = BuyBegionProp->at<Text>("Count")->text = "x" + toText(count);
     colourByPurse(*BuyPropCost);
+    colourByPurse(*againCost);
 }
 
 void BoosterPurchase::switchCount(int priceOfOne, int priceOfThree) {

@@ -13,6 +13,8 @@ public:
     Ref<Object> BuyProp, comfirmtobuy, Failtobuy;
     Ref<Text> BuyPropCost, ComfCost, countLabel;
     Ref<Image> Prop, ConfirmProp;
+    /// Sells one booster for the next try or three, over that booster's shop. No button opens it.
+    Ref<Object> BuyBegionProp;
 
     /// The pending purchase: the type of the bar's booster, or that of the one for the next try; how many; the price.
     int buyPropType = 0, TypeNum = 0;

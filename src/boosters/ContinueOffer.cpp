@@ -139,7 +139,8 @@ void ContinueOffer::claimFreeContinue() {
 }
 
 void ContinueOffer::IncStep(int count, bool is_ad) {
-    if (is_ad) Timer::timer->adverts().CloseXuBuGuangGao();
+    // A late payment may find the advert's pop-up in the offer's place.
+    if (is_ad || awaitsContinue()) Timer::timer->adverts().CloseXuBuGuangGao();
     // A payment may be confirmed when play has gone on in another way.
     if (awaitsContinue())
         handBack(count);

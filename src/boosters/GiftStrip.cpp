@@ -10,12 +10,15 @@ void GiftStrip::ShowOutOfMovesLiBao(Ref<Object> father) {
     if (!father) return;
     LibaoChuxian = father;
 
-    List<Offer> bags = {DataLoader::timelimit};
-    if (!DataLoader::timelimit || !DataLoader::Is_timelimit)
-        bags = DataLoader::TuijianShopList = SortCoint(DataLoader::TuijianShopList);
-
     const Ref<Object> cards = father->at("LiBao/Viewport/Content");
     destroyChildren(cards);
-    for (const Offer& bag : bags) OfferRows::addGiftBag(cards, bag);
-    father->at("LiBao")->setActive(!bags.empty());
+    const bool timeLimited = DataLoader::timelimit && DataLoader::Is_timelimit;
+    List<Offer>& recommended = DataLoader::TuijianShopList;
+    if (timeLimited) {
+        OfferRows::addTimeLimitedBag(cards, DataLoader::timelimit);
+    } else {
+        recommended = SortCoint(recommended);
+        for (const Offer& bag : recommended) OfferRows::addGiftBag(cards, bag);
+    }
+    father->at("LiBao")->setActive(timeLimited || !recommended.empty());
 }

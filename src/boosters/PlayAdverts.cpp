@@ -71,9 +71,9 @@ bool PlayAdverts::offersReplay() {
 void PlayAdverts::GetAdrestartProp() {
     List<BonusPiece> options = {BonusPiece::Bomb, BonusPiece::SmallBomb, BonusPiece::Row, BonusPiece::Column,
                                 BonusPiece::ExtraSteps};
-    replayBonusPiece = {takeAny(options), takeAny(options)};
+    replayBonus_ = {takeAny(options), takeAny(options)};
     adstart->setActive(true);
-    BonusPieces::show(replayBonusPiece, *adstart->at("Prop/Back"));
+    BonusPieces::show(replayBonus_, *adstart->at("Prop/Back"));
 }
 
 void PlayAdverts::AdRestart() {
@@ -88,7 +88,7 @@ void PlayAdverts::AdRestart() {
 
 void PlayAdverts::AddADSPropToNextLevel() {
     // The confirmation may come when another try has begun.
-    if (replayBonusPiece.empty()) return;
-    BonusPieces::grant(std::exchange(replayBonusPiece, {}));
+    if (replayBonus_.empty()) return;
+    BonusPieces::grant(std::exchange(replayBonus_, {}));
     if (controller().GameState == PlayState::LOST) Timer::timer->flow().replayAfterAdvert();
 }

@@ -30,5 +30,5 @@ public:
     void AddADSPropToNextLevel();
 
 private:
-    List<BonusPiece> replayBonusPiece;
+    List<BonusPiece> replayBonus_;
 };

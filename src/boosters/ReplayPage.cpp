@@ -16,6 +16,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
+#include "home/energy/Energy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
@@ -98,6 +99,15 @@ void slideCounters(const Object& marker) {
 void ReplayPage::onCreate() {
     slots->onEmptySlot.addListener([](int type) { Timer::timer->boosterPurchase().ShowDaoJuBuyPanelAgain(type); });
     slots->onChosen.addListener(endMultiBombLesson);
+    slots->offersAdverts = false;
+}
+
+/// Unlimited energy may be bought, or run out, while the page is open.
+void ReplayPage::onUpdate() {
+    if (!Replay->activeInTree()) return;
+    const bool costsEnergy = GameController::isMainLevel() && !Energy::isUnlimited();
+    for (const char* button : {"Restart", "Next"})
+        for (const char* part : {"Row/Icon", "Row/Cost"}) Replay->at(button)->at(part)->setActive(costsEnergy);
 }
 
 void ReplayPage::GotoRestart() {
@@ -180,6 +190,7 @@ void ReplayPage::CheckPropMapCount(bool is_adshow) {
     restartRoom->setActive(GameController::isMainLevel());
     header->showFor(*PLayerInfo::MapPlayer);
     CheckPropuse();
+    if (is_adshow) slots->offersAdverts = true;
     slots->CheckTimeLimitMapProp(is_adshow);
 }
 

@@ -44,6 +44,7 @@ public:
     void writeSoapAndStar();
 
     void onCreate() override;
+    void onUpdate() override;
 
 private:
     void open();

@@ -60,6 +60,10 @@ Ref<Object> addGiftBag(const Ref<Object>& parent, const Offer& bag, std::functio
     return row;
 }
 
+void addTimeLimitedBag(const Ref<Object>& parent, const Offer& bag) {
+    addBagRow(parent, *bag, "限时礼包", [bag] { Purchase::BuySoap(bag); });
+}
+
 void ShowXinShowInStore(const Ref<Object>& parent) {
     if (DataLoader::newmember && DataLoader::Is_newmember)
         addBagRow(parent, *DataLoader::newmember, "新手礼包", Purchase::BuyXinShou);

@@ -13,6 +13,7 @@ constexpr Vec2 rowSize{1000, 392};
 
 /// `beforeBuying` runs first when the button is tapped: a shop closes itself there.
 Ref<Object> addGiftBag(const Ref<Object>& parent, const Offer& bag, std::function<void()> beforeBuying = {});
+void addTimeLimitedBag(const Ref<Object>& parent, const Offer& bag);
 /// Xinshou: the newbie pack, if it is on offer.
 void ShowXinShowInStore(const Ref<Object>& parent);
 void addCoinPack(const Ref<Object>& parent, const Offer& pack);

@@ -1,5 +1,6 @@
 #include "boosters/BoosterBar.h"
 #include "boosters/BoosterFixture.h"
+#include "match/clears/Strikes.h"
 
 class HammersTest : public BoosterFixture {
 protected:
@@ -46,6 +47,21 @@ TEST_F(HammersTest, EachHammerClearsItsShapeAndCostsOneButNoStep) {
         makeAnyMove();
         EXPECT_EQ(controller().GameStep, 19);
     }
+}
+
+TEST_F(HammersTest, ABlowOnLawnSpreadsIt) {
+    TestLevel level = fullBoard();
+    for (int y = boardSize - 1; y >= 0; --y)
+        for (int x = 0; x < boardSize; ++x)
+            level.cells += std::to_string(x == 4 && y == 4 ? CellCodes::Lawn : CellCodes::Plain) +
+                           (x == boardSize - 1 && y > 0 ? " / " : " ");
+    enter(level);
+    player.CRBoom = player.SplitBoom = 1;
+    strike(2, {4, 4}, 1);
+    for (GridPos end : {GridPos(0, 4), GridPos(8, 4), GridPos(4, 0), GridPos(4, 8)}) EXPECT_TRUE(Strikes::isLawn(end));
+    enter(level);
+    strike(3, {4, 4}, 2);
+    for (GridPos corner : {GridPos(3, 3), GridPos(5, 5)}) EXPECT_TRUE(Strikes::isLawn(corner));
 }
 
 TEST_F(HammersTest, ARefusedStrikeCostsNothingAndASecondTapPutsTheHammerDown) {

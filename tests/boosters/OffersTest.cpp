@@ -84,6 +84,20 @@ TEST_F(LossOffersTest, TheNextLevelsPageGivesABoosterForAnAdvert) {
     game.run("swap 0 0 1 0\nuntil Win//Next\nwait 1\ntap Win//Next\nuntil RePlay/Next\nwait 1");
     game.run("host choose showVideoAd Finish\ntap Magic/ShowAd\nwait 2\nexpect Magic/Chosen\nexpect not ShowAd");
     EXPECT_EQ(boosterStock::total(player, BoosterKind::Magic), 1);
+
+    player.InfiniteHeartTime = wallclock::now().addMinutes(30);
+    game.run("wait 0.1\nexpect not RePlay/Next//Cost");
+}
+
+TEST_F(LossOffersTest, ALostLevelsPageOffersNoBoosterAdvertAndShowsTheEnergyItReallyCosts) {
+    player.Magic = player.Six = player.LihgtBoom = 0;
+    player.soap = 588;
+    player.InfiniteHeartTime = wallclock::now() + TimeSpan::fromMinutes(1);
+    boosterStock::grantTimed(player, BoosterKind::Six, 1, 1);
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.5\ntap TanChuangADS/Close\nwait 0.6\nexpect not RePlay/Restart//Cost");
+    game.run("clock +61\nwait 0.1\nexpect RePlay/Restart//Cost = 5\nexpect Six/Add\nexpect not ShowAd");
+    game.run("tap Pop/Boom&HV\nwait 0.5\ntap Bundle(Clone)/Buy#1\nwait 1\nexpect RePlay\nexpect not ShowAd");
 }
 
 TEST_F(LossOffersTest, ABagBoughtUnderTheReplayPageFillsTheSlotsAndGivesWayToTheNext) {

@@ -33,3 +33,15 @@ TEST_F(BoosterPurchaseTest, TheSinglePageSellsOneOrThreeAndOnlyToThoseWhoCanPay)
     game.run("wait 0.5\ntap BuyProp/Buy\nwait 0.5\ntap Failtobuy/Close\nwait 0.5");
     makeAnyMove();
 }
+
+TEST_F(BoosterPurchaseTest, TheNextTrysDialogSellsThreeAndLeadsBackToThePage) {
+    enter(fullBoard());
+    player.Six = 0;
+    player.soap = 1000;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.6\ntap Pop/Six\nwait 0.5");
+    Timer::timer->boosterPurchase().BuyBegionProp->setActive(true);
+    game.run("wait 0.5\nexpect BuyBegionProp//Cost = 388\ntap BuyBegionProp/More\ntap BuyBegionProp/Buy\nwait 1");
+    game.run("expect not BuyBegionProp\nexpect Six/Btn/Text = 3");
+    EXPECT_EQ(player.soap, 0);
+}

@@ -137,7 +137,7 @@ void BoosterSlots::checkpropad() {
         const bool reached = DataLoader::player.Unlocklevel >= booster.unlockLevel;
         if (booster.advertReward != 0 && reached && booster.owned() == 0) candidates.add(&booster);
     }
-    if (!DataBaseLoad::IsGGdaoju || candidates.empty()) return;
+    if (!offersAdverts || !DataBaseLoad::IsGGdaoju || candidates.empty()) return;
 
     const PreLevelBooster& offered = *candidates[rng::range(0, candidates.size())];
     const Ref<Object> button = instantiate(loadTemplate("Prefabs/ShowAdBtn"), slotOf(offered));

@@ -18,6 +18,8 @@ public:
 
     BoosterChoice choice;
     bool takesTaps = true;
+    /// Off on the page of a lost level, which has an advert of its own.
+    bool offersAdverts = true;
     /// The player has tapped a booster of which there is none, or has chosen one.
     Event<int> onEmptySlot, onChosen;
 
