@@ -7,6 +7,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -71,9 +72,9 @@ struct DailyQueue::Step {
 unsigned DailyQueue::unmetGuards() {
     CameraMovement& scene = home();
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
-    const bool panelOpen = scene.Pause_UI->active() || scene.PopUpUIObj->active() || scene.MissionUI->active() ||
-                           scene.store_plane->active() || scene.getProp->active() || scene.Tenyuan->active() ||
-                           scene.refill().Refill->active() || scene.notices().needsAnswer();
+    const bool panelOpen = hasPanelToClose() || scene.Pause_UI->active() || scene.PopUpUIObj->active() ||
+                           scene.getProp->active() || scene.Tenyuan->active() || scene.refill().Refill->active() ||
+                           scene.notices().needsAnswer();
     return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
            unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |

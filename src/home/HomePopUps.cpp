@@ -47,6 +47,11 @@ bool hasPanelToClose() {
            inScene<LevelBrowser>().isOpen();
 }
 
+void SetAwardSize(Object& MissionAward, int count) {
+    constexpr Vec2 sizeForTwo{466, 245}, perReward{248, 0};
+    if (count >= 2 && count <= 4) MissionAward.at("award")->setSize(sizeForTwo + perReward * (count - 2.f));
+}
+
 void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
     ga->setActive(true);
     Func::PlayAnim(ga, "UIOpen", waittime);

@@ -1,4 +1,9 @@
 #pragma once
 
+class Object;
+
 /// Whether one of the panels that `CameraMovement::CloseUI` closes is showing.
 bool hasPanelToClose();
+
+/// Fits the strip "award" of a task's award panel to two, three or four rewards; other counts leave it as it is.
+void SetAwardSize(Object& MissionAward, int count);

@@ -29,6 +29,22 @@ TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
     EXPECT_FALSE(waiting);
 }
 
+TEST_F(DailyQueueTest, TheBagOpensOnceADayPastLevel15AndNeverOverAPanel) {
+    for (const int level : {15, 16}) {
+        prefs::setInt(SaveKeys::DENGLU_COUNT, -1);
+        player.Unlocklevel = level;
+        enter();
+        game.run("tap title/Energy\nwait 0.5");
+        prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
+        game.run("wait 2\nexpect not XianShi\nback\nwait 2");
+        EXPECT_EQ(game.isShown("XianShi"), level == 16);
+    }
+    game.run("tap XianShi/Close\nwait 2\nexpect not XianShi");
+    EXPECT_FALSE(home().TanChuangCunZai);
+    enter();
+    game.run("wait 2\nexpect not XianShi");
+}
+
 TEST_F(DailyQueueTest, TheSignInWaitsForTheProfileDecisionAndTheServersDate) {
     enter();
     EXPECT_TRUE(Protocal::IsLogin) << "a new account has no record to compare";

@@ -63,11 +63,13 @@ TEST_F(EnergyTest, ARefillCosts36CoinsAPoint) {
     EXPECT_TRUE(DataLoader::enableclick);
 }
 
-TEST_F(EnergyTest, TooFewCoinsBuyNothing) {
+TEST_F(EnergyTest, TooFewCoinsOpenTheStore) {
     setEnergy(7, 5);
     player.soap = 647;
     enter();
-    game.run("tap title/Energy\nwait 0.5\ntap Item_full\nwait 1");
+    game.run("tap title/Energy\nwait 0.5\ntap Item_full\nwait 1\nexpect store_plane");
+    game.run("back\nwait 1\nexpect not store_plane\nexpect Refill");
+    EXPECT_EQ(home().refill().headline->text, "体力恢复至满需要时间");
     EXPECT_EQ(player.energy, 7);
     EXPECT_EQ(player.soap, 647);
 }
@@ -80,6 +82,15 @@ TEST_F(EnergyTest, AnAdvertFillsUpToTheLimitAndTakesNothingAway) {
     }
 }
 
+TEST_F(EnergyTest, TheRefillsAdvertGivesFivePointsAndClosesIt) {
+    game.run("host start");
+    setEnergy(7, 5);
+    enter();
+    game.run("tap title/Energy\nwait 0.5\ntap Item_Ad\nuntil Host//Close\nwait 1\ntap Host//Close\nwait 4");
+    game.run("expect not Refill");
+    EXPECT_EQ(home().energy->text, "12");
+}
+
 TEST_F(EnergyTest, ThePlaySceneRecoversAndSellsEnergyToo) {
     game.run("level 1");
     setEnergy(1, 1);
@@ -88,7 +99,9 @@ TEST_F(EnergyTest, ThePlaySceneRecoversAndSellsEnergyToo) {
     EXPECT_EQ(player.energy, 2);
 
     Timer::timer->flow().Restart();
-    game.run("wait 1\ntap Item_full\nwait 1\nexpect not Refill");
+    game.wait(1);
+    EXPECT_EQ(Timer::timer->energy().count->text, "2");
+    game.run("tap Item_full\nwait 1\nexpect not Refill");
     EXPECT_EQ(player.energy, 25);
     EXPECT_EQ(player.soap, 900 - 23 * 36);
 }

@@ -140,6 +140,25 @@ TEST_F(GuidesTest, TheNewcomersSkinGuideEndsAfterALongPress) {
     EXPECT_EQ(lockedControls(), 0);
 }
 
+TEST_F(GuidesTest, TheStepsOfferedToScenesShowTheirTipAndLeaveNothingLocked) {
+    enterAt(18, 7);
+    const std::function<void()> steps[] = {
+        [&] { guide().StartUnlockGuide(); },     [&] { guide().StartSelectSkinGuide(); },
+        [&] { guide().StartJiesuoRoomSkin(2); }, [&] { CameraMovement::PintuGuide = true; },
+        [&] { guide().StartMapPropGuide(2); },   [&] { guide().StartMapPropGuide(3); },
+    };
+    for (const auto& step : steps) {
+        step();
+        game.run("wait 1\nexpect Canvas_mark/Duihua");
+        CameraMovement::PintuGuide = false;
+        guide().GuideEnd();
+    }
+    guide().StartAddMapArrow();
+    guide().StartJiajuBuy();
+    guide().GuideEnd();
+    game.run("wait 0.1\nexpect render/Arrow_d(Clone)\ntap Set_up\nwait 1\nexpect Setting");
+}
+
 TEST_F(GuidesTest, AnArrowBobsBetweenItsBaseAndItsTarget) {
     enter();
     for (const auto& [shape, far] : {std::pair(guide().Arrow_u, 300.f), std::pair(guide().Arrow_d, 100.f)}) {

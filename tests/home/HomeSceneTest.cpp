@@ -3,6 +3,7 @@
 #include "home/DailyQueue.h"
 #include "home/HomeFixture.h"
 #include "home/hud/ActivityIcons.h"
+#include "home/hud/HomeNotices.h"
 
 using HomeSceneTest = HomeFixture;
 
@@ -44,6 +45,22 @@ TEST_F(HomeSceneTest, EveryWayOfClosingTheSettingsRestartsTheHome) {
         game.run(std::string(close) + "\nwait 1\nexpect not Setting\nexpect not Pause_UI");
         EXPECT_TRUE(home().enabled() && DataLoader::enableclick) << close;
     }
+}
+
+TEST_F(HomeSceneTest, EveryNoticeGoesAwayEvenAfterTheSettingsWereClosed) {
+    enter();
+    game.run("tap Set_up\nwait 1\nback\nwait 1");
+    HomeNotices& notices = home().notices();
+    notices.BuyFurnitureLackOfStarOpen();
+    game.run("wait 0.5\ntap 20 1000\nwait 1\nexpect not NoStar\nexpect not Pause_UI");
+    notices.finishtestopen();
+    game.run("wait 1\ntap finishtest//Close\nexpect not finishtest");
+    notices.IllustrationUIShow();
+    game.run("wait 1\ntap Illustration_UI//Close\nexpect not Illustration_UI");
+    notices.showGate(20);
+    notices.ShowRoomUnlock();
+    game.run("wait 0.9\nexpect levelTishi\nexpect Notices/roomunlock");
+    game.run("wait 0.4\nexpect not levelTishi\nexpect not Notices/roomunlock");
 }
 
 TEST_F(HomeSceneTest, TheFoldedBarIsRememberedAndUnfoldsOnlyWhatItHid) {

@@ -43,6 +43,12 @@ bool atHome() {
     return static_cast<bool>(CameraMovement::mcamera);
 }
 
+std::string openingHeadline() {
+    if (Energy::isFull()) return "Your Lives Is Full";
+    const TimeSpan left = Energy::untilNextPoint();
+    return fmt::format("00:{}:{} Refill '1 heart'", left.minutes(), left.seconds());
+}
+
 }  // namespace
 
 void EnergyRefill::RefillShow(Closed onClosed) {
@@ -57,6 +63,9 @@ void EnergyRefill::RefillShow(Closed onClosed) {
     Refill->setActive(true);
     Func::PlayAnim(Refill, "UIOpen");
     refresh();
+    // These two stand only until the next recovery step.
+    headline->text = openingHeadline();
+    count->text = toText(std::max(0, DataLoader::player.energy_limit - DataLoader::player.energy));
 }
 
 void EnergyRefill::EnergyRecovery() {

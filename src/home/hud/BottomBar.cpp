@@ -37,6 +37,7 @@ void BottomBar::LockBtn() {
 
 void BottomBar::ShowBottomIconState() {
     at<Image>(foldToggle)->sprite = Sprite::load(isFolded ? "Icons/+" : "Icons/_");
+    at(foldToggle)->at<Text>("Text")->text = isFolded ? "更多" : "收起";
     for (const char* name : {"Set_up", "Social", "Updata"}) {
         const Ref<Object> button = at(name);
         if (isFolded && button->active() && !bottomIconList.contains(button)) bottomIconList.add(button);

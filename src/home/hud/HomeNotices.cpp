@@ -20,6 +20,9 @@ COMPONENT(HomeNotices) {
     FIELD(finishtest);
     FIELD(lianwangtishi);
     FIELD(FailConnect);
+    FIELD(Illustration_UI);
+    HANDLER(IllustrationUIShow);
+    HANDLER(IllustrationUIClose);
     HANDLER(answerHeartLimit);
     HANDLER(BuyFurnitureLackOfStarClose);
     HANDLER(ClickStar);
@@ -96,13 +99,25 @@ void HomeNotices::CloseStar() {
     clickContinue->setActive(false);
 }
 
+void HomeNotices::IllustrationUIShow() {
+    Illustration_UI->setActive(true);
+    home().ClickSound();
+}
+
+void HomeNotices::IllustrationUIClose() {
+    Illustration_UI->setActive(false);
+    home().ClickSound();
+}
+
 bool HomeNotices::needsAnswer() const {
     return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active() ||
-           lianwangtishi->active() || FailConnect->active();
+           lianwangtishi->active() || FailConnect->active() ||
+           Illustration_UI->active();
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {
     home().Pause_UI->setActive(true);
+    home().letBackdropTakeTaps(true);
     NoStar->setActive(true);
 }
 

@@ -20,6 +20,8 @@ public:
     Ref<Object> finishtest;
     /// Lianwang: being online. One says that there is no network, the other that the server did not answer.
     Ref<Object> lianwangtishi, FailConnect;
+    /// The picture album's page. No button leads to it while the album is empty.
+    Ref<Object> Illustration_UI;
 
     void onStart() override;
     void onUpdate() override;
@@ -38,6 +40,8 @@ public:
     void CloseStar();
     void BuyFurnitureLackOfStarOpen();
     void BuyFurnitureLackOfStarClose();
+    void IllustrationUIShow();
+    void IllustrationUIClose();
     void ExitOK() { QuitUI->setActive(true); }
     void cancelExit() { QuitUI->setActive(false); }
     void finishtestopen() { finishtest->setActive(true); }
