@@ -86,7 +86,7 @@ TEST_F(EnergyTest, TheRefillsAdvertGivesFivePointsAndClosesIt) {
     game.run("host start");
     setEnergy(7, 5);
     enter();
-    game.run("tap title/Energy\nwait 0.5\ntap Item_Ad\nuntil Host//Close\nwait 1\ntap Host//Close\nwait 4");
+    game.run("tap title/Energy\nwait 0.5\ntap Item_Ad\nuntil Host//Close\nuntil not Host\nwait 4");
     game.run("expect not Refill");
     EXPECT_EQ(home().energy->text, "12");
 }

@@ -111,8 +111,7 @@ void HomeNotices::IllustrationUIClose() {
 
 bool HomeNotices::needsAnswer() const {
     return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active() ||
-           lianwangtishi->active() || FailConnect->active() ||
-           Illustration_UI->active();
+           lianwangtishi->active() || FailConnect->active() || Illustration_UI->active();
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {
