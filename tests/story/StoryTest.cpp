@@ -11,6 +11,7 @@
 #include "story/effects/FurnitureShow.h"
 #include "story/house/HouseFurniture.h"
 #include "story/house/RoomBtnObj.h"
+#include "story/tasks/AwardPanels.h"
 #include "story/tasks/TaskFlow.h"
 #include "support/ExpectedErrors.h"
 
@@ -121,6 +122,31 @@ TEST(Story, ThePanelLeadsToTheLevelPopUpEveryTime) {
         EXPECT_FALSE(home().MissionUI->active());
         game.run("back\nwait 2");
     }
+}
+
+TEST(Story, OnlyTheFirstOfTwoQuickTapsInThePanelCounts) {
+    Driver game;
+    game.run("house 20 3\nwait 1");
+    const int stars = player().star;
+    game.run("tap bottomIcon/Mission\nwait 1\ntap Story/Play\ntap MissionUI//4/Button\nwait 3");
+    EXPECT_TRUE(home().PopUpUIObj->active());
+    EXPECT_EQ(player().star, stars);
+
+    game.run("back\nwait 2\ntap bottomIcon/Mission\nwait 1\ntap MissionUI//4/Button\ntap Story/Play\nwait 3");
+    EXPECT_FALSE(home().PopUpUIObj->active());
+    EXPECT_EQ(player().star, stars - 1);
+}
+
+TEST(Story, ClosingTheAwardPanelCallsOffAChosenTask) {
+    Driver game;
+    enterWith(game, 2, 1);
+    game.run("tap bottomIcon/Mission\nwait 1\ntap MissionUI//3/Button\nwait 1");
+    Object::create("MissionAward")->add<MissionAward>()->CloseMissionAward();
+    game.wait(2);
+    EXPECT_EQ(player().star, 1);
+    EXPECT_EQ(home().StarText->text, "1");
+    EXPECT_EQ(player().CompleteTaskId, Player::noTask);
+    EXPECT_FALSE(home().EntireTaskIng);
 }
 
 class WholeStory : public testing::TestWithParam<bool> {};

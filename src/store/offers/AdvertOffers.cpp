@@ -8,6 +8,7 @@
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "store/offers/GiftColumn.h"
+#include "story/tasks/TaskFlow.h"
 #include "story/tasks/TaskPanel.h"
 
 namespace AdvertOffers {
@@ -25,7 +26,7 @@ void watchForGift() {
 
 void watchFromTaskList() {
     logs::info("看广告");
-    if (home().isClickLocked()) return;
+    if (home().isClickLocked() || home().tasks().op) return;
     home().UIClickTime = CameraMovement::clickLockSeconds;
     home().taskPanel().animation().MissionUiGoOn();
     adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoB1, AdvertType::Mission);

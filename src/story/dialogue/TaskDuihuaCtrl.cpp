@@ -49,6 +49,11 @@ void showShadow(const Ref<Object>& character, bool shown) {
     character->child(1)->setActive(shown);
 }
 
+void standIdle(const Ref<Object>& character) {
+    showShadow(character, true);
+    figureOf(character).SetNpcState(HouseFigure::huxi);
+}
+
 void popUp(const Ref<Object>& portrait) {
     const float scale = isPet(portrait) ? petPortraitScale : personPortraitScale;
     portrait->setLocalScale({scale * 0.9f, scale * 0.75f, 1});
@@ -104,8 +109,7 @@ Routine TaskDuihuaCtrl::pauseFor(float seconds) {
 Routine TaskDuihuaCtrl::settle(Ref<Object> character) {
     const float entering = figureOf(character).GetAnimationTime(HouseFigure::enter);
     co_await waitSeconds(entering);
-    showShadow(character, true);
-    figureOf(character).SetNpcState(HouseFigure::huxi);
+    standIdle(character);
 }
 
 Routine TaskDuihuaCtrl::offerSkip() {
@@ -251,8 +255,7 @@ Routine TaskDuihuaCtrl::Disappearani(Ref<Object> character) {
     showShadow(character, false);
     figure.SetNpcState(HouseFigure::exit);
     co_await pauseFor(figure.GetAnimationTime(HouseFigure::exit));
-    figure.SetNpcState(HouseFigure::huxi);
-    showShadow(character, true);
+    standIdle(character);
     character->setLocalScale(0);
 }
 
@@ -286,7 +289,8 @@ void TaskDuihuaCtrl::DuihuaEnd() {
     stopAllRoutines();
     setEnabled(false);
     hideBubbles();
-    for (const Ref<Object>& character : onStage()) showShadow(character, true);
+    // A skip can cut an entrance short.
+    for (const Ref<Object>& character : onStage()) standIdle(character);
     for (const Ref<Object>& portrait : std::exchange(RuleList, {})) destroy(portrait);
     Talking->at("Jump")->setActive(false);
     Talking->setActive(false);

@@ -1,3 +1,4 @@
+#include "core/scroll/PagerTabs.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
@@ -17,6 +18,7 @@ public:
     }
 
     void onUpdate() override {
+        if (Which_UI() != housePage) return;
         Spots -= frame::deltaTime();
         LiuXing -= frame::deltaTime();
         if (Spots <= 0) {

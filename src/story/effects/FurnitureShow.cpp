@@ -29,6 +29,8 @@ namespace {
 constexpr float standHeight = -198;
 /// How long the flash lasts after the tap.
 constexpr float flashSeconds = 1;
+/// How long the piece stands in its place before anyone speaks.
+constexpr float admireSeconds = 0.4f;
 
 WhiteFlash& flash() {
     return *home().taskEffects().SceneWhile;
@@ -65,6 +67,7 @@ Routine FurnitureShow::presentTaskFurniture(int level) {
             co_await JiajuAni(piece);
         }
         house.grant(piece);
+        co_await waitSeconds(admireSeconds);
     } else {
         logs::error("the house has no furniture {} for task {}", task.FurnitureId, level);
     }

@@ -7,7 +7,6 @@ class WhiteFlash : public Component {
 public:
     void show();
     void hide() { wanted_ = false; }
-    bool isShown() const { return wanted_; }
 
     void onUpdate() override;
 

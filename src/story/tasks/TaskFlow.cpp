@@ -1,7 +1,6 @@
 #include "story/tasks/TaskFlow.h"
 
 #include "core/sound/SoundController.h"
-#include "core/timers/TimeMgr.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -80,22 +79,29 @@ void TaskFlow::choose(int id) {
     home().taskPanel().setCloseEnabled(false);
     curMissionId = id;
     home().taskPanel().flyStarTo(id);
-    TimeMgr::Wait(starFlightSeconds, [this] { pay(); });
+    start(pay());
 }
 
-void TaskFlow::pay() {
+Routine TaskFlow::pay() {
+    co_await waitSeconds(starFlightSeconds);
     home().taskPanel().showPayment(curMissionId);
     PENDING("DataBaseLoad.ChangeReturnMissionState");  // (3, 1)
     PENDING("Protocal.ActivityJifen");                 // (Jifenactivityid, "d2")
-    TimeMgr::Wait(paidSeconds, [this] {
-        home().taskPanel().animation().MissionUiGoOn();
-        TimeMgr::Wait(closingSeconds, [this] {
-            // The record changes all at once, so that no save made meanwhile can hold half a payment.
-            DataLoader::player.star -= story::task(curMissionId).Star;
-            home().showCounts();
-            finishMission(curMissionId);
-        });
-    });
+    co_await waitSeconds(paidSeconds);
+    home().taskPanel().animation().MissionUiGoOn();
+    co_await waitSeconds(closingSeconds);
+    // The record changes all at once, so that no save made meanwhile can hold half a payment.
+    DataLoader::player.star -= story::task(curMissionId).Star;
+    home().showCounts();
+    finishMission(curMissionId);
+}
+
+void TaskFlow::cancelChoice() {
+    if (std::exchange(curMissionId, story::none) == story::none) return;
+    stopAllRoutines();
+    op = home().EntireTaskIng = false;
+    home().taskPanel().setCloseEnabled(true);
+    home().showCounts();
 }
 
 void TaskFlow::finishMission(int id, int) {

@@ -29,6 +29,8 @@ public:
     /// `name` is the task's id. With too few stars it leads to the next level instead.
     void wantFinishMission(std::string name);
     void finishMission(int id, int awardId = -1);
+    /// Drops a choice that has not reached `finishMission`; its stars have not been taken yet.
+    void cancelChoice();
     /// Liucheng: the flow. One step a frame.
     void TaskLiucheng();
     /// Commits the finished task.
@@ -49,7 +51,7 @@ public:
 
 private:
     void choose(int id);
-    void pay();
+    Routine pay();
     void CheckNewMisson(int finishId);
     void queueFollowUps(int finishId);
     void announceQueue();

@@ -249,7 +249,7 @@ void TaskPanel::CloseMissionUI() {
 void TaskPanel::GotoMap() {
     constexpr float tapDelay = 0.71f, popUpDelay = 1;
     PENDING("CameraMovement.Is_alreadyGetDailyReward");  // return while it is set
-    if (home().EntireTaskIng || std::exchange(MapClicking, true)) return;
+    if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
     PENDING("CameraMovement.HuoDongClose");
     PENDING("JiubaCtrl.CloseActivityBar");
@@ -263,6 +263,8 @@ Routine TaskPanel::awaitLevelPopUp(float secondsToOpen) {
 }
 
 void TaskPanel::leaveForLevel(float delay) {
+    // The click lock is lifted, so only this keeps a second tap off the closing panel.
+    home().tasks().op = true;
     animation().MissionUiGoOn();
     home().UIClickTime = 0;
     TimeMgr::Wait(delay, tapLevelButton);
