@@ -52,6 +52,8 @@ public:
     /// An empty slot's shop takes the window's place.
     void ShowDaoJuBuyPanel(int type);
     void CloseDaoJuBuyPanel();
+    /// Pays coins for boosters; without enough it opens the store.
+    void DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum);
     /// Choosing a booster ends its guide.
     void boosterChosen(int type);
 
@@ -63,7 +65,6 @@ private:
     void giveFirstBooster();
     void setMapFrozen(bool frozen);
     void showWindow(bool shown);
-    void DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum);
     Routine afterOpening();
     Routine hintAtBooster();
     Routine PopUpUICloseAnim();

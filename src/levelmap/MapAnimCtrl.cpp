@@ -60,6 +60,13 @@ void MapAnimCtrl::RingMove(float x, float x_map) {
     for (const Ref<Map>& node : MapList) node->object().setLocalRotation({0, 0, -z});
 }
 
+void MapAnimCtrl::ResetNum() {
+    constexpr float stripOrigin = -720;
+    MapIndex = 1;
+    z = 0;
+    x_star = x_now = x_Map = stripOrigin;
+}
+
 void MapAnimCtrl::fillWindow() {
     const int first = std::max(1, MapIndex - windowSize / 2), last = std::min(first + windowSize - 1, max_map);
     List<Ref<Map>> window;

@@ -1,6 +1,7 @@
 #include "LevelMapFixture.h"
 #include "drive/Levels.h"
 #include "engine/storage/Prefs.h"
+#include "levelmap/SingleBoosterPage.h"
 #include "pieces/JewelObj.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/AdvertRewards.h"
@@ -47,6 +48,19 @@ TEST_F(BoosterSlotsTest, AnEmptySlotSellsBundlesAndSendsThePoorToTheStore) {
     game.wait(1);
     EXPECT_TRUE(home().enabled());
     tapPlayButton();
+    EXPECT_TRUE(popUpIsOpen());
+}
+
+TEST_F(BoosterSlotsTest, TheSinglePageSellsThreeAtTheirOwnPrice) {
+    enterAt(13, [this] { player.soap = 1600; });
+    tapPlayButton();
+    findInScene<SingleBoosterPage>()->BuyPropShow(1);
+    game.wait(1);
+    EXPECT_EQ(game.text("Yes/Row/Cost"), "588");
+    tap("BuyHeart//Count");
+    tap("BuyHeart//Yes");
+    EXPECT_EQ(PlayerUtils::Load().LihgtBoom, 3);
+    EXPECT_EQ(PlayerUtils::Load().soap, 0);
     EXPECT_TRUE(popUpIsOpen());
 }
 

@@ -106,7 +106,7 @@ TEST_F(LevelFlowTest, AFilmHoldsTheIntroUntilItIsClosed) {
     DataLoader::loadWithoutScene();
     DataLoader::MyMovie = {{.level = 7, .content = "看好了", .name = "missing"}};
     twoMoves().install();
-    game.run("intro test\nuntil MoviePlayer/Panel/Text = 看好了\nwait 5");
+    game.run("intro test 7\nuntil MoviePlayer/Panel/Text = 看好了\nwait 5");
     EXPECT_TRUE(controller().is_start);
     game.run("tap MoviePlayer/Panel/Close\nsettle");
 }

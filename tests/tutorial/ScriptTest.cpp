@@ -85,7 +85,8 @@ TEST_F(LevelScript, AMissingOrRefusedMoveFreesPlay) {
     for (const List<GridPos>& guided : {List<GridPos>{}, List<GridPos>{{2, 0}, {3, 0}}}) {
         TestLevel level = twoMoves();
         level.guided = guided;
-        enter(level);
+        level.install();
+        game.run("level test 7");
         EXPECT_TRUE(guide().CheckGuideDone());
         EXPECT_FALSE(game.isShown("AllMark"));
         moveRight();

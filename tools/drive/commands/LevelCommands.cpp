@@ -12,8 +12,8 @@
 
 namespace {
 
-/// A level that is in no table is played as this one: it has a settings button, and no lesson or gift.
-constexpr int ordinaryLevel = 7;
+/// A level that is in no table is played as this one: it has a settings button, and no lesson, rule card or gift.
+constexpr int ordinaryLevel = 9;
 
 bool readsLooseFiles = false;
 

@@ -1,0 +1,73 @@
+#include "levelmap/SingleBoosterPage.h"
+
+#include "boosters/shared/PreLevelBoosters.h"
+#include "core/buttons/PriceColour.h"
+#include "core/sound/SoundController.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "levelmap/LevelPopUp.h"
+
+COMPONENT(SingleBoosterPage) {
+    FIELD(BuyHeart);
+    FIELD(icon);
+    FIELD(buyHeartCost);
+    FIELD(countLabel);
+    HANDLER(BuyPropShow);
+    HANDLER(AddDaoJuCount);
+    HANDLER(Yes);
+    HANDLER(No);
+}
+
+namespace {
+
+struct Prices {
+    int one;
+    /// 0 where three are not offered.
+    int three;
+};
+
+/// In the order of the slots.
+const List<Prices> prices = {{588, 1600}, {288, 800}, {388, 1000}, {388, 0}};
+
+}  // namespace
+
+void SingleBoosterPage::BuyPropShow(int type) {
+    if (home().isClickLocked() || !prices.hasIndex(type - 1)) return;
+    offer_ = type - 1;
+    daoJuCount = 1;
+    showOffer();
+    BuyHeart->setActive(true);
+}
+
+void SingleBoosterPage::AddDaoJuCount() {
+    if (prices[offer_].three > 0) daoJuCount = daoJuCount == 1 ? 3 : 1;
+    showOffer();
+}
+
+void SingleBoosterPage::Yes() {
+    BuyHeart->setActive(false);
+    home().popUp().DaoJuYes(booster(), price(), daoJuCount);
+}
+
+void SingleBoosterPage::No() {
+    sounds().Click();
+    BuyHeart->setActive(false);
+}
+
+const PreLevelBooster& SingleBoosterPage::booster() const {
+    return PreLevelBooster::all().at(offer_);
+}
+
+int SingleBoosterPage::price() const {
+    return daoJuCount == 1 ? prices[offer_].one : prices[offer_].three;
+}
+
+void SingleBoosterPage::showOffer() {
+    icon->sprite = Sprite::load(booster().picture);
+    countLabel->text = "x" + toText(daoJuCount);
+    buyHeartCost->text = toText(price());
+    colourByPurse(*buyHeartCost);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Text;
+struct PreLevelBooster;
+
+/// The page that sells one pre-level booster, or three, at fixed prices. No control opens it: an empty slot opens the
+/// shop of bundles instead.
+class SingleBoosterPage : public Component {
+public:
+    Ref<Object> BuyHeart;
+    Ref<Image> icon;
+    Ref<Text> buyHeartCost, countLabel;
+    /// How many one payment buys.
+    int daoJuCount = 1;
+
+    /// 1 is the multi-bomb, 2 the five-match and 3 the six-match magic, 4 the three steps.
+    void BuyPropShow(int type);
+    /// Switches between one and three, where there is a price for three.
+    void AddDaoJuCount();
+    void Yes();
+    void No();
+
+private:
+    const PreLevelBooster& booster() const;
+    int price() const;
+    void showOffer();
+
+    int offer_ = 0;
+};
