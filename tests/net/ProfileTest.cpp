@@ -66,6 +66,18 @@ TEST_F(Profile, AFreshPlayerLogsInAndItsSavesReachTheServer) {
     EXPECT_THAT(serverRecord(), StartsWith("100,20,5,"));
 }
 
+TEST_F(Profile, ASaveMadeBeforeTheFirstProfileReplyIsSentAfterIt) {
+    {
+        const http::HeldReplies held("load");
+        enterHome();
+        PlayerUtils::playerSaveOnline(local);
+        run();
+        EXPECT_TRUE(rows("SELECT * FROM profiles").empty());
+    }
+    run();
+    EXPECT_THAT(serverRecord(), StartsWith("100,20,5,"));
+}
+
 TEST_F(Profile, TheComparisonFavoursTheLocalRecordAndAsksWhenInDoubt) {
     using enum DataBaseLoad::DataFG;
     for (const auto& [server, decision] : std::vector<std::pair<std::string, DataBaseLoad::DataFG>>{
@@ -168,6 +180,7 @@ TEST_F(Profile, OnlyARepliedTokenReplacesTheOldAndOnlyALoginWithoutACodeSilences
     };
     const auto save = [] { PlayerUtils::playerSaveOnline(DataLoader::player); };
     Protocal::setToken("old");
+    Protocal::GetUserData = true;
     answered(R"({"Error": 0})", save);
     EXPECT_EQ(Protocal::token(), "old");
     answered(R"({"Error": 0, "Token": "new"})", save);

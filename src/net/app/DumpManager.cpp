@@ -102,6 +102,7 @@ void Terminate() {
 }
 
 void HandleLog(const std::string& condition, const std::string& stackTrace, logs::Level type) {
+    if (g_DelLogHander) g_DelLogHander(condition, stackTrace, type);
     constexpr const char* typeNames[] = {"Log", "Warning", "Error"};
     const std::string prefix = fmt::format("{}[{}]: ", wallclock::now().toText(), typeNames[static_cast<int>(type)]);
     const std::string text = withLineBreaks(condition, "\r\n" + std::string(prefix.size(), ' '));

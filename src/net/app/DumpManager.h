@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/List.h"
@@ -7,6 +8,10 @@
 
 /// Copies the log into the data folder: plain lines to "log.txt", errors as a JSON-like report to "errors.txt".
 namespace DumpManager {
+
+using LogHandler = std::function<void(const std::string& condition, const std::string& stackTrace, logs::Level type)>;
+/// An extra listener, which hears each message first. Set it before `Initialize`.
+inline LogHandler g_DelLogHander;
 
 /// Starts listening.
 void Initialize();

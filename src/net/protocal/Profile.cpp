@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "engine/base/Log.h"
+#include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
@@ -39,6 +40,8 @@ const std::pair<const char*, bool*> advertSwitches[] = {
 
 /// The server's copy as it came. `Player::ToSaveString` would mix this device's tasks and skins into it.
 std::string serverRecordText;
+/// An upload was asked for before the server's copy had been read.
+bool uploadWaits = false;
 
 std::optional<ServerProfile> tryRead(const Json& kv) {
     try {
@@ -75,6 +78,10 @@ void LoadProfile() {
             OnProfileLoaded);
 }
 
+void GetOnlineData() {
+    if (http::isReachable()) LoadProfile();
+}
+
 void DownloadPlayerData(int type) {
     if (type == mailDatatype && !token().empty())
         request(URL_LOAD, {{"datatype", type}, {"Token", token()}}, [](const Json&) {});
@@ -87,6 +94,7 @@ void OnProfileLoaded(const Json& kv) {
 
     applyAccountState(kv["Data"][0], *profile);
     DataLoader::playeronline = profile->player;
+    GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
         settleProfile();
     } else {
@@ -96,7 +104,7 @@ void OnProfileLoaded(const Json& kv) {
         CheckProfile();
         if (ProfileChoice::current) ProfileChoice::current->datafg();
     }
-    GetUserData = IsLogin = true;
+    if (uploadWaits) UploadPlayerData(DataLoader::player);
 }
 
 void CheckProfile() {
@@ -121,6 +129,9 @@ void settleProfile() {
 
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler) {
     if (token().empty() || isProfileInDispute()) return;
+    // The token outlasts a restart, and another device may have played on since.
+    uploadWaits = !GetUserData;
+    if (uploadWaits) return;
     request(URL_SAVE,
             {{"datatype", wholeRecordDatatype},
              {"Info", player.ToSaveString()},

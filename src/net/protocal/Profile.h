@@ -13,6 +13,8 @@ namespace Protocal {
 
 /// Fetches the server's copy of the player and compares it with the local one; `ProfileChoice` acts on the result.
 void LoadProfile();
+/// The same, if there is a network.
+void GetOnlineData();
 /// Asks for the mail (`type` 1, the only one served) and ignores the reply.
 void DownloadPlayerData(int type);
 /// A malformed reply changes nothing.
@@ -25,7 +27,8 @@ void CheckProfile();
 bool isProfileInDispute();
 void settleProfile();
 
-/// Sends the whole record, unless there is no token yet or it is in dispute.
+/// Sends the whole record, unless there is no token yet or it is in dispute. Until this run has read the
+/// server's copy, it is held back, and sent after the comparison.
 void UploadPlayerData(const Player& player);
 /// The same, with another handler for the reply.
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler);
