@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Figures.h"
+#include "Scenario.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 
@@ -15,6 +16,23 @@ struct Ratio {
 
 std::map<std::string, double> figures;
 std::map<std::string, Ratio> ratios;
+
+/// What the game promises, at 540×960 on the software renderer.
+const std::map<std::string, double> limits = {
+    {"play_frame_ratio", 2}, {"home_frame_ratio", 2},      {"worst_frame_ratio", 4},
+    {"step_p99_us", 500},    {"headless_us_per_step", 55}, {"first_frame_ms", 400},
+    {"scene_load_ms", 100},  {"peak_rss_mb", 250},         {"rss_growth_percent", 2},
+};
+
+void printFigures() {
+    fmt::print("\n{:<36}{:>14}{:>10}\n", "Figure", "Value", "At most");
+    for (const auto& [name, value] : figures) {
+        fmt::print("{:<36}{:>14.3f}", name, value);
+        if (const auto limit = limits.find(name); limit != limits.end())
+            fmt::print("{:>10}{}", limit->second, value > limit->second ? "  over" : "");
+        fmt::print("\n");
+    }
+}
 
 /// Collects the counters. A benchmark that gives no figure of its own is listed with its time for one iteration.
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -54,20 +72,21 @@ void reportRatio(const std::string& name, const std::string& figure, const std::
 }
 
 int main(int argc, char** argv) {
+    logs::setPrintedLevel(logs::Level::Warning);
+    if (argc == 3 && std::string_view(argv[1]) == Scenario::option) return Scenario::play(argv[2]);
+
     benchmark::Initialize(&argc, argv);
     constexpr std::string_view fileOption = "--figures=";
     const bool writesFile = argc == 2 && std::string_view(argv[1]).starts_with(fileOption);
     if (!writesFile && benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
 
-    logs::setPrintedLevel(logs::Level::Warning);
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto& [name, ratio] : ratios)
         if (figures.contains(ratio.figure) && figures.contains(ratio.baseline))
             reportFigure(name, figures[ratio.figure] / figures[ratio.baseline]);
 
-    fmt::print("\n{:<36}{:>14}\n", "Figure", "Value");
-    for (const auto& [name, value] : figures) fmt::print("{:<36}{:>14.3f}\n", name, value);
+    printFigures();
     if (writesFile) files::write(argv[1] + fileOption.size(), nlohmann::json(figures).dump(2) + '\n');
     return logs::errorCount() == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Figures.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,7 +44,10 @@ void drawFloor(benchmark::State& state) {
     DrawList list;
     renderer::record(list, {width, height});
     GlDevice& device = GlDevice::current();
-    device.draw(list, {{0, 0}, {width, height}});
+    do {
+        device.textures.beginFrame();
+        device.draw(list, {{0, 0}, {width, height}});
+    } while (device.textures.hasPutOff());
     for (auto _ : state) {
         for (const DrawList::Batch& batch : list.batches()) {
             device.textures.bind(*batch.page, batch.level);
@@ -59,6 +63,8 @@ void drawScene(benchmark::State& state) {
     const Offscreen target(width, height);
     renderer::drawFrame(width, height);
     for (auto _ : state) {
+        // A still picture would not be drawn again.
+        Camera::main()->halfHeight = frame::count() % 2 ? 9.6f : 9.599f;
         frame::step();
         renderer::drawFrame(width, height);
         glFinish();

@@ -14,6 +14,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 # Debian's CMake packages for these two are broken or missing.
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/window/Window.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     app.add_option("--server", server, "The game server's URL (default: the embedded stand-in)");
     app.add_flag("--offline", Settings::offline, "Plays as if there were no network");
     app.add_option("--size", size, "The window, as WxH")->capture_default_str();
+    app.add_flag_callback("--verbose", [] { logs::setPrintedLevel(logs::Level::Info); }, "Prints the whole log");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -8,6 +8,7 @@
 COMPONENT(JewelObj) {
     FIELD(render);
     OPTIONAL_FIELD(show);
+    OPTIONAL_FIELD(jewelMove);  // It points back: only as a field is it let go of when the scene is left.
 }
 
 void JewelObj::onCreate() {

@@ -121,7 +121,7 @@ void Driver::launch() {
 
 void Driver::advance() {
     const auto began = std::chrono::steady_clock::now();
-    frame::step();
+    options().runFrame ? options().runFrame() : frame::step();
     if (state_->window) {
         state_->window->pumpEvents(false);
         state_->window->present();

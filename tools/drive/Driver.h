@@ -27,6 +27,8 @@ struct DriverOptions {
     bool failOnErrors = true;
     /// Where screenshots with a relative path go.
     std::filesystem::path shotFolder;
+    /// Takes the place of `frame::step`, and must call it: a benchmark times and draws its frames here.
+    std::function<void()> runFrame;
 };
 
 /// The real game, steered through real pointer events. It keeps state in statics, so a process makes one driver.

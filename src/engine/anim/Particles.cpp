@@ -58,6 +58,28 @@ Vec2 heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
 
+/// Counts the particles on the screen. Among hundreds nobody misses a few, so bursts grow thinner there.
+class Crowd {
+public:
+    void add(std::size_t drawn) {
+        if (std::exchange(frame_, frame::count()) != frame::count()) before_ = std::exchange(now_, 0);
+        now_ += static_cast<int>(drawn);
+    }
+
+    int thinned(int burst) const {
+        const int size = frame::count() - frame_ > recentFrames ? 0 : std::max(before_, now_);
+        return size <= roomy ? burst : (burst * roomy + size - 1) / size;
+    }
+
+private:
+    static constexpr int roomy = 250, recentFrames = 6;
+
+    long frame_ = 0;
+    int before_ = 0, now_ = 0;
+};
+
+Crowd crowd;
+
 struct Flight {
     Vec2 offset, velocity;
 };
@@ -131,7 +153,7 @@ int Particles::simulate() {
 /// Emits what the round that began at `start` bears after `from` and up to `to`.
 void Particles::emitRound(double start, double from, double to) {
     if (from < start && start <= to)
-        for (int i = 0; i < burst; ++i) emit(start);
+        for (int left = crowd.thinned(burst); left > 0; --left) emit(start);
     if (rate <= 0) return;
     if (duration > 0) to = std::min(to, start + duration);
     const auto bornBy = [&](double time) { return static_cast<long>(std::floor(std::max(time - start, 0.0) * rate)); };
@@ -166,6 +188,7 @@ void Particles::emit(double birth) {
 
 void Particles::draw(Painter& painter) {
     if (simulate() == 0) return;
+    crowd.add(live_.size());
     painter.setBlend(blend);
     if (world) painter.setTransform(Mat4(1));
     for (const Particle& particle : live_) paint(painter, particle);

@@ -85,3 +85,12 @@ void DrawList::addTriangles(const Source& source, std::span<const Point> points)
     batch.count += static_cast<int>(points.size());
     points_.insert(points_.end(), points.begin(), points.end());
 }
+
+void DrawList::addBatch(Batch like, std::span<const Point> points) {
+    if (points.empty()) return;
+    like.scissor = scissor_;
+    like.first = static_cast<int>(points_.size());
+    like.count = static_cast<int>(points.size());
+    batches_.push_back(like);
+    points_.insert(points_.end(), points.begin(), points.end());
+}

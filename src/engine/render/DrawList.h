@@ -49,6 +49,8 @@ public:
     /// The corners go round the quad. One that is solid and fills the surface drops all that came before it.
     void addQuad(const Source& source, const std::array<Point, 4>& corners);
     void addTriangles(const Source& source, std::span<const Point> points);
+    /// One draw call with the settings of `like`, but not its scissor.
+    void addBatch(Batch like, std::span<const Point> points);
 
     Vec2 surfaceSize() const { return size_; }
     const std::vector<Point>& points() const { return points_; }

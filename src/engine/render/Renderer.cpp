@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/KeptFrame.h"
 #include "engine/render/gl/Offscreen.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/scene/ComponentType.h"
@@ -76,10 +77,17 @@ void drawFrame(int pixelWidth, int pixelHeight) {
     const Rect area = screen::fitInto(pixelWidth, pixelHeight);
     const Ref<Camera> camera = Camera::main();
 
+    device.textures.beginFrame();
     record(list, area.size());
     if (area.size() != surface.size()) device.clear(surface, barColor);
-    if (!list.coversSurface()) device.clear(area, camera ? camera->background : barColor);
-    device.draw(list, area);
+    const Color background = camera ? camera->background : barColor;
+    if (KeptFrame::paysOff()) {
+        static KeptFrame kept;
+        kept.draw(list, background, area);
+    } else {
+        if (!list.coversSurface()) device.clear(area, background);
+        device.draw(list, area);
+    }
 
     if (const float bulge = camera ? camera->imageEffect.getFloat("_Bulge") : 0; bulge != 0) {
         static const Sprite frame = frameSprite("frame");
@@ -88,12 +96,12 @@ void drawFrame(int pixelWidth, int pixelHeight) {
         device.draw(list, area);
     }
     if (std::exchange(captureWanted, false)) device.textures.copyFromFramebuffer(captureSprite().page(), area);
-    device.textures.endFrame();
 }
 
 Screenshot screenshot(int pixelWidth, int pixelHeight) {
     const Offscreen target(pixelWidth, pixelHeight);
     drawFrame(pixelWidth, pixelHeight);
+    while (GlDevice::current().textures.hasPutOff()) drawFrame(pixelWidth, pixelHeight);
     return target.read();
 }
 

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -96,11 +98,14 @@ void Window::present() {
 
 void Window::run() {
     StepPacer pacer(secondsNow());
+    bool hasShown = false;
     while (!frame::quitRequested()) {
         std::this_thread::sleep_for(std::chrono::duration<double>(pacer.secondsUntilStep(secondsNow())));
         pumpEvents();
         const int steps = pacer.takeSteps(secondsNow());
         for (int i = 0; i < steps && !frame::quitRequested(); ++i) frame::step();
-        if (steps > 0) present();
+        if (steps == 0) continue;
+        present();
+        if (!std::exchange(hasShown, true)) logs::info("the first frame is shown");
     }
 }

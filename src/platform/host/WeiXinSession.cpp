@@ -50,7 +50,7 @@ bool storeTokens(const std::string& text) {
 
 void fetchAvatar(const std::string& address) {
     http::get(address, [](const http::Reply& reply) {
-        const Sprite picture = reply.ok() ? pictureFromBytes(reply.body, dataFolder::path() / "avatar.png") : Sprite();
+        const Sprite picture = reply.ok() ? pictureFromBytes(reply.body, dataFolder::path() / "avatar.page") : Sprite();
         if (!picture) return;
         logs::info("微信头像下载成功！");
         DataBaseLoad::WXimage = DataBaseLoad::PPTouXiang = picture;

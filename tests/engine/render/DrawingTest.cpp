@@ -150,3 +150,32 @@ TEST(Drawing, CentresTextInsideItsOutline) {
     EXPECT_LE(glm::distance(fill.min - 10.f, outline.min), 1);
     EXPECT_LE(glm::distance(fill.max + 10.f, outline.max), 1);
 }
+
+TEST(Drawing, AFrameIsTheSameWhateverCameBeforeIt) {
+    load(square(R"(name="wall" color="#00f" pos="0 -4")", "10.8 10") +
+         square(R"(name="glass" color="#ffffff80" pos="1.3 0.4")", "7") +
+         square(R"(name="turned" color="#ff000080" rot="30")", "5") +
+         R"(<SpriteRenderer name="heart" sprite="kit/heart" drawSize="4"/>)" +
+         square(R"(name="lid" color="#0f0" pos="-2 5")", "3"));
+    const auto named = [](const char* name) { return scenes::root().at<SpriteRenderer>(name); };
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { named("heart")->drawSize = Vec2(6.3f); },
+        [&] { named("lid")->color = Color::hex(0xffff00); },
+        [&] { named("turned")->sortingOrder = 1; },
+        [&] { named("heart")->grey = 1; },
+        [&] { named("glass")->setEnabled(false); },
+        [&] { Camera::main()->background = Color::hex(0x808080); },
+    };
+    shoot();
+    for (const auto& change : changes) {
+        change();
+        const Screenshot next = shoot();
+        // Another size leaves nothing to build on.
+        renderer::screenshot(54, 96);
+        const Screenshot afresh = shoot();
+        int unlike = 0;
+        for (std::size_t i = 0; i < next.bytes.size(); ++i) unlike += std::abs(next.bytes[i] - afresh.bytes[i]) > 8;
+        EXPECT_EQ(unlike, 0) << "after change " << &change - changes;
+    }
+}

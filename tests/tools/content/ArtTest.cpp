@@ -2,6 +2,7 @@
 #include "content/art/PageLayout.h"
 #include "content/art/Parameters.h"
 #include "content/art/Picture.h"
+#include "engine/assets/PageFile.h"
 #include "engine/assets/Sprite.h"
 #include "support/ExpectedErrors.h"
 #include "tools/content/ContentFolder.h"
@@ -19,9 +20,10 @@ protected:
     /// 0xAARRGGBB at a fraction of the sprite's size from its top left, read from its page as a renderer would.
     static std::uint32_t pixel(std::string_view path, Vec2 at) {
         const Sprite sprite = Sprite::load(path);
-        const Picture page = Picture::fromPng(sprite.page().file);
-        const glm::ivec2 texel = (sprite.uv().min + at * sprite.uv().size()) * Vec2(page.size());
-        return page.at(texel.x, texel.y);
+        pagefile::Pixels page;
+        pagefile::read(sprite.page().file, 0, page);
+        const glm::ivec2 texel = (sprite.uv().min + at * sprite.uv().size()) * Vec2(page.width, page.height);
+        return page.values.at(texel.y * page.width + texel.x);
     }
 };
 

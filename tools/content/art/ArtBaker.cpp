@@ -8,6 +8,7 @@
 #include "content/art/Picture.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
+#include "engine/assets/PageFile.h"
 
 namespace fs = std::filesystem;
 
@@ -57,7 +58,7 @@ private:
     struct Page {
         PageLayout layout;
         std::vector<Rendering*> renderings;
-        fs::path png;
+        fs::path file;
     };
 
     void renderSprites() {
@@ -114,11 +115,13 @@ private:
             contents += fmt::format("{} {} {}\n", each->png.filename().string(), each->corner.x, each->corner.y);
         const std::string key = cacheKey(contents);
 
-        page.png = workshop_.cached("pages", key + ".png", [&](const fs::path& file) {
+        page.file = workshop_.cached("pages", key + ".page", [&](const fs::path& file) {
             Picture picture(page.layout.size);
             for (const Rendering* each : page.renderings)
                 picture.paste(Picture::fromPng(each->png), each->corner, page.layout.gutter);
-            picture.savePng(file);
+            const glm::ivec2 size = picture.size();
+            const std::uint32_t* pixels = &picture.at(0, 0);
+            pagefile::write(file, {size.x, size.y, {pixels, pixels + size.x * size.y}});
         });
         const std::string opacity = files::read(workshop_.cached("pages", key + ".opaque", [&](const fs::path& file) {
             std::string flags;
@@ -132,9 +135,9 @@ private:
         std::string index;
         std::set<fs::path> pageFiles;
         for (const Page& page : pages_) {
-            index += fmt::format("page\tpages/{} {} {}\n", page.png.filename().string(), page.layout.size.x,
+            index += fmt::format("page\tpages/{} {} {}\n", page.file.filename().string(), page.layout.size.x,
                                  page.layout.size.y);
-            pageFiles.insert(page.png);
+            pageFiles.insert(page.file);
         }
         std::vector<BakedSprite> baked;
         for (const SpriteRecipe& recipe : sheets_.recipes()) {

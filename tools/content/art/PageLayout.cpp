@@ -10,7 +10,8 @@ namespace {
 
 /// The renderer also samples pages at a quarter of their size: a whole texel of that must lie between two sprites.
 constexpr int gutter = 4;
-constexpr int largestSide = 2048, largestSharedArea = 512 * 512;
+/// A page is loaded whole, so small ones keep down what a scene holds and never shows.
+constexpr int largestSide = 1024, largestSharedArea = 512 * 512;
 
 bool pack(std::vector<stbrp_rect>& boxes, int width) {
     std::vector<stbrp_node> nodes(width);
@@ -19,16 +20,23 @@ bool pack(std::vector<stbrp_rect>& boxes, int width) {
     return stbrp_pack_rects(&packer, boxes.data(), static_cast<int>(boxes.size())) != 0;
 }
 
-/// Takes the boxes that fit out of `boxes`.
-PageLayout fillPage(std::vector<stbrp_rect>& boxes) {
-    for (int width = 128; !pack(boxes, width) && width < largestSide;) width *= 2;
+/// Takes the first boxes out of `waiting`, for as long as they fit: what is written together is mostly seen together.
+PageLayout fillPage(std::vector<stbrp_rect>& waiting) {
+    std::vector<stbrp_rect> boxes;
+    for (const stbrp_rect& box : waiting) {
+        boxes.push_back(box);
+        if (pack(boxes, largestSide)) continue;
+        boxes.pop_back();
+        break;
+    }
+    waiting.erase(waiting.begin(), waiting.begin() + std::ssize(boxes));
+
+    for (int width = 128; !pack(boxes, width);) width *= 2;
     PageLayout page{.gutter = gutter};
     for (const stbrp_rect& box : boxes) {
-        if (!box.was_packed) continue;
         page.places.push_back({static_cast<std::size_t>(box.id), glm::ivec2(box.x, box.y) + gutter});
         page.size = glm::max(page.size, glm::ivec2(box.x + box.w, box.y + box.h));
     }
-    std::erase_if(boxes, [](const stbrp_rect& box) { return box.was_packed; });
     return page;
 }
 

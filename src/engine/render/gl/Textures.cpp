@@ -2,45 +2,26 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
-#include <SDL_image.h>
+#include <malloc.h>
 
-#include <future>
-#include <map>
-#include <memory>
+#include <algorithm>
+#include <utility>
 
+#include "engine/assets/PageFile.h"
 #include "engine/base/Log.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
 
-constexpr long framesBeforeRelease = 180;
+static_assert(DrawList::levelCount == pagefile::levelCount);
 
-struct FreeSurface {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
-using Levels = std::array<Surface, DrawList::levelCount>;
-
-Surface checked(SDL_Surface* surface, const std::string& file) {
-    if (!surface) fail("cannot read {}: {}", file, SDL_GetError());
-    return Surface(surface);
-}
-
-Levels decode(const std::string& file) {
-    constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    Levels levels;
-    levels[0] = checked(SDL_ConvertSurfaceFormat(checked(IMG_Load(file.c_str()), file).get(), format, 0), file);
-    SDL_Surface& full = *levels[0];
-    SDL_PremultiplyAlpha(full.w, full.h, format, full.pixels, full.pitch, format, full.pixels, full.pitch);
-    for (std::size_t i = 1; i < levels.size(); ++i) {
-        SDL_Surface* larger = levels[i - 1].get();
-        levels[i] =
-            checked(SDL_CreateRGBSurfaceWithFormat(0, (larger->w + 1) / 2, (larger->h + 1) / 2, 32, format), file);
-        SDL_SoftStretchLinear(larger, nullptr, levels[i].get(), nullptr);
-    }
-    return levels;
-}
+/// Beyond this, textures that are out of use make way for new ones. Those in use stay, however many they are.
+constexpr std::size_t budget = 40 << 20;
+/// A texture is in use for this long after the scene last drew it, so that what blinks is not loaded over and over.
+constexpr long framesInUse = 60;
+/// Once a frame has loaded this much, large textures wait for the next, and the level below stands in for them.
+constexpr std::size_t loadedInOneFrame = 4 << 20, worthPuttingOff = 1 << 20;
 
 }  // namespace
 
@@ -57,30 +38,89 @@ unsigned makeTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
+Textures::Textures() {
+    // A software rasteriser's textures come from malloc. Unless they get mappings of their own, loading and dropping
+    // them leaves the heap full of holes, and the process grows with every scene.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+}
+
 void Textures::addBlank(const SpritePage& page) {
-    if (entries_.contains(&page)) return;
+    const auto [entry, isNew] = entries_.try_emplace({&page, 0});
+    if (!isNew) return;
     const std::vector<std::uint32_t> clear(page.width * page.height);
-    entries_[&page].levels[0] = makeTexture(page.width, page.height, clear.data());
+    entry->second.texture = makeTexture(page.width, page.height, clear.data());
+}
+
+void Textures::makeRoom() {
+    std::size_t total = 0;
+    std::multimap<long, Key> idle;
+    for (const auto& [key, entry] : entries_) {
+        if (key.page->file.empty()) continue;
+        total += key.bytes();
+        if (entry.lastScene != scenes::loadCount() || frame_ - entry.lastFrame > framesInUse)
+            idle.emplace(entry.lastFrame, key);
+    }
+    for (const auto& [lastFrame, key] : idle) {
+        if (total <= budget) break;
+        total -= key.bytes();
+        glDeleteTextures(1, &entries_.at(key).texture);
+        entries_.erase(key);
+    }
+}
+
+Textures::Entry& Textures::use(const Key& key) {
+    Entry& entry = entries_[key];
+    entry.lastFrame = frame_;
+    entry.lastScene = scenes::loadCount();
+    return entry;
+}
+
+void Textures::load(const Key& key) {
+    Entry& entry = use(key);
+    if (std::exchange(entry.loaded, true)) return;
+    loadedInFrame_ += key.bytes();
+    logs::guarded("sprite page", [&] {
+        // Kept, because touching fresh memory takes longer than unpacking into it.
+        static pagefile::Pixels pixels;
+        pagefile::read(key.page->file, key.level, pixels);
+        entry.texture = makeTexture(pixels.width, pixels.height, pixels.values.data());
+    });
+}
+
+void Textures::loadOrPutOff(const Key& key) {
+    Entry& entry = use(key);
+    if (loadedInFrame_ >= loadedInOneFrame && key.bytes() > worthPuttingOff && key.level + 1 < DrawList::levelCount) {
+        entry.putOff = hasPutOff_ = true;
+        load({key.page, key.level + 1});
+    } else {
+        if (std::exchange(entry.putOff, false)) ++revision_;
+        load(key);
+    }
+}
+
+void Textures::beginFrame() {
+    ++frame_;
+    loadedInFrame_ = 0;
+    hasPutOff_ = false;
 }
 
 void Textures::prepare(const DrawList& list) {
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
-    std::map<const SpritePage*, std::future<Levels>> loading;
+    std::vector<Key> missing;
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.page) continue;
         if (batch.page->file.empty())
             addBlank(*batch.page);
-        else if (entries_.try_emplace(batch.page).second)
-            loading[batch.page] = std::async(std::launch::async, decode, batch.page->file);
+        else if (const Key key{batch.page, batch.level}; !use(key).loaded)
+            missing.push_back(key);
     }
-    for (auto& job : loading) {
-        logs::guarded("sprite page", [&] {
-            const Levels levels = job.second.get();
-            for (std::size_t i = 0; i < levels.size(); ++i)
-                entries_[job.first].levels[i] = makeTexture(levels[i]->w, levels[i]->h, levels[i]->pixels);
-        });
-    }
+    if (!missing.empty()) makeRoom();
+    for (const Key& key : missing)
+        if (!entries_.at(key).loaded) loadOrPutOff(key);
+
     for (const GlyphAtlas::Patch& patch : GlyphAtlas::shared().takePatches()) {
+        // The atlas has begun this page, perhaps over again.
+        if (patch.x == 0 && patch.y == 0) ++revision_;
         addBlank(*patch.page);
         bind(*patch.page, 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
@@ -89,27 +129,21 @@ void Textures::prepare(const DrawList& list) {
 }
 
 void Textures::bind(const SpritePage& page, int level) {
-    Entry& entry = entries_.at(&page);
-    entry.lastFrame = frame_;
-    glBindTexture(GL_TEXTURE_2D, entry.levels[level]);
+    const Entry& entry = entries_.at({&page, level});
+    glBindTexture(GL_TEXTURE_2D, (entry.putOff && !entry.loaded ? entries_.at({&page, level + 1}) : entry).texture);
 }
 
 void Textures::copyFromFramebuffer(const SpritePage& page, const Rect& area) {
+    ++revision_;
     addBlank(page);
     bind(page, 0);
     const glm::ivec4 box(area.min, area.size());
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, box.x, box.y, box.z, box.w, 0);
 }
 
-void Textures::endFrame() {
-    if (scene_ != scenes::loadCount()) {
-        scene_ = scenes::loadCount();
-        sceneBegan_ = frame_;
-    }
-    if (++frame_ != sceneBegan_ + framesBeforeRelease) return;
-    std::erase_if(entries_, [&](const auto& item) {
-        const bool unused = !item.first->file.empty() && item.second.lastFrame < sceneBegan_;
-        if (unused) glDeleteTextures(DrawList::levelCount, item.second.levels.data());
-        return unused;
-    });
+unsigned Textures::renew(const SpritePage& page) {
+    ++revision_;
+    unsigned& texture = entries_[{&page, 0}].texture;
+    glDeleteTextures(1, &texture);
+    return texture = makeTexture(page.width, page.height, nullptr);
 }

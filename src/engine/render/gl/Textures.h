@@ -1,37 +1,59 @@
 #pragma once
 
-#include <array>
-#include <unordered_map>
+#include <cstddef>
+#include <map>
 
 #include "engine/render/DrawList.h"
 
 /// A new, bound texture. Pixels are premultiplied 0xAARRGGBB, or null to leave them undefined.
 unsigned makeTexture(int width, int height, const void* pixels);
 
-/// The OpenGL textures of sprite pages, made when a page is first drawn.
+/// The OpenGL textures of sprite pages. Each level of a page is loaded when it is first drawn, and may go again when
+/// others need its room.
 ///
-/// The smaller copies of a page are textures of their own and not mipmaps: the painter picks one for each sprite,
-/// which spares a software rasteriser working that out for each pixel.
+/// The levels are textures of their own and not mipmaps: the painter picks one for each sprite, which spares a
+/// software rasteriser working that out for each pixel, and most pages are only ever needed at one size.
 class Textures {
 public:
-    /// Loads the pages that the list needs, side by side, and copies in new glyphs.
+    Textures();
+
+    void beginFrame();
+    /// Loads what the list needs, and copies in new glyphs.
     void prepare(const DrawList& list);
-    /// Only for a page that `prepare` has seen.
+    /// Only for what `prepare` has just seen.
     void bind(const SpritePage& page, int level);
     void copyFromFramebuffer(const SpritePage& page, const Rect& area);
-    /// Some frames after a scene change, lets go of the pages that the new scene has not drawn.
-    void endFrame();
+    /// Gives a page without a file a new texture of its present size, to be drawn on.
+    unsigned renew(const SpritePage& page);
+    /// Changes whenever pixels that may have been drawn are replaced.
+    int revision() const { return revision_; }
+    /// Whether this frame shows some page less sharply than it should. The next frames catch up.
+    bool hasPutOff() const { return hasPutOff_; }
 
 private:
+    struct Key {
+        const SpritePage* page;
+        int level;
+
+        auto operator<=>(const Key&) const = default;
+        std::size_t bytes() const { return std::size_t{4} * page->width * page->height >> 2 * level; }
+    };
     struct Entry {
-        std::array<unsigned, DrawList::levelCount> levels{};
+        unsigned texture = 0;
+        bool loaded = false, putOff = false;
         long lastFrame = 0;
+        int lastScene = 0;
     };
 
     void addBlank(const SpritePage& page);
+    void makeRoom();
+    Entry& use(const Key& key);
+    void load(const Key& key);
+    void loadOrPutOff(const Key& key);
 
-    std::unordered_map<const SpritePage*, Entry> entries_;
+    std::map<Key, Entry> entries_;
     long frame_ = 0;
-    long sceneBegan_ = 0;
-    int scene_ = 0;
+    std::size_t loadedInFrame_ = 0;
+    bool hasPutOff_ = false;
+    int revision_ = 0;
 };

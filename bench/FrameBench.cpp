@@ -1,0 +1,78 @@
+// Whole frames of the real game: one step and its drawing.
+
+#include "Scenario.h"
+#include "Stage.h"
+#include "core/DataLoader.h"
+#include "drive/Home.h"
+#include "drive/Levels.h"
+#include "play/GameController.h"
+#include "support/TestLevel.h"
+
+namespace {
+
+bool isResolving() {
+    return !levels::takesInput();
+}
+
+/// The frames from each of the bot's swaps until the board is still again.
+Scenario::Figures cascades() {
+    Stage stage;
+    stage.game.run("level 14");
+    Timings frames = stage.timeFrames([&] { stage.game.run("bot --moves 8"); }, isResolving);
+    return {{"play_frame_ms", frames.median()}};
+}
+
+/// Two colour pieces are swapped in the middle of a full board, three times over.
+Scenario::Figures wholeBoardClears() {
+    Stage stage;
+    constexpr int colourPiece = 51;
+    TestLevel{.pieces =
+                  fmt::format("{0} / . . . . {1} {1} . . . / {0}", TestLevel::randomPieces(boardSize, 4), colourPiece)}
+        .install();
+    bool clearing = false;
+    const auto clearBoards = [&] {
+        for (int round = 0; round < 3; ++round) {
+            stage.game.run("level test 14");
+            clearing = true;
+            stage.game.run("swap 4 4 5 4\nsettle");
+            clearing = false;
+            if (controller().Target[0].count > 990) fail("the swap did not clear the board");
+        }
+    };
+    return {{"worst_frame_ms", stage.timeFrames(clearBoards, [&] { return clearing; }).percentile(99)}};
+}
+
+/// Every task is done. The slower of two views counts: the one the player arrives at, and the whole house.
+Scenario::Figures furnishedHouse() {
+    Stage stage;
+    DataLoader::loadWithoutScene();
+    storePlayerAt(DataLoader::MyData.size(), DataLoader::MyTaskData.size());
+    enterHome(stage.game);
+    const auto medianFrame = [&] {
+        stage.game.wait(1);
+        return stage.timeFrames([&] { stage.game.wait(5); }).median();
+    };
+    const double near = medianFrame();
+    stage.game.run("pinch 0.3");
+    return {{"home_frame_ms", std::max(near, medianFrame())}};
+}
+
+/// The first time is the slowest: nothing of either scene has been read, built or drawn before.
+Scenario::Figures sceneLoads() {
+    Stage stage;
+    stage.game.run("until StartButton");
+    storePlayerAt(40, DataLoader::MyTaskData.size() - 1);
+    const double home = stage.timeFrames([&] { stage.game.run("home\nwait 1"); }).longest();
+    const double level = stage.timeFrames([&] { stage.goToLevel(); }).longest();
+    const double back = stage.timeFrames([&] { stage.goHome(); }).longest();
+    return {{"home_load_ms", std::max(home, back)},
+            {"level_load_ms", level},
+            {"scene_load_ms", std::max({home, level, back})}};
+}
+
+const Scenario play("play_frame", cascades, Scenario::Offscreen, {{"play_frame_ratio", "play_frame_ms"}});
+const Scenario worst("worst_frame", wholeBoardClears, Scenario::Offscreen, {{"worst_frame_ratio", "worst_frame_ms"}});
+const Scenario home("home_frame", furnishedHouse, Scenario::Offscreen, {{"home_frame_ratio", "home_frame_ms"}});
+const Scenario loads("scene_load", sceneLoads);
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "engine/render/Repainter.h"
+
+#include <algorithm>
+#include <bit>
+#include <string_view>
+
+namespace {
+
+using Point = DrawList::Point;
+using Batch = DrawList::Batch;
+/// One bit for each tile of a row.
+using TileRow = std::uint64_t;
+
+constexpr int smallestTile = 16, mostColumns = 63;
+
+/// An upright rectangle (six points) or a triangle.
+struct Shape {
+    const Batch* batch;
+    std::span<const Point> points;
+    /// What it can paint, in whole pixels, and the tiles of that: from `first` up to `end`.
+    Rect box;
+    glm::ivec2 first, end;
+
+    bool isUpright() const { return points.size() == 6; }
+};
+
+struct Grid {
+    int side, columns, rows;
+
+    explicit Grid(glm::ivec2 size)
+        : side(std::max(smallestTile, size.x / mostColumns + 1)),
+          columns((size.x + side - 1) / side),
+          rows((size.y + side - 1) / side) {}
+
+    template <class Visit>
+    void forTiles(glm::ivec2 first, glm::ivec2 end, Visit visit) const {
+        for (int y = first.y; y < end.y; ++y)
+            for (int x = first.x; x < end.x; ++x) visit(y * columns + x, x, y);
+    }
+};
+
+bool isUprightQuad(std::span<const Point> p) {
+    if (p.size() < 6 || p[3].position != p[0].position || p[4].position != p[2].position) return false;
+    const auto upright = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return b == Vec2(c.x, a.y) && d == Vec2(a.x, c.y); };
+    return upright(p[0].position, p[1].position, p[2].position, p[5].position) &&
+           upright(p[0].uv, p[1].uv, p[2].uv, p[5].uv) && p[3].uv == p[0].uv && p[4].uv == p[2].uv &&
+           std::all_of(p.begin(), p.begin() + 6, [&](const Point& point) { return point.color == p[0].color; });
+}
+
+void addShapes(const DrawList& list, const Grid& grid, std::vector<Shape>& shapes) {
+    for (const Batch& batch : list.batches()) {
+        const Vec2 low(batch.scissor.x, batch.scissor.y), high = low + Vec2(batch.scissor.z, batch.scissor.w);
+        for (auto left = std::span(list.points()).subspan(batch.first, batch.count); !left.empty();) {
+            const auto points = left.first(isUprightQuad(left) ? 6 : 3);
+            left = left.subspan(points.size());
+            const Vec2 a = points[0].position, b = points[1].position, c = points[2].position;
+            const Rect box{glm::max(low, glm::floor(glm::min(a, glm::min(b, c)))),
+                           glm::min(high, glm::ceil(glm::max(a, glm::max(b, c))))};
+            if (box.min.x < box.max.x && box.min.y < box.max.y)
+                shapes.push_back({&batch, points, box, glm::ivec2(box.min) / grid.side,
+                                  (glm::ivec2(box.max) + grid.side - 1) / grid.side});
+        }
+    }
+}
+
+/// For each tile, the last shape that hides all before it.
+std::vector<std::size_t> lowestSeen(const std::vector<Shape>& shapes, const Grid& grid, Vec2 size) {
+    std::vector<std::size_t> lowest(grid.columns * grid.rows);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        if (shape.batch->blended || !shape.isUpright()) continue;
+        const Vec2 a = shape.points[0].position, c = shape.points[2].position;
+        const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
+        grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+            const Vec2 low = Vec2(x, y) * static_cast<float>(grid.side), high = glm::min(low + Vec2(grid.side), size);
+            if (solid.min.x <= low.x && solid.min.y <= low.y && solid.max.x >= high.x && solid.max.y >= high.y)
+                lowest[tile] = i;
+        });
+    }
+    return lowest;
+}
+
+std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
+    return (std::rotl(digest, 23) ^ more) * 0x9e3779b97f4a7c15;
+}
+
+template <class T>
+std::uint64_t digestOf(const T* values, std::size_t count = 1) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(values), count * sizeof(T)});
+}
+
+std::uint64_t lookOf(const Shape& shape) {
+    const Batch& batch = *shape.batch;
+    const std::uint64_t source = batch.page ? (batch.page->id + 1) * DrawList::levelCount + batch.level : 0;
+    return mixed(mixed(mixed(digestOf(shape.points.data(), shape.points.size()), digestOf(&shape.box)), source),
+                 digestOf(&batch.effect));
+}
+
+void addClippedRectangle(std::span<const Point> quad, const Rect& area, std::vector<Point>& out) {
+    const Point &from = quad[0], &to = quad[2];
+    const Vec2 a = glm::clamp(from.position, area.min, area.max), c = glm::clamp(to.position, area.min, area.max);
+    if (a.x == c.x || a.y == c.y) return;
+    const Vec2 uvPerPixel = (to.uv - from.uv) / (to.position - from.position);
+    for (const Vec2& corner : {a, Vec2(c.x, a.y), c, a, c, Vec2(a.x, c.y)})
+        out.push_back({corner, from.uv + (corner - from.position) * uvPerPixel, from.color});
+}
+
+/// Gives the same point whichever way round the edge runs, so that neighbouring triangles leave no crack.
+Point crossing(Point a, Point b, int axis, float line) {
+    if (a.position[axis] > b.position[axis]) std::swap(a, b);
+    const float share = (line - a.position[axis]) / (b.position[axis] - a.position[axis]);
+    Point point{glm::mix(a.position, b.position, share), glm::mix(a.uv, b.uv, share)};
+    point.position[axis] = line;
+    for (int i = 0; i < 4; ++i) point.color[i] = roundToInt(a.color[i] + (b.color[i] - a.color[i]) * share);
+    return point;
+}
+
+void addClippedTriangle(std::span<const Point> triangle, const Rect& area, std::vector<Point>& out) {
+    static std::vector<Point> polygon, kept;
+    polygon.assign(triangle.begin(), triangle.end());
+    for (int side = 0; side < 4; ++side) {
+        const int axis = side % 2;
+        const float line = side < 2 ? area.min[axis] : area.max[axis];
+        const auto inside = [&](const Point& p) {
+            return side < 2 ? p.position[axis] >= line : p.position[axis] <= line;
+        };
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Point &point = polygon[i], &next = polygon[(i + 1) % polygon.size()];
+            if (inside(point)) kept.push_back(point);
+            if (inside(point) != inside(next)) kept.push_back(crossing(point, next, axis, line));
+        }
+        polygon.swap(kept);
+    }
+    for (std::size_t i = 2; i < polygon.size(); ++i) out.insert(out.end(), {polygon[0], polygon[i - 1], polygon[i]});
+}
+
+/// Adds the parts of the shape that lie on the tiles in `wanted`, in few rectangles, and leaves `wanted` empty.
+void addParts(const Shape& shape, const Grid& grid, std::vector<TileRow>& wanted, std::vector<Point>& out) {
+    for (int y = shape.first.y; y < shape.end.y; ++y) {
+        while (wanted[y]) {
+            const int x = std::countr_zero(wanted[y]), width = std::countr_one(wanted[y] >> x);
+            const TileRow run = ((TileRow{1} << width) - 1) << x;
+            int top = y;
+            for (; top < shape.end.y && (wanted[top] & run) == run; ++top) wanted[top] &= ~run;
+            const Rect area{glm::max(shape.box.min, Vec2(x * grid.side, y * grid.side)),
+                            glm::min(shape.box.max, Vec2((x + width) * grid.side, top * grid.side))};
+            (shape.isUpright() ? addClippedRectangle : addClippedTriangle)(shape.points, area, out);
+        }
+    }
+}
+
+/// Gathers shapes into few draw calls: each joins the earliest call of its kind that keeps it over what it overlaps.
+class Calls {
+public:
+    explicit Calls(const Grid& grid) : grid_(grid), lastCall_(grid.columns * grid.rows, -1) {}
+
+    bool paints(int tile) const { return lastCall_[tile] >= 0; }
+
+    std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
+        const auto forWanted = [&](auto visit) {
+            grid_.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+                if (tiles[y] >> x & 1) visit(lastCall_[tile]);
+            });
+        };
+        int index = 0;
+        forWanted([&](int last) { index = std::max(index, last); });
+        while (index < std::ssize(calls_) && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
+        if (index == std::ssize(calls_)) calls_.push_back({shape.batch});
+        forWanted([&](int& last) { last = index; });
+        return calls_[index].points;
+    }
+
+    void writeTo(DrawList& list, Vec2 size) const {
+        list.reset(size);
+        for (const Call& call : calls_) list.addBatch(*call.batch, call.points);
+    }
+
+private:
+    struct Call {
+        const Batch* batch;
+        std::vector<Point> points;
+    };
+
+    static bool drawsAlike(const Batch& a, const Batch& b) {
+        return a.page == b.page && a.level == b.level && a.effect == b.effect && a.blended == b.blended &&
+               a.tinted == b.tinted;
+    }
+
+    const Grid& grid_;
+    std::vector<int> lastCall_;
+    std::vector<Call> calls_;
+};
+
+DrawList plainFrame(Vec2 size, Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(roundToInt(clamp01(value) * 255)); };
+    const auto corner = [&](float x, float y) {
+        return Point{{x, y}, {}, {channel(color.r), channel(color.g), channel(color.b), 255}};
+    };
+    DrawList list;
+    list.reset(size);
+    list.addQuad({}, {corner(0, 0), corner(size.x, 0), corner(size.x, size.y), corner(0, size.y)});
+    return list;
+}
+
+}  // namespace
+
+void Repainter::plan(const DrawList& frame, Color background) {
+    const Vec2 size = frame.surfaceSize();
+    const Grid grid(size);
+    const DrawList backdrop = plainFrame(size, background);
+    std::vector<Shape> shapes;
+    shapes.reserve(frame.points().size() / 3 + 1);
+    addShapes(backdrop, grid, shapes);
+    addShapes(frame, grid, shapes);
+    const std::vector<std::size_t> lowest = lowestSeen(shapes, grid, size);
+
+    std::vector<std::uint64_t> looks(lowest.size());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::uint64_t look = lookOf(shapes[i]);
+        grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
+            if (i >= lowest[tile]) looks[tile] = mixed(looks[tile], look);
+        });
+    }
+    looks_.resize(looks.size());
+
+    Calls upright(grid), rest(grid);
+    std::vector<TileRow> early(grid.rows), late(grid.rows);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        bool anyEarly = false, anyLate = false;
+        grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+            if (i < lowest[tile] || looks[tile] == looks_[tile]) return;
+            const bool isLate = !shape.isUpright() || rest.paints(tile);
+            (isLate ? late : early)[y] |= TileRow{1} << x;
+            (isLate ? anyLate : anyEarly) = true;
+        });
+        if (anyEarly) addParts(shape, grid, early, upright.pointsFor(shape, early));
+        if (anyLate) addParts(shape, grid, late, rest.pointsFor(shape, late));
+    }
+    looks_ = std::move(looks);
+    upright.writeTo(upright_, size);
+    rest.writeTo(rest_, size);
+}

@@ -1,0 +1,46 @@
+#include "engine/render/gl/KeptFrame.h"
+
+#include <GLES2/gl2.h>
+
+#include <utility>
+
+#include "engine/render/gl/GlDevice.h"
+
+bool KeptFrame::paysOff() {
+    static const bool inSoftware =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    return inSoftware;
+}
+
+void KeptFrame::resize(Vec2 size) {
+    page_.width = size.x;
+    page_.height = size.y;
+    const unsigned texture = GlDevice::current().textures.renew(page_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+
+    const auto corner = [&](float x, float y) {
+        return DrawList::Point{Vec2(x, y) * size, {x, y}, {255, 255, 255, 255}};
+    };
+    picture_.reset(size);
+    picture_.addQuad({&page_}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+}
+
+void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) {
+    GlDevice& device = GlDevice::current();
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (picture_.surfaceSize() != area.size()) resize(area.size());
+
+    device.textures.prepare(frame);
+    if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
+    repainter_.plan(frame, background);
+    for (const DrawList* part : {&repainter_.upright(), &repainter_.rest()}) {
+        if (part->batches().empty()) continue;
+        device.draw(*part, {{0, 0}, area.size()});
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    device.draw(picture_, area);
+}
