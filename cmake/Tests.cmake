@@ -24,9 +24,12 @@ endif()
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.drive)
 foreach(journey ${journeys})
     get_filename_component(name ${journey} NAME_WE)
-    add_test(NAME Journey.${name} COMMAND orchard-drive ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    add_test(NAME Journey.${name} COMMAND orchard-drive journey ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+add_test(NAME Journey.controls COMMAND orchard-drive controls tests/journeys/screens.controls --jobs 2
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(Journey.controls PROPERTIES TIMEOUT 600)
 
 # So is every level: the bot must win it with the seed in its notes.
 file(GLOB level_notes CONFIGURE_DEPENDS content/levels/*/*/notes.md)

@@ -1,5 +1,6 @@
 #include "drive/Targets.h"
 
+#include "engine/base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Pointer.h"
 #include "engine/render/Screen.h"
@@ -44,6 +45,13 @@ List<Vec2> reachablePoints() {
     List<Vec2> points;
     collectReachable(scenes::root(), points);
     return points;
+}
+
+std::string whatCanBeTapped() {
+    List<std::string> names;
+    for (const Vec2& point : reachablePoints())
+        if (const Ref<Object> button = pointer::reachAt(point).tapped) names.add(button->path());
+    return names.empty() ? "no button" : join(names, ", ");
 }
 
 std::optional<std::string> textOf(const Object& object) {

@@ -69,13 +69,6 @@ List<Vec2> exitPoints() {
     return points;
 }
 
-std::string whatCanBeTapped() {
-    List<std::string> names;
-    for (const Vec2& point : targets::reachablePoints())
-        if (const Ref<Object> button = pointer::reachAt(point).tapped) names.add(button->path());
-    return names.empty() ? "no button" : join(names, ", ");
-}
-
 void checkStocks(int line) {
     for (const auto& [name, count] : stocks)
         if (DataLoader::player.*count < 0)
@@ -173,7 +166,7 @@ void Wanderer::findWayOut() {
     for (int tries = 0; scenes::loadCount() == loadsBefore && !homeAnswers(); ++tries) {
         if (tries == triesToGetOut)
             fail("with seed {}, after line {}, there is no way out of {}. A finger reaches {}", game_.options().seed,
-                 lines_, scenes::current(), whatCanBeTapped());
+                 lines_, scenes::current(), targets::whatCanBeTapped());
         tryToGetOn();
     }
 }

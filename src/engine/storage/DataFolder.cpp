@@ -25,10 +25,12 @@ struct TemporaryFolder {
     }
     ~TemporaryFolder() {
         std::error_code ignored;
-        fs::remove_all(name, ignored);
+        if (getpid() == owner) fs::remove_all(name, ignored);
     }
 
     std::string name = fs::temp_directory_path() / "orchard-XXXXXX";
+    /// A forked process shares the folder, and must leave it behind.
+    pid_t owner = getpid();
 };
 
 int lock(const fs::path& folder) {

@@ -1,5 +1,6 @@
 #include "drive/bot/Bot.h"
 
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -125,9 +126,10 @@ private:
         if (isGuided()) return {game.LimitList[2 * game.MoveStep + 1], game.LimitList[2 * game.MoveStep]};
 
         List<Swap> best;
-        int bestValue = -1;
+        int bestValue = std::numeric_limits<int>::min();
         for (const MoveSearch::SupportPos& move : MoveSearch(liveBoard()).allMoves()) {
-            const int value = game.GameType == GameMode::AllClear ? 0 : bot::valueOf(move);
+            const int worth = game.GameType == GameMode::AllClear ? 0 : bot::valueOf(move);
+            const int value = options_.playsBadly ? -worth : worth;
             if (value > bestValue) best.clear();
             if (value >= bestValue) best.add({move.m_grid1, move.m_grid0});
             bestValue = std::max(bestValue, value);

@@ -13,6 +13,8 @@ struct Options {
     int maxMoves = 300;
     /// Off, a stored solution is ignored.
     bool followsSolution = true;
+    /// Makes the worst move instead of the best.
+    bool playsBadly = false;
     /// Prints what it does, as lines of a script.
     bool trace = false;
     /// Called before each swap.

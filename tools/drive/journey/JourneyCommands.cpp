@@ -1,0 +1,53 @@
+#include "core/DataLoader.h"
+#include "drive/Command.h"
+#include "drive/Targets.h"
+#include "drive/journey/Traveller.h"
+#include "engine/render/Screen.h"
+
+namespace {
+
+const Player& player() {
+    return DataLoader::player;
+}
+
+void play(Driver& game, const Arguments& words) {
+    const int level = words.integer(0);
+    Traveller(game).playUntil([level] { return player().Unlocklevel > level; });
+    game.print(fmt::format("level {}, {} tasks done, {} stars, {} coins", player().Unlocklevel,
+                           player().CurMission.size(), player().star, player().soap));
+}
+
+void earn(Driver& game, const Arguments& words) {
+    Traveller(game).playUntil([coins = words.integer(0)] { return player().soap >= coins; });
+}
+
+void scrollTo(Driver& game, const Arguments& words) {
+    constexpr int mostDrags = 30;
+    const Vec2 low = screen::size() * Vec2(0.5f, 0.3f), high = screen::size() * Vec2(0.5f, 0.45f);
+    const Ref<Object> target = game.find(words.rest());
+    float height = targets::screenPosition(*target).y;
+    for (int drags = 0; height < low.y && drags < mostDrags; ++drags) {
+        game.drag(low, high, 1);
+        game.wait(1);
+        const float before = std::exchange(height, targets::screenPosition(*target).y);
+        if (height < before + 1) break;
+    }
+}
+
+/// Runs the rest of the line, and waits for the purse to show its price or its yield.
+void expectCoins(Driver& game, const Arguments& words) {
+    const int wanted = player().soap + words.integer(0);
+    game.run(words.rest(1), "coins");
+    game.waitUntil([&] { return player().soap == wanted; }, fmt::format("a purse of {} coins", wanted));
+}
+
+const DriverCommand commands[] = {
+    {"play LEVEL", "plays on as a player would until LEVEL is won and the stars are spent; ends at home", play},
+    {"earn COINS", "like play, until the player has that many coins", earn},
+    {"lose", "plays on badly until a level is lost; ends at the offer to continue",
+     [](Driver& game, const Arguments&) { Traveller(game).loseALevel(); }},
+    {"scroll PATH", "drags a list up until that row is well in view", scrollTo},
+    {"coins CHANGE LINE", "runs the line, which must change the player's coins by that much", expectCoins},
+};
+
+}  // namespace
