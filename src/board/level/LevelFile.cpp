@@ -77,7 +77,11 @@ void readGuides(const LevelText& file, ChildMap& board) {
 }
 
 void readWeights(const LevelText& file, Board& board) {
-    for (int i = 0; i < std::ssize(board.jewelinfo); ++i) board.jewelinfo[i] = file.number(firstWeight + i);
+    constexpr int heaviest = 1'000'000;  // So that no sum of them overflows.
+    for (int i = 0; i < std::ssize(board.jewelinfo); ++i) {
+        board.jewelinfo[i] = file.number(firstWeight + i);
+        if (board.jewelinfo[i] > heaviest) file.reject(firstWeight + i, "the weight is too large");
+    }
     SetJewelFollowInfo(board);
     if (board.JewelTypeList.indexIf(Colour::canMatch) < 0) file.reject(firstWeight, "no colour has a weight above 0");
 }
