@@ -7,7 +7,9 @@
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
-#include "engine/ui/Button.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -45,9 +47,18 @@ List<Vec2> buttonPoints(const Screen& screen) {
     return points;
 }
 
-/// A digest of what is shown, where, and with what words, in the next two seconds.
+std::string spritesWithin(const Object& object) {
+    const Ref<Image> image = object.get<Image>();
+    std::string names = image ? std::string(image->sprite.name()) : "";
+    for (const Ref<Object>& child : object.children())
+        if (child->activeInTree()) names += spritesWithin(*child);
+    return names;
+}
+
+/// A digest of what is shown, where, and with what words and pictures, in the next two seconds.
 std::size_t outcome(Driver& game) {
-    return std::hash<std::string>()(game.run("wait 0.4\ntree\nwait 1.5\ntree"));
+    const std::string trees = game.run("wait 0.4\ntree\nwait 1.5\ntree");
+    return std::hash<std::string>()(trees + spritesWithin(scenes::root()));
 }
 
 /// Gives the number of buttons tapped, and counts those that did nothing.
