@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <map>
@@ -62,10 +63,20 @@ std::optional<int> channelOf(mixer::Handle sound) {
     return std::nullopt;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of complaints; SDL's error says the same in a line.
+void quietenAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    const auto setHandler = reinterpret_cast<SetHandler>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreAlsaError);
+}
+
 }  // namespace
 
 bool audio::open() {
     if (device) return true;
+    quietenAlsa();
     constexpr int sampleRate = 44100, bufferFrames = 1024;
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
         logs::info("playing without sound: {}", Mix_GetError());

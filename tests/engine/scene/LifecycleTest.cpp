@@ -16,6 +16,16 @@ COMPONENT(Probe) {
     HANDLER(Add);
 }
 
+class LastWords : public Component {
+public:
+    std::function<void()> whenDisabled = [] {}, whenDestroyed = [] {};
+
+    void onDisable() override { whenDisabled(); }
+    void onDestroy() override { whenDestroyed(); }
+};
+
+COMPONENT(LastWords) {}
+
 namespace {
 
 Routine count(int* counter, float seconds) {
@@ -86,6 +96,26 @@ TEST(Lifecycle, AnUpdateMayDestroyAndCreateWhileThePassRuns) {
     stepFrames(2);
     EXPECT_THAT(Probe::takeTrace(), ElementsAre("a.start", "b.start", "a.update", "b.destroy", "a.destroy", "c.create",
                                                 "c.start", "c.update"));
+}
+
+TEST(Lifecycle, ADyingObjectMayTakeItsParentAlong) {
+    const Ref<Object> parent = Object::create("parent"), child = Object::create("child", parent);
+    child->add<LastWords>()->whenDisabled = [&] { destroyNow(parent); };
+    child->add<Probe>();
+    Probe::takeTrace();
+    destroyNow(child);
+    EXPECT_FALSE(parent);
+    EXPECT_THAT(Probe::takeTrace(), ElementsAre("child.destroy"));
+}
+
+TEST(Lifecycle, AChildMovedOutByADestroyCallbackLivesOn) {
+    const Ref<Object> parent = Object::create("parent"), child = Object::create("child", parent);
+    parent->add<LastWords>()->whenDestroyed = [&] { child->setParent(nullptr); };
+    child->add<Probe>();
+    Probe::takeTrace();
+    destroyNow(parent);
+    stepFrames(1);
+    EXPECT_THAT(Probe::takeTrace(), ElementsAre("child.start", "child.update"));
 }
 
 TEST(Lifecycle, ComponentsThatPointAtEachOtherAreFreedWithTheirScene) {

@@ -200,9 +200,12 @@ void Lifecycle::endObject(Object& object) {
     if (object.dying_) return;
     object.dying_ = true;
     refresh(object);
+    // A callback may end an ancestor, and this object with it, or move a child out of harm's way.
+    if (!object.alive_) return;
     List<Component*> components;
     object.collectComponents([](Component*) { return true; }, components);
-    for (Component* component : components) announceEnd(*component);
+    for (Component* component : components)
+        if (component->object_->isWithin(object)) announceEnd(*component);
     if (object.parent_) object.parent_->children_.remove(object);
     bury(object);
 }
