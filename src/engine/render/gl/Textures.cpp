@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
 
 namespace {
 
@@ -58,20 +59,23 @@ void Textures::makeRoom() {
     for (const auto& [key, entry] : entries_) {
         if (key.page->file.empty()) continue;
         total += key.bytes();
-        if (entry.lastScene != scenes::loadCount() || frame_ - entry.lastFrame > framesInUse)
+        if (entry.lastScene != scenes::loadCount() || frame::count() - entry.lastFrame > framesInUse)
             idle.emplace(entry.lastFrame, key);
     }
+    if (total <= budget || idle.empty()) return;
     for (const auto& [lastFrame, key] : idle) {
         if (total <= budget) break;
         total -= key.bytes();
         glDeleteTextures(1, &entries_.at(key).texture);
         entries_.erase(key);
     }
+    // Some will have lain in a gap of the heap all the same.
+    malloc_trim(0);
 }
 
 Textures::Entry& Textures::use(const Key& key) {
     Entry& entry = entries_[key];
-    entry.lastFrame = frame_;
+    entry.lastFrame = frame::count();
     entry.lastScene = scenes::loadCount();
     return entry;
 }
@@ -100,7 +104,6 @@ void Textures::loadOrPutOff(const Key& key) {
 }
 
 void Textures::beginFrame() {
-    ++frame_;
     loadedInFrame_ = 0;
     hasPutOff_ = false;
 }

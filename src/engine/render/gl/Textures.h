@@ -52,7 +52,6 @@ private:
     void loadOrPutOff(const Key& key);
 
     std::map<Key, Entry> entries_;
-    long frame_ = 0;
     std::size_t loadedInFrame_ = 0;
     bool hasPutOff_ = false;
     int revision_ = 0;
