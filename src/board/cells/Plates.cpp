@@ -46,7 +46,9 @@ float dress(SpriteRenderer& picture, const Shape& shape) {
         return shape.barScale;
     }
     if (GameController::is_Pintu) return 0;
-    picture.sprite = Sprite::load(fmt::format("Cells/{}{}", skinPrefix(controller().PanZiType), shape.sprite));
+    const std::string path = fmt::format("Cells/{}{}", skinPrefix(controller().PanZiType), shape.sprite);
+    picture.sprite = Sprite::load(path);
+    picture.object().at<SpriteRenderer>("Rim")->sprite = Sprite::load(path + "Rim");
     return shape.scale;
 }
 

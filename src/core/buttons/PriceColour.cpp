@@ -8,4 +8,6 @@
 void colourByPurse(Text& price) {
     const bool affordable = DataLoader::player.soap >= parseInt(price.text);
     price.color = affordable ? ButtonActionController::yellow : ButtonActionController::red;
+    // Pink inside a green edge is hard to read. A button's label has its usual edge as its shadow too.
+    price.outline = affordable ? price.shadow : Color::hex(0x9c1c10);
 }
