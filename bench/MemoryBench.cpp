@@ -1,39 +1,41 @@
+#include <sys/resource.h>
+
 #include <fstream>
 
 #include "Scenario.h"
 #include "Stage.h"
-#include "engine/assets/Content.h"
-#include "engine/assets/Files.h"
+#include "drive/Command.h"
 #include "engine/audio/Audio.h"
-#include "engine/storage/Prefs.h"
-#include "engine/time/DateTime.h"
 #include "engine/time/Frame.h"
 #include "engine/window/Window.h"
 
 namespace {
 
-/// One of the sizes that the kernel keeps of this process.
-double megabytes(std::string_view field) {
+double residentKilobytes() {
+    constexpr std::string_view field = "VmRSS:";
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    fail("the kernel does not tell {}", field);
+        if (line.starts_with(field)) return std::stod(line.substr(field.size()));
+    fail("the kernel does not tell the size of this process");
 }
 
-/// With a window and sound, as a player has them, but hurried: only every tenth frame is shown.
-Scenario::Figures firstJourney() {
-    Window window("Journey", {Window::defaultWidth, Window::defaultHeight});
+/// With a window and sound, as a player has them, but hurried: only three frames of each second are shown.
+void runFrameInWindow() {
+    // Never closed: each run of the journey is a process of its own.
+    static Window* const window = new Window("Journey", {Window::defaultWidth, Window::defaultHeight});
     if (!audio::open()) fail("there is no sound");
-    Driver game({.runFrame = [&] {
-        frame::step();
-        if (frame::count() % 10 != 0) return;
-        window.pumpEvents(false);
-        window.present();
-    }});
-    const std::string journey = "tests/journeys/new-player.drive";
-    game.run(files::read(journey), journey);
-    audio::close();
-    return {{"peak_rss_mb", megabytes("VmHWM:")}};
+    frame::step();
+    if (frame::count() % 20 != 0) return;
+    window->pumpEvents(false);
+    window->present();
+}
+
+Scenario::Figures firstJourney() {
+    DriverMode::find("journey")->run({.runFrame = runFrameInWindow},
+                                     Arguments::parse("tests/journeys/first-days.drive"));
+    rusage runs{};
+    getrusage(RUSAGE_CHILDREN, &runs);
+    return {{"peak_rss_mb", runs.ru_maxrss / 1024.0}};
 }
 
 Scenario::Figures roundTrips() {
@@ -47,7 +49,7 @@ Scenario::Figures roundTrips() {
             stage.game.run("clock +3600");
             stage.goHome();
         }
-        return megabytes("VmRSS:");
+        return residentKilobytes();
     };
     const double early = sizeAfter(20);
     return {{"rss_growth_percent", (sizeAfter(180) / early - 1) * 100}};

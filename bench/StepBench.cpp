@@ -14,7 +14,7 @@ Scenario::Figures botGames() {
     bool playing = false;
     Driver game({.runFrame = [&] { playing ? steps.time(frame::step) : frame::step(); }});
     int gameCount = 0;
-    for (int level = 4; level <= 44; level += 4, ++gameCount) {
+    for (int level = 4; level <= 104; level += 10, ++gameCount) {
         games.time([&] {
             enterLevel(game, {.level = level});
             levels::settle(game);
