@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "match/Matcher.h"
 #include "match/MoveSearch.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
@@ -103,7 +104,12 @@ bool Supporter::isNoMoreMove() {
 
     AvaiableMove = {move->m_grid0, move->m_grid1};
     AvaiableObj = {board.JewelGribScript(move->m_grid0), board.JewelGribScript(move->m_grid1)};
-    if (!DestroyList.empty()) std::swap(AvaiableObj[0], AvaiableObj[1]);
+    // The piece that completes the match wobbles toward it. A swap of two specials drawn among the small moves
+    // keeps its order, whatever it matches as well.
+    const bool drawn = DestroyList.size() < Matcher::smallestMatch;
+    if (DestroyList.empty() || (drawn && is_TwoPowerORMAGIC)) return true;
+    const Jewel* matched = board.jewelAt(DestroyList.first());
+    if (!matched || matched->JewelType != AvaiableObj[0]->jewel.JewelType) std::swap(AvaiableObj[0], AvaiableObj[1]);
     return true;
 }
 

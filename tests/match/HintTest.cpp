@@ -23,6 +23,24 @@ TEST_F(Hints, LeftAloneTheBoardWobblesTheLargeMatchUntilItIsTouched) {
     EXPECT_FALSE(controller().fuhao->active());
 }
 
+TEST_F(Hints, TheMatchIsWobbledTowardByThePieceThatCompletesItButTwoSpecialsKeepTheirOrder) {
+    // One move, seen from both sides: two specials whose swap also lines up three.
+    enter(levelWith({{{1, 3}, plain}, {{2, 3}, plain}, {{3, 4}, row}}, true));
+    atStart(3, 3)->jewel.JewelPower = Power::BOOM;
+    for (int search = 0; search < 20; ++search) {
+        ASSERT_TRUE(Supporter::sp->isNoMoreMove());
+        EXPECT_EQ(Supporter::sp->AvaiableObj[0]->square(), Supporter::sp->AvaiableMove[0]);
+    }
+
+    // Without the specials, the piece that moves into the line wobbles toward it.
+    atStart(3, 3)->jewel.JewelPower = atStart(3, 4)->jewel.JewelPower = Power::None;
+    for (int search = 0; search < 5; ++search) {
+        ASSERT_TRUE(Supporter::sp->isNoMoreMove());
+        EXPECT_EQ(Supporter::sp->AvaiableObj[0], atStart(3, 4));
+        EXPECT_EQ(Supporter::sp->DestroyList.toList(), (List<GridPos>{{1, 3}, {2, 3}}));
+    }
+}
+
 TEST_F(Hints, ABoardLeftWithoutAMoveIsReshuffled) {
     TestLevel level{.pieces = "5 5 0 5 / 0 1 2 3 / 2 3 0 1 / 1 2 3 0", .refill = false};
     enter(level);
