@@ -14,7 +14,7 @@ const std::map<std::string, std::string*> texts = {
     {"packageFolder", &Settings::packageFolder}, {"deviceId", &Settings::deviceId},
     {"eventHost", &Settings::eventHost},         {"betaEventHost", &Settings::betaEventHost},
     {"chatHost", &Settings::chatHost},           {"chatKey", &Settings::chatKey},
-    {"shareHost", &Settings::shareHost},
+    {"shareHost", &Settings::shareHost},         {"developmentHost", &Settings::developmentHost},
 };
 
 }  // namespace

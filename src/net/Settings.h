@@ -18,6 +18,8 @@ struct Settings {
                               chatKey = "T3JjaGFyZCBIb3VzZSBjdXN0b21lciBjaGF0IDAx";
     /// The page that a share leads to.
     static inline std::string shareHost = "https://share.example.org";
+    /// The development server that is told of each start, without a final "/"; empty, it is told nothing.
+    static inline std::string developmentHost;
     /// Where a downloaded package goes; empty for "Download" in the data folder.
     static inline std::string packageFolder;
     /// Takes the place of the id made for this data folder.

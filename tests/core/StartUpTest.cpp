@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "core/SpritePool.h"
+#include "core/player/DataController.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "engine/assets/Files.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "home/HomeFixture.h"
+#include "net/Settings.h"
 #include "support/ExpectedErrors.h"
+#include "support/OddServer.h"
 
 namespace {
 
@@ -37,6 +42,23 @@ TEST_F(StartUp, TheAlbumReskinsWhatItFindsAndGoesOnAfterABadRow) {
     DataLoader::SetTuji("Map");
     EXPECT_EQ(home().Top->at<Image>("../SetGame/Setting/Gear")->sprite.name(), "gem");
     EXPECT_THAT(logged.errors, testing::ElementsAre(testing::HasSubstr("error:Nowhere")));
+}
+
+TEST_F(StartUp, TheDevelopmentServerHearsOfAStartOnlyOnceItIsSet) {
+    const OddServer development([](const std::string&) { return OddServer::ok("known"); });
+    enter();
+    game.wait(0.5f);
+    EXPECT_THAT(development.requests(), testing::IsEmpty());
+
+    const std::filesystem::path settings = dataFolder::path() / "settings.json";
+    files::write(settings, R"({"developmentHost": ")" + development.url() + R"("})");
+    Settings::load(settings);
+    enter();
+    game.wait(0.5f);
+    ASSERT_EQ(development.requests().size(), 1u);
+    EXPECT_THAT(development.requests()[0], testing::StartsWith("POST /Lurra/GetPlayerInfo.php "));
+    EXPECT_THAT(development.requests()[0], testing::EndsWith("\r\n\r\nuserid=1"));
+    EXPECT_EQ(DataController::playerdata, "known");
 }
 
 TEST_F(StartUp, SettingsHoldThroughALevel) {

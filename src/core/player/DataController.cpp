@@ -1,10 +1,9 @@
 #include "core/player/DataController.h"
 
-#include <cstdlib>
-
 #include <fmt/core.h>
 
 #include "engine/http/Request.h"
+#include "net/Settings.h"
 
 namespace DataController {
 
@@ -19,14 +18,14 @@ std::string playerdata;
 std::string info;
 
 void IGetData(int userid) {
-    const char* server = std::getenv("ORCHARD_DEV_SERVER");
-    if (!server || !*server) return;
-    http::post(fmt::format("{}/Lurra/GetPlayerInfo.php", server), {{"userid", userid}}, [](const http::Reply& reply) {
-        if (reply.ok())
-            playerdata = reply.body;
-        else
-            info = reply.error;
-    });
+    if (Settings::developmentHost.empty()) return;
+    http::post(fmt::format("{}/Lurra/GetPlayerInfo.php", Settings::developmentHost), {{"userid", userid}},
+               [](const http::Reply& reply) {
+                   if (reply.ok())
+                       playerdata = reply.body;
+                   else
+                       info = reply.error;
+               });
 }
 
 }  // namespace DataController

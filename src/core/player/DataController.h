@@ -18,7 +18,7 @@ inline constexpr const char* Furnituredatadefaut = "";
 inline constexpr const char* SceneConfigurationTable = "";
 
 /// Asks the development server about a player; the reply goes to `playerdata`, a failure to `info`.
-/// The server's address is the environment variable ORCHARD_DEV_SERVER. Without it nothing is sent.
+/// The server is the setting `developmentHost`; while that is empty nothing is sent.
 void IGetData(int userid);
 extern std::string playerdata;
 extern std::string info;
