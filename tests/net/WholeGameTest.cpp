@@ -68,6 +68,14 @@ TEST_F(WholeGame, AFreshPlayersWinReachesTheServer) {
     EXPECT_THAT(serverRecord(), StartsWith(fmt::format("{},5,", DataLoader::player.soap)));
 }
 
+TEST_F(WholeGame, AClientSilencedByALoginWithoutACodeStillOffersTheStartButton) {
+    struct Silenced {
+        Silenced() { Protocal::QDSX = true; }
+        ~Silenced() { Protocal::QDSX = false; }
+    } silenced;
+    game.run("until StartButton\nexpect not systemnotice");
+}
+
 TEST_F(WholeGame, ANewDeviceCanTakeTheServerCopyInsteadOfTheOpeningComic) {
     saveFromAnotherDevice();
     game.run("home\nuntil tsfg\nwait 1\nexpect dataBD//levelnum = 1\nexpect dataFWQ//levelnum = 30");
