@@ -131,4 +131,19 @@ TEST_F(WholeGame, ADeclinedPackageIsOfferedAgainAtHome) {
     EXPECT_THAT(game.run("host calls installNormal"), testing::HasSubstr("orchard-house.apk"));
 }
 
+using SessionToken = ServerFixture;
+
+TEST_F(SessionToken, IsNeverWrittenInClear) {
+    files::write(published / "VersionXml.xml", installedContent::versionFile().text);
+    const std::filesystem::path folder = dataFolder::path() / "player";
+    Driver game({.dataDir = folder, .server = server->url()});
+    game.run("home\nwait 2");
+    const std::string token = Protocal::token();
+    ASSERT_FALSE(token.empty());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(files::read(entry.path()).find(token), std::string::npos) << entry.path();
+    }
+}
+
 }  // namespace
