@@ -143,6 +143,19 @@ TEST_F(Profile, AMalformedReplyChangesNothing) {
     }
 }
 
+TEST_F(Profile, TheServerCopysTaskDateIsKeptAsSentEvenWestOfUtcAndItsTasksNeverGoMissing) {
+    setenv("TZ", "XYZ+8", 1);
+    tzset();
+    reply(R"("userdata": "1,2,3,4,,,", "dailytasktime": "2027-01-04")");
+    EXPECT_EQ(DataLoader::playeronline.dailytasktime, "2027-01-04");
+    EXPECT_EQ(DataLoader::playeronline.GetDailyTaskinfo(), "0,0,0,0,0");
+    reply(R"("userdata": "1,2,3,4,,,", "dailytask": "1,0,1,0,1")");
+    EXPECT_EQ(DataLoader::playeronline.dailytasktime, wallclock::now().addDays(-1).toDateText());
+    EXPECT_EQ(DataLoader::playeronline.GetDailyTaskinfo(), "1,0,1,0,1");
+    unsetenv("TZ");
+    tzset();
+}
+
 TEST_F(Profile, TheServersClockEndsUnlimitedEnergy) {
     local.InfiniteHeartTime = DateTime(2020, 5, 1, 13);
     reply("", R"(, "time": "2020-05-01 12:00:00")");

@@ -68,6 +68,14 @@ TEST_F(WholeGame, AFreshPlayersWinReachesTheServer) {
     EXPECT_THAT(serverRecord(), StartsWith(fmt::format("{},5,", DataLoader::player.soap)));
 }
 
+TEST_F(WholeGame, AClientSilencedByALoginWithoutACodeStillOffersTheStartButton) {
+    struct Silenced {
+        Silenced() { Protocal::QDSX = true; }
+        ~Silenced() { Protocal::QDSX = false; }
+    } silenced;
+    game.run("until StartButton\nexpect not systemnotice");
+}
+
 TEST_F(WholeGame, ANewDeviceCanTakeTheServerCopyInsteadOfTheOpeningComic) {
     saveFromAnotherDevice();
     game.run("home\nuntil tsfg\nwait 1\nexpect dataBD//levelnum = 1\nexpect dataFWQ//levelnum = 30");
@@ -121,6 +129,21 @@ TEST_F(WholeGame, ADeclinedPackageIsOfferedAgainAtHome) {
     EXPECT_TRUE(DataBaseLoad::Islogin);
     game.run("tap Updata\nwait 1\ntap gengXin//Button\nuntil Zhengbaotishi = 提示安装");
     EXPECT_THAT(game.run("host calls installNormal"), testing::HasSubstr("orchard-house.apk"));
+}
+
+using SessionToken = ServerFixture;
+
+TEST_F(SessionToken, IsNeverWrittenInClear) {
+    files::write(published / "VersionXml.xml", installedContent::versionFile().text);
+    const std::filesystem::path folder = dataFolder::path() / "player";
+    Driver game({.dataDir = folder, .server = server->url()});
+    game.run("home\nwait 2");
+    const std::string token = Protocal::token();
+    ASSERT_FALSE(token.empty());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        EXPECT_EQ(files::read(entry.path()).find(token), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

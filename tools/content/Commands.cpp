@@ -53,13 +53,25 @@ void showIcons(const std::vector<std::string>& words, const fs::path& file) {
     writeContactSheet(pictures, file);
 }
 
-void check(const fs::path& folder, ContentReport& report) {
-    // Another folder's content is baked aside, so that the game keeps its own.
+/// Another folder's content is baked aside, so that the game keeps its own.
+void useContent(const fs::path& folder, std::optional<ScratchFolder>& aside) {
+    if (folder.empty() || fs::equivalent(folder, content::sourceDir())) return;
+    content::setSourceDir(folder);
+    content::setBakedDir(aside.emplace(fs::temp_directory_path()).path);
+}
+
+void release(const fs::path& source, const fs::path& folder, ContentReport& report) {
     std::optional<ScratchFolder> aside;
-    if (!folder.empty() && !fs::equivalent(folder, content::sourceDir())) {
-        content::setSourceDir(folder);
-        content::setBakedDir(aside.emplace(fs::temp_directory_path()).path);
-    }
+    useContent(source, aside);
+    pack(currentWorkshop(), report);
+    if (!report.faults().empty()) return;
+    copyRelease(currentWorkshop(), folder);
+    fmt::print("{} holds the release.\n", folder.string());
+}
+
+void check(const fs::path& folder, ContentReport& report) {
+    std::optional<ScratchFolder> aside;
+    useContent(folder, aside);
     logs::setPrintedLevel(logs::Level::Error);
     pack(currentWorkshop(), report);
     ContentCheck::runAll(report);
@@ -80,9 +92,16 @@ int runContentTool(int argc, char** argv, bool offersCheck) {
         ->expected(2)
         ->option_text("ATLAS FILE.png");
 
-    app.add_subcommand("pack", "Bake, then write the bundles and the version file")->callback([&] {
-        pack(currentWorkshop(), report);
+    std::string releaseFolder, releaseSource;
+    CLI::App* packing = app.add_subcommand("pack", "Bake, then write the bundles and the version file")->callback([&] {
+        if (releaseFolder.empty())
+            pack(currentWorkshop(), report);
+        else
+            release(releaseSource, releaseFolder, report);
     });
+    packing->add_option("--release", releaseFolder, "Also put the updatable bundles and the version file into DIR");
+    packing->add_option("--content", releaseSource, "With --release: a content folder other than the game's own")
+        ->check(CLI::ExistingDirectory);
 
     std::vector<std::string> words;
     std::string picture;

@@ -88,4 +88,12 @@ void packBundles(const Workshop& workshop, ContentReport& report) {
     files::write(packaged / "Tuji/tujipres", Bundle::encode(album(workshop.baked / content::spriteIndex)));
 }
 
+void copyRelease(const Workshop& workshop, const fs::path& folder) {
+    const fs::path packaged = workshop.baked / "packaged";
+    fs::create_directories(folder);
+    for (const UpdatableBundle& bundle : updatableBundles)
+        fs::copy_file(packaged / bundle.file, folder / bundle.file.filename(), fs::copy_options::overwrite_existing);
+    fs::copy_file(packaged / content::versionFile, folder / content::versionFile, fs::copy_options::overwrite_existing);
+}
+
 }  // namespace baking

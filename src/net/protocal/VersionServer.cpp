@@ -92,7 +92,8 @@ void GetLoginVersionServel(ServerType type) {
 }
 
 void GetSystemNotice() {
-    HttpAPI::Post(Version_Notice, {{"ChannelType", ChannelType}}, OnGetSystemNotice);
+    // Also when the client has been silenced, so that a launch run again never waits for a notice that cannot come.
+    HttpAPI::Post(Version_Notice, {{"ChannelType", ChannelType}}, OnGetSystemNotice, [] { SystemNotice::deliver({}); });
 }
 
 }  // namespace Protocal

@@ -49,6 +49,19 @@ TEST_F(Pack, BundlesHoldTheTextsAndTheVersionFileTheirDigests) {
     EXPECT_THAT(versionFile, HasSubstr(R"(Name="map" Md5=")" + digest));
 }
 
+TEST_F(Pack, AReleaseHoldsTheUpdatableBundlesBesideTheirVersionFile) {
+    const std::string versionFile = packedVersionFile();
+    const auto release = scratch.path / "release";
+    copyRelease(workshop, release);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(release))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_THAT(names, ElementsAre("VersionXml.xml", "configuration", "jiubamaps", "map", "pintumaps"));
+    EXPECT_EQ(files::read(release / "VersionXml.xml"), versionFile);
+    EXPECT_EQ(files::read(release / "map"), files::read(content::packagedDir() / "Maps/map"));
+}
+
 TEST_F(Pack, EqualContentGivesEqualBytesInAnyTimeZone) {
     const std::string before = packedVersionFile();
     setenv("TZ", "XYZ-9", 1);
