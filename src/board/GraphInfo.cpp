@@ -1,6 +1,7 @@
 #include "board/GraphInfo.h"
 
 #include "engine/assets/Content.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Text.h"
 
 namespace {
@@ -24,14 +25,28 @@ GraphInfo parse(std::string text) {
     if (!onBoard(shape.wide - 1, shape.height - 1)) fail("its size does not fit a board");
 
     shape.data.resize(shape.wide, List<int>::filled(shape.height));
+    int middles = 0;
     for (int y = shape.height - 1; y >= 0; --y) {
         for (int x = shape.wide - 1; x >= 0; --x) {
             shape.data[x][y] = number();
-            if (shape.data[x][y] == middleMark) shape.middlePos = {x, y};
+            if (shape.data[x][y] == middleMark) shape.middlePos = {x, y}, ++middles;
         }
     }
+    // The middle is where the special piece appears.
+    if (middles != 1) fail("it marks {} squares with {}, not one", middles, middleMark);
     return shape;
 }
+
+const ContentCheck templateCheck("match templates", [](ContentReport& report) {
+    const List<content::NamedText> texts = content::loadTexts("Template");
+    const std::filesystem::path folder = content::sourceDir() / "texts" / "Template";
+    for (const content::NamedText& text : texts) {
+        report.attempt(folder / (text.name + ".txt"), 0, [&] {
+            if (const int type = parse(text.text).type; type < 1 || type > texts.size())
+                fail("its type {} lies outside 1 to {}, so it would be dropped", type, texts.size());
+        });
+    }
+});
 
 }  // namespace
 
