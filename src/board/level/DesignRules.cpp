@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int mostGoals = 3, fewestColours = 3;
+constexpr int mostGoals = 3, fewestColours = 3, mostHatOptions = 3;
 
 /// Columns and rows of the rectangle that the squares fill; zero if they fill none.
 GridPos rectangleOf(const List<GridPos>& squares) {
@@ -68,6 +68,7 @@ public:
         Grid<int> platesOver, obstaclesOver;
         for (GridPos pos : allSquares) {
             checkPiece(pos);
+            checkHat(pos);
             if (const int code = board_.JewelMap(pos).Type; isLargeObstacle(code)) {
                 const List<GridPos> obstacle = GetSameTypePosList(board_.JewelMap, pos, code);
                 for (GridPos square : obstacle) ++obstaclesOver(square);
@@ -105,6 +106,15 @@ private:
             refuse(pos, "there is a piece over a hole");
         else if (code != PieceCode::Random && PieceCodes::recordOf(code).Type == PieceKind::None)
             refuse(pos, fmt::format("{} is the code of no piece", code));
+    }
+
+    void checkHat(GridPos pos) {
+        const Hat& hat = board_.maoziinfo(pos);
+        // A fourth option would only lend its weight to the third.
+        if (hat.options.size() > mostHatOptions) refuse(pos, "a hat offers one to three pieces");
+        for (const Hat::Option& option : hat.options)
+            if (PieceCodes::recordOf(option.code).Type == PieceKind::None)
+                refuse(pos, fmt::format("a hat cannot make {}, the code of no piece", option.code));
     }
 
     void checkLargeObstacle(const List<GridPos>& squares, int code) {
