@@ -37,14 +37,47 @@ GraphInfo parse(std::string text) {
     return shape;
 }
 
+/// The larger the match, the stronger its piece and the earlier its template is tried: six, five, corner and cross,
+/// four, square, three.
+int strengthOf(Power power) {
+    switch (power) {
+    case Power::SIX:
+        return 5;
+    case Power::MAGIC:
+        return 4;
+    case Power::BOOM:
+        return 3;
+    case Power::ROW_LIGHTING:
+    case Power::COLLUMN_LIGHTING:
+        return 2;
+    case Power::S_BOOM:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 const ContentCheck templateCheck("match templates", [](ContentReport& report) {
     const List<content::NamedText> texts = content::loadTexts("Template");
     const std::filesystem::path folder = content::sourceDir() / "texts" / "Template";
+    List<std::pair<GraphInfo, std::string>> shapes;
     for (const content::NamedText& text : texts) {
         report.attempt(folder / (text.name + ".txt"), 0, [&] {
-            if (const int type = parse(text.text).type; type < 1 || type > texts.size())
-                fail("its type {} lies outside 1 to {}, so it would be dropped", type, texts.size());
+            const GraphInfo shape = parse(text.text);
+            if (shape.type < 1 || shape.type > texts.size())
+                fail("its type {} lies outside 1 to {}, so it would be dropped", shape.type, texts.size());
+            shapes.add({shape, text.name});
         });
+    }
+    // A weaker piece tried first would take the squares of a stronger one.
+    for (const auto& [shape, name] : shapes) {
+        const int weaker = shapes.indexIf([&](const auto& earlier) {
+            return earlier.first.type < shape.type && strengthOf(earlier.first.power) < strengthOf(shape.power);
+        });
+        if (weaker >= 0)
+            report.fault(
+                folder / (name + ".txt"), 0,
+                fmt::format("its piece is stronger than that of \"{}\", which is tried first", shapes[weaker].second));
     }
 });
 
