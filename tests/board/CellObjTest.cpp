@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/MultiCell.h"
 #include "board/cells/CellRules.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/GameController.h"
@@ -70,4 +71,14 @@ TEST(CellLayers, AMatchPeelsEachCellUnderItOnce) {
     cell(0).runAnim();
     play.game.wait(0.4f);
     EXPECT_EQ(cell(0).get<SpriteRenderer>()->sprite.name(), "IceCell2");
+}
+
+TEST(Plates, ABarLevelShowsThePlatesOfItsGoal) {
+    Driver game;
+    game.run("level bar 1");
+    ASSERT_FALSE(liveBoard().PanziList.empty());
+    for (const Ref<PanziObj>& plate : liveBoard().PanziList) {
+        EXPECT_TRUE(plate->get<SpriteRenderer>()->sprite);
+        EXPECT_GT(plate->object().localScale().x, 0);
+    }
 }

@@ -11,7 +11,7 @@ using testing::HasSubstr, testing::ThrowsMessage;
 
 TEST(MatchTemplates, AreMirroredSortedAndDroppedBeyondTheirCount) {
     const List<GraphInfo> shapes = MatchTemplates::GetTemplate(
-        {{"a", "2\t4\t2\t2\r\n1\t0\r\n1\t9\r\n"}, {"b", "9,0,1,1,9"}, {"c", "1,0,3,1\n1,9,1\n"}, {"d", "2,1,1,1,1"}});
+        {{"a", "2\t4\t2\t2\r\n1\t0\r\n1\t9\r\n"}, {"b", "9,0,1,1,9"}, {"c", "1,0,3,1\n1,9,1\n"}, {"d", "2,1,1,1,9"}});
     ASSERT_EQ(shapes.size(), 3);
     EXPECT_EQ(shapes[0].middlePos, GridPos(1, 0));
     EXPECT_EQ(shapes[1].power, Power::S_BOOM);
@@ -22,7 +22,7 @@ TEST(MatchTemplates, AreMirroredSortedAndDroppedBeyondTheirCount) {
 }
 
 TEST(MatchTemplates, AFaultNamesItsFile) {
-    for (const char* text : {"1,0,3,1,1,9", "1,0,x,1,1", "1,0,-1,1"})
+    for (const char* text : {"1,0,3,1,1,9", "1,0,x,1,1", "1,0,-1,1", "1,0,2,1,1,1", "1,0,2,1,9,9"})
         EXPECT_THAT([&] { MatchTemplates::GetTemplate({{"broken", text}}); },
                     ThrowsMessage<Error>(HasSubstr("broken")));
 }

@@ -42,8 +42,11 @@ float dress(SpriteRenderer& picture, const Shape& shape) {
     if (GameController::is_Bar) {
         PENDING("DataBaseLoad._barinfo");  // Its Level chooses the skin.
         const List<Sprite>& skins = controller().goals().Barsp;
-        if (!skins.empty()) picture.sprite = skins.first();
-        return shape.barScale;
+        if (!skins.empty()) {
+            picture.sprite = skins.first();
+            return shape.barScale;
+        }
+        // Without a skin of its own, a bar level's plate looks like the one its goal shows.
     }
     if (GameController::is_Pintu) return 0;
     const std::string path = fmt::format("Cells/{}{}", skinPrefix(controller().PanZiType), shape.sprite);

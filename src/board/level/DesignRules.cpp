@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int mostGoals = 3, fewestColours = 3;
+constexpr int mostGoals = 3, fewestColours = 3, mostHatOptions = 3;
 
 /// Columns and rows of the rectangle that the squares fill; zero if they fill none.
 GridPos rectangleOf(const List<GridPos>& squares) {
@@ -24,6 +24,16 @@ GridPos rectangleOf(const List<GridPos>& squares) {
 
 bool isPlateShape(GridPos size) {
     return size.x > 0 && std::max(size.x, size.y) <= 3 && std::abs(size.x - size.y) <= 1;
+}
+
+/// A basket's tray and chicks come in two sizes.
+bool isBasketShape(GridPos size) {
+    return size == GridPos(2, 2) || size == GridPos(2, 3) || size == GridPos(3, 2);
+}
+
+/// Whether the piece stands for one square of an obstacle of several.
+bool isLargeObstacle(int code) {
+    return isAnyOf(code, PieceCode::Shaoping, PieceCode::Basket, PieceCode::Fangxiang);
 }
 
 bool isBeltOrTrack(int cellCode) {
@@ -55,9 +65,15 @@ public:
     }
 
     void checkSquares() {
-        Grid<int> platesOver;
+        Grid<int> platesOver, obstaclesOver;
         for (GridPos pos : allSquares) {
             checkPiece(pos);
+            checkHat(pos);
+            if (const int code = board_.JewelMap(pos).Type; isLargeObstacle(code)) {
+                const List<GridPos> obstacle = GetSameTypePosList(board_.JewelMap, pos, code);
+                for (GridPos square : obstacle) ++obstaclesOver(square);
+                if (!obstacle.empty()) checkLargeObstacle(obstacle, code);
+            }
             if (board_.Type == GameMode::AllClear && isLostOnRetry(pos))
                 refuse(pos, "a board that must be cleared can have no belt, track, hat or plate");
             const List<GridPos> plate = GetSameTypePosList(board_.CellMap, pos, CellCodes::Plate);
@@ -67,6 +83,9 @@ public:
         for (GridPos pos : allSquares)
             if (board_.CellMap(pos).Type == CellCodes::Plate && platesOver(pos) != 1)
                 refuse(pos, "the numbers must lead here from the corner of exactly one plate");
+        for (GridPos pos : allSquares)
+            if (isLargeObstacle(board_.JewelMap(pos).Type) && obstaclesOver(pos) != 1)
+                refuse(pos, "the numbers must lead here from the first square of exactly one flask, basket or key");
     }
 
 private:
@@ -87,6 +106,24 @@ private:
             refuse(pos, "there is a piece over a hole");
         else if (code != PieceCode::Random && PieceCodes::recordOf(code).Type == PieceKind::None)
             refuse(pos, fmt::format("{} is the code of no piece", code));
+    }
+
+    void checkHat(GridPos pos) {
+        const Hat& hat = board_.maoziinfo(pos);
+        // A fourth option would only lend its weight to the third.
+        if (hat.options.size() > mostHatOptions) refuse(pos, "a hat offers one to three pieces");
+        for (const Hat::Option& option : hat.options)
+            if (PieceCodes::recordOf(option.code).Type == PieceKind::None)
+                refuse(pos, fmt::format("a hat cannot make {}, the code of no piece", option.code));
+    }
+
+    void checkLargeObstacle(const List<GridPos>& squares, int code) {
+        const GridPos size = rectangleOf(squares);
+        if (size.x == 0)
+            refuse(squares.first(),
+                   "a flask, basket or key fills a rectangle, and no neighbour may continue its numbers");
+        else if (code == PieceCode::Basket && !isBasketShape(size))
+            refuse(squares.first(), "a basket is 2x2 or 2x3");
     }
 
     void checkPlate(const List<GridPos>& squares) {
