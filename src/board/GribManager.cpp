@@ -21,8 +21,8 @@ constexpr float secondsBeforePieces = 1;
 constexpr float failureTipSeconds = 1.5f;
 
 constexpr const char* cellSprites[] = {
-    "Cells/cell_gray", "Cells/IceCell2", "Cells/IceCell3", "Cells/IceCell4", "Cells/IceCell4",
-    "Cells/IceCell4",  "Cells/pulu",     "Cells/3x3",      "Jewels1/tuzi",   "Cells/gw3x3",
+    "Cells/cell_gray", "Cells/IceCell2", "Cells/IceCell3", "Cells/IceCell3", "Cells/IceCell3",
+    "Cells/IceCell3",  "Cells/pulu",     "Cells/3x3",      "Jewels1/tuzi",   "Cells/gw3x3",
     "Jewels1/gw",      "Cells/pd3x3",    "Jewels1/pd",
 };
 
