@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
 #include "server/ServerFixture.h"
+#include "support/OddServer.h"
 
 using testing::HasSubstr;
 
@@ -67,10 +70,18 @@ TEST(Launch, WinsALevelWithoutHostMethodsOrChannelBundle) {
     game.run("level 4\nbot win\nuntil pref UNLOCKLEVELDATA = 5");
 }
 
-TEST(Launch, HoldsPaidGoodsUntilThePlayerIsLoaded) {
+TEST(Launch, HoldsPaidGoodsForTheHomeScene) {
     Driver game;
     game.run("until StartButton\nhost answer GetPayReward 1001_700\nhome");
     EXPECT_EQ(PlayerUtils::Load().soap, DataBaseLoad::player.soap + 700);
+
+    // A returning player's goods are saved at once, and shown by the home scene's pop-up.
+    relaunch(game);
+    const int coins = DataLoader::player.soap;
+    game.run("until StartButton\nhost answer GetPayReward 1001_300\nwait 0.5");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
+    game.run("home\nuntil getProp\nexpect Count#1 = 300");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
 }
 
 class ChannelLogin : public testing::TestWithParam<std::pair<std::string, std::string>> {};
@@ -114,6 +125,14 @@ TEST_F(LaunchNotices, AnEmptyListGoesStraightToTheStartButton) {
     restart(R"({"notices": []})");
     Driver game({.server = server->url()});
     game.run("until StartButton\nexpect not systemnotice\nexpect not xiaolaba");
+}
+
+TEST(LaunchNotice, ThatIsNoObjectCountsAsNone) {
+    const OddServer odd([](const std::string&) { return OddServer::ok("[]"); });
+    Driver game({.server = odd.url()});
+    game.run("until StartButton\nexpect not systemnotice\nexpect not xiaolaba");
+    const std::vector<std::string> asked = odd.requests();
+    EXPECT_TRUE(std::ranges::any_of(asked, [](const std::string& request) { return contains(request, "getnotice"); }));
 }
 
 TEST(WeiXin, ResumesByItselfAndLeavesNoSecretInClear) {
