@@ -4,6 +4,7 @@
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -15,8 +16,10 @@
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
 #include "server/ServerFixture.h"
+#include "support/ExpectedErrors.h"
 #include "support/OddServer.h"
 
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -29,6 +32,15 @@ void relaunch(Driver& game) {
 
 void logInWithWeiXin(Driver& game) {
     game.run("until WXdenglu\ntap WXdenglu\ntap Host//Accept\nuntil scene MapScene");
+}
+
+/// A copy of the shipped content that a test may damage.
+std::filesystem::path ownPackagedContent() {
+    namespace fs = std::filesystem;
+    const fs::path baked = dataFolder::path() / "baked";
+    fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    content::setBakedDir(baked);
+    return content::packagedDir();
 }
 
 }  // namespace
@@ -57,17 +69,21 @@ TEST(Launch, ReachesALevelOffline) {
 }
 
 TEST(Launch, WinsALevelWithoutHostMethodsOrChannelBundle) {
-    namespace fs = std::filesystem;
-    const fs::path baked = dataFolder::path() / "baked";
-    fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    content::setBakedDir(baked);
-    ASSERT_TRUE(fs::remove(content::packagedDir() / "ChannelType/channel"));
+    ASSERT_TRUE(std::filesystem::remove(ownPackagedContent() / "ChannelType/channel"));
 
     Driver game;
     game.run("host remove all\nhome");
     EXPECT_TRUE(DataBaseLoad::Islogin);
     EXPECT_FALSE(DataBaseLoad::Is_AnalyticsStart);
     game.run("level 4\nbot win\nuntil pref UNLOCKLEVELDATA = 5");
+}
+
+TEST(Launch, SaysSoWhenNoConfigurationCanBeRead) {
+    files::write(ownPackagedContent() / "Configuration/configuration", "damaged");
+    const ExpectedErrors log;
+    Driver game({.failOnErrors = false});
+    game.run("until LoadText = 游戏资源已损坏，请重新安装\nwait 3\nexpect not StartButton");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("configuration")));
 }
 
 TEST(Launch, HoldsPaidGoodsForTheHomeScene) {
