@@ -169,6 +169,22 @@ TEST_F(HostAtHome, NativeAdvertIsShownAndClosedOnce) {
     EXPECT_EQ(game.run("host calls nativeAdClose"), "nativeAdClose()\n");
 }
 
+TEST_F(HostAtHome, PaymentsAreReportedInFenToTheHostAndInYuanToTheServices) {
+    DataBaseLoad::Is_AnalyticsStart = true;
+    PayInfo payment{.orderid = "order-1"};
+    payment.goods.ShortName = "store.coins600";
+    payment.goods.Count = 600;
+    payment.goods.DisCount = 1;
+    TaikingDataCtrl::PayBefore(payment);
+    TaikingDataCtrl::PaySuccess(payment);
+    EXPECT_EQ(reportsHolding("charge success"), 0);
+    game.wait(5.5f);
+    EXPECT_EQ(reportsHolding("charge request\torder-1\tstore.coins600\t6\tCNY"), 1);
+    EXPECT_EQ(reportsHolding("charge success\torder-1"), 1);
+    EXPECT_EQ(reportsHolding("payment\torder-1\tweixinpay\tCNY\t6\n"), 1);
+    EXPECT_THAT(game.run("host calls AdonPay"), HasSubstr("order-1, 600, CNY"));
+}
+
 TEST(HostLinks, AreEscapedAndOnlyForTheWeb) {
     Driver game;
     VelloqSDkCtrl::ShareWebPageLaxin({.url = "https://a.example/s", .u_name = "a&b=c", .u_id = "7"}, "u");

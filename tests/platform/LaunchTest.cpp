@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/Files.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -13,7 +16,10 @@
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
 #include "server/ServerFixture.h"
+#include "support/ExpectedErrors.h"
+#include "support/OddServer.h"
 
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -26,6 +32,15 @@ void relaunch(Driver& game) {
 
 void logInWithWeiXin(Driver& game) {
     game.run("until WXdenglu\ntap WXdenglu\ntap Host//Accept\nuntil scene MapScene");
+}
+
+/// A copy of the shipped content that a test may damage.
+std::filesystem::path ownPackagedContent() {
+    namespace fs = std::filesystem;
+    const fs::path baked = dataFolder::path() / "baked";
+    fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    content::setBakedDir(baked);
+    return content::packagedDir();
 }
 
 }  // namespace
@@ -54,11 +69,7 @@ TEST(Launch, ReachesALevelOffline) {
 }
 
 TEST(Launch, WinsALevelWithoutHostMethodsOrChannelBundle) {
-    namespace fs = std::filesystem;
-    const fs::path baked = dataFolder::path() / "baked";
-    fs::copy(content::bakedDir(), baked, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    content::setBakedDir(baked);
-    ASSERT_TRUE(fs::remove(content::packagedDir() / "ChannelType/channel"));
+    ASSERT_TRUE(std::filesystem::remove(ownPackagedContent() / "ChannelType/channel"));
 
     Driver game;
     game.run("host remove all\nhome");
@@ -67,10 +78,26 @@ TEST(Launch, WinsALevelWithoutHostMethodsOrChannelBundle) {
     game.run("level 4\nbot win\nuntil pref UNLOCKLEVELDATA = 5");
 }
 
-TEST(Launch, HoldsPaidGoodsUntilThePlayerIsLoaded) {
+TEST(Launch, SaysSoWhenNoConfigurationCanBeRead) {
+    files::write(ownPackagedContent() / "Configuration/configuration", "damaged");
+    const ExpectedErrors log;
+    Driver game({.failOnErrors = false});
+    game.run("until LoadText = 游戏资源已损坏，请重新安装\nwait 3\nexpect not StartButton");
+    EXPECT_THAT(log.errors, Contains(HasSubstr("configuration")));
+}
+
+TEST(Launch, HoldsPaidGoodsForTheHomeScene) {
     Driver game;
     game.run("until StartButton\nhost answer GetPayReward 1001_700\nhome");
     EXPECT_EQ(PlayerUtils::Load().soap, DataBaseLoad::player.soap + 700);
+
+    // A returning player's goods are saved at once, and shown by the home scene's pop-up.
+    relaunch(game);
+    const int coins = DataLoader::player.soap;
+    game.run("until StartButton\nhost answer GetPayReward 1001_300\nwait 0.5");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
+    game.run("home\nuntil getProp\nexpect Count#1 = 300");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
 }
 
 class ChannelLogin : public testing::TestWithParam<std::pair<std::string, std::string>> {};
@@ -114,6 +141,14 @@ TEST_F(LaunchNotices, AnEmptyListGoesStraightToTheStartButton) {
     restart(R"({"notices": []})");
     Driver game({.server = server->url()});
     game.run("until StartButton\nexpect not systemnotice\nexpect not xiaolaba");
+}
+
+TEST(LaunchNotice, ThatIsNoObjectCountsAsNone) {
+    const OddServer odd([](const std::string&) { return OddServer::ok("[]"); });
+    Driver game({.server = odd.url()});
+    game.run("until StartButton\nexpect not systemnotice\nexpect not xiaolaba");
+    const std::vector<std::string> asked = odd.requests();
+    EXPECT_TRUE(std::ranges::any_of(asked, [](const std::string& request) { return contains(request, "getnotice"); }));
 }
 
 TEST(WeiXin, ResumesByItselfAndLeavesNoSecretInClear) {

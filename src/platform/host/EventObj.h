@@ -48,8 +48,8 @@ public:
     void PurchaseCancel();
     /// Ends the wait for the server: it has confirmed the order, or has been asked often enough.
     void stopPolling();
-    /// Grants and saves paid goods, closes the store and shows them if the scene can. They wait only for the player
-    /// to be loaded.
+    /// Grants and saves paid goods once the player is loaded, closes the store and shows them. In a scene without the
+    /// reward pop-up (the launch, the loading screen) they are shown in the next home or level scene.
     void GetPayReward(Goods reward);
 
     // Adverts.
@@ -81,7 +81,10 @@ private:
     float time_ = 8;
     int calltimes_ = 0;
     float startGuard_ = 0;
+    /// Paid for before the player was loaded.
     List<Goods> held_;
+    /// Granted, as reward strings, in a scene that could not show them.
+    List<std::string> unshown_;
 };
 
 /// It is made on first use if the launch scene has not brought it.

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -26,6 +27,17 @@ void reportPayingLevel() {
 bool isPaidInGoods(const StoreCoinCbj& offer) {
     return offer.Type != StoreCoinCbj::monthCard && offer.Type != StoreCoinCbj::paidContinue &&
            offer.Type != StoreCoinCbj::roomSkin && !offer.PropData.empty();
+}
+
+std::string asText(const std::string& reward) {
+    return reward;
+}
+
+std::string asText(const RewardConfig& reward) {
+    List<std::string> goods;
+    for (const RewardItem& item : Rewards::items(reward))
+        goods.add(fmt::format("{}_{}", static_cast<int>(item.id), item.count));
+    return join(goods, ",");
 }
 
 void grantOffer(const std::string& name) {
@@ -121,11 +133,22 @@ void EventObj::GetPayReward(Goods reward) {
 
 void EventObj::grantHeldGoods() {
     const bool isPlayerLoaded = DataLoader::player.Unlocklevel > 0;
-    if (held_.empty() || !isPlayerLoaded) return;
+    if (!isPlayerLoaded || (held_.empty() && unshown_.empty())) return;
+    const Ref<RewardPopup> popup = RewardPopup::current();
+    if (!popup) {
+        // Granted and saved at once, so that nothing is lost if the game ends here; shown by the next scene that can.
+        for (const Goods& goods : std::exchange(held_, {})) {
+            std::visit([](const auto& reward) { Rewards::incprop(reward); }, goods);
+            unshown_.add(std::visit([](const auto& reward) { return asText(reward); }, goods));
+        }
+        Rewards::save();
+        return;
+    }
+    if (!unshown_.empty()) popup->GetPropShow(join(std::exchange(unshown_, {}), ","), RewardSource::Store, false);
     for (const Goods& goods : std::exchange(held_, {}))
         std::visit([](const auto& reward) { RewardPopup::give(reward, RewardSource::Store); }, goods);
     const Ref<StorePanel> store = StorePanel::current();
     if (!store) return;
     // In a level the store only makes way for a pop-up, and an empty reward opens none.
-    if (CameraMovement::mcamera || RewardPopup::current()->getProp->active()) store->StoreClose();
+    if (CameraMovement::mcamera || popup->getProp->active()) store->StoreClose();
 }
