@@ -2,6 +2,7 @@
 
 #include "board/MultiCell.h"
 #include "board/cells/CellObj.h"
+#include "pieces/AfterMoveSequence.h"
 #include "pieces/Boards.h"
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/Baskets.h"
@@ -221,4 +222,19 @@ TEST(Damage, AKeyOpensOneLock) {
     play.game.wait(2.5f);
     const List<Ref<FangxiangObj>>& keys = liveBoard().FangxiangList;
     EXPECT_NE(keys[0]->Is_lock, keys[1]->Is_lock);
+}
+
+TEST(Damage, ACoverAndANewBalloonTakeNoEighthColour) {
+    // Every draw of this level gives the eighth colour, which neither a cover's piece nor a balloon can show.
+    TestLevel level = besideAMatch("8");
+    level.weights = {0, 0, 0, 0, 0, 0, 0, 100};
+    BoardPlay play(level);
+    trigger(play);
+    ASSERT_EQ(kindAt({1, 0}), JewelIce);
+    EXPECT_TRUE(Colour::isOrdinary(liveBoard().jewelAt({1, 0})->JewelType));
+
+    controller().afterMove().ShowQiqiu();
+    const int balloon = liveBoard().pieces().indexIf([](const Ref<JewelObj>& piece) { return piece->is(Qiqiu); });
+    ASSERT_GE(balloon, 0);
+    EXPECT_TRUE(Colour::isOrdinary(liveBoard().pieces()[balloon]->jewel.JewelType));
 }
