@@ -94,6 +94,11 @@ TEST(Damage, EveryGoalKindCanBeWon) {
         withGoal(inALine("154"), codeOf(Qiqiu)),
         withGoal(still("# # 13 # 5 / # # 5 5 6"), codeOf(Fall)),
         withGoal(still("# # 199 # 5 / # # 5 5 6"), codeOf(Fall_B)),
+        // One drop target counts for a goal of either kind, and the eighth colour for the ice goal.
+        {.pieces = spareMove + "# # 13 # 5 / # # 5 5 6",
+         .goals = {{codeOf(Fall), 1}, {codeOf(Fall_B), 1}},
+         .refill = false},
+        withGoal(still("# # # # 162 / # # 162 162 6"), codeOf(Ice), 3),
         withGoal(still("168_2 168_3 # # 5 / 168_1_1 168_2 5 5 6"), codeOf(Basket)),
         withGoal(still("# # # # 5 / 206 205 5 5 6", ". 21"), codeOf(A_To_B_Satrt)),
         withGoal(withCells(". . 10 10"), GoalKind::IceFloor, 2),
