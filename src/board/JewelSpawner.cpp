@@ -11,7 +11,7 @@ namespace {
 constexpr const char* obstacleIcons[] = {
     "Jewels1/_0009_balls", "Jewels1/333",     "Jewels1/_0010_honey", "Jewels1/Layer 953",   "Jewels/egg",
     "Jewels/Boll",         "Jewels/Gold",     "Jewels/Soda",         "Jewels/Guo",          "Jewels/honey1",
-    "Jewels1/pizza",       "Jewels/baomihua", "Cells/Jam",           "Jewels/A_To_B_Satrt",
+    "Jewels1/pizza",       "Jewels/baomihua", "Cells/Jam",           "Jewels/A_To_B_Satrt", "Jewels/Gold_B",
 };
 
 void enableJewels(const Board& board) {

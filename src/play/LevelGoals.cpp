@@ -33,7 +33,7 @@ const std::map<int, int> pieceIcons = {
     {codeOf(PieceKind::Ice), 24},          {codeOf(PieceKind::JewelIce), 23}, {codeOf(PieceKind::Fall), 20},
     {codeOf(PieceKind::Honey_egg), 18},    {codeOf(PieceKind::Soda), 21},     {codeOf(PieceKind::Pot), 25},
     {codeOf(PieceKind::Qiqiu), 14},        {codeOf(PieceKind::Foam), 16},     {codeOf(PieceKind::Basket), 19},
-    {codeOf(PieceKind::Fall_B), 20},       {GoalKind::CaoPing, 15},           {GoalKind::IceFloor, 17},
+    {codeOf(PieceKind::Fall_B), 28},       {GoalKind::CaoPing, 15},           {GoalKind::IceFloor, 17},
     {codeOf(PieceKind::A_To_B_Satrt), 27}, {GoalKind::JamFloor, 26},
 };
 /// The same in `GribManager::CellSprite`.
@@ -153,7 +153,8 @@ void LevelGoals::showPicture(Object& icon, int i) const {
     image->sprite = GetTargetIconSprite(kind);
     if (GameController::is_Bar && i == 0) PENDING("DataBaseLoad._barinfo");  // The picture is Barsp[_barinfo.Level].
 
-    const bool isChick = GoalKind::isDrop(kind) && !GameController::is_Bar;
+    // The hen of the first kind of drop target comes to life; the duck of the second keeps its picture.
+    const bool isChick = kind == codeOf(PieceKind::Fall) && !GameController::is_Bar;
     image->setEnabled(image->sprite && !isChick);
     destroyChildren(icon);
     if (isChick) EffectSpawner::effect->spawn("UIJi", chickPlace, 0, icon)->setLocalScale(chickScale);

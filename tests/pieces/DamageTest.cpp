@@ -2,6 +2,7 @@
 
 #include "board/MultiCell.h"
 #include "board/cells/CellObj.h"
+#include "pieces/AfterMoveSequence.h"
 #include "pieces/Boards.h"
 #include "pieces/JewelObj.h"
 #include "pieces/obstacles/Baskets.h"
@@ -93,6 +94,11 @@ TEST(Damage, EveryGoalKindCanBeWon) {
         withGoal(inALine("154"), codeOf(Qiqiu)),
         withGoal(still("# # 13 # 5 / # # 5 5 6"), codeOf(Fall)),
         withGoal(still("# # 199 # 5 / # # 5 5 6"), codeOf(Fall_B)),
+        // One drop target counts for a goal of either kind, and the eighth colour for the ice goal.
+        {.pieces = spareMove + "# # 13 # 5 / # # 5 5 6",
+         .goals = {{codeOf(Fall), 1}, {codeOf(Fall_B), 1}},
+         .refill = false},
+        withGoal(still("# # # # 162 / # # 162 162 6"), codeOf(Ice), 3),
         withGoal(still("168_2 168_3 # # 5 / 168_1_1 168_2 5 5 6"), codeOf(Basket)),
         withGoal(still("# # # # 5 / 206 205 5 5 6", ". 21"), codeOf(A_To_B_Satrt)),
         withGoal(withCells(". . 10 10"), GoalKind::IceFloor, 2),
@@ -221,4 +227,19 @@ TEST(Damage, AKeyOpensOneLock) {
     play.game.wait(2.5f);
     const List<Ref<FangxiangObj>>& keys = liveBoard().FangxiangList;
     EXPECT_NE(keys[0]->Is_lock, keys[1]->Is_lock);
+}
+
+TEST(Damage, ACoverAndANewBalloonTakeNoEighthColour) {
+    // Every draw of this level gives the eighth colour, which neither a cover's piece nor a balloon can show.
+    TestLevel level = besideAMatch("8");
+    level.weights = {0, 0, 0, 0, 0, 0, 0, 100};
+    BoardPlay play(level);
+    trigger(play);
+    ASSERT_EQ(kindAt({1, 0}), JewelIce);
+    EXPECT_TRUE(Colour::isOrdinary(liveBoard().jewelAt({1, 0})->JewelType));
+
+    controller().afterMove().ShowQiqiu();
+    const int balloon = liveBoard().pieces().indexIf([](const Ref<JewelObj>& piece) { return piece->is(Qiqiu); });
+    ASSERT_GE(balloon, 0);
+    EXPECT_TRUE(Colour::isOrdinary(liveBoard().pieces()[balloon]->jewel.JewelType));
 }

@@ -37,6 +37,7 @@ void MaterialsPool::MaterialsInstantiate() {
     A_To_B_End = named("A_To_B_End");
     Foam = named("Foam");
     Gold = named("Gold");
+    Gold_B = named("Gold_B");
     Guo = named("Guo");
     Monster = named("Owl");
     Magic = named("35");

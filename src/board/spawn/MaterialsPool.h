@@ -20,6 +20,7 @@ struct MaterialsPool {
     Material Lock, Eighth, Iron, A_To_B_Satrt, A_To_B_End, Foam, Monster, Magic, Six, Dark;
     Material Shaoping;  ///< Flask.
     Material Gold;      ///< Drop target.
+    Material Gold_B;    ///< Drop target of the second kind.
     Material Guo;       ///< Pot.
     Material Yaosi;     ///< Key.
     Material TengMan;   ///< Vine.

@@ -42,7 +42,7 @@ void equip(JewelObj& piece) {
     if (isAnyOf(kind, Shaoping, Basket, Fangxiang, MagicBox)) piece.render->object().setActive(false);
 
     if (isDropTarget(kind)) {
-        instantiateOnBoard("FallJi", piece.at("render"));
+        instantiateOnBoard(kind == Fall ? "FallJi" : "FallJi_B", piece.at("render"));
         piece.render->setEnabled(false);
     } else if (kind == Bubble) {
         instantiateOnBoard("Night", piece.at("render"))->setLocalPosition(Vec3(0, 0, -0.1f));

@@ -39,8 +39,8 @@ Material lookOf(const Jewel& jewel) {
         case PieceKind::Ice:
         case PieceKind::MoveIce: return pool.IceMaterial[layer];
         case PieceKind::Iron: return pool.Iron;
-        case PieceKind::Fall:
-        case PieceKind::Fall_B: return pool.Gold;
+        case PieceKind::Fall: return pool.Gold;
+        case PieceKind::Fall_B: return pool.Gold_B;
         case PieceKind::Monster: return pool.Monster;
         case PieceKind::Mouse: return Material::load("Materials/Jewels/mouse");
         case PieceKind::Bubble: return pool.Dark;
