@@ -1,5 +1,7 @@
 #include "play/screen/LevelFlow.h"
 
+#include <fmt/core.h>
+
 #include "board/level/LevelSource.h"
 #include "core/player/PLayerInfo.h"
 #include "engine/time/Frame.h"
@@ -84,6 +86,25 @@ TEST_F(LevelFlowTest, EnteringAgainChargesOnceAndOnlyWhenItCan) {
         EXPECT_EQ(player.energy, each.after);
         EXPECT_EQ(PLayerInfo::MapPlayer->Level, each.entered);
         EXPECT_EQ(DataLoader::MyData[3]->Level, 4);
+    }
+}
+
+TEST_F(LevelFlowTest, TheReplayPageSlotsFollowTheProgressEachTimeTheQuitPanelOpens) {
+    struct Case {
+        int unlocked;
+        bool bomb, magic, six;  // Open.
+    };
+    enter(twoMoves());
+    for (const Case each : {Case{9, false, false, false}, Case{27, true, true, true}, Case{19, true, true, false}}) {
+        player.Unlocklevel = each.unlocked;
+        openQuitPanel();
+        game.run("wait 0.7\nactivate RePlay");
+        for (const auto& [slot, open] : {std::pair{"Boom&HV", each.bomb}, {"Magic", each.magic}, {"Six", each.six}}) {
+            const std::string path = fmt::format("RePlay//{}/", slot);
+            EXPECT_EQ(game.isShown(path + "Iconlock"), !open) << slot << " at " << each.unlocked;
+            EXPECT_EQ(game.isShown(path + "Btn/Icon"), open) << slot << " at " << each.unlocked;
+        }
+        game.run("tap G02/Close\nwait 0.5");
     }
 }
 
