@@ -35,6 +35,10 @@ TEST_F(LevelPlay, AWinSweepsObstaclesAndFiresTheStepsThatAreLeftForCoins) {
     enter({.pieces = ". . . . . . / . . . . . . / 14 14 14 14 14 14 / 0 1 0 0 # #", .goals = {{0, 3}}, .steps = 6});
     const int coins = player.soap;
     moveLeft();
+    game.run("until Skip");
+    const Vec3 rest = controller().SkipTheSettlement->localScale();
+    game.wait(0.2f);
+    EXPECT_NE(controller().SkipTheSettlement->localScale(), rest) << "the skip button breathes";
     game.run("until PopUpUI/Win\nwait 0.1");
 
     for (const Ref<JewelObj>& piece : liveBoard().pieces()) {

@@ -3,9 +3,12 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "home/hud/ButtonAnim.h"
 #include "play/Timer.h"
 
-COMPONENT(PlayScene) {}
+COMPONENT(PlayScene) {
+    FIELD(ButtonList);
+}
 
 COMPONENT(PlayScreenCorrection) {
     FIELD(Change);
@@ -15,7 +18,9 @@ COMPONENT(PlayScreenCorrection) {
 
 void PlayScene::onUpdate() {
     float& pause = Timer::timer->UIClickTime;
-    if (Is_ini && pause > 0) pause -= frame::deltaTime();
+    if (!Is_ini) return;
+    if (pause > 0) pause -= frame::deltaTime();
+    ButtonAnim::updateAll(ButtonList);
 }
 
 void PlayScreenCorrection::onStart() {

@@ -2,12 +2,16 @@
 
 #include "engine/scene/Component.h"
 
-/// Counts down the pause between taps on the play screen, once the board stands.
+class ButtonAnim;
+
+/// Once the board stands: counts down the pause between taps on the play screen, and keeps its buttons breathing.
 class PlayScene : public Component {
 public:
     static inline Ref<PlayScene> _play;
 
     bool Is_ini = false;
+    /// The head-up buttons that breathe while they show.
+    List<Ref<ButtonAnim>> ButtonList;
 
     void Initialization() { Is_ini = true; }
 
