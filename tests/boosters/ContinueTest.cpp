@@ -1,6 +1,7 @@
 #include "boosters/BoosterFixture.h"
 #include "engine/storage/Prefs.h"
 #include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
 #include "play/screen/PopUpHost.h"
 
 using ContinueTest = BoosterFixture;
@@ -38,8 +39,8 @@ TEST_F(ContinueTest, EveryWayOfGivingUpEndsOnAWorkingReplayPage) {
         },
         [&] {
             makeAnyMove();
-            openQuitPanel();
-            game.run("wait 0.7\ntap G02/Leave");
+            Timer::timer->flow().Lost(Loss::NoMove);
+            game.run("until RePlay");
         },
     };
     enter(fullBoard());
@@ -51,7 +52,7 @@ TEST_F(ContinueTest, EveryWayOfGivingUpEndsOnAWorkingReplayPage) {
         EXPECT_EQ(player.energy, player.energy_limit - 5);
         EXPECT_EQ(controller().GameStep, 20);
     }
-    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 2) << "quitting with many steps left is no failure";
+    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 2) << "giving up with many steps left is no failure";
 }
 
 TEST_F(ContinueTest, AfterFourTriesAFingerPointsAtTheStrongestBoosterOwned) {
@@ -59,9 +60,9 @@ TEST_F(ContinueTest, AfterFourTriesAFingerPointsAtTheStrongestBoosterOwned) {
     prefs::setInt(Timer::MAPFALLTIME, 4);
     player.Six = 0;
     player.Magic = player.LihgtBoom = 1;
-    makeAnyMove();
-    openQuitPanel();
-    game.run("wait 0.7\ntap G02/Leave\nwait 1");
+    runOutOfSteps();
+    Timer::timer->popUps().PopUpUIClose();
+    game.run("wait 1");
     EXPECT_FLOAT_EQ(game.find("mapfinger")->position().x, game.find("Pop/Magic")->position().x);
     game.run("wait 5\nexpect not mapfinger");
 }

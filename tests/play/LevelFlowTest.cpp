@@ -42,7 +42,7 @@ TEST_F(LevelFlowTest, ALastStepTakenUnderTheQuitPanelClosesItAndLeadsToTheOffer)
     game.run("wait 0.6\nexpect not G02\nuntil outofmove/PlayOn");
 }
 
-TEST_F(LevelFlowTest, LeavingRefundsEnergyOnlyBeforeTheFirstMove) {
+TEST_F(LevelFlowTest, LeavingGoesHomeAndRefundsEnergyOnlyBeforeTheFirstMove) {
     struct Case {
         bool moves;
         int before, after;
@@ -52,8 +52,9 @@ TEST_F(LevelFlowTest, LeavingRefundsEnergyOnlyBeforeTheFirstMove) {
         if (each.moves) moveLeft();
         player.energy = each.before;
         player.energy_recovery = wallclock::now().addMinutes(6).toText();
+        PlayerUtils::playerSave(player);
         openQuitPanel();
-        game.run("wait 0.7\ntap G02/Leave");
+        game.run("wait 0.7\ntap G02/Leave\nuntil scene MapScene");
         EXPECT_EQ(player.energy, each.after);
         EXPECT_EQ(frame::timeScale(), 1);
     }

@@ -41,6 +41,7 @@ COMPONENT(PopUpHost) {
     HANDLER(PopUpUIClose);
     HANDLER(ComfirmHide);
     HANDLER(QuitTheGame);
+    HANDLER(Leave);
     HANDLER(FailtobuyHide);
 }
 

@@ -29,6 +29,11 @@ public:
     void ComfirmShow();
     void ComfirmHide();
     void QuitTheGame() { ComfirmShow(); }
+    /// The quit panel's way out: the level is given up, and closing the host in that state leads to the map.
+    void Leave() {
+        QuitTheGame();
+        PopUpUIClose();
+    }
     void FailtobuyHide();
 
     /// Shows the host with its opening animation, whatever its pages hold.
