@@ -5,6 +5,8 @@
 #include "board/level/LevelSource.h"
 #include "core/player/PLayerInfo.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Text.h"
+#include "levelmap/ButtonActionController.h"
 #include "play/PlayFixture.h"
 #include "play/StepCounter.h"
 #include "play/Timer.h"
@@ -107,6 +109,19 @@ TEST_F(LevelFlowTest, TheReplayPageSlotsFollowTheProgressEachTimeTheQuitPanelOpe
         }
         game.run("tap G02/Close\nwait 0.5");
     }
+}
+
+TEST_F(LevelFlowTest, TheStoreClosesOntoTheContinueOfferWithItsPriceRecoloured) {
+    enter(twoMoves({{0, 999}}, 1));
+    player.soap = 0;
+    moveLeft();
+    game.run("until outofmove/PlayOn\nwait 0.5\ntap outofmove/PlayOn\nuntil store_plane/Top/Close");
+    const Ref<Text> price = game.find("outofmove/PlayOn/Cost (1)")->require<Text>();
+    EXPECT_EQ(price->color, ButtonActionController::red);
+
+    player.soap = 100000;
+    game.run("wait 0.6\ntap store_plane/Top/Close\nwait 0.6\nexpect not store_plane\nexpect outofmove/PlayOn");
+    EXPECT_EQ(price->color, ButtonActionController::yellow);
 }
 
 TEST_F(LevelFlowTest, ALossWithoutAMoveSkipsTheContinueOffer) {
