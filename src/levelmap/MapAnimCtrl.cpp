@@ -9,7 +9,7 @@
 
 COMPONENT(MapAnimCtrl) {
     FIELD(Ring);
-    REQUIRED_FIELD(radius);
+    FIELD(Ring_back);
     FIELD(map);
     FIELD(map_book);
     FIELD(book_index);
@@ -26,11 +26,13 @@ namespace {
 
 constexpr float scrollPerLevel = 400, degreesPerLevel = 4;
 constexpr int windowSize = 15;
+/// A turn of the ring holds 90 levels; the places of the second half mirror those of the first.
+constexpr int levelsPerTurn = 90, halfTurn = levelsPerTurn / 2, lastPlacedLevel = 2 * levelsPerTurn + 1;
 
 }  // namespace
 
 void MapAnimCtrl::onStart() {
-    max_map = std::min(max_map, DataLoader::MyData.size());
+    max_map = std::min({max_map, DataLoader::MyData.size(), lastPlacedLevel});
     const float travel = scrollPerLevel * static_cast<float>(max_map - 1);
     object().setSize({object().parent()->size().x + travel, object().size().y});
     x_star = x_Map = x_now = object().localPosition().x;
@@ -81,11 +83,19 @@ void MapAnimCtrl::fillWindow() {
 
 Ref<Map> MapAnimCtrl::createNode(int level) {
     const Ref<Object> node = instantiate(book_index.contains(level - 1) ? map_book : map, Ring);
-    const float angle = glm::radians(degreesPerLevel * static_cast<float>(level - 1));
-    node->setLocalPosition(radius * Vec2(std::sin(angle), std::cos(angle)));
+    node->setLocalPosition(placeOf(level));
     const Ref<Map> marker = node->require<Map>();
     marker->Setmap(level - 1);
     return marker;
+}
+
+Vec2 MapAnimCtrl::placeOf(int level) const {
+    // Levels 1 and 91 share the top of the ring, and 92 starts the next turn.
+    const int place = level <= levelsPerTurn + 1 ? level - 1 : level - levelsPerTurn - 1;
+    const bool mirrored = place > halfTurn;
+    Vec2 spot(Ring_back->child(mirrored ? levelsPerTurn - place : place)->localPosition());
+    if (mirrored) spot.x = -spot.x;
+    return Vec2(Ring_back->localPosition()) + spot;
 }
 
 void SpaceMapCtrl::onUpdate() {

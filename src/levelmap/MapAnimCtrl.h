@@ -12,12 +12,13 @@ public:
     static inline Ref<MapAnimCtrl> mapAnim;
 
     Ref<Object> Ring;
-    /// From the ring's centre to its nodes.
-    float radius = 0;
+    /// Turns with the ring. Its children 0 to 45 are where the nodes of half a turn stand, 4 degrees apart;
+    /// the other half is their mirror image.
+    Ref<Object> Ring_back;
     /// The node templates, and the level indices from 0 that get the second.
     Ref<Object> map, map_book;
     List<int> book_index;
-    /// The highest level that may get a node.
+    /// The highest level that may get a node: at most the last level, and at most 181, the last with a place.
     int max_map = 0;
     /// Nodes are made and destroyed as the ring turns.
     bool is_stroy = true;
@@ -39,6 +40,8 @@ public:
 private:
     void fillWindow();
     Ref<Map> createNode(int level);
+    /// Where the node of that level stands on the ring.
+    Vec2 placeOf(int level) const;
 
     /// The strip's x at the start, at the last step and at the last movement.
     float x_star = 0, x_Map = 0, x_now = 0;

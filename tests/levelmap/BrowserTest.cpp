@@ -10,15 +10,32 @@ protected:
     static MapAnimCtrl& ring() { return *MapAnimCtrl::mapAnim; }
     static Vec2 pointOfNode(int index) { return pointer::toScreen(Vec2(ring().MapList[index]->object().position())); }
 
+    static int nodesOnRing() {
+        int nodes = 0;
+        for (const Ref<Object>& child : ring().Ring->children()) nodes += child->get<Map>() ? 1 : 0;
+        return nodes;
+    }
+
+    /// A turn of the ring holds 90 levels, and its second half mirrors the first.
+    static void expectNodesInPlace() {
+        for (const Ref<Map>& node : ring().MapList) {
+            const int level = node->map->Level, place = level <= 91 ? level - 1 : level - 91;
+            Vec2 spot(ring().Ring_back->child(place <= 45 ? place : 90 - place)->localPosition());
+            if (place > 45) spot.x = -spot.x;
+            ASSERT_NEAR(glm::distance(Vec2(node->object().localPosition()), spot), 0, 0.01) << "level " << level;
+        }
+    }
+
     /// Drags until the ring has surely reached one end, and checks its window in every frame.
     void turnRing(Vec2 from, Vec2 to) {
         for (int i = 0; i < 24; ++i) {
             game.drag(from, to);
             for (int frame = 0; frame < 20; ++frame) {
                 game.step();
-                ASSERT_LE(ring().Ring->childCount(), 15);
+                ASSERT_LE(nodesOnRing(), 15);
                 ASSERT_EQ(ring().MapList.first()->map->Level, std::max(1, ring().MapIndex - 7));
             }
+            expectNodesInPlace();
         }
     }
 
