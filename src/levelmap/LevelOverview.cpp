@@ -47,10 +47,12 @@ void LevelOverview::showLevel(Object& cell, int level) const {
     const int kind = DataLoader::MyData[level - 1]->MapInformationType;
     const bool hard = kind == Plat::hardLevel;
     cell.at("guangquan")->setActive(level == DataLoader::player.Unlocklevel);  // The halo.
-    cell.at("touming")->setActive(!hard);                                      // The ordinary face.
+    cell.at<Text>("Text")->text = toText(level);
+    // A kind without a look of its own keeps what the cell showed before.
+    if (kind < 0 || kind > Plat::hardLevel) return;
+    cell.at("touming")->setActive(!hard);  // The ordinary face.
     cell.at("xinyuansu")->setActive(kind == Plat::newElementLevel);
     cell.at("zisekuai")->setActive(hard);  // The hard level's face, and its mark.
     cell.at("gaonandu")->setActive(hard);
-    cell.at<Text>("Text")->text = toText(level);
     cell.at<Text>("Text")->color = hard ? baise : mubanse;
 }

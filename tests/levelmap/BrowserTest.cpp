@@ -106,3 +106,24 @@ TEST_F(BrowserTest, TheOverviewOpensOnTheCurrentPageAndTurnsToBothEnds) {
         EXPECT_EQ(shownPage(), first);
     }
 }
+
+TEST_F(BrowserTest, AnOverviewCellOfAnUnknownKindKeepsItsLook) {
+    enterAt(23);
+    tap("OpenOverview");
+    const LevelOverview& overview = inScene<LevelOverview>();
+    Object& page = *overview.MapInformationContent->child(0);
+    Plat& hard = *DataLoader::MyData[14];
+    Plat& unknown = *DataLoader::MyData[21];
+    const int hardKind = std::exchange(hard.MapInformationType, Plat::hardLevel);
+    const int unknownKind = std::exchange(unknown.MapInformationType, 5);
+
+    overview.fillPage(page, 2);
+    overview.fillPage(page, 3);
+    const Object& cell = *page.at("gezi")->child(0);
+    EXPECT_EQ(cell.at<Text>("Text")->text, "22");
+    EXPECT_TRUE(cell.at("zisekuai")->active() && cell.at("gaonandu")->active());
+    EXPECT_FALSE(cell.at("touming")->active());
+    EXPECT_EQ(cell.at<Text>("Text")->color, overview.baise);
+    hard.MapInformationType = hardKind;
+    unknown.MapInformationType = unknownKind;
+}

@@ -57,7 +57,7 @@ TEST_F(LevelEntryTest, TooLittleEnergyOffersTheRefillWhichLeadsBack) {
     EXPECT_EQ(player.energy, player.energy_limit - 5);
 }
 
-TEST_F(LevelEntryTest, UnlimitedEnergyThatEndsDuringTheStartStillPaysForIt) {
+TEST_F(LevelEntryTest, UnlimitedEnergyThatEndsDuringTheStartStillCoversIt) {
     enterAt(13, [this] {
         player.energy = 0;
         player.energy_recovery = "2027-01-04 09:05:00";
