@@ -122,6 +122,8 @@ void LevelPopUp::PopUpClick() {
 void LevelPopUp::paint() {
     const bool pink = !CameraMovement::is_jiuba && (CameraMovement::is_pintu || currentLevelIsHard());
     (pink ? SetPopUIColorPink : SetPopUIColorBlue)(*PopUpUIObj);
+    // A hard level keeps the plain label: only a jigsaw level counts its chances on it.
+    if (CameraMovement::is_pintu) PENDING("DataBaseLoad.ZhuTiWuing");  // "开  始（chances）", 20 further right
 }
 
 void LevelPopUp::openWindow() {

@@ -1,6 +1,5 @@
 #include "levelmap/PopUpScheme.h"
 
-#include "engine/base/Pending.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -43,5 +42,4 @@ void SetPopUIColorBlue(Object& window) {
 
 void SetPopUIColorPink(Object& window) {
     paint(window, true);
-    PENDING("DataBaseLoad.ZhuTiWuing");  // For a jigsaw level with a record: "开  始（chances）", 20 further right.
 }
