@@ -80,6 +80,33 @@ TEST(HouseView, ALongPressShowsItsRingOnlyInACompleteRoom) {
     }
 }
 
+TEST(HouseView, ATapSquashesFurnitureOnlyIfThePointerStayedClose) {
+    Driver game;
+    game.run("house 9 18");
+    home().GotoRoom(1);
+    game.wait(0.5f);
+    const Ref<Object> fireplace = game.find("Furniture/LivingFireplace");
+    const auto squashed = [&] {
+        if (fireplace->localScale() != Vec3(1)) return true;
+        return fireplace->children().indexIf([](const Ref<Object>& part) { return part->localScale() != Vec3(1); }) >=
+               0;
+    };
+    // Each axis alone is within reach; together they are not.
+    for (const auto& [moved, squashes] : {std::pair{Vec2(70, 70), true}, {Vec2(100, 100), false}}) {
+        SCOPED_TRACE(moved.x);
+        const Vec2 press = pointer::toScreen(Vec2(fireplace->at("LivingFireplace")->toWorld({0, 200, 0})));
+        input::inject::pointerDown(press);
+        game.wait(0.05f);
+        input::inject::pointerMove(press + moved);
+        input::inject::pointerUp(press + moved);
+        game.wait(0.1f);
+        EXPECT_EQ(squashed(), squashes);
+        game.wait(1);
+        home().GotoRoom(1);
+        game.wait(0.5f);
+    }
+}
+
 TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
     constexpr int swing = 111;
     Driver game;

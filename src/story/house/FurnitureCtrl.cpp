@@ -39,11 +39,13 @@ void FurnitureZujianCtrl::onPress() {
 
 void FurnitureZujianCtrl::onRelease() {
     RoomBtnObj::onRelease();
-    if (!isPressed_ || !mouseposs.pointerIsNear()) return;
-    sounds().FurnitureClick();
-    if (home().tasks().isPlaying()) return;
-    ClickAnim();
-    if (!MapGuideCtrl::_guide->is_start) home().furnitureShop().offer(row.FurnitureId);
+    if (!isPressed_) return;
+    if (mouseposs.pointerStayedClose()) {
+        sounds().FurnitureClick();
+        if (!home().tasks().isPlaying()) ClickAnim();
+    }
+    if (mouseposs.pointerIsNear() && !home().tasks().isPlaying() && !MapGuideCtrl::_guide->is_start)
+        home().furnitureShop().offer(row.FurnitureId);
 }
 
 void FurnitureZujianCtrl::ClickAnim() {

@@ -36,6 +36,11 @@ bool PressPoint::pointerIsNear() const {
     return moved.x <= tapPixels && moved.y <= tapPixels;
 }
 
+bool PressPoint::pointerStayedClose() const {
+    const Vec2 moved = glm::abs(input::pointerPosition() - position_);
+    return moved.x + moved.y < tapPixels;
+}
+
 bool RoomBtnObj::RoomLocked(int SkinID, int RoomID) {
     if (SkinID != 0) {
         if (!DataLoader::MyRoomSkinInfo.hasIndex(SkinID - 1)) return false;

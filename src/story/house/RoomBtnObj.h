@@ -7,7 +7,10 @@
 class PressPoint {
 public:
     void begin();
+    /// Within reach on both axes: a press that stayed put, for the locks, the rooms and the shop.
     bool pointerIsNear() const;
+    /// Within reach along both axes together: the stricter test of a tap that squashes furniture.
+    bool pointerStayedClose() const;
 
 private:
     Vec2 position_;
