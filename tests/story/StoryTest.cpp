@@ -258,16 +258,32 @@ TEST(Story, BrokenContentIsNamedAndTheTaskStillEnds) {
 }
 
 TEST(Dialogue, TheNamedCharacterLeaves) {
-    Driver game;
-    enterWith(game, 16, 0);
-    TaskAnalysis scene = story::task(17);
-    scene.Start_Dialogue = 16;
-    home().story().GointoTask(scene, true);
-    const TaskDuihuaCtrl& dialogue = *TaskDuihuaCtrl::task;
-    while (dialogue.index < 4) tapStoryOn(game, false);
-    const Ref<Object> leaver = home().cast().characterNamed("小满"), other = home().cast().characterNamed("阿川");
-    game.waitUntil([&] { return leaver->localScale().x == 0; }, "her exit", 2);
-    EXPECT_EQ(other->localScale().x, HouseCast::personScale);
+    // The cast joins the house in story order, so a member's place in the cast list is not fixed: with six tasks
+    // done 鲁师傅 is the third to have joined, though the fourth in the role table.
+    struct Case {
+        int tasksDone;
+        const char* leaver;
+        const char* stays;
+    };
+    for (const Case& scene : {Case{16, "小满", "阿川"}, Case{6, "鲁师傅", "小满"}}) {
+        SCOPED_TRACE(scene.leaver);
+        Driver game;
+        enterWith(game, scene.tasksDone, 0);
+        TaskAnalysis task = story::task(scene.tasksDone + 1);
+        task.Start_Dialogue = 16;
+        home().story().GointoTask(task, true);
+        DialogueConfig& script = DataLoader::Data->TaskDuibai;
+        if (std::string_view(scene.leaver) != "小满") {
+            script.Appear.first().add({.name = scene.leaver, .offset = 300, .facing = DialogueConfig::facingLeft});
+            script.Disappear[3] = {scene.leaver};
+        }
+        const TaskDuihuaCtrl& dialogue = *TaskDuihuaCtrl::task;
+        while (dialogue.index < 4) tapStoryOn(game, false);
+        const Ref<Object> leaver = home().cast().characterNamed(scene.leaver);
+        const Ref<Object> other = home().cast().characterNamed(scene.stays);
+        game.waitUntil([&] { return leaver->localScale().x == 0; }, "the exit", 2);
+        EXPECT_EQ(other->localScale().x, HouseCast::personScale);
+    }
 }
 
 TEST(Dialogue, TextBreaksAfterEveryFullLine) {
