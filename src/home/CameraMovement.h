@@ -45,6 +45,7 @@ class CameraMovement : public Component, public UnlockLevels {
 public:
     /// The usual value of `UIClickTime` after a panel opens or closes.
     static constexpr float clickLockSeconds = 0.7f;
+    static constexpr float skinTapSeconds = 0.2f;
     static constexpr Vec2 noContentPos{-1, -1};
 
     /// Tests false outside the home scene.
@@ -106,6 +107,9 @@ public:
     bool TanChuangCunZai = false;
     /// Zhuangban: a room is being decorated. Lingqu: a room's skin is being claimed.
     bool iszhuangban = false, isLingQuSkin = false;
+    /// A room's skin was just tapped; further taps on skins wait `skintime` seconds.
+    bool SkinClicking = false;
+    float skintime = skinTapSeconds;
     /// The server's date, and whether it has arrived.
     DateTime dt;
     bool gettime = false;

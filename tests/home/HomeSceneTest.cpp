@@ -37,6 +37,16 @@ TEST_F(HomeSceneTest, AQueuedTaskThatIsAlreadyOpenDoesNotStopTheStory) {
     EXPECT_EQ(PlayerUtils::Load().Mission, (List<int>{8, 9}));
 }
 
+TEST_F(HomeSceneTest, ASkinTapHoldsFurtherSkinTapsForAFifthOfASecond) {
+    enter();
+    home().SkinClicking = true;
+    game.wait(0.1f);
+    EXPECT_TRUE(home().SkinClicking);
+    game.wait(0.15f);
+    EXPECT_FALSE(home().SkinClicking);
+    EXPECT_EQ(home().skintime, CameraMovement::skinTapSeconds) << "the next tap waits as long";
+}
+
 TEST_F(HomeSceneTest, EveryWayOfClosingTheSettingsRestartsTheHome) {
     enter();
     for (const char* close : {"tap SetGame/Back/Close", "back", "tap 20 1000"}) {
