@@ -19,6 +19,7 @@ class EnergyBar;
 class EnergyRefill;
 class HomeNotices;
 class HomeSettings;
+class HomeSprites;
 
 class BoosterShop;
 class BoosterSlots;
@@ -137,6 +138,7 @@ public:
     HANDS_OUT(EnergyRefill, refill);
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
+    HANDS_OUT(HomeSprites, sprites);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

@@ -93,11 +93,12 @@ TEST_F(ResidentsTest, EveryRoomLetsItsFiguresWalkAndEveryFigureHasItsPartsAndLin
     // The pet moves between the first three rooms, onto one of two spots in each.
     for (int room = 0; room < 3; ++room) EXPECT_GE(cast.RoomPos->child(room)->childCount(), 2) << room + 1;
 
-    static constexpr const char* states[] = {"chijing", "duihua1", "enter",   "exit",   "huxi",   "jiesuan", "jusang",
+    static constexpr const char* states[] = {"chijing", "duihua1", "enter",  "exit",   "huxi",   "jiesuan", "jusang",
                                              "shengli", "shengqi", "teshu1", "teshu2", "teshu3", "walk"};
     for (const char* code : {"QWA", "QBE", "QCI", "QDO", "QEU", "QFA", "QGY", "QHI", "QJU", "QKO", "QLO", "QDV"}) {
         SCOPED_TRACE(code);
-        const Ref<Object> figure = instantiate(loadTemplate(std::string("EffectPref/Map/NPC/Scene/") + code), cast.NpcTra);
+        const Ref<Object> figure =
+            instantiate(loadTemplate(std::string("EffectPref/Map/NPC/Scene/") + code), cast.NpcTra);
         const bool isPet = bool(figure->get<PetCtrl>());
         const Ref<Resident> resident = figure->get<Resident>();
         ASSERT_TRUE(resident);
