@@ -48,6 +48,10 @@ public:
     static constexpr float clickLockSeconds = 0.7f;
     static constexpr float skinTapSeconds = 0.2f;
     static constexpr Vec2 noContentPos{-1, -1};
+    /// Text colours of the home panels. Zi: purple. Toumingzi: the same purple, all but transparent. Geted: the
+    /// grey-blue of something already claimed.
+    static constexpr Color zi = Color::bytes(81, 29, 135), toumingzi = Color::bytes(81, 29, 135, 1),
+                           geted = Color::bytes(146, 174, 188);
 
     /// Tests false outside the home scene.
     static inline Ref<CameraMovement> mcamera;
