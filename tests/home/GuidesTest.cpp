@@ -68,6 +68,17 @@ TEST_F(GuidesTest, AtLevelsTwoToFiveOnlyTheLevelButtonAnswers) {
     game.run("tap map\nuntil scene PlayScene");
 }
 
+TEST_F(GuidesTest, AtLevelSixTheGuideLeadsToTheFirstTasksAndThenGivesEverythingBack) {
+    enterAt(6, 0);
+    game.run("expect Canvas_mark/Duihua\ntap bottomIcon/Mission\nwait 1.5\ntask\nstory\nwait 2\ntask\nstory\nwait 2");
+    game.tapAt({998, 1436});  // The task panel's close button.
+    game.wait(1.5f);
+    EXPECT_FALSE(guide().is_start);
+    EXPECT_EQ(lockedControls(), 0);
+    EXPECT_EQ(prefs::getInt("FirstMission"), 1);
+    game.run("tap Set_up\nwait 1\nexpect Setting\nback\nwait 1.5\ntap title/Energy\nwait 1\nexpect Refill");
+}
+
 TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {
     enterAt(6, 3);
     ASSERT_EQ(lockedControls(), 0);
