@@ -60,6 +60,18 @@ TEST(ComicTest, TapsCountOnlyOnceAPanelHasOpenedAndSkippingLeadsToLevelOne) {
     game.run("house\nuntil Main(Clone)/1");
 }
 
+TEST(ComicTest, EveryPanelHasAnOpeningALoopAndAnEndingLongerThanWhatIsCut) {
+    Driver game;
+    enterHome(game);
+    const Ref<Object> comic = MapGuideCtrl::_guide->comic->Manhua;
+    ASSERT_TRUE(comic);
+    for (int number = 1; number <= 5; ++number) {
+        const ManhuaCtrl& panel = *comic->at<ManhuaCtrl>(std::to_string(number));
+        for (const int state : {ManhuaCtrl::idle0, ManhuaCtrl::idle1, ManhuaCtrl::idle2})
+            EXPECT_GT(panel.GetTime(state), 0) << "panel " << number << ", idle" << state;
+    }
+}
+
 TEST_F(GuidesTest, AtLevelsTwoToFiveOnlyTheLevelButtonAnswers) {
     enterAt(5, 0);
     for (const char* control : {"bottomIcon/Mission", "Set_up", "bottomIcon/Store", "title/Energy"}) {
