@@ -53,8 +53,9 @@ constexpr Picture coinPacks[] = {{"shop1 copy"},       {"shop2 copy"},     {"sho
                                  {"shopLayer 1777-1"}, {"shopLayer 1777"}, {"shopLayer 1776"}};
 constexpr Picture boosters[] = {magic, six, bombs, steps};
 
+/// None, with a logged error, for a name that the art lacks.
 Sprite pictureOf(const Picture& picture) {
-    return Sprite::find(picture.atlas, picture.name);
+    return Sprite::load(fmt::format("{}/{}", picture.atlas, picture.name));
 }
 
 template <std::size_t N>

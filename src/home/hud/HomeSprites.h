@@ -4,7 +4,8 @@
 #include "engine/scene/Component.h"
 
 /// The pictures that the home panels pick by number rather than by name: friends' avatars, the days of the sign-in
-/// week, rewards, harvest rewards, coin packs and boosters. A name missing from its atlas leaves its entry empty.
+/// week, rewards, harvest rewards, coin packs and boosters. A name missing from the art leaves its entry empty, and is
+/// logged as an error.
 class HomeSprites : public Component {
 public:
     List<Sprite> FriendHead;  ///< Avatars a friend may choose.
