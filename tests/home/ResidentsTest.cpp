@@ -95,10 +95,12 @@ TEST_F(ResidentsTest, EveryRoomLetsItsFiguresWalkAndEveryFigureHasItsPartsAndLin
 
     static constexpr const char* states[] = {"chijing", "duihua1", "enter",  "exit",   "huxi",   "jiesuan", "jusang",
                                              "shengli", "shengqi", "teshu1", "teshu2", "teshu3", "walk"};
-    for (const char* code : {"QWA", "QBE", "QCI", "QDO", "QEU", "QFA", "QGY", "QHI", "QJU", "QKO", "QLO", "QDV"}) {
+    // Row 0 of the cast is the narrator.
+    ASSERT_GT(DataLoader::MyJueseInfo.size(), 2);
+    for (int row = 1; row < DataLoader::MyJueseInfo.size(); ++row) {
+        const std::string& code = DataLoader::MyJueseInfo[row].s_name;
         SCOPED_TRACE(code);
-        const Ref<Object> figure =
-            instantiate(loadTemplate(std::string("EffectPref/Map/NPC/Scene/") + code), cast.NpcTra);
+        const Ref<Object> figure = instantiate(loadTemplate("EffectPref/Map/NPC/Scene/" + code), cast.NpcTra);
         const bool isPet = bool(figure->get<PetCtrl>());
         const Ref<Resident> resident = figure->get<Resident>();
         ASSERT_TRUE(resident);
