@@ -9,6 +9,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "home/DailyQueue.h"
@@ -134,7 +135,10 @@ void CameraMovement::OnUpdate() {
     dailyQueue().OnUpdate();
     if (!is_Finishmission) MapGuideCtrl::_guide->CheckGuide();
     if (DataLoader::Data->TaskDuibai.DuiBai.empty()) Is_TaskIn = false;
-    PENDING("CameraMovement.SkinClicking");  // cleared once skintime (0.2 s) has run out
+    if (SkinClicking && (skintime -= frame::deltaTime()) <= 0) {
+        skintime = skinTapSeconds;
+        SkinClicking = false;
+    }
     if (Is_Task && !Is_TaskIn && FinishMission) announceQueuedTask();
     if (Is_Task) _gestureScrollRect->setEnabled(true);
     energyBar().EnergyCheck();

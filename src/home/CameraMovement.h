@@ -19,6 +19,7 @@ class EnergyBar;
 class EnergyRefill;
 class HomeNotices;
 class HomeSettings;
+class HomeSprites;
 
 class BoosterShop;
 class BoosterSlots;
@@ -45,7 +46,12 @@ class CameraMovement : public Component, public UnlockLevels {
 public:
     /// The usual value of `UIClickTime` after a panel opens or closes.
     static constexpr float clickLockSeconds = 0.7f;
+    static constexpr float skinTapSeconds = 0.2f;
     static constexpr Vec2 noContentPos{-1, -1};
+    /// Text colours of the home panels. Zi: purple. Toumingzi: the same purple, all but transparent. Geted: the
+    /// grey-blue of something already claimed.
+    static constexpr Color zi = Color::bytes(81, 29, 135), toumingzi = Color::bytes(81, 29, 135, 1),
+                           geted = Color::bytes(146, 174, 188);
 
     /// Tests false outside the home scene.
     static inline Ref<CameraMovement> mcamera;
@@ -106,6 +112,9 @@ public:
     bool TanChuangCunZai = false;
     /// Zhuangban: a room is being decorated. Lingqu: a room's skin is being claimed.
     bool iszhuangban = false, isLingQuSkin = false;
+    /// A room's skin was just tapped; further taps on skins wait `skintime` seconds.
+    bool SkinClicking = false;
+    float skintime = skinTapSeconds;
     /// The server's date, and whether it has arrived.
     DateTime dt;
     bool gettime = false;
@@ -133,6 +142,7 @@ public:
     HANDS_OUT(EnergyRefill, refill);
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
+    HANDS_OUT(HomeSprites, sprites);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

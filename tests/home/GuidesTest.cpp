@@ -60,12 +60,35 @@ TEST(ComicTest, TapsCountOnlyOnceAPanelHasOpenedAndSkippingLeadsToLevelOne) {
     game.run("house\nuntil Main(Clone)/1");
 }
 
+TEST(ComicTest, EveryPanelHasAnOpeningALoopAndAnEndingLongerThanWhatIsCut) {
+    Driver game;
+    enterHome(game);
+    const Ref<Object> comic = MapGuideCtrl::_guide->comic->Manhua;
+    ASSERT_TRUE(comic);
+    for (int number = 1; number <= 5; ++number) {
+        const ManhuaCtrl& panel = *comic->at<ManhuaCtrl>(std::to_string(number));
+        for (const int state : {ManhuaCtrl::idle0, ManhuaCtrl::idle1, ManhuaCtrl::idle2})
+            EXPECT_GT(panel.GetTime(state), 0) << "panel " << number << ", idle" << state;
+    }
+}
+
 TEST_F(GuidesTest, AtLevelsTwoToFiveOnlyTheLevelButtonAnswers) {
     enterAt(5, 0);
     for (const char* control : {"bottomIcon/Mission", "Set_up", "bottomIcon/Store", "title/Energy"}) {
         EXPECT_THROW(game.tap(control), Error) << control;
     }
     game.run("tap map\nuntil scene PlayScene");
+}
+
+TEST_F(GuidesTest, AtLevelSixTheGuideLeadsToTheFirstTasksAndThenGivesEverythingBack) {
+    enterAt(6, 0);
+    game.run("expect Canvas_mark/Duihua\ntap bottomIcon/Mission\nwait 1.5\ntask\nstory\nwait 2\ntask\nstory\nwait 2");
+    game.tapAt({998, 1436});  // The task panel's close button.
+    game.wait(1.5f);
+    EXPECT_FALSE(guide().is_start);
+    EXPECT_EQ(lockedControls(), 0);
+    EXPECT_EQ(prefs::getInt("FirstMission"), 1);
+    game.run("tap Set_up\nwait 1\nexpect Setting\nback\nwait 1.5\ntap title/Energy\nwait 1\nexpect Refill");
 }
 
 TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {

@@ -4,6 +4,7 @@
 #include "home/HomeFixture.h"
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/HomeNotices.h"
+#include "home/hud/HomeSprites.h"
 
 using HomeSceneTest = HomeFixture;
 
@@ -35,6 +36,31 @@ TEST_F(HomeSceneTest, AQueuedTaskThatIsAlreadyOpenDoesNotStopTheStory) {
     game.wait(0.5f);
     EXPECT_FALSE(home().Is_Task);
     EXPECT_EQ(PlayerUtils::Load().Mission, (List<int>{8, 9}));
+}
+
+TEST_F(HomeSceneTest, ASkinTapHoldsFurtherSkinTapsForAFifthOfASecond) {
+    enter();
+    home().SkinClicking = true;
+    game.wait(0.1f);
+    EXPECT_TRUE(home().SkinClicking);
+    game.wait(0.15f);
+    EXPECT_FALSE(home().SkinClicking);
+    EXPECT_EQ(home().skintime, CameraMovement::skinTapSeconds) << "the next tap waits as long";
+}
+
+TEST_F(HomeSceneTest, EveryPictureThatPanelsPickByNumberIsThere) {
+    enter();
+    const HomeSprites& sprites = home().sprites();
+    const std::pair<const List<Sprite>*, int> lists[] = {
+        {&sprites.FriendHead, 15},  {&sprites.sevendays, 7},
+        {&sprites.propsp, 12},      {&sprites.ChengJuShouCaiJLImage, 12},
+        {&sprites.ShopCoinIcon, 6}, {&sprites.DaoJuImage, 4}};
+    for (const auto& [list, size] : lists) {
+        ASSERT_EQ(list->size(), size);
+        for (int i = 0; i < size; ++i) EXPECT_TRUE((*list)[i]) << "entry " << i << " of " << size;
+    }
+    EXPECT_TRUE(sprites.LSclose && sprites.FSclose);
+    EXPECT_NE(sprites.sevendays[0].name(), sprites.sevendays[6].name());
 }
 
 TEST_F(HomeSceneTest, EveryWayOfClosingTheSettingsRestartsTheHome) {

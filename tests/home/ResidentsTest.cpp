@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/anim/Figure.h"
+#include "engine/input/Collider.h"
 #include "home/HomeFixture.h"
 #include "home/figures/Residents.h"
 #include "story/dialogue/HouseCast.h"
@@ -81,4 +82,37 @@ TEST_F(ResidentsTest, InATaskSheFinishesHerEntranceAndThenHoldsHerMood) {
     heroine->SetNpcState(HouseFigure::teshu1);
     game.wait(20);
     EXPECT_EQ(heroine->skeletonAnimation->animation, "teshu1");
+}
+
+TEST_F(ResidentsTest, EveryRoomLetsItsFiguresWalkAndEveryFigureHasItsPartsAndLines) {
+    HouseCast& cast = home().cast();
+    ASSERT_EQ(cast.RoomSize.size(), 14);
+    ASSERT_EQ(cast.RoomMidPos.size(), 14);
+    for (int room = 0; room < cast.RoomSize.size(); ++room)
+        EXPECT_GE(cast.RoomSize[room].y - cast.RoomSize[room].x, 400) << "room " << room + 1 << " is too narrow";
+    // The pet moves between the first three rooms, onto one of two spots in each.
+    for (int room = 0; room < 3; ++room) EXPECT_GE(cast.RoomPos->child(room)->childCount(), 2) << room + 1;
+
+    static constexpr const char* states[] = {"chijing", "duihua1", "enter",  "exit",   "huxi",   "jiesuan", "jusang",
+                                             "shengli", "shengqi", "teshu1", "teshu2", "teshu3", "walk"};
+    // Row 0 of the cast is the narrator.
+    ASSERT_GT(DataLoader::MyJueseInfo.size(), 2);
+    for (int row = 1; row < DataLoader::MyJueseInfo.size(); ++row) {
+        const std::string& code = DataLoader::MyJueseInfo[row].s_name;
+        SCOPED_TRACE(code);
+        const Ref<Object> figure = instantiate(loadTemplate("EffectPref/Map/NPC/Scene/" + code), cast.NpcTra);
+        const bool isPet = bool(figure->get<PetCtrl>());
+        const Ref<Resident> resident = figure->get<Resident>();
+        ASSERT_TRUE(resident);
+        ASSERT_EQ(resident->skeletonAnimation->animationCount(), std::ssize(states));
+        for (int state = 0; state < std::ssize(states); ++state) {
+            EXPECT_EQ(resident->skeletonAnimation->animationName(state), states[state]);
+            EXPECT_GT(resident->GetAnimationTime(state), 0) << states[state];
+        }
+        EXPECT_TRUE(isPet ? bool(figure->get<CircleCollider>()) : bool(figure->get<CapsuleCollider>()));
+        EXPECT_TRUE(figure->at("Back")->child(0)->at<Text>("Text"));
+        if (isPet) continue;
+        const auto lines = std::ranges::count(DataLoader::MyClassicallinesData, resident->Name, &Classicallines::Name);
+        EXPECT_GT(lines, 0) << "someone who never speaks";
+    }
 }
