@@ -19,9 +19,9 @@ std::map<std::string, Ratio> ratios;
 
 /// What the game promises, at 540×960 on the software renderer.
 const std::map<std::string, double> limits = {
-    {"play_frame_ratio", 2},      {"home_frame_ratio", 2}, {"worst_frame_ratio", 4}, {"step_p99_us", 500},
-    {"headless_us_per_step", 55}, {"first_frame_ms", 400}, {"scene_load_ms", 100},   {"peak_rss_mb", 250},
-    {"rss_growth_percent", 2},    {"move_search_us", 100},
+    {"play_frame_ratio", 2},      {"home_frame_ratio", 2}, {"worst_frame_ratio", 4},        {"step_p99_us", 500},
+    {"headless_us_per_step", 55}, {"first_frame_ms", 400}, {"scene_load_ms", 100},          {"peak_rss_mb", 250},
+    {"rss_growth_percent", 2},    {"move_search_us", 100}, {"draw_scene_over_floor", 1.25},
 };
 
 void printFigures() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -205,7 +206,7 @@ DrawList plainFrame(Vec2 size, Color color) {
 
 }  // namespace
 
-void Repainter::plan(const DrawList& frame, Color background) {
+bool Repainter::plan(const DrawList& frame, Color background) {
     const Vec2 size = frame.surfaceSize();
     const Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -223,6 +224,18 @@ void Repainter::plan(const DrawList& frame, Color background) {
         });
     }
     looks_.resize(looks.size());
+    std::vector<bool> changed(looks.size());
+    std::size_t changes = 0;
+    for (std::size_t tile = 0; tile < looks.size(); ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
+    looks_ = std::move(looks);
+    // Beyond this share, the copy's last showing costs more than the parts that did not change save.
+    if (changes * 4 >= changed.size() * 3) {
+        copyIsStale_ = true;
+        upright_.reset(size);
+        rest_.reset(size);
+        return false;
+    }
+    if (std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
 
     Calls upright(grid), rest(grid);
     std::vector<TileRow> early(grid.rows), late(grid.rows);
@@ -230,7 +243,7 @@ void Repainter::plan(const DrawList& frame, Color background) {
         const Shape& shape = shapes[i];
         bool anyEarly = false, anyLate = false;
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-            if (i < lowest[tile] || looks[tile] == looks_[tile]) return;
+            if (i < lowest[tile] || !changed[tile]) return;
             const bool isLate = !shape.isUpright() || rest.paints(tile);
             (isLate ? late : early)[y] |= TileRow{1} << x;
             (isLate ? anyLate : anyEarly) = true;
@@ -238,7 +251,7 @@ void Repainter::plan(const DrawList& frame, Color background) {
         if (anyEarly) addParts(shape, grid, early, upright.pointsFor(shape, early));
         if (anyLate) addParts(shape, grid, late, rest.pointsFor(shape, late));
     }
-    looks_ = std::move(looks);
     upright.writeTo(upright_, size);
     rest.writeTo(rest_, size);
+    return true;
 }

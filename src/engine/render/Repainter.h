@@ -10,9 +10,11 @@
 /// as it did before, or that something solid covers later.
 class Repainter {
 public:
-    /// `background` is what shows where the frame has nothing.
-    void plan(const DrawList& frame, Color background);
-    /// The next plan paints everything.
+    /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
+    /// and then showing it costs more than drawing the frame straight onto the screen: the plan is then left empty and
+    /// false is returned. The next plan that mends the copy repaints all of it.
+    bool plan(const DrawList& frame, Color background);
+    /// The next plan treats every tile as changed.
     void forget() { looks_.clear(); }
 
     /// Upright rectangles, to be drawn first. Mesa is several times slower on all the layers of a spot that holds one
@@ -24,5 +26,7 @@ public:
 private:
     /// A digest of what each tile shows.
     std::vector<std::uint64_t> looks_;
+    /// Whether the copy missed a frame that was drawn straight onto the screen.
+    bool copyIsStale_ = false;
     DrawList upright_, rest_;
 };

@@ -35,7 +35,12 @@ void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) 
 
     device.textures.prepare(frame);
     if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
-    repainter_.plan(frame, background);
+    if (!repainter_.plan(frame, background)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        if (!frame.coversSurface()) device.clear(area, background);
+        device.draw(frame, area);
+        return;
+    }
     for (const DrawList* part : {&repainter_.upright(), &repainter_.rest()}) {
         if (part->batches().empty()) continue;
         device.draw(*part, {{0, 0}, area.size()});
