@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int width = 540, height = 960;
+/// In world units: the camera shows 19.2 of them over the height.
+constexpr float pixel = 19.2f / height;
 
 /// Three layers on each of 81 cells.
 constexpr const char* board = R"(<scene>
@@ -63,8 +65,9 @@ void drawScene(benchmark::State& state) {
     const Offscreen target(width, height);
     renderer::drawFrame(width, height);
     for (auto _ : state) {
-        // A still picture would not be drawn again.
-        Camera::main()->halfHeight = frame::count() % 2 ? 9.6f : 9.599f;
+        // A still picture would not be drawn again, so the camera steps one pixel to and fro: every pixel changes,
+        // and none is scaled, as none is on the floor.
+        Camera::main()->object().setLocalPosition(Vec2(frame::count() % 2 ? pixel : 0, 0));
         frame::step();
         renderer::drawFrame(width, height);
         glFinish();
