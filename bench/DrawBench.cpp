@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Figures.h"
+#include "Timings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
@@ -39,43 +40,51 @@ void loadBoard() {
     scenes::root().at<SpriteRenderer>("Background")->sprite = Sprite::forTexture("background", width, height);
 }
 
-/// The least any renderer must do: vertices, textures and shader are already in place, and only the draws are timed.
-void drawFloor(benchmark::State& state) {
-    loadBoard();
-    const Offscreen target(width, height);
-    DrawList list;
-    renderer::record(list, {width, height});
+/// The least any renderer must do: vertices, textures and shader are already in place, and only the draws count.
+void drawBare(const DrawList& list) {
     GlDevice& device = GlDevice::current();
-    do {
-        device.textures.beginFrame();
-        device.draw(list, {{0, 0}, {width, height}});
-    } while (device.textures.hasPutOff());
-    for (auto _ : state) {
-        for (const DrawList::Batch& batch : list.batches()) {
-            device.textures.bind(*batch.page, batch.level);
-            batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        }
-        glFinish();
+    for (const DrawList::Batch& batch : list.batches()) {
+        device.textures.bind(*batch.page, batch.level);
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+    glFinish();
 }
 
-void drawScene(benchmark::State& state) {
+/// The same picture through the whole engine: a frame, the recording, the planning and the upload.
+void drawWhole() {
+    // A still picture would not be drawn again, so the camera steps one pixel to and fro: every pixel changes, and
+    // none is scaled, as none is on the floor.
+    Camera::main()->object().setLocalPosition(Vec2(frame::count() % 2 ? pixel : 0, 0));
+    frame::step();
+    renderer::drawFrame(width, height);
+    glFinish();
+}
+
+/// The two take turns, so that a machine that others are using slows both alike.
+void drawFloorAndScene(benchmark::State& state) {
     loadBoard();
     const Offscreen target(width, height);
+    GlDevice& device = GlDevice::current();
+    DrawList list;
+    renderer::record(list, {width, height});
     renderer::drawFrame(width, height);
+    Timings floor, scene;
     for (auto _ : state) {
-        // A still picture would not be drawn again, so the camera steps one pixel to and fro: every pixel changes,
-        // and none is scaled, as none is on the floor.
-        Camera::main()->object().setLocalPosition(Vec2(frame::count() % 2 ? pixel : 0, 0));
-        frame::step();
-        renderer::drawFrame(width, height);
+        // Puts the floor's vertices back in place, untimed.
+        do {
+            device.textures.beginFrame();
+            device.draw(list, {{0, 0}, {width, height}});
+        } while (device.textures.hasPutOff());
         glFinish();
+        floor.time([&] { drawBare(list); });
+        scene.time(drawWhole);
     }
+    state.counters["draw_floor_ms"] = floor.median();
+    state.counters["draw_scene_ms"] = scene.median();
     reportRatio("draw_scene_over_floor", "draw_scene_ms", "draw_floor_ms");
 }
 
-BENCHMARK(drawFloor)->Name("draw_floor")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(drawScene)->Name("draw_scene")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(drawFloorAndScene)->Name("draw")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

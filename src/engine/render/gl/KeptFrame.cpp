@@ -30,17 +30,21 @@ void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) 
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    if (picture_.surfaceSize() != area.size()) resize(area.size());
+    if (picture_.surfaceSize() != area.size()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        resize(area.size());
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    }
 
     device.textures.prepare(frame);
     if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
+    // Binds the copy only to draw on it: a software rasteriser finishes its queued work at each switch.
     if (!repainter_.plan(frame, background)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
         if (!frame.coversSurface()) device.clear(area, background);
         device.draw(frame, area);
         return;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     for (const DrawList* part : {&repainter_.upright(), &repainter_.rest()}) {
         if (part->batches().empty()) continue;
         device.draw(*part, {{0, 0}, area.size()});
