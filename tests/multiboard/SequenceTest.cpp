@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "board/MultiCell.h"
+#include "board/level/LevelSource.h"
 #include "core/DataLoader.h"
 #include "drive/Levels.h"
 #include "engine/ui/Text.h"
@@ -92,6 +95,28 @@ TEST(BoardSequence, ABoardToBeClearedShowsItsOwnPanelAndLeadsOnWhenEmpty) {
     EXPECT_THAT(controller().Target, ElementsAre(Goal{2, 3}));
 }
 
+TEST(BoardSequence, ABoardWonWithoutAMoveCountsAndBringsTheNext) {
+    TestLevel level = boardOf("test", 0);
+    level.boards = {boardOf("second", 1), boardOf("third", 2)};
+    level.boards[0].goals = {{1, 1}};
+    BoardPlay play(level);
+    play.game.run("level test 33");
+    play.move({0, 0}, {1, 0});
+
+    // The hammer takes one piece of the goal's colour, and no step.
+    DataLoader::player.SingleBoom = 1;
+    play.game.tap("Hammer1/Slot");
+    play.game.tapAt(levels::screenPoint({0, 0}));
+    play.game.wait(3);
+    play.settle();
+    EXPECT_EQ(controller().PassMapCount, 2);
+    EXPECT_EQ(controller().MoveStep, 0);
+    EXPECT_THAT(controller().Target, ElementsAre(Goal{2, 3}));
+    EXPECT_EQ(kindAt({2, 0}), PieceKind::Jewel) << "the third board is live";
+    play.move({0, 0}, {1, 0});
+    EXPECT_EQ(controller().GameState, PlayState::WIN);
+}
+
 TEST(BoardSequence, WinningAnEarlierBoardWithTheLastStepIsStillOutOfSteps) {
     TestLevel level = threeBoards();
     level.steps = 1;
@@ -112,13 +137,29 @@ TEST(BoardSequence, WinningAnEarlierBoardWithTheLastStepIsStillOutOfSteps) {
     EXPECT_FALSE(controller().isWin);
 }
 
-TEST(BoardSequence, AMalformedFurtherBoardFailsTheLevelAndIsNamed) {
-    TestLevel level = threeBoards();
-    level.boards[1].weights = {};
-    level.install();
-    ExpectedErrors logged;
-    Driver game({.failOnErrors = false});
-    game.run("intro test\nwait 1");
-    EXPECT_TRUE(game.isShown("BuildFailed(Clone)"));
-    EXPECT_THAT(logged.errors, ElementsAre(HasSubstr("third")));
+TEST(BoardSequence, AMissingOrMalformedFurtherBoardFailsTheLevelAndIsNamed) {
+    struct Case {
+        std::string named;
+        std::function<void(TestLevel&)> spoil = [](TestLevel&) {};
+        std::string missing = "";
+    };
+    const Case cases[] = {
+        {.named = "third", .spoil = [](TestLevel& level) { level.boards[1].weights = {}; }},
+        {.named = "third_pieces", .missing = "third_pieces"},
+        {.named = "second", .missing = "second"},
+        {.named = "test_set",
+         .spoil = [](TestLevel& level) { level.jigsawSet = {"0", "0", "0", "0", "second", "third", "0", "0", "0"}; }},
+    };
+    for (const Case& each : cases) {
+        TestLevel level = threeBoards();
+        each.spoil(level);
+        Bundle::Texts texts = level.texts();
+        texts.erase(each.missing);
+        LevelSource::use(Bundle(texts));
+        ExpectedErrors logged;
+        Driver game({.failOnErrors = false});
+        game.run("intro test\nwait 1");
+        EXPECT_TRUE(game.isShown("BuildFailed(Clone)")) << each.named;
+        EXPECT_THAT(logged.errors, ElementsAre(HasSubstr(each.named)));
+    }
 }
