@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "board/GribManager.h"
 #include "board/JewelSpawner.h"
 #include "board/cells/CellObj.h"
@@ -145,6 +147,20 @@ TEST(LongBoard, APieceCodeMeansTheSameOnTheMainBoardAChildBoardAndAStoredRow) {
 
     play.enter(table);
     EXPECT_EQ(describe(liveBoard()), onChild);
+}
+
+TEST(LongBoard, ARandomPieceBelowTheTopMayComeAsASodaOrAPot) {
+    TestLevel top = eggSegment();
+    top.weights = {10, 0, 0, 0, 0, 0, 0, 0, 45, 45};
+    BoardPlay play(longBoardOf(top, {{.pieces = TestLevel::randomPieces()}}));
+    scroll(play.game, 9);
+
+    std::set<PieceKind> kinds;
+    for (const Ref<JewelObj>& piece : liveBoard().pieces()) {
+        kinds.insert(piece->jewel.Type);
+        EXPECT_NE(piece->render->material.name(), "") << describe(*piece);
+    }
+    EXPECT_EQ(kinds, (std::set{PieceKind::Jewel, PieceKind::Soda, PieceKind::Pot}));
 }
 
 TEST(LongBoard, ARowReturnsAsItLeft) {
