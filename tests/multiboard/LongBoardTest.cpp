@@ -39,9 +39,10 @@ TestLevel eggSegment() {
 
 std::string describe(const JewelObj& piece) {
     const Jewel& jewel = piece.jewel;
-    return fmt::format("kind {} colour {} lives {}/{} power {} {} {}/{} {}", codeOf(jewel.Type), jewel.JewelType,
-                       jewel.JewelLife, jewel.JewelShowLife, codeOf(jewel.JewelPower), jewel.is_random,
-                       piece.render->material.name(), piece.show->material.name(), piece.at("render")->childCount());
+    return fmt::format(
+        "kind {} colour {} lives {}/{} power {} {} {}/{} {}", codeOf(jewel.Type), jewel.JewelType, jewel.JewelLife,
+        jewel.JewelShowLife, codeOf(jewel.JewelPower), jewel.is_random, piece.render->material.name(),
+        piece.show->object().parent()->active() ? piece.show->material.name() : "", piece.at("render")->childCount());
 }
 
 List<std::string> describe(const Board& board) {
@@ -168,6 +169,7 @@ TEST(LongBoard, ARowReturnsAsItLeft) {
     BoardPlay play(longBoardOf(top, {eggSegment()}));
     const Board& board = liveBoard();
     pieceAt(0, 1)->Destroy(2, true, 0, true, false);
+    pieceAt(1, 1)->Destroy(1, true, 0, true, false);
     board.GribCellObj(0, 0)->SetSprite();
     board.GribCellObj(1, 0)->SetSprite();
     Lawn::PuCaoPing(GridPos(2, 0));
@@ -175,6 +177,7 @@ TEST(LongBoard, ARowReturnsAsItLeft) {
     JewelSpawner::spawn->creators().SpawnJewelPower(Colour::Magic, Power::MAGIC, {4, 1});
     play.game.wait(2);
     ASSERT_LT(livesAt({0, 1}), 5);
+    ASSERT_EQ(kindAt({1, 1}), PieceKind::Soda) << "the lock is open";
 
     const List<std::string> asLeft = describe(board);
     scroll(play.game, 9);
