@@ -148,8 +148,9 @@ void PlayGuideCtrl::showDirectionKeyStep() {
     markList.add(arrow);
 }
 
+/// Every move of the view ends the lesson again, and stores it as done.
 void PlayGuideCtrl::directionKeyPressed() {
-    if (lessonLevel() != directionKeyLevel || is_Done) return;
+    if (lessonLevel() != directionKeyLevel) return;
     GotoNext();
     GuideEnd(directionKeyLevel);
     saveDirectionKeyLesson(true);

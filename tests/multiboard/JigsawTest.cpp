@@ -96,7 +96,9 @@ TEST(JigsawSet, LeavingBeforeTheGuidedMoveFreesThePiecesAndEndsTheLesson) {
     play.game.run("level test 44");
     takeKey(play, 1);
     EXPECT_EQ(prefs::getInt("GUIDEMAP44"), 1);
+    prefs::setInt("GUIDEMAP44", 0);
     takeKey(play, 0);
+    EXPECT_EQ(prefs::getInt("GUIDEMAP44"), 1) << "every move of the view";
     play.move({5, 0}, {6, 0});
     EXPECT_EQ(controller().GameStep, 19);
 }
