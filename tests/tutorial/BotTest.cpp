@@ -30,8 +30,7 @@ void installBoth(const TestLevel& first, const TestLevel& second) {
 /// Plays one run of a one-row level, which the bot must get to the end of; true if it wrote a won run.
 bool botWinsAlone(const std::string& pieces) {
     LevelSource::use(Bundle(TestLevel{.name = "8", .pieces = pieces, .goals = {{0, 3}}, .refill = false}.texts()));
-    Driver game({.failOnErrors = false});
-    const ExpectedErrors log;
+    Driver game;
     beforeEachScene([] { Object::create("AIGame")->add<AIGame>()->MapID = 8; });
     game.run("intro 8");
     game.waitUntil(AIGame::hasFinished, "the end of the run", 60);
