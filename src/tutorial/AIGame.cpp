@@ -63,6 +63,8 @@ void AIGame::onLateUpdate() {
         logs::error("nMapID: {} is a jigsaw set, skip ", m_nMapID);
         return OnGameOver(false);
     }
+    // Steps never run out under the bot, but a board that no reshuffle can mend still loses the level.
+    if (game.GameState == PlayState::LOST) return OnGameOver(false);
     if (std::exchange(m_nLastScore, game.Score) != game.Score)
         logs::info("GameController.action.Score: {}", game.Score);
     if (game.input().isWaitingForPlayer() && !game.isMove && (!mayMove || mayMove())) playBestSwap();

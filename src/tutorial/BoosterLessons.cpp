@@ -18,20 +18,20 @@ namespace {
 /// What a lesson's saved key says.
 constexpr int lessonDone = 1, lessonRunning = 2;
 
-constexpr int multiBombLesson = 1, multiBombLevel = 10;
+constexpr int multiBombLevel = 10;
 
 /// Only the small hammer is taught; the levels of the others just give theirs.
 constexpr int taughtHammer = BarBooster::smallHammer;
-
-GridPos targetOf(int hammer) {
-    return {4, hammer == BarBooster::crossHammer ? 3 : 4};
-}
 
 std::string keyOf(int lesson) {
     return SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, lesson);
 }
 
 }  // namespace
+
+GridPos PlayGuideCtrl::hammerTarget(int type) {
+    return {4, type == BarBooster::crossHammer ? 3 : 4};
+}
 
 bool PlayGuideCtrl::loadTips(int lesson, int rows) {
     TipsList = GuideTips::GetPropTipsInfo(lesson);
@@ -43,11 +43,11 @@ void PlayGuideCtrl::offerHammerLesson() {
     const BarBooster& hammer = BarBooster::ofType(taughtHammer);
     if (lessonLevel() != hammer.firstLevel || prefs::getInt(keyOf(hammer.lesson)) == lessonDone) return;
     // Without a hammer, or anything to strike, the lesson could never end.
-    if (hammer.stock() > 0 && liveBoard().jewelAt(targetOf(taughtHammer))) StartMapPropGuide(taughtHammer);
+    if (hammer.stock() > 0 && liveBoard().jewelAt(hammerTarget(taughtHammer))) StartMapPropGuide(taughtHammer);
 }
 
 void PlayGuideCtrl::StartMapPropGuide(int type) {
-    if (!loadTips(BarBooster::ofType(type).lesson, 2)) return;
+    if (!loadTips(BarBooster::ofType(type).lesson, tipsOfHammer)) return;
     is_start = true;
     setPlayRunning(false);
     lockButtons();
@@ -62,7 +62,7 @@ void PlayGuideCtrl::hammerPicked(int type) {
 
 void PlayGuideCtrl::StartMapPropUseGuide(int type) {
     const int lesson = BarBooster::ofType(type).lesson;
-    if (!loadTips(lesson, 2)) return;
+    if (!loadTips(lesson, tipsOfHammer)) return;
     is_start = true;
     armedHammer_ = type;
     controller().setEnabled(true);
@@ -70,8 +70,8 @@ void PlayGuideCtrl::StartMapPropUseGuide(int type) {
     for (const Ref<Object>& arrow : ArrowList) destroy(arrow);
 
     showTip(TipsList[1]);
-    IniJewelmark(targetOf(type), JewelMarkType::One);
-    PieceBuilder::LimitMove(targetOf(type));
+    IniJewelmark(hammerTarget(type), JewelMarkType::One);
+    PieceBuilder::LimitMove(hammerTarget(type));
     prefs::setInt(keyOf(lesson), lessonRunning);
 }
 
@@ -102,7 +102,7 @@ void PlayGuideCtrl::nextLevelShown() {
 }
 
 void PlayGuideCtrl::StartMapBeginPropGuide() {
-    if (!loadTips(multiBombLesson, 1)) return;
+    if (!loadTips(multiBombLesson, tipsOfMultiBomb)) return;
     is_start = true;
     setPlayRunning(false);
     for (const Ref<Object>& layer : {AllMark, Duihua}) layer->setParent(TopC, Keep::Local);

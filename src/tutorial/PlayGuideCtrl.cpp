@@ -83,6 +83,11 @@ void setListening(const Ref<Object>& button, bool listening) {
 
 }  // namespace
 
+int PlayGuideCtrl::scriptedSwaps(int level) {
+    const auto script = scripts.find(level);
+    return script == scripts.end() ? 0 : script->second.size();
+}
+
 void PlayGuideCtrl::onCreate() {
     _guide = this;
     setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "board/Grid.h"
 #include "engine/scene/Component.h"
 #include "home/guides/GuideTips.h"
 
@@ -107,6 +108,15 @@ public:
 
     void onCreate() override;
     void onUpdate() override;
+
+    /// The swaps that the script of this main level guides; 0 for a level without a script.
+    static int scriptedSwaps(int level);
+    /// The square that the lesson of this hammer has struck.
+    static GridPos hammerTarget(int type);
+    /// What a lesson's tip table must hold: the multi-bomb's one tip, or a hammer's two.
+    static constexpr int tipsOfMultiBomb = 1, tipsOfHammer = 2;
+    /// The number of the multi-bomb's tip table and saved key.
+    static constexpr int multiBombLesson = 1;
 
 private:
     /// The level being played; 0 for one outside the main map, and under the bot.

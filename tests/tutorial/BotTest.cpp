@@ -27,6 +27,17 @@ void installBoth(const TestLevel& first, const TestLevel& second) {
     LevelSource::use(Bundle(texts));
 }
 
+/// Plays one run of a one-row level, which the bot must get to the end of; true if it wrote a won run.
+bool botWinsAlone(const std::string& pieces) {
+    LevelSource::use(Bundle(TestLevel{.name = "8", .pieces = pieces, .goals = {{0, 3}}, .refill = false}.texts()));
+    Driver game;
+    beforeEachScene([] { Object::create("AIGame")->add<AIGame>()->MapID = 8; });
+    game.run("intro 8");
+    game.waitUntil(AIGame::hasFinished, "the end of the run", 60);
+    beforeEachScene({});
+    return std::filesystem::exists(dataFolder::path() / "AIExportFile/8.txt");
+}
+
 }  // namespace
 
 TEST(BotResults, TheFileListsTheRunsAndTrimsTheAverages) {
@@ -58,6 +69,14 @@ TEST(Bot, PlaysEachLevelItsRunsAndStaysFinishedAfterSkippingTheLast) {
     EXPECT_EQ(scenes::loadCount(), loads);
     EXPECT_EQ(split(files::read(dataFolder::path() / "AIExportFile/8.txt"), '\n').size(), 4);
     EXPECT_FALSE(std::filesystem::exists(dataFolder::path() / "AIExportFile/9.txt"));
+}
+
+TEST(Bot, ABoardWithoutAMoveIsDealtAgain) {
+    EXPECT_TRUE(botWinsAlone("0 1 0 1 0"));
+}
+
+TEST(Bot, ABoardThatNoDealCanMendEndsTheRunAsLost) {
+    EXPECT_FALSE(botWinsAlone("0 1 2"));
 }
 
 TEST(Bot, AutoplayWritesTheSameFilesForTheSameSeed) {
