@@ -1,4 +1,5 @@
 #include "boosters/BoosterFixture.h"
+#include "core/tables/GameTables.h"
 #include "engine/storage/Prefs.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
@@ -25,6 +26,21 @@ TEST_F(ContinueTest, CoinContinuesGrowDearerAndPlaceWhatTheyPromise) {
         EXPECT_EQ(countPieces(isSpecial), specials + round.specials);
         EXPECT_EQ(countPower(round.promised), promised + (round.specials > 0));
     }
+}
+
+TEST_F(ContinueTest, ABonusStillWaitingIsNotLostToTheNextContinuesPromise) {
+    enter(fullBoard());
+    runOutOfSteps();
+    player.soap = 600 + 800;
+    game.run("tap PlayOn\nwait 3\nsettle");
+    runOutOfSteps();
+    // Won earlier, say by an advert, and not yet on the board.
+    GameController::Is_Adboom = true;
+    const int bombs = countPower(Power::BOOM), smallBombs = countPower(Power::S_BOOM);
+    game.run("tap PlayOn\nwait 3\nsettle");
+    EXPECT_EQ(countPower(Power::S_BOOM), smallBombs + 1);
+    EXPECT_EQ(countPower(Power::BOOM), bombs + 1);
+    EXPECT_FALSE(GameController::Is_Adboom);
 }
 
 TEST_F(ContinueTest, EveryWayOfGivingUpEndsOnAWorkingReplayPage) {
@@ -78,4 +94,25 @@ TEST_F(ContinueTest, ABarLevelsPageCountsNoFailureAndPaysForAShare) {
     EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("/html/share/"));
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 30);
     EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 0);
+}
+
+TEST_F(ContinueTest, AShareTakesOnlyAWholeLineOfItsTableAndWithoutOneGivesNothing) {
+    struct Case {
+        const char* table;
+        int coinsEach;
+    };
+    fullBoard().install();
+    game.run("host start\nhost choose shareWebPage OK\nlevel test 7");
+    GameController::is_Bar = true;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.6");
+    const Bundle tables = GameTables::configurationAB;
+    for (const Case each : {Case{"没有说明\n\n", 0}, Case{"标题\t说明\n", 30}}) {
+        GameTables::configurationAB = Bundle(Bundle::Texts{{"JiubaShare", each.table}});
+        const int coins = player.soap;
+        for (int share = 0; share < 4; ++share) game.run("tap Bar/Share\nwait 1.1");
+        EXPECT_EQ(player.soap, coins + 4 * each.coinsEach) << each.table;
+    }
+    GameTables::configurationAB = tables;
+    EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("说明"));
 }

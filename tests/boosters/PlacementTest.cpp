@@ -58,3 +58,22 @@ TEST_F(PlacementTest, ABoosterWaitsUnspentForGuidedMovesAndForEnoughPieces) {
     EXPECT_EQ(player.Magic, 0);
     EXPECT_EQ(countPower(Power::MAGIC), 1);
 }
+
+TEST_F(PlacementTest, WhileABoosterLandsTheBarTakesNoTapAndAPieceClearedMeanwhileBecomesNothing) {
+    enter(fullBoard());
+    player.Magic = player.SingleBoom = 1;
+    GameController::is_PopMagic = true;
+    game.waitUntil([] { return countPower(Power::MAGIC) == 1; }, "the piece that the magic picks");
+    game.run("tap Hammer1/Slot\nexpect not Hammer1/Armed");
+
+    const Pieces pieces = liveBoard().pieces();
+    const auto picked = std::find_if(pieces.begin(), pieces.end(), [](const Ref<JewelObj>& piece) {
+        return piece->jewel.JewelPower == Power::MAGIC;
+    });
+    (*picked)->Destroy(1, false, 0, true, false);
+    game.wait(1);
+    levels::settle(game);
+    EXPECT_EQ(countPower(Power::MAGIC), 0);
+    EXPECT_EQ(player.Magic, 0);
+    game.run("wait 0.5\ntap Hammer1/Slot\nexpect Hammer1/Armed");
+}

@@ -1,5 +1,7 @@
 #include "boosters/BoosterFixture.h"
 #include "boosters/BoosterPurchase.h"
+#include "engine/ui/Text.h"
+#include "levelmap/ButtonActionController.h"
 #include "play/Timer.h"
 
 using BoosterPurchaseTest = BoosterFixture;
@@ -44,4 +46,20 @@ TEST_F(BoosterPurchaseTest, TheNextTrysDialogSellsThreeAndLeadsBackToThePage) {
     game.run("wait 0.5\nexpect BuyBegionProp//Cost = 388\ntap BuyBegionProp/More\ntap BuyBegionProp/Buy\nwait 1");
     game.run("expect not BuyBegionProp\nexpect Six/Btn/Text = 3");
     EXPECT_EQ(player.soap, 0);
+}
+
+TEST_F(BoosterPurchaseTest, APriceThatTheCoinsJustMeetIsShownAsAffordable) {
+    const auto colourOf = [&](const std::string& path) { return game.find(path)->require<Text>()->color; };
+    enter(fullBoard());
+    player.Six = 0;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.6");
+    player.soap = 388;
+    game.run("tap Pop/Six\nwait 0.5");
+    EXPECT_EQ(colourOf("Bundle(Clone)/Buy/Cost#1"), ButtonActionController::yellow);
+    EXPECT_EQ(colourOf("Bundle(Clone)/Buy/Cost#2"), ButtonActionController::red);
+
+    player.soap = 387;
+    game.run("tap DaoJuBuyPanel/Close\nwait 0.5\ntap Pop/Six\nwait 0.5");
+    EXPECT_EQ(colourOf("Bundle(Clone)/Buy/Cost#1"), ButtonActionController::red);
 }
