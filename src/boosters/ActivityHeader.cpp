@@ -47,6 +47,7 @@ void ActivityHeader::Is_bar(int level) {
 
 void ActivityHeader::Is_Pintu(int level) {
     pintuhd->setActive(true);
+    pintuhd->require<Image>()->sprite = Sprite::load("UI1/back");
     page->color = pink;
     Timer::timer->popUps().comfirmLevel->text = toText(level);
     PENDING("DataBaseLoad.ZhuTiWuing");  // Show its Chance.

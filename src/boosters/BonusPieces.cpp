@@ -40,6 +40,7 @@ void fill(Object& slot, BonusPiece bonus) {
 }  // namespace
 
 void BonusPieces::show(const List<BonusPiece>& bonuses, Object& frame) {
+    frame.require<Image>()->sprite = Sprite::load("UI1/21");
     const bool both = bonuses.size() > 1;
     frame.at("1")->setLocalPosition(Vec2(both ? -slotOffset : 0, slotHeight));
     frame.at("2")->setLocalPosition(Vec2(slotOffset, slotHeight));

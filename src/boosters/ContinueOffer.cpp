@@ -15,6 +15,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/Resolution.h"
 #include "match/Supporter.h"
@@ -99,7 +100,9 @@ void ContinueOffer::layOutPack() {
     const bool offered = DataLoader::gameplayon && prefs::getInt(SaveKeys::XUBUDATA) < packsADay && !Is_MonthXubu;
     outofmove->at("PlayOn")->setLocalPosition(offered ? besidePack : alone);
     outofmove->at("AdsOn")->setActive(offered);
-    if (offered) outofmove->at<Text>("AdsOn/Text")->text = "¥" + toText(DataLoader::gameplayon->Count / 100);
+    if (!offered) return;
+    outofmove->at<Text>("AdsOn/Text")->text = "¥" + toText(DataLoader::gameplayon->Count / 100);
+    outofmove->at<Image>("AdsOn/ZheKou")->sprite = Sprite::load("MainSceneTop/Layer 5sss");
 }
 
 void ContinueOffer::onUpdate() {

@@ -15,6 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/energy/Energy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -160,6 +161,7 @@ void ReplayPage::pointAtOwnedBooster() {
     const PreLevelBooster* booster = boosterToSuggest();
     if (!booster) return;
     mapfinger->setPosition(Vec2(slots->slotOf(*booster)->position().x, mapfinger->position().y));
+    mapfinger->at<Image>("Image")->sprite = Sprite::load("MainSceneTop/finger");
     mapfinger->setActive(true);
     Func::DelayedSetable(hintSeconds, mapfinger, false);
 }
