@@ -4,6 +4,7 @@
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "store/StorePanel.h"
+#include "support/ExpectedErrors.h"
 
 /// Logged in, with payments and adverts ready.
 class LossOffersTest : public BoosterFixture {
@@ -110,4 +111,27 @@ TEST_F(LossOffersTest, ABagBoughtUnderTheReplayPageFillsTheSlotsAndGivesWayToThe
     EXPECT_EQ(game.text("Hammer2/Slot/Count"), std::to_string(player.CRBoom));
     EXPECT_EQ(game.find("RePlay/LiBao//Content")->childCount(), DataLoader::TuijianShopList.size());
     EXPECT_FALSE(DataLoader::timelimit);
+}
+
+TEST_F(LossOffersTest, AGiftBagShowsTheGoodsItHasRoomForAndWarnsOfTheRest) {
+    DataBaseLoad::IsGuanggaoF = DataBaseLoad::IsGGreplay = false;
+    runOutOfSteps();
+    DataLoader::Is_timelimit = false;
+    DataLoader::TuijianShopList = {std::make_shared<StoreCoinCbj>(
+        StoreCoinCbj{.ID = 90,
+                     .Name = "满满一篮",
+                     .Count = 600,
+                     .DisCount = 1,
+                     .PropData = "1002_1,1003_1,1001_50,1004_1,1005_x,1005_1,1006_1,1007_1,1010_1",
+                     .Type = StoreCoinCbj::giftBag,
+                     .ShortName = "basket",
+                     .state = 1})};
+    const ExpectedErrors logged;
+    game.run("tap outofmove/Close\nwait 0.6\nexpect RePlay/LiBao//basket/JinBi = 50");
+    const Ref<Object> slots = game.find("RePlay/LiBao//basket/DaoJu");
+    for (int slot = 0; slot < slots->childCount(); ++slot) EXPECT_TRUE(slots->child(slot)->active()) << slot;
+    EXPECT_EQ(game.text("RePlay/LiBao//basket/DaoJu/6/Text"), "x1");
+    ASSERT_EQ(logged.warnings.size(), 2);
+    EXPECT_THAT(logged.warnings[0], testing::HasSubstr("1005_x"));
+    EXPECT_THAT(logged.warnings[1], testing::HasSubstr("no room"));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,8 @@ int fillSlots(Object& slots, std::string_view propData) {
             dress(*slot.at("Image"), item);
             slot.at<Text>("Text")->text =
                 item.id == PropId::UnlimitedEnergy ? Rewards::ShowTiLiTime(item.count) : "x" + toText(item.count);
+        } else {
+            logs::warn("the card shows {} goods, and has no room for more of \"{}\"", filled, propData);
         }
     }
     return coins;
