@@ -114,6 +114,9 @@ void BoosterPurchase::setPending(int price, int count) {
     const Ref<Text> againCost = BuyBegionProp->at<Text>("Buy/Row/Cost");
     BuyPropCost->text = ComfCost->text = againCost->text = toText(price);
     countLabel->text = BuyBegionProp->at<Text>("Count")->text = "x" + toText(count);
+    // The count button goes back to one from three.
+    const Sprite countButton = Sprite::load(count == threePack ? "XuanZhe/Group 14375 copy" : "XuanZhe/Layer 1229");
+    for (const Ref<Object>& page : {BuyProp, BuyBegionProp}) page->at<Image>("More")->sprite = countButton;
     colourByPurse(*BuyPropCost);
     colourByPurse(*againCost);
 }
