@@ -40,12 +40,15 @@ TEST_F(Orders, APackIsSoldOnceAndACardAgainAfterThirtyDays) {
 }
 
 TEST_F(Orders, AReceiptIsWorthItsOwnProductOnce) {
-    const auto check = [&](const std::string& receipt) {
-        return post("iospaycheck", {{"Token", token}, {"receipt", receipt}, {"propData", "1001_99999"}});
+    const auto check = [&](const std::string& receipt, const std::string& purchase = "p1") {
+        return post("iospaycheck",
+                    {{"Token", token}, {"receipt", receipt}, {"propData", "1001_99999"}, {"order", purchase}});
     };
     const std::string receipt = post("standin/receipt", {{"product", "store.coins1"}})["Receipt"].printed();
     EXPECT_EQ(check(receipt)["PropData"].text(), "1001_600");
-    EXPECT_EQ(check(receipt)["PropData"].text(), "");
+    // Its holder asks again when the answer was lost; nobody else gets the goods.
+    EXPECT_EQ(check(receipt)["PropData"].text(), "1001_600");
+    for (const std::string other : {"p2", ""}) EXPECT_EQ(check(receipt, other)["PropData"].text(), "");
     EXPECT_EQ(errorOf(check("forged")), 3);
     EXPECT_EQ(errorOf(load(6, token)), 8);
 }

@@ -6,6 +6,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/host/EventObj.h"
 #include "store/Catalogue.h"
+#include "store/purchase/IAPManager.h"
 #include "store/purchase/Purchase.h"
 
 namespace {
@@ -101,6 +102,32 @@ TEST(Buying, AReceiptWhoseCheckFailedIsGrantedByTheNextRunOnly) {
         EXPECT_EQ(shop.player.IosReceipt.size(), 1);
     });
     expectGrantedInTheNextRunOnly(phoneStore);
+}
+
+TEST(Buying, AReceiptCheckedJustBeforeAKillIsGrantedByTheNextRunOnly) {
+    runAndKill(phoneStore, [](StoreRun& shop) {
+        shop.openStore();
+        shop.tapToBuy("store.coins1");
+        const http::HeldReplies held("iospaycheck");
+        shop.game.run("tap Host//Pay\nwait 1\nexpect not getProp");
+    });
+    expectGrantedInTheNextRunOnly(phoneStore);
+}
+
+TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
+    StoreRun shop(phoneStore);
+    shop.openStore();
+    shop.tapToBuy("store.coins1");
+    {
+        const http::HeldReplies held("iospaycheck");
+        shop.game.run("tap Host//Pay\nwait 1");
+        Protocal::CheckIosReceipt();
+        shop.game.wait(1);
+    }
+    shop.game.run("wait 1\nexpect getProp//Count = 600");
+    shop.takeReward();
+    EXPECT_EQ(shop.player.soap, 600);
+    EXPECT_TRUE(shop.player.IosReceipt.empty());
 }
 
 TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {

@@ -10,6 +10,7 @@ const Tables tables(R"(
     CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account, state);
     CREATE TABLE IF NOT EXISTS deliveries (ticket TEXT, order_id TEXT, PRIMARY KEY (ticket, order_id));
     CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT);
+    CREATE TABLE IF NOT EXISTS receipt_holders (receipt TEXT PRIMARY KEY, purchase TEXT);
 )");
 
 std::string addOrder(const Request& request, std::int64_t account, const Json& offer) {
@@ -86,11 +87,18 @@ Json checkReceipt(const Request& request) {
     const Json& offer = offerWith(request, "shortname", issued->text("product"));
     const bool isNew = issued->text("order_id").empty();
     const std::string id = isNew ? addOrder(request, account, offer) : issued->text("order_id");
+    // The game keeps a receipt, under its own id for the purchase, until it has saved the goods, so the same pair
+    // checked again means that the answer was lost. Anyone else checking it again gets nothing.
+    const std::string purchase = request.text("order");
     if (isNew) {
         markPaid(request, id, account, offer, true);
         request.db.change("UPDATE receipts SET order_id = ? WHERE receipt = ?", id, receipt);
+        if (!purchase.empty()) request.db.change("INSERT INTO receipt_holders VALUES (?, ?)", receipt, purchase);
     }
-    return success({{"PropData", isNew ? offer.value("prop_data", "") : ""},
+    const bool isOwnRepeat =
+        !purchase.empty() &&
+        request.db.first("SELECT receipt FROM receipt_holders WHERE receipt = ? AND purchase = ?", receipt, purchase);
+    return success({{"PropData", isNew || isOwnRepeat ? offer.value("prop_data", "") : ""},
                     {"Receipt", receipt},
                     {"Transactionid", id},
                     {"Price", std::to_string(priceOf(offer))},

@@ -40,13 +40,15 @@ void endPurchase() {
     eventObj().loading->setActive(false);
 }
 
-void keepReceipt(const std::string& receipt, const StoreCoinCbj& offer) {
+/// The order id it waits under.
+std::string keepReceipt(const std::string& receipt, const StoreCoinCbj& offer) {
     Player& player = DataLoader::player;
     const PayInfo order = PayInfo::begin(offer);
     player.IosReceipt.add(join({receipt, offer.PropData, toText(offer.price()), order.orderid}, "\t"));
     PlayerUtils::playerSave(player);
     TaikingDataCtrl::PayBefore(order);
     TaikingDataCtrl::IosPaySuccessEnevt(offer.ShortName, player.Unlocklevel);
+    return order.orderid;
 }
 
 }  // namespace
@@ -101,8 +103,8 @@ void ProcessPurchase(const std::string& purchase) {
         return endPurchase();
     }
     EventObj::is_Buying = false;
-    if (!receipt.empty()) keepReceipt(receipt, *offer);
-    Protocal::IosPayCheck(receipt, offer->PropData, offer->price(), Protocal::ReceiptCheck::Fresh);
+    const std::string order = receipt.empty() ? "" : keepReceipt(receipt, *offer);
+    Protocal::IosPayCheck(receipt, offer->PropData, offer->price(), Protocal::ReceiptCheck::Fresh, order);
     Purchase::withdraw(offer->ShortName);
     if (isNamed(DataLoader::gameplayon, offer->ShortName)) Purchase::continueLevel();
 }
@@ -122,20 +124,25 @@ void OnDeferred(const std::string& productId) {
 namespace Protocal {
 namespace {
 
-void forgetReceipt(const std::string& receipt) {
+/// False if it was not waiting.
+bool forgetReceipt(const std::string& receipt) {
     List<std::string>& pending = DataLoader::player.IosReceipt;
     const int index = pending.indexIf([&](const std::string& entry) { return entry.starts_with(receipt + '\t'); });
-    if (index < 0) return;
+    if (index < 0) return false;
     TaikingDataCtrl::PaySuccess(split(pending[index], '\t').last());
     pending.removeAt(index);
+    return true;
 }
 
 void OnIosPayCheck(const Json& kv) {
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return logs::warn("Failed Paying");
+    // The server repeats the goods to a receipt that is checked again, so only the first answer may grant them: a
+    // receipt is sent again at start-up while a check of it can still be on its way.
+    if (!forgetReceipt(GetString("Receipt", kv))) return logs::warn("a receipt that was not waiting has been checked");
     TaikingDataCtrl::PaySuccess(GetString("Transactionid", kv), GetString("Price", kv), "CNY");
-    forgetReceipt(GetString("Receipt", kv));
-    PlayerUtils::playerSave(DataLoader::player);
+    // One save takes both the goods and the receipt's end, so that neither a lost answer nor a kill loses them.
     eventObj().GetPayReward(GetString("PropData", kv));
+    PlayerUtils::playerSave(DataLoader::player);
 
     const std::string product = GetString("PropId", kv);
     const int sold = allOffers.indexIf([&](const Offer& offer) { return offer->ChannelShopID == product; });
@@ -144,12 +151,14 @@ void OnIosPayCheck(const Json& kv) {
 
 }  // namespace
 
-void IosPayCheck(const std::string& receipt, const std::string& PropData, float cost, ReceiptCheck CheckType) {
+void IosPayCheck(const std::string& receipt, const std::string& PropData, float cost, ReceiptCheck CheckType,
+                 const std::string& order) {
     const http::Form form = {{"Token", token()},
                              {"propData", PropData},
                              {"receipt", receipt},
                              {"Price", toText(cost)},
-                             {"checktype", static_cast<int>(CheckType)}};
+                             {"checktype", static_cast<int>(CheckType)},
+                             {"order", order}};
     requestOrNull(URL_IOSPAYCHECK, form, [CheckType](const Json& kv) {
         if (CheckType == ReceiptCheck::Fresh) eventObj().loading->setActive(false);
         OnIosPayCheck(kv);
@@ -162,7 +171,7 @@ void CheckIosReceipt() {
         const List<std::string> fields = split(entry, '\t');
         if (fields.size() == receiptFieldCount)
             IosPayCheck(fields[receiptText], fields[receiptGoods], tryParseFloat(fields[receiptCost]).value_or(0),
-                        ReceiptCheck::Resent);
+                        ReceiptCheck::Resent, fields[receiptOrder]);
         else
             logs::warn("a stored receipt cannot be read");
     }

@@ -31,8 +31,10 @@ namespace Protocal {
 
 enum class ReceiptCheck { Fresh = 1, Resent = 2 };
 
-/// `cost` is in fen.
-void IosPayCheck(const std::string& receipt, const std::string& PropData, float cost, ReceiptCheck CheckType);
+/// `cost` is in fen. `order` is the id under which the receipt waits in the player's record: the server answers the
+/// goods again only to a check that names it.
+void IosPayCheck(const std::string& receipt, const std::string& PropData, float cost, ReceiptCheck CheckType,
+                 const std::string& order = "");
 /// Sends every receipt that is still waiting again.
 void CheckIosReceipt();
 
