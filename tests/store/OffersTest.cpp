@@ -26,6 +26,16 @@ protected:
         game.run("until outofmove\nwait 1");
     }
     void pay(const std::string& button) { game.run("tap " + button + "\nuntil Host\nwait 0.5\ntap Host//Pay\nwait 1"); }
+    /// Pays for that offer without the game's knowledge, so that the next confirmation lists it beside its own.
+    void payUnheard(int offer) {
+        const auto post = [this](const std::string& path, const http::Form& form) {
+            const http::Request request = http::post(server->url() + "/" + path, form);
+            while (!request.isDone()) http::pump();
+            return Json::parse(request.reply().body);
+        };
+        const Json order = post("beforepay", {{"Token", Protocal::token()}, {"type", offer}});
+        ASSERT_EQ(Protocal::GetInt("Error", post("standin/pay", {{"order", order["Order"].printed()}})), 0);
+    }
     void expectFiveSteps() {
         game.run("wait 3\nexpect not outofmove\nexpect not getProp\nexpect not EventObj//loading");
         EXPECT_EQ(controller().GameStep, 5);
@@ -88,6 +98,19 @@ TEST_F(Offers, ACardBoughtInALevelMakesThatContinueFree) {
     pay("outofmove/YueKa");
     game.run("expect PlayOn/tips\ntap outofmove/PlayOn");
     expectFiveSteps();
+}
+
+TEST_F(Offers, ACardConfirmedInALevelWithAnotherOrderGrantsThatOrderToo) {
+    game.run("level 8");
+    runOutOfSteps();
+    game.run("tap outofmove/PlayOn\nuntil store_plane\nwait 0.5");
+    payUnheard(Protocal::StoreCoins[0]->ID);
+    game.run("tap store_plane/Top/Close\nuntil outofmove\nwait 1");
+    pay("outofmove/YueKa");
+    game.run("wait 1\nexpect getProp//Count = 600");
+    takeReward();
+    EXPECT_EQ(player.soap, 600);
+    game.run("until outofmove\nexpect PlayOn/tips");
 }
 
 TEST_F(Offers, TheTimeLimitedBagPopsUpOnceAndGoesForGoodWhenBought) {
