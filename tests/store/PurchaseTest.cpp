@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "net/protocal/Protocal.h"
 #include "platform/host/EventObj.h"
+#include "server/Database.h"
 #include "store/Catalogue.h"
 #include "store/purchase/IAPManager.h"
 #include "store/purchase/Purchase.h"
@@ -115,7 +116,8 @@ TEST(Buying, AReceiptCheckedJustBeforeAKillIsGrantedByTheNextRunOnly) {
 }
 
 TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
-    StoreRun shop(phoneStore);
+    const std::filesystem::path folder = dataFolder::path();
+    StoreRun shop(phoneStore, folder);
     shop.openStore();
     shop.tapToBuy("store.coins1");
     {
@@ -128,6 +130,10 @@ TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
     shop.takeReward();
     EXPECT_EQ(shop.player.soap, 600);
     EXPECT_TRUE(shop.player.IosReceipt.empty());
+    const auto reports =
+        server::Database(folder / "shop.db").query("SELECT data FROM statistics WHERE category = '04000'");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_THAT(reports[0].text("data"), testing::EndsWith("/600"));
 }
 
 TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {

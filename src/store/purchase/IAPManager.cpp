@@ -7,6 +7,7 @@
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
 #include "platform/host/Host.h"
@@ -139,6 +140,7 @@ void OnIosPayCheck(const Json& kv) {
     // The server repeats the goods to a receipt that is checked again, so only the first answer may grant them: a
     // receipt is sent again at start-up while a check of it can still be on its way.
     if (!forgetReceipt(GetString("Receipt", kv))) return logs::warn("a receipt that was not waiting has been checked");
+    UploadVelloqData("04000", fmt::format("{0}/{0}/{0}/{1}", DataBaseLoad::iClientId, GetString("Price", kv)));
     TaikingDataCtrl::PaySuccess(GetString("Transactionid", kv), GetString("Price", kv), "CNY");
     // One save takes both the goods and the receipt's end, so that neither a lost answer nor a kill loses them.
     eventObj().GetPayReward(GetString("PropData", kv));
