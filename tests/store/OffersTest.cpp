@@ -157,6 +157,12 @@ TEST_F(Offers, BothAdvertsOpenTheRewardPopUp) {
     game.run("tap bottomIcon/Mission\nwait 2\ntap GuangGao/Button\nuntil getProp\nwait 1\nexpect not GuangGao");
 }
 
+TEST_F(Offers, AnAdvertWithoutARewardRowIsNotShown) {
+    DataBaseLoad::MyRewardData.removeIf([](const RewardConfig& row) { return row.id == 23 || row.id == 24; });
+    game.run("host choose showVideoAd Finish\ntap LibaoIcon/jiantou\ntap guanggao\nwait 2\nexpect not getProp");
+    EXPECT_THAT(game.run("host calls"), testing::Not(testing::HasSubstr("showVideoAd")));
+}
+
 TEST_F(Offers, TheAdvertStaysInAnEmptyTaskListWhichGivesWayToTheMonthCard) {
     player.Mission.clear();
     game.run("tap bottomIcon/Mission\nwait 2\nexpect GuangGao\nexpect not JingQingQiDai");

@@ -1,6 +1,7 @@
 #include "platform/adverts/RewardedAdverts.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -55,10 +56,12 @@ void withdrawOffer(AdvertType type) {
 }  // namespace
 
 void adverts::GuangGaoReward(GuanggaoRewardType row, AdvertType type) {
-    RewardConfig reward;
+    std::optional<RewardConfig> reward;
     for (const RewardConfig& candidate : DataBaseLoad::MyRewardData)
         if (candidate.id == static_cast<int>(row)) reward = candidate;
-    Protocal::GetGuanggaoRewaed(reward, Protocal::AdvertStep::Ask, type);
+    // Watching it could not be rewarded.
+    if (!reward) return logs::warn("the reward table has no row {} for an advert", static_cast<int>(row));
+    Protocal::GetGuanggaoRewaed(*reward, Protocal::AdvertStep::Ask, type);
 }
 
 void adverts::show(AdvertType type, RewardConfig reward) {
