@@ -11,7 +11,9 @@
 #include "platform/DataBaseLoad.h"
 #include "platform/host/EventObj.h"
 #include "play/GameController.h"
+#include "server/Database.h"
 #include "store/Catalogue.h"
+#include "store/offers/ExchangeCards.h"
 #include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
 
@@ -181,6 +183,7 @@ TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
 
 TEST_F(Offers, AnExchangeRightBecomesACode) {
     DataLoader::isMonthCard = true;
+    ExchangeCards::ActMonthCard = {.EndTime = DateTime(2027, 2, 1, 15, 30)};
     DataBaseLoad::UserPhone = "1";
     game.run("tap LibaoIcon/tenyuan\nwait 1");
     pay("Tenyuan/Button");
@@ -188,6 +191,9 @@ TEST_F(Offers, AnExchangeRightBecomesACode) {
     takeReward();
     game.run("expect 30/Count = 1\ntap 30/DuiHuan\nwait 1\nexpect 30/FuZhi\nexpect 7/QianWang");
     EXPECT_THAT(game.text("30/Image/Text"), testing::StartsWith("DEMO-"));
+    // The right is recorded once for each run of its activity, which is told by its end, on the 24-hour clock.
+    EXPECT_TRUE(
+        server::Database(folder / "shop.db").first("SELECT * FROM claims WHERE period = '2027-02-01 15:30:00'"));
 }
 
 TEST(Catalogue, ABrokenOfferOrItemLeavesTheOthers) {

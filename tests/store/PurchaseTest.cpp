@@ -116,8 +116,7 @@ TEST(Buying, AReceiptCheckedJustBeforeAKillIsGrantedByTheNextRunOnly) {
 }
 
 TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
-    const std::filesystem::path folder = dataFolder::path();
-    StoreRun shop(phoneStore, folder);
+    StoreRun shop(phoneStore);
     shop.openStore();
     shop.tapToBuy("store.coins1");
     {
@@ -131,7 +130,7 @@ TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
     EXPECT_EQ(shop.player.soap, 600);
     EXPECT_TRUE(shop.player.IosReceipt.empty());
     const auto reports =
-        server::Database(folder / "shop.db").query("SELECT data FROM statistics WHERE category = '04000'");
+        server::Database(shop.folder / "shop.db").query("SELECT data FROM statistics WHERE category = '04000'");
     ASSERT_EQ(reports.size(), 1);
     EXPECT_THAT(reports[0].text("data"), testing::EndsWith("/600"));
 }

@@ -13,7 +13,8 @@
 struct StoreRun {
     /// `dataPatch` is laid over the server's data file.
     explicit StoreRun(const std::string& dataPatch = "", const std::filesystem::path& folder = dataFolder::path())
-        : server(std::in_place, server::Options{.database = folder / "shop.db",
+        : folder(folder),
+          server(std::in_place, server::Options{.database = folder / "shop.db",
                                                 .dataFile = "content/server/server.json",
                                                 .dataPatch = dataPatch,
                                                 .files = content::packagedDir(),
@@ -39,6 +40,8 @@ struct StoreRun {
     void takeReward() { game.run("tap getProp//Take\nwait 2\nexpect not getProp"); }
 
     static constexpr int level = 16;
+    /// Holds the server's database ("shop.db") and the game's data.
+    const std::filesystem::path folder;
     std::optional<server::Server> server;
     Driver game;
     Player& player = DataLoader::player;
