@@ -94,6 +94,20 @@ TEST_F(Offers, TheMonthCardGivesItsGiftItsCoinsAndAContinueOnceEach) {
     game.run("wait 1\nexpect VIP_Glod\nexpect not tenyuan");
 }
 
+TEST_F(Offers, ThePhoneStoreSellsInALevelAndLeadsBackToTheContinue) {
+    Protocal::PhoneType = StoreCoinCbj::throughPhoneStore;
+    game.run("level 8");
+    runOutOfSteps();
+    game.run("tap outofmove/PlayOn\nuntil store_plane\nwait 0.5");
+    buy("store.coins1");
+    game.run("expect getProp//Count = 600\nexpect not EventObj//loading");
+    takeReward();
+    game.run("until outofmove\nexpect not store_plane");
+    EXPECT_THAT(game.run("host calls storePurchase"), testing::HasSubstr("store.coins1"));
+    EXPECT_EQ(PlayerUtils::Load().soap, 600);
+    EXPECT_TRUE(player.IosReceipt.empty());
+}
+
 TEST_F(Offers, ACardBoughtInALevelMakesThatContinueFree) {
     game.run("level 8");
     runOutOfSteps();
