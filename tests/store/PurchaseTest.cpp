@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include "StoreFixture.h"
+#include "engine/assets/Files.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "net/protocal/Protocal.h"
+#include "platform/analytics/Reports.h"
 #include "platform/host/EventObj.h"
 #include "server/Database.h"
 #include "store/Catalogue.h"
@@ -133,6 +135,8 @@ TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
         server::Database(shop.folder / "shop.db").query("SELECT data FROM statistics WHERE category = '04000'");
     ASSERT_EQ(reports.size(), 1);
     EXPECT_THAT(reports[0].text("data"), testing::EndsWith("/600"));
+    EXPECT_THAT(files::read(dataFolder::path() / reports::fileName),
+                testing::ContainsRegex("attribution\tpayment\t[0-9a-f]+\tweixinpay\tCNY\t6\n"));
 }
 
 TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {

@@ -291,7 +291,9 @@ void IosPaySuccessEnevt(Words shortName, int level) {
 }
 
 void PaySuccess(Words Transactionid, Words price, Words currency) {
-    reports::write("transaction", {Transactionid, toText(tryParseDouble(price).value_or(0) / 100), currency});
+    // The install attribution takes the phone store's payments as it takes the host's.
+    reports::write("attribution",
+                   {"payment", Transactionid, "weixinpay", currency, toText(tryParseDouble(price).value_or(0) / 100)});
 }
 
 }  // namespace TaikingDataCtrl
