@@ -108,7 +108,7 @@ List<std::string> goalFaults(const List<Goal>& goals, const LevelSupply& supply)
         if (goal.count > supply.of(goal.kind))
             faults.add(fmt::format("its goal is {} of kind {}, but it can give only {}", goal.count, goal.kind,
                                    supply.of(goal.kind)));
-        if (goal.kind == codeOf(Ice) && supply.has(Ice) && supply.hasEighthColour())
+        if (goal.kind == codeOf(Ice) && supply.hasEighthColour())
             faults.add("the eighth colour, which flasks also throw, would count for its ice goal");
     }
     if (hasDropKind[0] && hasDropKind[1]) faults.add("it has both kinds of drop target");

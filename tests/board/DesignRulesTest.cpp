@@ -31,6 +31,8 @@ TEST(DesignRules, EachBreachIsNamedAndSoundShapesPass) {
         {{.pieces = ".", .goals = {{94, 1}, {96, 1}}}, "a second goal of kind 96"},
         {{.pieces = ".", .weights = {50, 50}}, "at least three colours"},
         {{.pieces = ".", .weights = {50, 50, 50}}, "more than 100"},
+        {{.pieces = ".", .steps = 14}, "14 steps, not 15 to 40"},
+        {{.pieces = ".", .steps = 41}, "41 steps"},
     };
     for (const auto& [level, message] : breaches) EXPECT_THAT(faultsOf(level), Contains(HasSubstr(message)));
 }

@@ -43,6 +43,7 @@ TEST(ObstacleRules, EachBreachIsNamedWithItsSquare) {
         {{.pieces = "154 161", .goals = {{balloon, 3}}}, "can give only 2"},
         {{.pieces = ". . .", .goals = {{GoalKind::CaoPing, 1}}}, "can give only 0"},
         {{.pieces = "14 167_1", .goals = {{ice, 1}}}, "would count for its ice goal"},
+        {{.pieces = ". 167_1", .goals = {{ice, 1}}}, "would count for its ice goal"},
         {{.pieces = "13 199"}, "both kinds of drop target"},
     };
     for (const auto& [level, fault] : breaches)

@@ -157,6 +157,8 @@ const ContentCheck levelCheck("levels", [](ContentReport& report) {
 
 List<std::string> DesignRules::faultsOf(const LevelFile& level) {
     List<std::string> faults;
+    if (level.steps < fewestSteps || level.steps > mostSteps)
+        faults.add(fmt::format("it has {} steps, not {} to {}", level.steps, fewestSteps, mostSteps));
     for (const LevelFile::NamedBoard& board : level.boards) {
         const bool isFirst = board.board.get() == &level.first();
         BoardDesign design(board, faults);

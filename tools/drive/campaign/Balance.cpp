@@ -1,3 +1,4 @@
+#include "board/level/DesignRules.h"
 #include "drive/Command.h"
 #include "drive/bot/Batch.h"
 #include "drive/campaign/CampaignLevel.h"
@@ -7,7 +8,7 @@ namespace {
 
 using Runs = std::span<const BotRun>;
 
-constexpr int fewestSteps = 15, mostSteps = 40;
+using DesignRules::fewestSteps, DesignRules::mostSteps;
 
 /// Teaching levels and puzzles keep the generous budgets that they were given.
 void fitSteps(CampaignLevel& level, Runs played) {
