@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "board/level/LevelFile.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/ContentCheck.h"
+#include "engine/assets/Files.h"
 #include "support/TestLevel.h"
 
 using testing::Contains;
@@ -35,4 +38,24 @@ TEST(DesignRules, EachBreachIsNamedAndSoundShapesPass) {
         {{.pieces = ".", .steps = 41}, "41 steps"},
     };
     for (const auto& [level, message] : breaches) EXPECT_THAT(faultsOf(level), Contains(HasSubstr(message)));
+}
+
+TEST(DesignRules, TheCheckRefusesABoardThatTwoLevelsShare) {
+    const auto folder = files::temporaryBeside(std::filesystem::temp_directory_path() / "levels");
+    const auto write = [&](const char* set, const TestLevel& level) {
+        for (const auto& [name, text] : level.texts())
+            files::write(folder / "levels" / set / level.name / (name + ".txt"), text);
+    };
+    write("main", {.name = "1", .pieces = "0 1 / 1 2"});
+    write("main", {.name = "2", .pieces = "0 1 / 1 3"});
+    write("bar", {.name = "3", .pieces = "0 1 / 1 2"});
+    const std::filesystem::path content = content::sourceDir();
+    content::setSourceDir(folder);
+
+    ContentReport report;
+    DesignRules::checkAll(report);
+    content::setSourceDir(content);
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(report.faults(),
+                ElementsAre(AllOf(HasSubstr("bar/3/3.txt"), HasSubstr("as one in levels/main/1/1.txt"))));
 }

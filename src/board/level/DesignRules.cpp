@@ -1,10 +1,12 @@
 #include "board/level/DesignRules.h"
 
+#include <map>
 #include <set>
 
 #include "board/MultiCell.h"
 #include "board/level/LevelCheck.h"
 #include "board/spawn/PieceCodes.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/ContentCheck.h"
 
 namespace {
@@ -145,13 +147,21 @@ bool hasPlate(const LevelFile::NamedBoard& one) {
                        [](const TxtCellObj& cell) { return cell.Type == CellCodes::Plate; });
 }
 
-const ContentCheck levelCheck("levels", [](ContentReport& report) {
-    forEachLevel(report, [&](const LevelFile& level, const std::filesystem::path& file) {
-        for (const std::string& fault : DesignRules::faultsOf(level)) report.fault(file, 0, fault);
-        if (file.parent_path().parent_path().filename() == "jigsaw" && level.boards.indexIf(hasPlate) >= 0)
-            report.fault(file, 0, "the levels of the jigsaw activity show no plates");
-    });
-});
+/// Every square of a board, so that two boards can be compared.
+std::string pictureOf(const ChildMap& board) {
+    std::string picture;
+    for (GridPos pos : allSquares) {
+        const TxtCellObj& cell = board.CellMap(pos);
+        const TxtJewelObj& piece = board.JewelMap(pos);
+        picture += fmt::format("{}_{}_{} {}_{}_{}", cell.Type, cell.ChildType, cell.AdditionalState, piece.Type,
+                               piece.ChildType, piece.AdditionalState);
+        for (const std::string& part : piece.info) picture += "_" + part;
+        picture += ';';
+    }
+    return picture;
+}
+
+const ContentCheck levelCheck("levels", DesignRules::checkAll);
 
 }  // namespace
 
@@ -167,4 +177,25 @@ List<std::string> DesignRules::faultsOf(const LevelFile& level) {
         design.checkSquares();
     }
     return faults;
+}
+
+void DesignRules::checkAll(ContentReport& report) {
+    // Each level is a board of its own making; a copy of another's is an idea used twice.
+    std::map<std::string, std::filesystem::path> firstWith;
+    forEachLevel(report, [&](const LevelFile& level, const std::filesystem::path& file) {
+        for (const std::string& fault : faultsOf(level)) report.fault(file, 0, fault);
+        if (file.parent_path().parent_path().filename() == "jigsaw" && level.boards.indexIf(hasPlate) >= 0)
+            report.fault(file, 0, "the levels of the jigsaw activity show no plates");
+
+        std::set<std::string> own;
+        for (const auto& [name, board] : level.boards) {
+            const std::string picture = pictureOf(*board);
+            if (!own.insert(picture).second) continue;
+            const auto [earlier, isFirst] = firstWith.emplace(picture, file);
+            if (!isFirst)
+                report.fault(file, 0,
+                             fmt::format("board \"{}\" is the same as one in {}", name,
+                                         earlier->second.lexically_relative(content::sourceDir()).string()));
+        }
+    });
 }

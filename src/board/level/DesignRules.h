@@ -4,6 +4,7 @@
 
 #include "engine/base/List.h"
 
+class ContentReport;
 struct LevelFile;
 
 /// The rules for goals, colours, piece codes and plates: what the reader accepts, but play cannot make good.
@@ -14,5 +15,8 @@ inline constexpr int fewestSteps = 15, mostSteps = 40;
 
 /// One message for each breach, naming the board and, where there is one, the square.
 List<std::string> faultsOf(const LevelFile& level);
+
+/// Those of every level of the content, and every board that two levels share.
+void checkAll(ContentReport& report);
 
 }  // namespace DesignRules
