@@ -1,5 +1,6 @@
 #include "core/tables/TableCheck.h"
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -24,6 +25,9 @@ constexpr const char* taskTable = "TaskAnalysis";
 constexpr const char* rewardTable = "RewardConfig";
 constexpr const char* timedTable = "LimitedTimeProp";
 constexpr const char* levelTable = "Map";
+
+/// The lessons keep the colours that their scripts were written for.
+constexpr int firstEasedLevel = 8, jigsawLesson = 44;
 
 class TableChecker {
 public:
@@ -178,8 +182,14 @@ private:
 
     void checkLevel(const Plat& level) {
         expectIdInOrder(level.Level);
+        expect(level.Glod >= 1, "a level pays at least one coin, or no star flies to the counter");
+        expect(!level.TargetInfo.empty(), "a level needs its goal in words");
+        expect(!level.SceneList.empty() && level.SceneList.indexIf([](int scene) { return scene < 1; }) < 0,
+               "a level needs backgrounds, counted from 1");
         for (const std::string& code : level.RuleList) namesCharacter(castCodes_, code);
         if (level.Scene != Plat::mainSet) return;
+        expect(level.MapInformationType >= 0 && level.MapInformationType <= Plat::hardLevel,
+               "the kind of a level is 0, 1 (something new) or 2 (hard)");
         names(furnitureTable, level.furnitureunlock, -1);
         names(roomTable, tryParseInt(level.room).value_or(0), -1);
         namesDialogue(level.duibaiid);
@@ -193,8 +203,15 @@ private:
         eachRow("PintuMap", PlatUtils::PintuMapLoad, check);
         eachRow("NewPlayerMovie", NewPlayerMovieUtils::MovieLoad,
                 [&](const NewPlayerMovie& film) { names(levelTable, film.level); });
+        std::map<int, int> failuresBefore;
         eachRow("DongTaiNanDu", DongTaiNanDuConfigUtils::DongTaiNanDuLoad, [&](const DongTaiNanDuConfig& easing) {
             names(levelTable, easing.level);
+            expect(easing.level >= firstEasedLevel && easing.level != jigsawLesson,
+                   fmt::format("no level below {} and not the lesson {} gets kinder colours", firstEasedLevel,
+                               jigsawLesson));
+            const auto [earlier, isFirst] = failuresBefore.try_emplace(easing.level, easing.failNum);
+            expect(isFirst || easing.failNum > std::exchange(earlier->second, easing.failNum),
+                   "the rows of a level need more failures each");
             const List<std::string> weights = split(easing.info, ',');
             const bool allNumbers = weights.indexIf([](const std::string& weight) { return !tryParseInt(weight); }) < 0;
             expect(easing.info.empty() || (weights.size() >= 8 && allNumbers), "eight whole weights are needed");
