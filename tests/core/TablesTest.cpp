@@ -165,18 +165,18 @@ TEST(ShippedTables, ALevelRowNeedsCoinsWordsBackgroundsACharacterAndAKind) {
     std::string map = files::read(content / "tables/Map.txt");
     map.replace(map.find("\t1\t0\t-1\t-1\n"), 11, "\t1\t5\t-1\t-1\n");
     files::write(content / "tables/Map.txt", map);
-    files::write(content / "tables/JiubaMap.txt", "1\t0\t1\t\t-1\t\n");
+    files::write(content / "tables/JiubaMap.txt", "1\t0\t1\t\t9\t\n");
     files::write(content / "tables/DongTaiNanDu.txt",
                  "5\t3\t1,1,1,1,1,0,0,0\n44\t3\t1,1,1,1,1,0,0,0\n20\t6\t1,1,1,1,1,0,0,0\n20\t3\t1,1,1,1,1,0,0,0\n");
     ContentReport planted;
     checkTables(content, planted);
     EXPECT_THAT(planted.faults(),
-                testing::UnorderedElementsAre(HasSubstr("Map.txt:1: the kind of a level is 0, 1"),
-                                              HasSubstr("JiubaMap.txt:1: a level pays at least one coin"),
-                                              HasSubstr("JiubaMap.txt:1: a level needs its goal in words"),
-                                              HasSubstr("JiubaMap.txt:1: a level needs backgrounds"),
-                                              HasSubstr("JiubaMap.txt:1: JueSe has no \"\""),
-                                              HasSubstr("DongTaiNanDu.txt:1: no level below 8"),
-                                              HasSubstr("DongTaiNanDu.txt:2: no level below 8"),
-                                              HasSubstr("DongTaiNanDu.txt:4: the rows of a level need more failures")));
+                testing::UnorderedElementsAre(
+                    HasSubstr("Map.txt:1: the kind of a level is 0, 1"),
+                    HasSubstr("JiubaMap.txt:1: a level pays at least one coin"),
+                    HasSubstr("JiubaMap.txt:1: a level needs its goal in words"),
+                    HasSubstr("JiubaMap.txt:1: background 9 needs the sprites SP/PlayBackground/16 and 17"),
+                    HasSubstr("JiubaMap.txt:1: JueSe has no \"\""), HasSubstr("DongTaiNanDu.txt:1: no level below 8"),
+                    HasSubstr("DongTaiNanDu.txt:2: no level below 8"),
+                    HasSubstr("DongTaiNanDu.txt:4: the rows of a level need more failures")));
 }

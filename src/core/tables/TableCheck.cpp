@@ -10,6 +10,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Files.h"
+#include "engine/assets/Sprite.h"
 #include "engine/base/Text.h"
 
 namespace fs = std::filesystem;
@@ -184,8 +185,12 @@ private:
         expectIdInOrder(level.Level);
         expect(level.Glod >= 1, "a level pays at least one coin, or no star flies to the counter");
         expect(!level.TargetInfo.empty(), "a level needs its goal in words");
-        expect(!level.SceneList.empty() && level.SceneList.indexIf([](int scene) { return scene < 1; }) < 0,
-               "a level needs backgrounds, counted from 1");
+        expect(!level.SceneList.empty(), "a level needs backgrounds, counted from 1");
+        for (int scene : level.SceneList)
+            for (int half : {2 * scene - 2, 2 * scene - 1})
+                expect(scene >= 1 && Sprite::find(fmt::format("SP/PlayBackground/{}", half)),
+                       fmt::format("background {} needs the sprites SP/PlayBackground/{} and {}", scene, 2 * scene - 2,
+                                   2 * scene - 1));
         for (const std::string& code : level.RuleList) namesCharacter(castCodes_, code);
         if (level.Scene != Plat::mainSet) return;
         expect(level.MapInformationType >= 0 && level.MapInformationType <= Plat::hardLevel,
