@@ -12,6 +12,9 @@ namespace {
 using enum PieceKind;
 using NamedBoard = LevelFile::NamedBoard;
 
+/// A place of a jigsaw set that holds no board.
+constexpr std::string_view emptyPlace = "0";
+
 /// The states of a direction key: the four directions locked, then the same open.
 constexpr int directions = 4;
 
@@ -77,6 +80,11 @@ private:
         refuseIf(level_.first().Type != GameMode::Clear || level_.first().Is_Fall, start_,
                  "a jigsaw set needs goals to collect, and no drop targets");
 
+        for (const std::string& name : level_.jigsawSet)
+            if (name != emptyPlace && !boardNamed(name))
+                faults_.add(
+                    fmt::format("the set names \"{}\", which is neither this level nor a board on its list", name));
+
         List<const NamedBoard*> reached = {&start_};
         for (int i = 0; i < reached.size(); ++i)
             for (const NamedBoard* next : checkKeys(*reached[i]))
@@ -102,9 +110,11 @@ private:
         return neighbours;
     }
 
-    const NamedBoard* boardAt(int index) const {
+    const NamedBoard* boardAt(int index) const { return index >= 0 ? boardNamed(level_.jigsawSet[index]) : nullptr; }
+
+    const NamedBoard* boardNamed(const std::string& name) const {
         for (const NamedBoard& board : level_.boards)
-            if (index >= 0 && board.name == level_.jigsawSet[index]) return &board;
+            if (board.name == name) return &board;
         return nullptr;
     }
 

@@ -20,9 +20,9 @@ TestLevel sequence(TestLevel first, TestLevel second = {.pieces = "."}) {
     return first;
 }
 
-/// The second board lies on the right of the first.
-TestLevel jigsaw(TestLevel first, const std::string& second = "172_1_7") {
-    first.jigsawSet = {"test", "next", "0", "0", "0", "0", "0", "0", "0"};
+/// The second board lies on the right of the first; `third` is the name on the right of that.
+TestLevel jigsaw(TestLevel first, const std::string& second = "172_1_7", const std::string& third = "0") {
+    first.jigsawSet = {"test", "next", third, "0", "0", "0", "0", "0", "0"};
     return sequence(first, {.pieces = second});
 }
 
@@ -48,6 +48,7 @@ TEST(LayoutRules, SoundLevelsPassAndEachBreachIsNamed) {
         {jigsaw({.pieces = "172_1_5"}), "state 5 leads to no board"},
         {jigsaw({.pieces = "."}), "\"next\": no key leads to it"},
         {jigsaw({.pieces = "172_1_4"}), "needs a key piece"},
+        {jigsaw({.pieces = "172_1_4 170"}, "172_1_7", "nextt"), "the set names \"nextt\", which is neither"},
         {longBoard({.pieces = "."}), "honey eggs or a drop goal"},
         {longBoard({.pieces = "99 .", .hats = "0 4"}), "cannot have hats"},
         {longBoard({.pieces = "99"}, {.pieces = "202"}), "\"next\": a long board cannot have plates"},
