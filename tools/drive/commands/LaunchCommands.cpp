@@ -1,9 +1,12 @@
 #include "drive/Command.h"
 #include "drive/Home.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "platform/DataBaseLoad.h"
 #include "platform/desktop/StandInHost.h"
 #include "platform/host/EventObj.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "platform/launch/SystemNotice.h"
 
 namespace {
 
@@ -52,7 +55,17 @@ void scriptHost(Driver& game, const Arguments& words) {
     }
 }
 
+/// As if the version server had published this one notice; "\n" in the text breaks a line.
+void publishNotice(Driver& game, const Arguments& words) {
+    game.waitUntil([] { return DataBaseLoad::Data && DataBaseLoad::Data->LoadingDone; }, "the end of loading", 60);
+    SystemNotice::deliver({{words.word(0), replace(words.rest(1), "\\n", "\n")}});
+    game.step();
+}
+
 const DriverCommand homeCommand("home", "goes through launch and login to the home scene", goThroughLaunch);
+
+const DriverCommand noticeCommand("notice TITLE TEXT", "at the launch, opens the notice panel with that notice",
+                                  publishNotice);
 
 const DriverCommand hostCommand(
     "host start|remove METHOD|remove all|choose METHOD [BUTTON]|answer CALLBACK [TEXT]|calls [METHOD]",
