@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "home/MapScene.h"
+#include "net/update/ContentUpdate.h"
 #include "platform/launch/FirstRun.h"
 
 void waitForHome(Driver& game) {
@@ -15,6 +16,8 @@ void waitForHome(Driver& game) {
 
 void enterHome(Driver& game) {
     if (!game.launched()) DataLoader::loadWithoutScene();
+    // What the launch would have read from the installed content, for the settings' version line.
+    if (ContentUpdate::VersionString.empty()) ContentUpdate::VersionString = ContentUpdate::GetBDVersion();
     SpritePool::OnAwake();
     scenes::load("MapScene");
     waitForHome(game);
