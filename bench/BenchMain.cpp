@@ -5,6 +5,7 @@
 
 #include "Figures.h"
 #include "Scenario.h"
+#include "Timings.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 
@@ -17,11 +18,12 @@ struct Ratio {
 std::map<std::string, double> figures;
 std::map<std::string, Ratio> ratios;
 
-/// What the game promises, at 540×960 on the software renderer.
+/// What the game and its engine promise, at 540×960 on the software renderer.
 const std::map<std::string, double> limits = {
     {"play_frame_ratio", 2},      {"home_frame_ratio", 2}, {"worst_frame_ratio", 4},        {"step_p99_us", 500},
     {"headless_us_per_step", 55}, {"first_frame_ms", 400}, {"scene_load_ms", 100},          {"peak_rss_mb", 250},
-    {"rss_growth_percent", 2},    {"move_search_us", 100}, {"draw_scene_over_floor", 1.25},
+    {"rss_growth_percent", 2},    {"move_search_us", 100}, {"draw_scene_over_floor", 1.25}, {"board_build_ms", 10},
+    {"jigsaw_frame_ratio", 1.5},
 };
 
 void printFigures() {
@@ -34,7 +36,8 @@ void printFigures() {
     }
 }
 
-/// Collects the counters. A benchmark that gives no figure of its own is listed with its time for one iteration.
+/// Collects the counters. A benchmark that gives no figure of its own is listed with its time for one iteration, on the
+/// clock that the scenarios use, so that their frames and `draw_floor_ms` are measured alike.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     FigureReporter() : ConsoleReporter(OO_None) {}
@@ -45,7 +48,9 @@ public:
             if (run.error_occurred) logs::error("{}: {}", run.benchmark_name(), run.error_message);
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             for (const auto& [name, counter] : run.counters) reportFigure(name, counter.value);
-            if (figures.size() == figuresSoFar_) reportFigure(timeName(run), run.GetAdjustedRealTime());
+            if (figures.size() == figuresSoFar_)
+                reportFigure(timeName(run),
+                             Timings::timesProcessor() ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime());
         }
         figuresSoFar_ = figures.size();
     }

@@ -34,7 +34,7 @@ void launch(const fs::path& dataDir, Timings& launches) {
 /// Each is a new player's, who has no save yet.
 Scenario::Figures firstFrames() {
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("orchard-bench-{}", getpid());
-    Timings launches;
+    Timings launches(Timings::Clock::Real);
     for (int round = 0; round < 5; ++round) {
         launch(dataDir, launches);
         fs::remove_all(dataDir);

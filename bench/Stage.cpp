@@ -35,7 +35,7 @@ Timings Stage::timeFrames(const std::function<void()>& play, const std::function
     counts_ = counts;
     play();
     counts_ = {};
-    return std::exchange(timings_, {});
+    return std::exchange(timings_, Timings());
 }
 
 void Stage::goToLevel() {
