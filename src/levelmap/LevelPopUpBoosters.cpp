@@ -59,7 +59,10 @@ void LevelPopUp::giveFirstBooster() {
     TimeMgr::Wait(guideDelay, [this] {
         // The guide allows nothing but choosing one, so there must be one.
         const bool canChoose = isPopup && boosterStock::total(DataLoader::player, multiBombGuide.kind) > 0;
-        if (canChoose && prefs::getInt(multiBombGuide.key()) == Running) MapGuideCtrl::_guide->StartMapPropGuide(1);
+        if (!canChoose || prefs::getInt(multiBombGuide.key()) != Running) return;
+        // The help may have been opened meanwhile, and it covers the slot that the guide points at.
+        showBoosterHelp(false);
+        MapGuideCtrl::_guide->StartMapPropGuide(1);
     });
 }
 

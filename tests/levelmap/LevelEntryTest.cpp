@@ -116,6 +116,18 @@ TEST_F(LevelEntryTest, LevelTenGivesOneMultiBombAndTeachesIt) {
     waitForLevel();
 }
 
+TEST_F(LevelEntryTest, TheMultiBombGuideClosesTheHelpThatWouldHideItsSlot) {
+    enterAt(10, [] { prefs::setInt("PROPGUIDE1", 0); });
+    game.tap("Top/map");
+    game.wait(0.2f);
+    game.tap("PopUpUI/Help");
+    game.wait(1);
+    ASSERT_TRUE(MapGuideCtrl::_guide->is_start);
+    EXPECT_FALSE(game.isShown("PopUpUI/DaoJuHelp"));
+    tap("Pop/Boom&HV");
+    EXPECT_FALSE(MapGuideCtrl::_guide->is_start);
+}
+
 TEST_F(LevelEntryTest, ABarLevelRemembersItsGlass) {
     enterAt(13);
     MapInfo bar;
