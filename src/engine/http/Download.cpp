@@ -36,6 +36,7 @@ public:
     }
     bool hasEnded() const override { return ended_; }
     void report() override { std::exchange(callback_, nullptr)(error_); }
+    std::chrono::milliseconds givesUpAfter() const override { return silence_; }
 
     std::atomic<float> percent = 0;
     std::atomic<bool> stopping = false;

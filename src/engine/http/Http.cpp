@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 using Transfers = List<std::shared_ptr<Transfer>>;
 
 constexpr auto exitGrace = 500ms;
+/// Beyond the time after which a transfer gives up by itself.
+constexpr auto giveUpGrace = 500ms;
 
 struct Client {
     /// In the order they were asked for.
@@ -51,7 +53,11 @@ void begin(Transfer& transfer) {
         return transfer.refuse("not an http or https address");
     transfer.begin();
     if (!client().lockstep || !isLoopback(transfer.url) || isSilent(originOf(transfer.url))) return;
-    waitFor(transfer, std::chrono::steady_clock::now() + client().patience);
+    // A transfer that would fail by itself is waited out, or how far the game got meanwhile would depend on the
+    // machine.
+    const auto givesUp = transfer.givesUpAfter();
+    const auto wait = givesUp > 0ms ? std::max(client().patience, givesUp + giveUpGrace) : client().patience;
+    waitFor(transfer, std::chrono::steady_clock::now() + wait);
     transfer.overdue = !transfer.hasEnded();
 }
 

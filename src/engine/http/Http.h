@@ -17,7 +17,8 @@ void setOffline(bool offline);
 bool isReachable();
 
 /// In lockstep `pump` (the default) waits for this machine's own servers, one transfer after the other, so that a run
-/// without a window is repeatable. A server that stays silent for `patience` is not waited for again until it answers.
+/// without a window is repeatable. A server that stays silent for `patience`, or for as long as a download waits for
+/// data before it fails, is not waited for again until it answers.
 void setLockstep(bool on, std::chrono::milliseconds patience = std::chrono::seconds(5));
 
 /// While one lives, transfers whose address contains `part` go out but their ends are not reported.

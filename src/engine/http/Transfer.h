@@ -49,6 +49,8 @@ public:
     virtual void refuse(const std::string& reason) = 0;
     virtual bool hasEnded() const = 0;
     virtual void report() = 0;
+    /// How long it waits for a silent server before it fails by itself; zero if it never does.
+    virtual std::chrono::milliseconds givesUpAfter() const { return {}; }
 
     const std::string url;
     bool begun = false;

@@ -50,6 +50,15 @@ TEST(Http, FailuresAreReportedAndSilenceHoldsNothingUp) {
     EXPECT_EQ(broken.requests().size(), 1u);
 }
 
+TEST(Http, InLockstepADownloadFromASilentServerFailsAtTheFirstPump) {
+    const OddServer silent([](const std::string&) { return ""; });
+    http::setLockstep(true, 20ms);
+    std::string error = "never ended";
+    http::Download(silent.url(), dataFolder::path() / "file", [&](const std::string& given) { error = given; }, 100ms);
+    http::pump();
+    EXPECT_THAT(error, HasSubstr("no data"));
+}
+
 TEST(Http, ADownloadSucceedsOnlyWithTheWholeFile) {
     const std::string partial = "HTTP/1.1 206 Part\r\nContent-Length: 6\r\n\r\n456789";
     const std::string head = OddServer::ok("", 10), whole = OddServer::ok("0123456789");
