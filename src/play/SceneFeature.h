@@ -13,9 +13,11 @@ T& sceneFeature(Component& host) {
 }
 
 /// Declares `Class& name()`. It is a template so that only its callers need the header of `Class`.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are a class and a function name.
 #define HANDS_OUT(Class, name)         \
     template <class T = Class>         \
     T& name() {                        \
         return sceneFeature<T>(*this); \
     }                                  \
     static_assert(true)
+// NOLINTEND(bugprone-macro-parentheses)

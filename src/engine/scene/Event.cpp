@@ -1,5 +1,7 @@
 #include "engine/scene/Event.h"
 
+#include <optional>
+
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/FieldText.h"
 #include "engine/scene/Scenes.h"

@@ -11,6 +11,8 @@
 ///         OPTIONAL_FIELD(Arrow);  // May stay unbound.
 ///         HANDLER(Next);          // Callable from buttons and clips, with at most one argument.
 ///     }
+// The arguments are names of classes and members, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define COMPONENT(Class)                                                                                     \
     static void describe##Class(ComponentType&, Class&);                                                     \
     static const bool enrolled##Class = fields::enrol<Class, describe##Class>(#Class, fields::partOfEngine); \
@@ -28,6 +30,7 @@
 #define RUN_ORDER(order) type.runOrder = (order)
 /// Names a member function that throws if the loaded fields make no sense together.
 #define VALIDATE(method) type.validate = [](Component& loaded) { static_cast<decltype(self)>(loaded).method(); }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace fields {
 

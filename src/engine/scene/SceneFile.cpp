@@ -1,5 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
+#include <set>
+
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Log.h"
 #include "engine/scene/detail/Builder.h"
