@@ -95,7 +95,6 @@ private:
     }
 
     bool append(std::string_view block) {
-        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
         if (std::ssize(block) > length_ - written_ || !output_.write(block.data(), std::ssize(block)).flush())
             return false;
         written_ += std::ssize(block);
