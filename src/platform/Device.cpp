@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 
+#include <map>
+
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"

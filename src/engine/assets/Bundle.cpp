@@ -88,7 +88,8 @@ std::string Bundle::encode(const Texts& texts) {
         zip_file_set_mtime(archive.get(), index, time, 0);
     }
     if (zip_close(archive.get()) != 0) fail("cannot write a bundle: {}", zip_strerror(archive.get()));
-    static_cast<void>(archive.release());
+    // Closing has freed it.
+    [[maybe_unused]] const zip_t* const closed = archive.release();
 
     zip_stat_t written;
     if (zip_source_stat(buffer.get(), &written) != 0 || zip_source_open(buffer.get()) != 0)

@@ -60,7 +60,7 @@ void Painter::setEffect(float grey, float flash) {
 
 std::array<std::uint8_t, 4> Painter::packed(Color color) const {
     const float alpha = clamp01(color.a * alpha_) * 255;
-    const auto channel = [&](float value) { return static_cast<std::uint8_t>(clamp01(value) * alpha + 0.5f); };
+    const auto channel = [&](float value) { return static_cast<std::uint8_t>(roundToInt(clamp01(value) * alpha)); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(blend_ == Blend::Additive ? 0 : 1)};
 }
 

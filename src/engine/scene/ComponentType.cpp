@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <map>
 #include <typeindex>
 
 #include "engine/scene/Fields.h"

@@ -57,7 +57,9 @@ void EventObj::beginPurchase() {
 }
 
 void EventObj::countDownStartGuard() {
-    if (startGuard_ > 0 && (startGuard_ -= frame::stepSeconds) <= 0) is_onPurchase = false;
+    if (startGuard_ <= 0) return;
+    startGuard_ -= frame::stepSeconds;
+    if (startGuard_ <= 0) is_onPurchase = false;
 }
 
 void EventObj::onPurchaseSuccess() {

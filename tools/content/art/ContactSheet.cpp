@@ -45,7 +45,8 @@ void writeContactSheet(const std::vector<LabelledPicture>& pictures, const std::
     cairo_set_font_size(canvas.get(), 13);
     for (int i = 0; i < count; ++i) {
         cairo_save(canvas.get());
-        cairo_translate(canvas.get(), i % columns * side, i / columns * (side + labelHeight));
+        const int column = i % columns, row = i / columns;
+        cairo_translate(canvas.get(), column * side, row * (side + labelHeight));
         drawCell(canvas.get(), pictures[i], side);
         cairo_restore(canvas.get());
     }

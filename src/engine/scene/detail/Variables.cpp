@@ -1,5 +1,7 @@
 #include "engine/scene/detail/Variables.h"
 
+#include <cmath>
+
 #include "engine/base/Text.h"
 
 namespace scenefile {
