@@ -135,7 +135,8 @@ void CameraMovement::OnUpdate() {
     dailyQueue().OnUpdate();
     if (!is_Finishmission) MapGuideCtrl::_guide->CheckGuide();
     if (DataLoader::Data->TaskDuibai.DuiBai.empty()) Is_TaskIn = false;
-    if (SkinClicking && (skintime -= frame::deltaTime()) <= 0) {
+    if (SkinClicking) skintime -= frame::deltaTime();
+    if (SkinClicking && skintime <= 0) {
         skintime = skinTapSeconds;
         SkinClicking = false;
     }

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 
+#include <optional>
+
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/detail/Cloner.h"
