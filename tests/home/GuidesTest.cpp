@@ -2,12 +2,14 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "home/HomeFixture.h"
 
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "platform/DataBaseLoad.h"
 #include "story/GestureScrollRect.h"
+#include "story/tasks/TaskPanel.h"
 #include "support/ExpectedErrors.h"
 
 namespace {
@@ -180,6 +182,31 @@ TEST_F(GuidesTest, TheStepsOfferedToScenesShowTheirTipAndLeaveNothingLocked) {
     guide().StartJiajuBuy();
     guide().GuideEnd();
     game.run("wait 0.1\nexpect render/Arrow_d(Clone)\ntap Set_up\nwait 1\nexpect Setting");
+}
+
+TEST_F(GuidesTest, TheTaskArrowPointsAtTheFirstRowsButtonAndCoversNoOtherRow) {
+    // With the advert offered, a second row follows the task that the guide is about.
+    game.run("host start");
+    enterAt(8, 2);
+    game.run("tap bottomIcon/Mission\nwait 1.5\nexpect GuangGao");
+    const auto onScreen = [](const Ref<Object>& object) {
+        const Rect local = object->rect();
+        const Vec2 a(object->toWorld(Vec3(local.min, 0))), b(object->toWorld(Vec3(local.max, 0)));
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    };
+    const Ref<Object> rows = home().taskPanel().MissionParent, arrow = guide().ArrowList.first()->at("Turn/Image");
+    const Rect target = onScreen(rows->child(0)->at("Button"));
+    for (int frame = 0; frame < 70; ++frame) {  // a whole bob
+        game.step();
+        const Rect pointer = onScreen(arrow);
+        EXPECT_LT(pointer.max.y, target.min.y + 20) << "the arrow is below the button";
+        EXPECT_TRUE(target.contains({pointer.center().x, target.center().y}));
+        for (const Ref<Object>& row : rows->children()) {
+            if (row->siblingIndex() > 0 && row->get<Image>()) {
+                EXPECT_FALSE(onScreen(row).overlaps(pointer)) << row->name;
+            }
+        }
+    }
 }
 
 TEST_F(GuidesTest, AnArrowBobsBetweenItsBaseAndItsTarget) {

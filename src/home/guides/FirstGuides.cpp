@@ -21,7 +21,9 @@ constexpr int zoomKey = 5, zoomLearnt = 1;
 /// Far enough above a button of the bottom row for the arrow's tip to reach it.
 constexpr Vec2 overButton{0, 200};
 /// In the task panel: its first row, and below that row's button.
-constexpr Vec2 firstRow{0, 326}, firstRowSize{920, 220}, underFirstRow{272, 160};
+constexpr Vec2 firstRow{0, 326}, firstRowSize{920, 220}, underFirstRow{272, 170};
+/// What the arrow under the first row needs, besides the rows' spacing: the row below gives way by that much.
+constexpr float arrowRoom = 205;
 
 bool isFirstTaskWaiting() {
     return DataLoader::player.Mission.size() == 1 && DataLoader::player.CurMission.empty();
@@ -86,6 +88,7 @@ void MapGuideCtrl::StartMissionGuide() {
 }
 
 void MapGuideCtrl::ShowMissionGuide() {
+    home().taskPanel().makeRoomUnderFirstRow(arrowRoom);
     addArrow(Arrow_u, home().MissionUI, underFirstRow);
 }
 

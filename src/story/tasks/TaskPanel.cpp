@@ -72,11 +72,11 @@ void tapLevelButton() {
     }
 }
 
-/// The panel grows downwards, so that its first row stays where the guide points.
-void fitToRows(int rows) {
+/// The panel grows downwards, so that its first row stays where the guide points. `gap` is room between rows.
+void fitToRows(int rows, float gap = 0) {
     constexpr float top = 724, frame = 544, rowHeight = 198;
     constexpr int mostRows = 4;
-    const float height = frame + rowHeight * std::min(rows, mostRows);
+    const float height = frame + rowHeight * std::min(rows, mostRows) + gap;
     const Ref<Object> panel = home().MissionUI;
     panel->setSize({panel->size().x, height});
     panel->setPivot({0.5f, 1 - top / height});
@@ -214,6 +214,15 @@ void TaskPanel::UpdateMissionInfo() {
     JingQingQiDai->setActive(rows == 0);
     if (first) MissionParent->child(0)->at<BtnDouDong>("Button")->setEnabled(true);
     showChapter(first ? first->RoomId : DataLoader::MyTaskData.last().RoomId);
+}
+
+void TaskPanel::makeRoomUnderFirstRow(float gap) {
+    const int rows = MissionParent->childCount();
+    if (rows < 2) return;
+    const Ref<Object> room = Object::create("GuideRoom", MissionParent);
+    room->setSize({0, gap});
+    room->setSiblingIndex(1);
+    fitToRows(rows, gap);
 }
 
 void TaskPanel::InstantiateTasks(int id) {

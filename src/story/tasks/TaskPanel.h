@@ -57,6 +57,9 @@ public:
     void SetMissiomUIBtnstate(int num);
     void UpdateMissionInfo();
     void InstantiateTasks(int id);
+    /// Moves the rows after the first down by `gap`, if there are any, and grows the panel to match: room for a
+    /// guide's pointer. Refilling the list takes the gap away.
+    void makeRoomUnderFirstRow(float gap);
     void CloseMissionUI();
     /// Closes the panels and then taps the level button.
     void GotoMap();
