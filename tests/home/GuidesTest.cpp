@@ -36,6 +36,13 @@ protected:
     }
 };
 
+/// An object's rectangle in the world, turned or not.
+Rect worldRect(const Ref<Object>& object) {
+    const Rect local = object->rect();
+    const Vec2 a(object->toWorld(Vec3(local.min, 0))), b(object->toWorld(Vec3(local.max, 0)));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 class DamagedTipsTest : public GuidesTest {
 protected:
     DamagedTipsTest() : GuidesTest({.failOnErrors = false}) {}
@@ -123,6 +130,25 @@ TEST_F(GuidesTest, AtLevelTenThePopUpTakesNothingButTheNewBooster) {
     game.run("tap Play/Play\nuntil scene PlayScene");
 }
 
+class ScreenShapesTest : public GuidesTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ScreenShapesTest() : GuidesTest({.size = GetParam()}) {}
+};
+
+TEST_P(ScreenShapesTest, TheBoosterTipLeavesTheLevelPopUpFreeAndStaysOnTheScreen) {
+    enterAt(10, 5);
+    game.run("tap map\nuntil Canvas_mark/Duihua\nwait 1");
+    const Ref<Object> tip = guide().Duihua;
+    Rect shown = worldRect(tip);
+    shown.max.y = std::max(shown.max.y, worldRect(tip->at("Portrait")).max.y);
+    EXPECT_FALSE(shown.overlaps(worldRect(home().PopUpUIObj)));
+    const Rect view = Camera::main()->view();
+    EXPECT_TRUE(view.contains(shown.min) && view.contains(shown.max));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenShapesTest,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{1440, 1920}));
+
 TEST_F(DamagedTipsTest, AGuideRunsWithoutItsTip) {
     prefs::setInt("FirstMission", 1);
     enterAt(6, 0);
@@ -189,21 +215,16 @@ TEST_F(GuidesTest, TheTaskArrowPointsAtTheFirstRowsButtonAndCoversNoOtherRow) {
     game.run("host start");
     enterAt(8, 2);
     game.run("tap bottomIcon/Mission\nwait 1.5\nexpect GuangGao");
-    const auto onScreen = [](const Ref<Object>& object) {
-        const Rect local = object->rect();
-        const Vec2 a(object->toWorld(Vec3(local.min, 0))), b(object->toWorld(Vec3(local.max, 0)));
-        return Rect{glm::min(a, b), glm::max(a, b)};
-    };
     const Ref<Object> rows = home().taskPanel().MissionParent, arrow = guide().ArrowList.first()->at("Turn/Image");
-    const Rect target = onScreen(rows->child(0)->at("Button"));
+    const Rect target = worldRect(rows->child(0)->at("Button"));
     for (int frame = 0; frame < 70; ++frame) {  // a whole bob
         game.step();
-        const Rect pointer = onScreen(arrow);
+        const Rect pointer = worldRect(arrow);
         EXPECT_LT(pointer.max.y, target.min.y + 20) << "the arrow is below the button";
         EXPECT_TRUE(target.contains({pointer.center().x, target.center().y}));
         for (const Ref<Object>& row : rows->children()) {
             if (row->siblingIndex() > 0 && row->get<Image>()) {
-                EXPECT_FALSE(onScreen(row).overlaps(pointer)) << row->name;
+                EXPECT_FALSE(worldRect(row).overlaps(pointer)) << row->name;
             }
         }
     }

@@ -114,6 +114,8 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
     addArrow(Arrow_d, slot, {0, 205});
     TipsList = GuideTips::GetPropTipsInfo(guide.tips);
     showTip(0);
+    // The row's place lies over the goals; the pop-up's own place decides where the tip can go.
+    moveTipUnder(home().PopUpUIObj);
 }
 
 void MapGuideCtrl::PropGuideEnd(int key) {
