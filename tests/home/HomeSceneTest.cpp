@@ -167,5 +167,21 @@ TEST_P(HudFittingTest, TheHudKeepsToTheEdges) {
     EXPECT_NEAR(size.y - placeOf(home().gold).y, 98, 1);
 }
 
+TEST_P(HudFittingTest, TheLockOfTheRoomAboveKeepsClearOfTheCounters) {
+    enter();
+    const auto worldRect = [](const Ref<Object>& object) {
+        const Rect local = object->rect();
+        return Rect{Vec2(object->toWorld(Vec3(local.min, 0))), Vec2(object->toWorld(Vec3(local.max, 0)))};
+    };
+    const Ref<Object> lock = game.find("OldFurniture/3/biack/lock");
+    ASSERT_TRUE(lock->activeInTree());
+    const Rect padlock = worldRect(lock);
+    for (const Ref<Object>& counter : home().gold->parent()->children()) {
+        Rect clear = worldRect(counter);
+        clear.min.y -= 20 * Camera::main()->unitsPerPixel();
+        EXPECT_FALSE(clear.overlaps(padlock)) << counter->name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudFittingTest,
                          testing::Values(std::pair{540, 960}, std::pair{1080, 2340}, std::pair{1440, 1920}));
