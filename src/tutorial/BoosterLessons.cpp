@@ -51,7 +51,7 @@ void PlayGuideCtrl::StartMapPropGuide(int type) {
     is_start = true;
     setPlayRunning(false);
     lockButtons();
-    showTip(TipsList[0]);
+    showTipAboveBoard(TipsList[0]);
     pointAt(hammerButton(type));
     hammerButton(type)->require<Button>()->setEnabled(true);
 }
@@ -69,7 +69,7 @@ void PlayGuideCtrl::StartMapPropUseGuide(int type) {
     lockButtons();
     for (const Ref<Object>& arrow : ArrowList) destroy(arrow);
 
-    showTip(TipsList[1]);
+    showTipAboveBoard(TipsList[1]);
     IniJewelmark(hammerTarget(type), JewelMarkType::One);
     PieceBuilder::LimitMove(hammerTarget(type));
     prefs::setInt(keyOf(lesson), lessonRunning);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "board/JewelSpawner.h"
+#include "board/cells/CellObj.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/ui/Shade.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,17 @@
 namespace {
 
 using enum PlayGuideCtrl::JewelMarkType;
+
+/// The upper edge of the board's highest cell, in the world.
+float boardTop() {
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Ref<CellObj>& cell : liveBoard().GribCellObj) {
+        if (!cell) continue;
+        const Ref<Object> square = &cell->object();
+        top = std::max(top, square->position().y + 0.5f * square->parent()->worldScale().y);
+    }
+    return top;
+}
 
 /// The squares that each shape marks besides its middle, y up.
 const std::map<PlayGuideCtrl::JewelMarkType, List<Vec2>> shapes = {
@@ -106,4 +118,12 @@ void PlayGuideCtrl::showTip(const SceneGuide& tip) {
     Duihua->setLocalPosition(Vec3(tip.x, tip.y, 0));
     Duihua->at<Text>("Text")->text = GuideTips::SplitDuibaiAs11Char(tip.info);
     Duihua->setActive(true);
+}
+
+void PlayGuideCtrl::showTipAboveBoard(const SceneGuide& tip) {
+    constexpr float gap = 16;
+    showTip(tip);
+    // Where the room above the board is less than the tip, it covers the head-up display, which the mask dims.
+    const float top = Duihua->parent()->toLocal(Vec3(0, boardTop(), 0)).y;
+    Duihua->setLocalPosition(Vec2(tip.x, top + gap - Duihua->rect().min.y));
 }

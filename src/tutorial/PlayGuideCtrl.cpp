@@ -138,17 +138,19 @@ void PlayGuideCtrl::showSwapStep(int level, Marks marks) {
 }
 
 void PlayGuideCtrl::showDirectionKeyStep() {
+    /// The arrow's place, from the tip where it would stand without the board.
     constexpr Vec2 keyCorner{7, 2}, keyFromTip{282, -746};
     /// In the arrow's own units: its tip then stays on the key's upper edge and leaves the key's picture clear.
     constexpr Vec2 lift{0, 6};
 
+    const SceneGuide tip{.x = 0, .y = 462, .info = "点击(方向键)可以切换到其他地图哦"};
     is_start = true;
-    showTip({.x = 0, .y = 462, .info = "点击(方向键)可以切换到其他地图哦"});
+    showTipAboveBoard(tip);
     IniJewelmark(keyCorner, Marks::Four_c);
     frameMarksAsOne();
     setPlayRunning(false);
 
-    const Ref<Object> arrow = makeArrow(Duihua, keyFromTip);
+    const Ref<Object> arrow = makeArrow(Duihua, keyFromTip + Vec2(tip.x, tip.y) - Vec2(Duihua->localPosition()));
     arrow->child(0)->setLocalPosition(lift);
     markList.add(arrow);
 }

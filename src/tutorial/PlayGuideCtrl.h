@@ -132,6 +132,8 @@ private:
     void offerHammerLesson();
     bool loadTips(int lesson, int rows);
     void showTip(const SceneGuide& tip);
+    /// The same for a tip about the board, which stands just above the board's top row, whatever the table's place.
+    void showTipAboveBoard(const SceneGuide& tip);
     void pointAt(const Ref<Object>& button);
     Ref<Object> makeArrow(const Ref<Object>& parent, Vec2 place);
     /// Draws one frame about the four marks of `Four_c`, for a thing that fills them.

@@ -1,3 +1,4 @@
+#include "board/cells/CellObj.h"
 #include "match/MoveSearch.h"
 #include "match/SwapInput.h"
 #include "pieces/JewelObj.h"
@@ -139,3 +140,31 @@ TEST_F(LevelScript, EachPressOfTheLineViewLeavesOneFingerThatSweepsAndStartsOver
 }
 
 }  // namespace
+
+namespace {
+
+class LessonTips : public testing::TestWithParam<glm::ivec2> {};
+
+}  // namespace
+
+TEST_P(LessonTips, StandAboveTheBoardOnEveryScreen) {
+    Driver game({.size = GetParam()});
+    const auto boardTop = [] {
+        float top = -1e9f;
+        for (const Ref<CellObj>& cell : liveBoard().GribCellObj)
+            if (cell) top = std::max(top, cell->object().position().y + 0.5f * cell->object().parent()->worldScale().y);
+        return top;
+    };
+    // The direction key of level 44, and the two steps of the hammer lesson.
+    for (const char* step : {"level 44\nbot --moves 1\nwait 0.6", "level 15\nwait 0.6", "tap Hammer1/Slot\nwait 0.6"}) {
+        game.run(step);
+        const Ref<Object> tip = game.find("Duihua");
+        const float bottom = tip->toWorld(Vec3(tip->rect().min, 0)).y;
+        EXPECT_GT(bottom, boardTop()) << step;
+        EXPECT_LT(tip->at("Portrait")->toWorld(Vec3(tip->at("Portrait")->rect().max, 0)).y,
+                  Camera::main()->view().max.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LessonTips,
+                         testing::Values(glm::ivec2{540, 960}, glm::ivec2{1080, 2340}, glm::ivec2{1440, 1920}));
