@@ -36,13 +36,6 @@ protected:
     }
 };
 
-/// An object's rectangle in the world, turned or not.
-Rect worldRect(const Ref<Object>& object) {
-    const Rect local = object->rect();
-    const Vec2 a(object->toWorld(Vec3(local.min, 0))), b(object->toWorld(Vec3(local.max, 0)));
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 class DamagedTipsTest : public GuidesTest {
 protected:
     DamagedTipsTest() : GuidesTest({.failOnErrors = false}) {}

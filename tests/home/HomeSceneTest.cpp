@@ -169,10 +169,6 @@ TEST_P(HudFittingTest, TheHudKeepsToTheEdges) {
 
 TEST_P(HudFittingTest, TheLockOfTheRoomAboveKeepsClearOfTheCounters) {
     enter();
-    const auto worldRect = [](const Ref<Object>& object) {
-        const Rect local = object->rect();
-        return Rect{Vec2(object->toWorld(Vec3(local.min, 0))), Vec2(object->toWorld(Vec3(local.max, 0)))};
-    };
     const Ref<Object> lock = game.find("OldFurniture/3/biack/lock");
     ASSERT_TRUE(lock->activeInTree());
     const Rect padlock = worldRect(lock);
