@@ -107,6 +107,7 @@ void PlayGuideCtrl::StartMapBeginPropGuide() {
     setPlayRunning(false);
     for (const Ref<Object>& layer : {AllMark, Duihua}) layer->setParent(TopC, Keep::Local);
     showTip(TipsList[0]);
+    GuideTips::moveTipUnder(Duihua, Timer::timer->popUps().G03->at("RePlay"));
     pointAt(PropBLBtn);
 
     pageButtons_ = Timer::timer->popUps().PopUpUIObj->allInChildren<Button>();

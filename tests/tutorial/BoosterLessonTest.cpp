@@ -88,6 +88,9 @@ TEST_F(BoosterLesson, ThePageOfLevelTenGivesAMultiBombAndWaitsUntilItIsChosen) {
     openPageOfLevelTen();
     EXPECT_EQ(player.LihgtBoom, bombs + 1);
     EXPECT_TRUE(game.find("CircularMark(Clone)")->isWithin(*guide().PropBLBtn));
+    const auto top = [](const Ref<Object>& object) { return object->toWorld(Vec3(object->rect().max, 0)).y; };
+    const Ref<Object> tip = guide().Duihua, page = game.find("RePlay");
+    EXPECT_LT(top(tip->at("Portrait")), page->toWorld(Vec3(page->rect().min, 0)).y) << "the tip stands under the page";
 
     tapOver(game.find("RePlay/Close"));
     tapOver(game.find("RePlay/Next"));

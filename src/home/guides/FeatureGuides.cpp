@@ -115,7 +115,7 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
     TipsList = GuideTips::GetPropTipsInfo(guide.tips);
     showTip(0);
     // The row's place lies over the goals; the pop-up's own place decides where the tip can go.
-    moveTipUnder(home().PopUpUIObj);
+    GuideTips::moveTipUnder(Duihua, home().PopUpUIObj);
 }
 
 void MapGuideCtrl::PropGuideEnd(int key) {

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "engine/base/List.h"
+#include "engine/scene/Ref.h"
+
+class Object;
 
 /// A guide's tip, and where its box goes.
 struct SceneGuide {
@@ -21,5 +24,8 @@ List<SceneGuide> GetPropTipsInfo(int index);
 std::string SplitDuibaiAs11Char(std::string_view text);
 /// Wraps a caption at 18, despite the name.
 std::string SplitDuibaiAs14Char(std::string_view text);
+
+/// Moves a shown tip (the template home/GuideTip), if it covers any of `panel`, to stand under it.
+void moveTipUnder(const Ref<Object>& tip, const Ref<Object>& panel);
 
 }  // namespace GuideTips

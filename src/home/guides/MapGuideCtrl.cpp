@@ -38,18 +38,6 @@ namespace {
 
 constexpr float arrowScale = 42;
 
-/// An object's rectangle in its parent's space, as it is when no motion scales it.
-Rect restingRect(const Ref<Object>& object) {
-    const Vec2 at(object->localPosition());
-    return {at + object->rect().min, at + object->rect().max};
-}
-
-/// A rectangle in the space of `from`, in that of `to`.
-Rect moved(const Rect& rect, const Ref<Object>& from, const Ref<Object>& to) {
-    const Vec2 a(to->toLocal(from->toWorld(Vec3(rect.min, 0)))), b(to->toLocal(from->toWorld(Vec3(rect.max, 0))));
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 }  // namespace
 
 void MapGuideCtrl::onCreate() {
@@ -105,17 +93,6 @@ void MapGuideCtrl::showTip(const SceneGuide& tip) {
     Duihua->setActive(true);
     Duihua->setLocalPosition(Vec2(tip.x, tip.y));
     Duihua->at<Text>("Text")->text = GuideTips::SplitDuibaiAs11Char(tip.info);
-}
-
-void MapGuideCtrl::moveTipUnder(const Ref<Object>& panel) {
-    constexpr float gap = 10;
-    const Rect covered = moved(restingRect(panel), panel->parent(), Duihua->parent());
-    // The heroine stands above the bubble.
-    const Ref<Object> portrait = Duihua->at("Portrait");
-    const float reach = std::max(Duihua->rect().max.y, portrait->localPosition().y + portrait->rect().max.y);
-    Rect tip = restingRect(Duihua);
-    tip.max.y = tip.center().y + reach;
-    if (tip.overlaps(covered)) Duihua->setLocalPosition(Vec2(tip.center().x, covered.min.y - gap - reach));
 }
 
 Ref<Object> MapGuideCtrl::addMark(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 size, Vec2 position) {

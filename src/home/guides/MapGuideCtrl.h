@@ -94,8 +94,6 @@ private:
     void showMask(bool blocksTaps = false);
     void showTip(int row);
     void showTip(const SceneGuide& tip);
-    /// Moves the tip, if it covers any of `panel`, to stand under it.
-    void moveTipUnder(const Ref<Object>& panel);
     Ref<Object> addMark(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 size, Vec2 position = Vec2(0));
     Ref<Object> addPointer(const Ref<Object>& shape, const Ref<Object>& parent, Vec2 position);
     void lock(const Ref<Component>& control);
