@@ -229,13 +229,9 @@ bool Repainter::plan(const DrawList& frame, Color background) {
     for (std::size_t tile = 0; tile < looks.size(); ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
     looks_ = std::move(looks);
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
-    if (changes * 4 >= changed.size() * 3) {
-        copyIsStale_ = true;
-        upright_.reset(size);
-        rest_.reset(size);
-        return false;
-    }
-    if (std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    const bool mendsCopy = changes * 4 < changed.size() * 3;
+    if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    if (!mendsCopy) copyIsStale_ = true;
 
     Calls upright(grid), rest(grid);
     std::vector<TileRow> early(grid.rows), late(grid.rows);
@@ -253,5 +249,5 @@ bool Repainter::plan(const DrawList& frame, Color background) {
     }
     upright.writeTo(upright_, size);
     rest.writeTo(rest_, size);
-    return true;
+    return mendsCopy;
 }

@@ -11,8 +11,8 @@
 class Repainter {
 public:
     /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
-    /// and then showing it costs more than drawing the frame straight onto the screen: the plan is then left empty and
-    /// false is returned. The next plan that mends the copy repaints all of it.
+    /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
+    /// frame, still in its two parts, and false is returned. The next plan that mends the copy repaints all of it.
     bool plan(const DrawList& frame, Color background);
     /// The next plan treats every tile as changed.
     void forget() { looks_.clear(); }

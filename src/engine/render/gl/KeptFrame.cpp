@@ -39,17 +39,14 @@ void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) 
     device.textures.prepare(frame);
     if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
     // Binds the copy only to draw on it: a software rasteriser finishes its queued work at each switch.
-    if (!repainter_.plan(frame, background)) {
-        if (!frame.coversSurface()) device.clear(area, background);
-        device.draw(frame, area);
-        return;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    const bool mendsCopy = repainter_.plan(frame, background);
+    if (mendsCopy) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     for (const DrawList* part : {&repainter_.upright(), &repainter_.rest()}) {
         if (part->batches().empty()) continue;
-        device.draw(*part, {{0, 0}, area.size()});
+        device.draw(*part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         glFlush();
     }
+    if (!mendsCopy) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     device.draw(picture_, area);
 }
