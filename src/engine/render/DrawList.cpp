@@ -31,6 +31,7 @@ void DrawList::reset(Vec2 surfaceSize) {
     covered_ = false;
     points_.clear();
     batches_.clear();
+    solidQuads_.clear();
     setClip(std::nullopt);
 }
 
@@ -51,13 +52,17 @@ bool DrawList::fillsSurface(const std::array<Point, 4>& corners) const {
 }
 
 void DrawList::addQuad(const Source& source, const std::array<Point, 4>& corners) {
-    if (isSolid(source, corners) && fillsSurface(corners)) {
+    const bool solid = isSolid(source, corners);
+    if (solid && fillsSurface(corners)) {
         points_.clear();
         batches_.clear();
+        solidQuads_.clear();
         covered_ = true;
     }
     const Point points[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
+    const int first = static_cast<int>(points_.size());
     addTriangles(source, points);
+    if (solid && std::ssize(points_) > first) solidQuads_.push_back(first);
 }
 
 void DrawList::addTriangles(const Source& source, std::span<const Point> points) {

@@ -57,6 +57,8 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     /// Whether every pixel is painted over, so that the surface needs no clearing.
     bool coversSurface() const { return covered_; }
+    /// Where each quad that hides what lies under it begins in `points`, in order, whatever batch it went into.
+    const std::vector<int>& solidQuads() const { return solidQuads_; }
 
 private:
     bool fillsSurface(const std::array<Point, 4>& corners) const;
@@ -67,4 +69,5 @@ private:
     bool covered_ = false;
     std::vector<Point> points_;
     std::vector<Batch> batches_;
+    std::vector<int> solidQuads_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,8 @@ struct Shape {
     /// What it can paint, in whole pixels, and the tiles of that: from `first` up to `end`.
     Rect box;
     glm::ivec2 first, end;
+    /// Whether it hides what lies under it.
+    bool solid;
 
     bool isUpright() const { return points.size() == 6; }
 };
@@ -49,33 +52,53 @@ bool isUprightQuad(std::span<const Point> p) {
 }
 
 void addShapes(const DrawList& list, const Grid& grid, std::vector<Shape>& shapes) {
+    auto nextSolid = list.solidQuads().begin();
     for (const Batch& batch : list.batches()) {
         const Vec2 low(batch.scissor.x, batch.scissor.y), high = low + Vec2(batch.scissor.z, batch.scissor.w);
         for (auto left = std::span(list.points()).subspan(batch.first, batch.count); !left.empty();) {
             const auto points = left.first(isUprightQuad(left) ? 6 : 3);
             left = left.subspan(points.size());
+            const auto at = static_cast<int>(points.data() - list.points().data());
+            while (nextSolid != list.solidQuads().end() && *nextSolid < at) ++nextSolid;
+            const bool solid =
+                points.size() == 6 && (!batch.blended || (nextSolid != list.solidQuads().end() && *nextSolid == at));
             const Vec2 a = points[0].position, b = points[1].position, c = points[2].position;
             const Rect box{glm::max(low, glm::floor(glm::min(a, glm::min(b, c)))),
                            glm::min(high, glm::ceil(glm::max(a, glm::max(b, c))))};
             if (box.min.x < box.max.x && box.min.y < box.max.y)
                 shapes.push_back({&batch, points, box, glm::ivec2(box.min) / grid.side,
-                                  (glm::ivec2(box.max) + grid.side - 1) / grid.side});
+                                  (glm::ivec2(box.max) + grid.side - 1) / grid.side, solid});
         }
     }
 }
 
-/// For each tile, the last shape that hides all before it.
-std::vector<std::size_t> lowestSeen(const std::vector<Shape>& shapes, const Grid& grid, Vec2 size) {
+/// For each tile, the last shape from which on solid rectangles cover all of it, one or several together: nothing
+/// before that shape shows there.
+std::vector<std::size_t> lowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size) {
+    constexpr int rowBits = std::numeric_limits<TileRow>::digits;
+    const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
     std::vector<std::size_t> lowest(grid.columns * grid.rows);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
+    std::vector<bool> found(lowest.size());
+    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
+    std::vector<TileRow> covered(lowest.size() * grid.side);
+    for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
-        if (shape.batch->blended || !shape.isUpright()) continue;
+        if (!shape.solid) continue;
         const Vec2 a = shape.points[0].position, c = shape.points[2].position;
         const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
+        // The pixels whose centres lie inside it, leaving out those on an edge.
+        const glm::ivec2 low = glm::ivec2(glm::floor(solid.min - 0.5f)) + 1, high(glm::ceil(solid.max - 0.5f));
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-            const Vec2 low = Vec2(x, y) * static_cast<float>(grid.side), high = glm::min(low + Vec2(grid.side), size);
-            if (solid.min.x <= low.x && solid.min.y <= low.y && solid.max.x >= high.x && solid.max.y >= high.y)
+            const glm::ivec2 corner = glm::ivec2(x, y) * grid.side,
+                             extent = glm::min(corner + grid.side, size) - corner;
+            const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
+            if (found[tile] || extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
+            TileRow* const rows = &covered[tile * grid.side];
+            for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
+            if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
+                found[tile] = true;
                 lowest[tile] = i;
+            }
         });
     }
     return lowest;
@@ -214,7 +237,7 @@ bool Repainter::plan(const DrawList& frame, Color background) {
     shapes.reserve(frame.points().size() / 3 + 1);
     addShapes(backdrop, grid, shapes);
     addShapes(frame, grid, shapes);
-    const std::vector<std::size_t> lowest = lowestSeen(shapes, grid, size);
+    const std::vector<std::size_t> lowest = lowestSeen(shapes, grid, glm::ivec2(size));
 
     std::vector<std::uint64_t> looks(lowest.size());
     for (std::size_t i = 0; i < shapes.size(); ++i) {

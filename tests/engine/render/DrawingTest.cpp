@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Repainter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -177,5 +178,55 @@ TEST(Drawing, AFrameIsTheSameWhateverCameBeforeIt) {
         int unlike = 0;
         for (std::size_t i = 0; i < next.bytes.size(); ++i) unlike += std::abs(next.bytes[i] - afresh.bytes[i]) > 8;
         EXPECT_EQ(unlike, 0) << "after change " << &change - changes;
+    }
+}
+
+TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
+    // The green channel tells the quads apart; the backdrop is black.
+    const auto quad = [](DrawList& list, Rect area, std::uint8_t green, std::uint8_t alpha, bool opaque = true) {
+        const auto corner = [&](float x, float y) { return DrawList::Point{{x, y}, {}, {0, green, 0, alpha}}; };
+        list.addQuad({nullptr, 0, opaque}, {corner(area.min.x, area.min.y), corner(area.max.x, area.min.y),
+                                            corner(area.max.x, area.max.y), corner(area.min.x, area.max.y)});
+    };
+    const auto areaOf = [](const Repainter& plan, std::uint8_t green) {
+        float area = 0;
+        for (const DrawList* part : {&plan.upright(), &plan.rest()})
+            for (std::size_t i = 0; i + 2 < part->points().size(); i += 3) {
+                const auto& p = part->points();
+                if (p[i].color[1] != green) continue;
+                const Vec2 u = p[i + 1].position - p[i].position, v = p[i + 2].position - p[i].position;
+                area += std::abs(u.x * v.y - u.y * v.x) / 2;
+            }
+        return area;
+    };
+    // Tiles are 16 pixels here: each case covers nine whole tiles, and the first quad half of each of its edge tiles.
+    const Rect whole{{0, 0}, {160, 160}}, small{{32, 32}, {80, 80}}, wide{{24, 24}, {88, 88}};
+    const struct {
+        const char* name;
+        std::uint8_t alpha;
+        bool opaque;
+        std::vector<Rect> over;
+        float hidden;
+    } cases[] = {
+        {"solid", 255, true, {small}, 48 * 48},
+        {"solid, not on the tile lines", 255, true, {wide}, 48 * 48},
+        {"two that meet", 255, true, {{{24, 24}, {55.8f, 88}}, {{56.3f, 24}, {88, 88}}}, 48 * 48},
+        {"two a column of pixels apart", 255, true, {{{24, 24}, {55.4f, 88}}, {{55.6f, 24}, {88, 88}}}, 32 * 48},
+        {"see-through colour", 254, true, {small}, 0},
+        {"see-through picture", 255, false, {small}, 0}};
+    for (const auto& each : cases) {
+        DrawList list;
+        list.reset({160, 160});
+        quad(list, whole, 1, 128);
+        float area = 0;
+        for (const Rect& over : each.over) {
+            quad(list, over, 2, each.alpha, each.opaque);
+            area += over.size().x * over.size().y;
+        }
+        ASSERT_TRUE(list.batches().back().blended) << each.name;
+        Repainter plan;
+        plan.plan(list, Color::hex(0));
+        EXPECT_EQ(areaOf(plan, 1), 160 * 160 - each.hidden) << each.name;
+        EXPECT_NEAR(areaOf(plan, 2), area, 0.01f) << each.name;
     }
 }
