@@ -10,6 +10,7 @@ COMPONENT(SpriteRenderer) {
     FIELD(drawSize);
     FIELD(flipX);
     FIELD(flipY);
+    FIELD(hollow);
     FIELD(blend);
     FIELD(grey);
     FIELD(flash);
@@ -36,10 +37,10 @@ void SpriteRenderer::draw(Painter& painter) {
     painter.setEffect(grey, flash);
     if (material.hasParameters())
         drawWithParameters(painter);
-    else if (drawSize == Vec2(0))
+    else if (drawSize == Vec2(0) && !hollow)
         painter.quad(shown, area(), color);
     else
-        painter.sliced(shown, area(), color, 1 / shown.pixelsPerUnit());
+        painter.sliced(shown, area(), color, 1 / shown.pixelsPerUnit(), !hollow);
 }
 
 void SpriteRenderer::drawWithParameters(Painter& painter) const {

@@ -52,15 +52,16 @@ TEST(Drawing, BlendsClipsAndAppliesEffects) {
          R"(<ClipRect name="d" center="1 1" extent="2">)" + square(R"(name="cut" color="#0f0")", "6") + "</ClipRect>" +
          square(R"(name="e" pos="-3 -4" material="_Cutoff=0.5")") +
          R"(<LineRenderer name="f" points="-4 -8, 4 -8" startWidth="1" endWidth="1" color="#f00"/>)"
-         R"(<SpriteRenderer name="g" pos="3 6" sprite="kit/heart" drawSize="2" flash="1"/>)");
+         R"(<SpriteRenderer name="g" pos="3 6" sprite="kit/heart" drawSize="2" flash="1"/>)"
+         R"(<SpriteRenderer name="h" pos="4.3 -3" sprite="kit/rounded" drawSize="2" hollow="true"/>)");
     shoot();  // Only later frames take a software rasteriser's fast path.
     const Screenshot shot = shoot();
     const struct {
         float x, y;
         unsigned color;
-    } cases[] = {{-3, 6, 0xffff00}, {0, 6, 0x333333},  {1, 1, green},      {-1, 1, black},
-                 {1, -1, black},    {1, 2.5f, black},  {-3, -3.5f, white}, {-3, -4.5f, black},
-                 {3, -8, red},      {3, -7.2f, black}, {3, 6, white}};
+    } cases[] = {{-3, 6, 0xffff00}, {0, 6, 0x333333},   {1, 1, green},      {-1, 1, black}, {1, -1, black},
+                 {1, 2.5f, black},  {-3, -3.5f, white}, {-3, -4.5f, black}, {3, -8, red},   {3, -7.2f, black},
+                 {3, 6, white},     {4.3f, -3, black},  {5.1f, -3, white}};
     for (const auto& each : cases) EXPECT_EQ(colorAt(shot, each.x, each.y), each.color) << each.x << ", " << each.y;
 }
 
