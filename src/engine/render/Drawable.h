@@ -11,6 +11,11 @@ class Painter;
 enum class Blend { Normal, Additive };
 ENUM_NAMES(Blend, "normal", "additive")
 
+/// Which of the nine parts of a sprite with a border are painted: all; the frame, without the middle; or the cross,
+/// without the corners. Leaving out what is clear spares a software rasteriser, which pays for every pixel of a quad.
+enum class Slices { All, Frame, Cross };
+ENUM_NAMES(Slices, "all", "frame", "cross")
+
 /// A component that is seen while it is running. A subclass takes over the two fields with `BASE(Drawable)`.
 class Drawable : public Component {
 public:

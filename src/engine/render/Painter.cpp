@@ -111,7 +111,7 @@ void Painter::triangles(Sprite sprite, std::span<const Vertex> vertices) {
     list_.addTriangles(sourceOf(sprite, levelFor(sprite, Vec2(localLength), Vec2(uvLength))), points);
 }
 
-void Painter::sliced(Sprite sprite, const Rect& area, Color color, float borderScale, bool fillCenter) {
+void Painter::sliced(Sprite sprite, const Rect& area, Color color, float borderScale, Slices slices) {
     if (!sprite || !sprite.border().any()) return quad(sprite, area, color);
     const SpriteBorder& border = sprite.border();
     const Cuts x(area.min.x, area.max.x, sprite.size().x, border.left, border.right, borderScale);
@@ -119,7 +119,7 @@ void Painter::sliced(Sprite sprite, const Rect& area, Color color, float borderS
     const int level = levelFor(sprite, sprite.size() * borderScale, Vec2(1));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            if (fillCenter || row != 1 || column != 1)
+            if (slices == Slices::All || (slices == Slices::Frame ? row != 1 || column != 1 : row == 1 || column == 1))
                 addRect(sprite, level,
                         {{x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}}, color,
                         {{x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}});

@@ -41,7 +41,7 @@ public:
     void triangles(Sprite sprite, std::span<const Vertex> vertices);
     /// Keeps the sprite's border unstretched, at `borderScale` local units to a design pixel, or smaller if it would
     /// not fit. A sprite without a border is simply stretched.
-    void sliced(Sprite sprite, const Rect& area, Color color, float borderScale = 1, bool fillCenter = true);
+    void sliced(Sprite sprite, const Rect& area, Color color, float borderScale = 1, Slices slices = Slices::All);
 
     /// Paints the glyphs, each in its own colours times `color`. `origin` is where the layout's (0, 0) goes.
     void text(const TextLayout& layout, Vec2 origin, Color color);

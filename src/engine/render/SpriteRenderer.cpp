@@ -10,7 +10,7 @@ COMPONENT(SpriteRenderer) {
     FIELD(drawSize);
     FIELD(flipX);
     FIELD(flipY);
-    FIELD(hollow);
+    FIELD(slices);
     FIELD(blend);
     FIELD(grey);
     FIELD(flash);
@@ -37,10 +37,10 @@ void SpriteRenderer::draw(Painter& painter) {
     painter.setEffect(grey, flash);
     if (material.hasParameters())
         drawWithParameters(painter);
-    else if (drawSize == Vec2(0) && !hollow)
+    else if (drawSize == Vec2(0) && slices == Slices::All)
         painter.quad(shown, area(), color);
     else
-        painter.sliced(shown, area(), color, 1 / shown.pixelsPerUnit(), !hollow);
+        painter.sliced(shown, area(), color, 1 / shown.pixelsPerUnit(), slices);
 }
 
 void SpriteRenderer::drawWithParameters(Painter& painter) const {

@@ -13,9 +13,9 @@ public:
     /// Unless zero, the size in local units. A sprite with a border is then nine-sliced.
     Vec2 drawSize;
     bool flipX = false, flipY = false;
-    /// Leaves out the middle of a sprite with a border, for a ring whose middle is clear: the software rasteriser
-    /// pays for every pixel of a quad, seen or not.
-    bool hollow = false;
+    /// Of a sprite with a border: the frame alone, for a ring whose middle is clear; the cross alone, for a spark
+    /// whose corners are.
+    Slices slices = Slices::All;
     Blend blend = Blend::Normal;
     /// From 0 to 1: drained of colour; turned to white.
     float grey = 0, flash = 0;

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
 #include "pieces/JewelObj.h"
 #include "play/GameController.h"
@@ -38,7 +39,14 @@ void flyToStepCounter(Vec2 pos) {
 }  // namespace
 
 void BreakEffects::JewelCash(Vec2 pos, int colour) {
-    OneShot{"Fx_normalexp_" + toText(colour), 0.62f, -0.2f}.at(pos);
+    constexpr float burstLife = 0.62f;
+    // Past this many at once, the bursts' rings only cover one another, and a software rasteriser pays for each.
+    constexpr std::size_t ringedBursts = 20;
+    const double now = frame::time();
+    std::erase_if(bursts_, [&](double began) { return now - began >= burstLife; });
+    bursts_.push_back(now);
+    const char* kind = bursts_.size() > ringedBursts ? "Fx_crowdexp_" : "Fx_normalexp_";
+    OneShot{kind + toText(colour), burstLife, -0.2f}.at(pos);
 }
 
 void BreakEffects::BubbleSoapCash(Vec2 pos, int) {

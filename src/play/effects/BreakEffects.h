@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 class JewelObj;
@@ -33,4 +35,8 @@ public:
     void GuanziBreak(Vec2 pos);
     void ChainboxCash(Vec2 pos, int colour, int life);
     void Chainbox_BCash(Ref<JewelObj> obj);
+
+private:
+    /// When the bursts of plain pieces still playing began, in game seconds.
+    std::vector<double> bursts_;
 };

@@ -53,7 +53,7 @@ TEST(Drawing, BlendsClipsAndAppliesEffects) {
          square(R"(name="e" pos="-3 -4" material="_Cutoff=0.5")") +
          R"(<LineRenderer name="f" points="-4 -8, 4 -8" startWidth="1" endWidth="1" color="#f00"/>)"
          R"(<SpriteRenderer name="g" pos="3 6" sprite="kit/heart" drawSize="2" flash="1"/>)"
-         R"(<SpriteRenderer name="h" pos="4.3 -3" sprite="kit/rounded" drawSize="2" hollow="true"/>)");
+         R"(<SpriteRenderer name="h" pos="4.3 -3" sprite="kit/rounded" drawSize="2" slices="frame"/>)");
     shoot();  // Only later frames take a software rasteriser's fast path.
     const Screenshot shot = shoot();
     const struct {

@@ -26,6 +26,7 @@ void ensureContext() {
 
 Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
     ensureContext();
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
     texture_ = makeTexture(width, height, nullptr);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -35,7 +36,7 @@ Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
 }
 
 Offscreen::~Offscreen() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous_);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
 }

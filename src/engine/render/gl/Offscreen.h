@@ -3,7 +3,7 @@
 #include "engine/render/Renderer.h"
 
 /// A framebuffer that is drawn into for as long as it lives. Where no window has made an OpenGL context, it makes one
-/// that needs no display.
+/// that needs no display. Once it is gone, the framebuffer that was bound before it is bound again.
 class Offscreen {
 public:
     Offscreen(int width, int height);
@@ -16,4 +16,5 @@ public:
 private:
     int width_, height_;
     unsigned texture_ = 0, framebuffer_ = 0;
+    int previous_ = 0;
 };
