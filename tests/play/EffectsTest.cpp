@@ -64,6 +64,23 @@ TEST_F(Effects, ABrokenJamBottleSpreadsJamUnlessTheLevelIsWon) {
     for (int x : {0, 1, 2, 3, 7}) EXPECT_EQ(liveBoard().cellIs({x, 0}, CellKind::Jam), x < 2) << x;
 }
 
+TEST_F(Effects, BurstsAmongManyAtOnceLeaveOutTheirRings) {
+    enter(twoMoves());
+    BreakEffects& breaks = spawner().breaks();
+    for (int n = 0; n < 24; ++n) breaks.JewelCash({n % 9, n / 9}, 0);
+    game.step();
+    EXPECT_TRUE(game.isShown("Fx_normalexp_0(Clone)#20"));
+    EXPECT_FALSE(game.isShown("Fx_normalexp_0(Clone)#21"));
+    EXPECT_TRUE(game.isShown("Fx_crowdexp_0(Clone)#4"));
+    EXPECT_FALSE(game.isShown("Fx_crowdexp_0(Clone)#5"));
+    // Once those have played, a burst has its ring again.
+    game.wait(1);
+    breaks.JewelCash({4, 4}, 0);
+    game.step();
+    EXPECT_TRUE(game.isShown("Fx_normalexp_0(Clone)"));
+    EXPECT_FALSE(game.isShown("Fx_crowdexp_0(Clone)"));
+}
+
 // Templates are named in code, where the content check cannot see them.
 TEST_F(Effects, EveryEffectHasItsTemplateAndClearsUpAfterItself) {
     enter(twoMoves());

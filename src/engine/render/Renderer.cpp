@@ -19,6 +19,12 @@ namespace {
 constexpr Color barColor = Color::hex(0x2b1d14);
 bool captureWanted = false;
 
+/// The pages that the scene has asked to keep since the last frame.
+std::vector<const SpritePage*>& pagesToKeep() {
+    static std::vector<const SpritePage*> pages;
+    return pages;
+}
+
 /// A sprite for a copy of the frame, whose rows run from the bottom up.
 Sprite frameSprite(const char* name) {
     return Sprite::forTexture(name, screen::width(), screen::height(), {{0, 1}, {1, 0}});
@@ -78,6 +84,7 @@ void drawFrame(int pixelWidth, int pixelHeight) {
     const Ref<Camera> camera = Camera::main();
 
     device.textures.beginFrame();
+    device.textures.keep(std::exchange(pagesToKeep(), {}));
     record(list, area.size());
     if (area.size() != surface.size()) device.clear(surface, barColor);
     const Color background = camera ? camera->background : barColor;
@@ -103,6 +110,10 @@ Screenshot screenshot(int pixelWidth, int pixelHeight) {
     drawFrame(pixelWidth, pixelHeight);
     while (GlDevice::current().textures.hasPutOff()) drawFrame(pixelWidth, pixelHeight);
     return target.read();
+}
+
+void keepLoaded(Sprite sprite) {
+    if (sprite) pagesToKeep().push_back(&sprite.page());
 }
 
 Sprite captureNextFrame() {

@@ -35,4 +35,7 @@ Screenshot screenshot(int pixelWidth, int pixelHeight);
 /// See `Camera::capture`.
 Sprite captureNextFrame();
 
+/// See `KeepLoaded`. It needs no OpenGL: the wish waits for the next frame that is drawn.
+void keepLoaded(Sprite sprite);
+
 }  // namespace renderer

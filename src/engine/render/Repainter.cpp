@@ -14,6 +14,8 @@ using Batch = DrawList::Batch;
 using TileRow = std::uint64_t;
 
 constexpr int smallestTile = 16, mostColumns = 63;
+/// A shape on more tiles than this is cut where the parts of the plan meet.
+constexpr int wholeShapeTiles = 64;
 
 /// An upright rectangle (six points) or a triangle.
 struct Shape {
@@ -74,13 +76,16 @@ void addShapes(const DrawList& list, const Grid& grid, std::vector<Shape>& shape
 
 /// For each tile, the last shape from which on solid rectangles cover all of it, one or several together: nothing
 /// before that shape shows there.
-std::vector<std::size_t> lowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size) {
+void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size,
+                    std::vector<std::size_t>& lowest) {
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
-    std::vector<std::size_t> lowest(grid.columns * grid.rows);
-    std::vector<bool> found(lowest.size());
+    lowest.assign(grid.columns * grid.rows, 0);
+    static std::vector<bool> found;
+    found.assign(lowest.size(), false);
     // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
-    std::vector<TileRow> covered(lowest.size() * grid.side);
+    static std::vector<TileRow> covered;
+    covered.assign(lowest.size() * grid.side, 0);
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -101,7 +106,6 @@ std::vector<std::size_t> lowestSeen(const std::vector<Shape>& shapes, const Grid
             }
         });
     }
-    return lowest;
 }
 
 std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
@@ -177,9 +181,12 @@ void addParts(const Shape& shape, const Grid& grid, std::vector<TileRow>& wanted
 /// Gathers shapes into few draw calls: each joins the earliest call of its kind that keeps it over what it overlaps.
 class Calls {
 public:
-    explicit Calls(const Grid& grid) : grid_(grid), lastCall_(grid.columns * grid.rows, -1) {}
-
-    bool paints(int tile) const { return lastCall_[tile] >= 0; }
+    /// Keeps the memory of the last frame's calls.
+    void reset(const Grid& grid) {
+        grid_ = grid;
+        lastCall_.assign(grid.columns * grid.rows, -1);
+        used_ = 0;
+    }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
         const auto forWanted = [&](auto visit) {
@@ -189,20 +196,24 @@ public:
         };
         int index = 0;
         forWanted([&](int last) { index = std::max(index, last); });
-        while (index < std::ssize(calls_) && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
-        if (index == std::ssize(calls_)) calls_.push_back({shape.batch});
+        while (index < used_ && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
+        if (index == used_) {
+            if (used_ == std::ssize(calls_)) calls_.emplace_back();
+            calls_[used_].batch = shape.batch;
+            calls_[used_++].points.clear();
+        }
         forWanted([&](int& last) { last = index; });
         return calls_[index].points;
     }
 
     void writeTo(DrawList& list, Vec2 size) const {
         list.reset(size);
-        for (const Call& call : calls_) list.addBatch(*call.batch, call.points);
+        for (int index = 0; index < used_; ++index) list.addBatch(*calls_[index].batch, calls_[index].points);
     }
 
 private:
     struct Call {
-        const Batch* batch;
+        const Batch* batch = nullptr;
         std::vector<Point> points;
     };
 
@@ -211,9 +222,10 @@ private:
                a.tinted == b.tinted;
     }
 
-    const Grid& grid_;
+    Grid grid_{glm::ivec2(0)};
     std::vector<int> lastCall_;
     std::vector<Call> calls_;
+    int used_ = 0;
 };
 
 DrawList plainFrame(Vec2 size, Color color) {
@@ -227,19 +239,31 @@ DrawList plainFrame(Vec2 size, Color color) {
     return list;
 }
 
+/// What a plan works with, kept from frame to frame so that its memory is used again.
+struct Scratch {
+    std::vector<Shape> shapes;
+    std::vector<std::size_t> lowest, firstTurned, lastTurned;
+    std::vector<std::uint64_t> looks;
+    std::vector<bool> changed;
+    std::vector<int> latestPart;
+    std::array<std::vector<TileRow>, 3> wanted;
+    std::array<Calls, 3> calls;
+};
+
 }  // namespace
 
 bool Repainter::plan(const DrawList& frame, Color background) {
+    static Scratch scratch;
+    auto& [shapes, lowest, firstTurned, lastTurned, looks, changed, latestPart, wanted, calls] = scratch;
     const Vec2 size = frame.surfaceSize();
     const Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
-    std::vector<Shape> shapes;
-    shapes.reserve(frame.points().size() / 3 + 1);
+    shapes.clear();
     addShapes(backdrop, grid, shapes);
     addShapes(frame, grid, shapes);
-    const std::vector<std::size_t> lowest = lowestSeen(shapes, grid, glm::ivec2(size));
+    findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
-    std::vector<std::uint64_t> looks(lowest.size());
+    looks.assign(lowest.size(), 0);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const std::uint64_t look = lookOf(shapes[i]);
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
@@ -247,30 +271,61 @@ bool Repainter::plan(const DrawList& frame, Color background) {
         });
     }
     looks_.resize(looks.size());
-    std::vector<bool> changed(looks.size());
+    changed.assign(looks.size(), false);
     std::size_t changes = 0;
     for (std::size_t tile = 0; tile < looks.size(); ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
-    looks_ = std::move(looks);
+    looks_.swap(looks);
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
 
-    Calls upright(grid), rest(grid);
-    std::vector<TileRow> early(grid.rows), late(grid.rows);
+    // On each tile, the first and the last shape that is not an upright rectangle.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    firstTurned.assign(lowest.size(), none);
+    lastTurned.assign(lowest.size(), none);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (shapes[i].isUpright()) continue;
+        grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
+            if (i < lowest[tile] || !changed[tile]) return;
+            if (firstTurned[tile] == none) firstTurned[tile] = i;
+            lastTurned[tile] = i;
+        });
+    }
+    for (int part = 0; part < 3; ++part) {
+        calls[part].reset(grid);
+        wanted[part].assign(grid.rows, 0);
+    }
+    // The latest part that has painted on each tile: what comes later there may go into no earlier one.
+    latestPart.assign(lowest.size(), 0);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const Shape& shape = shapes[i];
-        bool anyEarly = false, anyLate = false;
+        const auto partOn = [&](int tile) {
+            const bool overTurned = firstTurned[tile] < i,
+                       underTurned = lastTurned[tile] != none && lastTurned[tile] > i;
+            const int least = !shape.isUpright() || (overTurned && underTurned) ? 1 : overTurned ? 2 : 0;
+            return std::max(least, latestPart[tile]);
+        };
+        // Each piece that a shape is cut into costs a software rasteriser more than the pixels it paints, so a small
+        // shape goes into one part as a whole, the latest that any of its tiles needs.
+        const glm::ivec2 tileSpan = shape.end - shape.first;
+        const bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
+        int wholePart = -1;
+        if (whole)
+            grid.forTiles(shape.first, shape.end, [&](int tile, int, int) {
+                if (i >= lowest[tile] && changed[tile]) wholePart = std::max(wholePart, partOn(tile));
+            });
+        std::array<bool, 3> any{};
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
             if (i < lowest[tile] || !changed[tile]) return;
-            const bool isLate = !shape.isUpright() || rest.paints(tile);
-            (isLate ? late : early)[y] |= TileRow{1} << x;
-            (isLate ? anyLate : anyEarly) = true;
+            const int part = whole ? wholePart : partOn(tile);
+            wanted[part][y] |= TileRow{1} << x;
+            any[part] = true;
+            latestPart[tile] = part;
         });
-        if (anyEarly) addParts(shape, grid, early, upright.pointsFor(shape, early));
-        if (anyLate) addParts(shape, grid, late, rest.pointsFor(shape, late));
+        for (int part = 0; part < 3; ++part)
+            if (any[part]) addParts(shape, grid, wanted[part], calls[part].pointsFor(shape, wanted[part]));
     }
-    upright.writeTo(upright_, size);
-    rest.writeTo(rest_, size);
+    for (int part = 0; part < 3; ++part) calls[part].writeTo(parts_[part], size);
     return mendsCopy;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,16 +18,15 @@ public:
     /// The next plan treats every tile as changed.
     void forget() { looks_.clear(); }
 
-    /// Upright rectangles, to be drawn first. Mesa is several times slower on all the layers of a spot that holds one
-    /// other shape, unless it is given those layers apart.
-    const DrawList& upright() const { return upright_; }
-    /// The other shapes, and what lies over them.
-    const DrawList& rest() const { return rest_; }
+    /// To be drawn in turn: the upright rectangles under any other shape; the other shapes, and what lies between
+    /// them; the upright rectangles over them. Mesa is several times slower on all the layers of a spot that holds
+    /// one other shape, unless it is given those layers apart.
+    const std::array<DrawList, 3>& parts() const { return parts_; }
 
 private:
     /// A digest of what each tile shows.
     std::vector<std::uint64_t> looks_;
     /// Whether the copy missed a frame that was drawn straight onto the screen.
     bool copyIsStale_ = false;
-    DrawList upright_, rest_;
+    std::array<DrawList, 3> parts_;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Repainter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 constexpr unsigned black = 0x000000, red = 0xff0000, green = 0x00ff00, white = 0xffffff;
 
+/// On a screen of the shape that `shoot` takes, whatever an earlier test left.
 void load(const std::string& objects) {
+    screen::setShape(108, 192);
     scenes::loadText("Test", R"(<scene><Camera name="Camera" background="#000"/>)" + objects + "</scene>");
     frame::step();
 }
@@ -191,9 +194,9 @@ TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
     };
     const auto areaOf = [](const Repainter& plan, std::uint8_t green) {
         float area = 0;
-        for (const DrawList* part : {&plan.upright(), &plan.rest()})
-            for (std::size_t i = 0; i + 2 < part->points().size(); i += 3) {
-                const auto& p = part->points();
+        for (const DrawList& part : plan.parts())
+            for (std::size_t i = 0; i + 2 < part.points().size(); i += 3) {
+                const auto& p = part.points();
                 if (p[i].color[1] != green) continue;
                 const Vec2 u = p[i + 1].position - p[i].position, v = p[i + 2].position - p[i].position;
                 area += std::abs(u.x * v.y - u.y * v.x) / 2;
@@ -230,4 +233,43 @@ TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
         EXPECT_EQ(areaOf(plan, 1), 160 * 160 - each.hidden) << each.name;
         EXPECT_NEAR(areaOf(plan, 2), area, 0.01f) << each.name;
     }
+}
+
+TEST(Drawing, KeepsTheOrderOfUprightAndTurnedShapes) {
+    // From the back: upright, turned, upright, turned, upright, all about the middle; and then perhaps a veil of half
+    // black over the whole screen, which is large enough to be cut where the parts of a plan meet.
+    const auto channelsNear = [](unsigned a, unsigned b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 2) return false;
+        return true;
+    };
+    for (const bool veiled : {false, true}) {
+        load(square(R"(name="a" color="#0f0" sortingOrder="0")", "8") +
+             square(R"(name="b" color="#f00" rot="45" sortingOrder="1")", "6") +
+             square(R"(name="c" color="#fff" sortingOrder="2")", "4") +
+             square(R"(name="d" color="#ff0" rot="30" sortingOrder="3")", "3") +
+             square(R"(name="e" color="#00f" sortingOrder="4")", "1.5") +
+             (veiled ? square(R"(name="veil" color="#00000080" sortingOrder="5")", "10.8 19.2") : ""));
+        shoot();
+        const Screenshot shot = shoot();
+        const struct {
+            float x, y;
+            unsigned color;
+        } cases[] = {{0, 0, 0x0000ff}, {0, 1.2f, 0xffff00}, {1.8f, 0, white},
+                     {0, 2.5f, red},   {3.5f, 3.5f, green}, {0, -7, black}};
+        for (const auto& each : cases) {
+            const unsigned expected = veiled ? (each.color >> 1) & 0x7f7f7f : each.color;
+            EXPECT_PRED2(channelsNear, colorAt(shot, each.x, each.y), expected)
+                << each.x << ", " << each.y << (veiled ? ", veiled" : "");
+        }
+    }
+}
+
+TEST(Drawing, LoadsTheKeptPagesBeforeTheyAreDrawn) {
+    const Sprite kept = Sprite::findResource("Clears/spark");
+    load(R"(<object name="Pictures"><KeepLoaded sprites="Clears/spark"/></object>)" + square(R"(name="a")"));
+    for (int frame = 0; frame < 4; ++frame) shoot();
+    const Textures& textures = GlDevice::current().textures;
+    for (int level = 0; level < DrawList::levelCount; ++level)
+        EXPECT_TRUE(textures.isLoaded(kept.page(), level)) << "level " << level;
 }

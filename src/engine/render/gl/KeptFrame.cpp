@@ -41,9 +41,9 @@ void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) 
     // Binds the copy only to draw on it: a software rasteriser finishes its queued work at each switch.
     const bool mendsCopy = repainter_.plan(frame, background);
     if (mendsCopy) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    for (const DrawList* part : {&repainter_.upright(), &repainter_.rest()}) {
-        if (part->batches().empty()) continue;
-        device.draw(*part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
+    for (const DrawList& part : repainter_.parts()) {
+        if (part.batches().empty()) continue;
+        device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         glFlush();
     }
     if (!mendsCopy) return;

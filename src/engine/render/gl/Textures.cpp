@@ -17,8 +17,9 @@ namespace {
 
 static_assert(DrawList::levelCount == pagefile::levelCount);
 
-/// Beyond this, textures that are out of use make way for new ones. Those in use stay, however many they are.
-constexpr std::size_t budget = 40 << 20;
+/// Beyond this, textures that are out of use make way for new ones. Those in use stay, however many they are. Of those
+/// that earlier scenes drew, no more stay than the second figure: a level or the home alone needs most of the first.
+constexpr std::size_t budget = 64 << 20, fromEarlierScenes = 16 << 20;
 /// A texture is in use for this long after the scene last drew it, so that what blinks is not loaded over and over.
 constexpr long framesInUse = 60;
 /// Once a frame has loaded this much, large textures wait for the next, and the level below stands in for them.
@@ -54,18 +55,22 @@ void Textures::addBlank(const SpritePage& page) {
 }
 
 void Textures::makeRoom() {
-    std::size_t total = 0;
+    std::size_t total = 0, earlier = 0;
     std::multimap<long, Key> idle;
     for (const auto& [key, entry] : entries_) {
-        if (key.page->file.empty()) continue;
+        if (key.page->file.empty() || !entry.loaded) continue;
         total += key.bytes();
-        if (entry.lastScene != scenes::loadCount() || frame::count() - entry.lastFrame > framesInUse)
-            idle.emplace(entry.lastFrame, key);
+        if (entry.keptInScene == scenes::loadCount()) continue;
+        const bool fromEarlier = entry.lastScene != scenes::loadCount();
+        if (fromEarlier) earlier += key.bytes();
+        if (fromEarlier || frame::count() - entry.lastFrame > framesInUse) idle.emplace(entry.lastFrame, key);
     }
-    if (total <= budget || idle.empty()) return;
+    if ((total <= budget && earlier <= fromEarlierScenes) || idle.empty()) return;
     for (const auto& [lastFrame, key] : idle) {
-        if (total <= budget) break;
+        const bool fromEarlier = entries_.at(key).lastScene != scenes::loadCount();
+        if (total <= budget && (!fromEarlier || earlier <= fromEarlierScenes)) continue;
         total -= key.bytes();
+        if (fromEarlier) earlier -= key.bytes();
         glDeleteTextures(1, &entries_.at(key).texture);
         entries_.erase(key);
     }
@@ -103,6 +108,17 @@ void Textures::loadOrPutOff(const Key& key) {
     }
 }
 
+void Textures::keep(const std::vector<const SpritePage*>& pages) {
+    for (const SpritePage* page : pages) {
+        if (page->file.empty()) continue;
+        for (int level = 0; level < DrawList::levelCount; ++level) {
+            Entry& entry = entries_[{page, level}];
+            entry.keptInScene = scenes::loadCount();
+            if (!entry.loaded) keptToLoad_.push_back({page, level});
+        }
+    }
+}
+
 void Textures::beginFrame() {
     loadedInFrame_ = 0;
     hasPutOff_ = false;
@@ -120,6 +136,16 @@ void Textures::prepare(const DrawList& list) {
     if (!missing.empty()) makeRoom();
     for (const Key& key : missing)
         if (!entries_.at(key).loaded) loadOrPutOff(key);
+    // What the scene keeps comes in while the frame has room, after what it draws.
+    while (!keptToLoad_.empty() && loadedInFrame_ < loadedInOneFrame) {
+        const Key key = keptToLoad_.front();
+        keptToLoad_.pop_front();
+        const auto found = entries_.find(key);
+        if (found == entries_.end() || found->second.loaded || found->second.keptInScene != scenes::loadCount())
+            continue;
+        makeRoom();
+        load(key);
+    }
 
     for (const GlyphAtlas::Patch& patch : GlyphAtlas::shared().takePatches()) {
         // The atlas has begun this page, perhaps over again.

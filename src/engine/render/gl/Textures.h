@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 
@@ -18,6 +20,8 @@ public:
     Textures();
 
     void beginFrame();
+    /// Loads every level of these pages as frames have room, and keeps them while the present scene lasts.
+    void keep(const std::vector<const SpritePage*>& pages);
     /// Loads what the list needs, and copies in new glyphs.
     void prepare(const DrawList& list);
     /// Only for what `prepare` has just seen.
@@ -27,6 +31,10 @@ public:
     unsigned renew(const SpritePage& page);
     /// Changes whenever pixels that may have been drawn are replaced.
     int revision() const { return revision_; }
+    bool isLoaded(const SpritePage& page, int level) const {
+        const auto found = entries_.find({&page, level});
+        return found != entries_.end() && found->second.loaded;
+    }
     /// Whether this frame shows some page less sharply than it should. The next frames catch up.
     bool hasPutOff() const { return hasPutOff_; }
 
@@ -43,6 +51,8 @@ private:
         bool loaded = false, putOff = false;
         long lastFrame = 0;
         int lastScene = 0;
+        /// The scene that keeps it, if any.
+        int keptInScene = -1;
     };
 
     void addBlank(const SpritePage& page);
@@ -52,6 +62,8 @@ private:
     void loadOrPutOff(const Key& key);
 
     std::map<Key, Entry> entries_;
+    /// Kept levels still to be loaded, in order.
+    std::deque<Key> keptToLoad_;
     std::size_t loadedInFrame_ = 0;
     bool hasPutOff_ = false;
     int revision_ = 0;
