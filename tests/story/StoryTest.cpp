@@ -124,6 +124,23 @@ TEST(Story, ThePanelLeadsToTheLevelPopUpEveryTime) {
     }
 }
 
+TEST(Story, TheTaskIconWaitsWhileThePanelLeadsToTheLevel) {
+    // The panel's backdrop goes after .4 seconds, the panel after .5, and the level button is tapped after .71.
+    constexpr std::pair<const char*, const char*> tapsBeforeTheIcon[] = {
+        {"Story/Play", ".4"}, {"Story/Play", ".55"}, {"MissionUI//16/Button", ".4"}};
+    Driver game;
+    game.run("house 16 15\nwait 1");
+    for (const auto& [button, seconds] : tapsBeforeTheIcon) {
+        const std::string taps = fmt::format("{} then the task icon after {} seconds", button, seconds);
+        game.run(fmt::format("tap bottomIcon/Mission\nwait 1\ntap {}\nwait {}\ntap bottomIcon/Mission\nwait 2.5",
+                             button, seconds));
+        ASSERT_TRUE(home().PopUpUIObj->active()) << taps;
+        EXPECT_FALSE(home().MissionUI->active()) << taps;
+        game.run("back\nwait 2");
+        EXPECT_FALSE(home().Pause_UI->active()) << "nothing is left dimming the home after " << taps;
+    }
+}
+
 TEST(Story, OnlyTheFirstOfTwoQuickTapsInThePanelCounts) {
     Driver game;
     game.run("house 20 3\nwait 1");

@@ -142,6 +142,8 @@ AnimationCtrl& TaskPanel::animation() const {
 void TaskPanel::ShowMissiomUI() {
     CameraMovement& controller = home();
     if (controller.isClickLocked() || controller.EntireTaskIng || controller.tasks().isPlaying()) return;
+    // The closing panel would still hide itself and its backdrop, and the level button would find the backdrop up.
+    if (leavingForLevel) return;
     NativeAd::NativeAdClose();
     PENDING("CameraMovement.AlreadyGetDailyRewardClose");
     Func::PlayAnim(controller.Missionbtn, "Button5-11");
@@ -276,7 +278,11 @@ void TaskPanel::leaveForLevel(float delay) {
     home().tasks().op = true;
     animation().MissionUiGoOn();
     home().UIClickTime = 0;
-    TimeMgr::Wait(delay, tapLevelButton);
+    leavingForLevel = true;
+    TimeMgr::Wait(delay, [this] {
+        leavingForLevel = false;
+        tapLevelButton();
+    });
 }
 
 void TaskPanel::TopGameobjectSetTrue() {

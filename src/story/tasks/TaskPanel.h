@@ -49,7 +49,7 @@ public:
 
     AnimationCtrl& animation() const;
 
-    /// Ignored under the click lock and while the story plays.
+    /// Ignored under the click lock, while the story plays and while the panel leads to the level.
     void ShowMissiomUI();
     /// Fills and shows the panel, and commits the finished task.
     void Showmission();
@@ -80,6 +80,9 @@ public:
     static List<int> ListIntersetion(const List<int>& a, const List<int>& b);
 
 private:
+    /// From `leaveForLevel` until it has tapped the level button.
+    bool leavingForLevel = false;
+
     Routine awaitLevelPopUp(float secondsToOpen);
     void startForcedGuide();
     void showChapter(int room);
