@@ -98,6 +98,12 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
                              extent = glm::min(corner + grid.side, size) - corner;
             const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
             if (found[tile] || extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
+            // Most tiles of a large shape lie wholly inside it.
+            if (from == glm::ivec2(0) && to == extent) {
+                found[tile] = true;
+                lowest[tile] = i;
+                return;
+            }
             TileRow* const rows = &covered[tile * grid.side];
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
