@@ -113,7 +113,9 @@ Screenshot screenshot(int pixelWidth, int pixelHeight) {
 }
 
 void keepLoaded(Sprite sprite) {
-    if (sprite) pagesToKeep().push_back(&sprite.page());
+    // Without a window nothing is drawn to take the wishes, so each page is wished for once.
+    std::vector<const SpritePage*>& pages = pagesToKeep();
+    if (sprite && std::find(pages.begin(), pages.end(), &sprite.page()) == pages.end()) pages.push_back(&sprite.page());
 }
 
 Sprite captureNextFrame() {
