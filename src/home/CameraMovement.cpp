@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "daily/tasks/DailyPage.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -98,6 +99,7 @@ void CameraMovement::onStart() {
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulidenglu"), then CheckMengxinHongdian
     activityIcons().CheckJiFenHongDian();
     PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    dailyPage().CheckDailyAward();
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();

@@ -21,6 +21,9 @@ class HomeNotices;
 class HomeSettings;
 class HomeSprites;
 
+class DailyPage;
+class SevenDaySignIn;
+
 class BoosterShop;
 class BoosterSlots;
 class LevelLaunch;
@@ -143,6 +146,10 @@ public:
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
     HANDS_OUT(HomeSprites, sprites);
+
+    // daily/
+    HANDS_OUT(DailyPage, dailyPage);
+    HANDS_OUT(SevenDaySignIn, signIn);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

@@ -4,10 +4,14 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/signin/SevenDaySignIn.h"
+#include "daily/tasks/DailyPage.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -79,24 +83,40 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
     });
 }
 
-void UploadDailyTask(const std::string& data, const std::string& taskname, int /*dailytasknum*/,
-                     const RewardConfig& va) {
-    claim(Claim::DailyTask, data, {"taskname", taskname}, [va](const Json& kv) {
-        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist && atHome())
-            PENDING("CameraMovement.AlreadyGetDailyRewardOpen");  // (dailytasknum)
-        if (!succeeded(kv) || va.Reward.empty()) return;
-        PENDING("CameraMovement.SendDailyTaskReword");  // (va, dailytasknum); away from home, without its display
+bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    const http::Form form = {
+        {"Token", token()}, {"datatype", static_cast<int>(Claim::DailyTask)}, {"Info", data}, {"taskname", taskname}};
+    requestOrNull(URL_SAVE, form, [va, dailytasknum](const Json& kv) {
+        inFlight = false;
+        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
+            DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, dailytasknum) = 1;
+            if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
+            return;
+        }
+        if (!succeeded(kv)) return;
+        DailyTaskCounts::grantClaim(va, dailytasknum);
+        if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
     });
+    return true;
 }
 
-void UploadDailySign(const std::string& day, const std::string& data, int SignDay) {
-    claim(Claim::SignIn, data, {"day", day}, [SignDay](const Json& kv) {
+bool UploadDailySign(const std::string& day, const std::string& data, int SignDay, const RewardConfig& ward,
+                     DateTime signedOn) {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    const http::Form form = {
+        {"Token", token()}, {"datatype", static_cast<int>(Claim::SignIn)}, {"Info", data}, {"day", day}};
+    requestOrNull(URL_SAVE, form, [SignDay, ward, signedOn](const Json& kv) {
+        inFlight = false;
         if (!succeeded(kv)) return;
         if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
-        PENDING("CameraMovement.zheshiyige");  // (SignDay); away from home, without its display
-        TaikingDataCtrl::PlayerDailySign(dt.toDateText());
+        SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);
+        TaikingDataCtrl::PlayerDailySign(signedOn.toDateText());
         TaikingDataCtrl::DailySevenSign(SignDay);
     });
+    return true;
 }
 
 void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va) {

@@ -2,9 +2,11 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/PointsReports.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -28,8 +30,8 @@ void payMainLevel(Player& player, const Plat& level) {
     if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
     ++player.star;
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
-    PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
-    PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
+    DailyTaskCounts::CheckDailyTask(1, 1);
+    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (1, 1)
     PENDING("Protocal.PassLevelActivityChouJiang");
 }
 
@@ -72,7 +74,7 @@ void recordMainLevel(Player& player, const std::shared_ptr<Plat>& level) {
 }
 
 void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
-    PENDING("Protocal.Sendjifensavepasslevel");
+    Protocal::Sendjifensavepasslevel();
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
     if (level->Scene == Plat::barSet) {
         PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.
