@@ -22,6 +22,7 @@ class HomeSettings;
 class HomeSprites;
 
 class DailyPage;
+class NewbieWelfare;
 class SevenDaySignIn;
 
 class BoosterShop;
@@ -150,6 +151,7 @@ public:
     // daily/
     HANDS_OUT(DailyPage, dailyPage);
     HANDS_OUT(SevenDaySignIn, signIn);
+    HANDS_OUT(NewbieWelfare, welfare);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

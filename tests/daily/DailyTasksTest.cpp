@@ -3,17 +3,14 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DateTime.h"
 #include "home/HomeFixture.h"
 #include "support/ExpectedErrors.h"
-#include "engine/time/DateTime.h"
 
 namespace {
 
 class DailyTasksTest : public HomeFixture {
 protected:
-    /// Today's sign-in is behind the player.
-    DailyTasksTest() { player.DailySign.Day_one = wallclock::now().toDateText(); }
-
     /// Opens the daily page of the task panel.
     void openPage() { game.run("tap bottomIcon/Mission\nwait 1\ntap Btn/Renwu/Button\nwait 1.5"); }
     bool rowShows(int task, const char* state) { return game.isShown(fmt::format("Content/{}/{}", task + 1, state)); }

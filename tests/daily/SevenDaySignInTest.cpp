@@ -10,6 +10,7 @@ namespace {
 using SevenDaySignInTest = HomeFixture;
 
 TEST_F(SevenDaySignInTest, TheDayIsClaimedOnceAServerDayAndTheNextDayOffersTheNextCard) {
+    player.DailySign = DailySign::fromDays(List<std::string>::filled(7, "0"));
     enter();
     game.run("until SignInObj\nwait 1\nexpect SignInObj//Day1/Sign\nexpect SignInObj//Day2/Nor");
     const int coins = player.soap;

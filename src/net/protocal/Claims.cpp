@@ -7,6 +7,7 @@
 #include "daily/signin/SevenDaySignIn.h"
 #include "daily/tasks/DailyPage.h"
 #include "daily/tasks/DailyTaskCounts.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -72,14 +73,15 @@ void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
 void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
     uploadRecord(DataLoader::player, [rewarddata, welfareId](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        if (atHome()) PENDING("CameraMovement.CheckMengxinHongdian");  // after clearing WaitForMengXingReward
+        if (atHome()) home().welfare().claimConfirmed();
         grantWelfare(rewarddata);
         List<int>& claimed = DataLoader::player.MengXinFuLi;
         if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
+        NewbieWelfare::CheckMengxinHongdian();
         Rewards::save();
         if (!atHome()) return;
         RewardFlight::GetRewardAni(rewarddata);
-        PENDING("CameraMovement.GetMengXinSkin");
+        home().welfare().GetMengXinSkin();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
 #include "daily/tasks/DailyTaskCounts.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -29,7 +30,7 @@ void payMainLevel(Player& player, const Plat& level) {
     PENDING("Protocal.UploadActivityPaopao");  // In a bubble level past level 30: one more bubble, up to 10.
     if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
     ++player.star;
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);
     DailyTaskCounts::CheckDailyTask(1, 1);
     PENDING("DataBaseLoad.ChangeReturnMissionState");  // (1, 1)
     PENDING("Protocal.PassLevelActivityChouJiang");

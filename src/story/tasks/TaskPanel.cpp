@@ -5,6 +5,7 @@
 #include "core/timers/AnimationCurveTutor.h"
 #include "core/timers/Func.h"
 #include "daily/tasks/DailyPage.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -288,7 +289,7 @@ void TaskPanel::leaveForLevel(float delay) {
 
 void TaskPanel::TopGameobjectSetTrue() {
     home().Top->setActive(true);
-    PENDING("CameraMovement.CheckMengxinHongdian");
+    NewbieWelfare::CheckMengxinHongdian();
     for (const Ref<Object>& icon : home().HuoDongIcon->children())
         if (const Ref<Object> dot = icon->find("hongdiantishi"); dot && dot->active())
             CameraMovement::SetIconAnimState(icon, true);
