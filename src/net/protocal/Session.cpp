@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/VersionServer.h"
@@ -33,7 +34,7 @@ void sendFirstRequests() {
     GetShopGamePlayOn();
     DataBaseLoad::Islogin = true;
     GetStoreGoods();
-    PENDING("Protocal.GetShouCaiDate");
+    GetShouCaiDate();
     PENDING("Protocal.GetActivityReturn");
 }
 
