@@ -197,7 +197,7 @@ TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
 
 TEST_F(Offers, AnExchangeRightBecomesACode) {
     DataLoader::isMonthCard = true;
-    ExchangeCards::ActMonthCard = {.EndTime = DateTime(2027, 2, 1, 15, 30)};
+    DataBaseLoad::ActMonthCard = ActivityObj{.Effective_end_time = DateTime(2027, 2, 1, 15, 30)};
     DataBaseLoad::UserPhone = "1";
     game.run("tap LibaoIcon/tenyuan\nwait 1");
     pay("Tenyuan/Button");
