@@ -21,6 +21,9 @@ namespace {
 
 class Offers : public testing::Test, protected StoreRun {
 protected:
+    /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card.
+    Offers() : StoreRun(R"({"activities": {"centre": []}})") {}
+
     void runOutOfSteps() {
         game.run("steps 1");
         Supporter::sp->isNoMoreMove();
