@@ -42,6 +42,7 @@ COMPONENT(LotteryPanel) {
 
 namespace {
 
+constexpr int lotteryType = 19;
 /// The share's picture of the wheel.
 constexpr const char* shareImage = "fenxiang.jpg";
 constexpr int shareToTimeline = 1;
@@ -187,7 +188,10 @@ void LotteryPanel::showCount() {
 }
 
 std::string LotteryPanel::helpText() const {
-    return {};
+    std::string help;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (act.ActivityType == lotteryType && act.id == Lottery::_chouJiangActivity->activityid) help = act.Content;
+    return help;
 }
 
 void LotteryPanel::CloseChouJiangPanel() {

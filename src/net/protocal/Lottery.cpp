@@ -39,6 +39,8 @@ void OnGetActivityChouJiang(const Json& kv) {
     showCountIfHome();
 }
 
+}  // namespace
+
 void OnGetActivityChouJiangInfo(const Json& kv) {
     if (!succeeded(kv) || !Lottery::_chouJiangActivity) return;
     List<const Json*> entries;
@@ -60,6 +62,8 @@ void OnGetActivityChouJiangInfo(const Json& kv) {
         home().activityIcons().CheckHuoDongIconHide("");
     }
 }
+
+namespace {
 
 void OnClickActivityChouJiang(const Json& kv) {
     logs::info("lottery spin: error {}", static_cast<int>(GetErrorCode(kv)));
@@ -88,6 +92,8 @@ void OnPassLevelActivityChouJiang(const Json& kv) {
     if (succeeded(kv) && lottery) lottery->count = GetInt("unused", kv);
 }
 
+}  // namespace
+
 void OnGetActivityChouJiangData(const Json& kv) {
     if (!succeeded(kv) || !Lottery::_chouJiangActivity || !kv["Data"].isArray()) return;
     List<const Json*> entries;
@@ -111,8 +117,6 @@ void OnGetActivityChouJiangData(const Json& kv) {
     Lottery::_chouJiangActivity->dataList = std::move(history);
     if (const Ref<LotteryPanel> panel = LotteryPanel::current()) panel->GetChouJiangOldDataInfo();
 }
-
-}  // namespace
 
 BusyRequest& lotterySpin() {
     static BusyRequest spin;

@@ -1,6 +1,7 @@
 #pragma once
 
 class BusyRequest;
+class Json;
 
 // The lottery wheel. The server keeps the spins, draws each prize and keeps the history; a spin's prize is granted and
 // saved when its reply comes, in whatever scene that finds the player.
@@ -24,5 +25,9 @@ void GetActivityChouJiangData(int id);
 
 /// Held by the wheel while its run shows the prize.
 BusyRequest& lotterySpin();
+
+/// The replies that carry lists; an entry they cannot read is left out, with a warning.
+void OnGetActivityChouJiangInfo(const Json& kv);
+void OnGetActivityChouJiangData(const Json& kv);
 
 }  // namespace Protocal

@@ -23,6 +23,11 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS lottery_reports (account INTEGER, activity INTEGER, day TEXT);
 )");
 
+/// The data file keeps the prizes and their weights apart from the activity list, which players see.
+Json prizesOf(const Request& request, std::int64_t activity) {
+    return request.data.value("lotteryPrizes", Json::object()).value(std::to_string(activity), Json::array());
+}
+
 /// The playable lottery that the request names; refuses any other id.
 Json lotteryOf(const Request& request) {
     const auto entry = activityWith(request, request.number("activityid"));
@@ -37,15 +42,16 @@ std::int64_t countOf(const Request& request, const char* sql, std::int64_t activ
 
 bool freeSpinUsed(const Request& request, std::int64_t activity) {
     return request.db
-               .first("SELECT COUNT(*) AS n FROM lottery_draws WHERE account = ? AND activity = ? AND free = 1 "
-                      "AND day = ?",
-                      request.account(), activity, request.today())
+               .first(
+                   "SELECT COUNT(*) AS n FROM lottery_draws WHERE account = ? AND activity = ? AND free = 1 "
+                   "AND day = ?",
+                   request.account(), activity, request.today())
                ->number("n") > 0;
 }
 
 std::int64_t spinsLeft(const Request& request, std::int64_t activity) {
-    const auto earned = countOf(request, "SELECT COUNT(*) AS n FROM lottery_spins WHERE account = ? AND activity = ?",
-                                activity);
+    const auto earned =
+        countOf(request, "SELECT COUNT(*) AS n FROM lottery_spins WHERE account = ? AND activity = ?", activity);
     const auto spent = countOf(
         request, "SELECT COUNT(*) AS n FROM lottery_draws WHERE account = ? AND activity = ? AND free = 0", activity);
     return (freeSpinUsed(request, activity) ? 0 : 1) + earned - spent;
@@ -62,6 +68,7 @@ void earn(const Request& request, std::int64_t activity, Earned source) {
 
 /// By the prizes' weights. The account's own number of draws seeds it, so that a replayed game draws the same.
 const Json* drawPrize(const Request& request, const Json& prizes, std::int64_t activity) {
+    if (prizes.empty()) return nullptr;
     double total = 0;
     for (const Json& prize : prizes) total += std::max(prize.value("weight", 0.0), 0.0);
     if (total <= 0) return nullptr;
@@ -87,10 +94,10 @@ Json state(const Request& request) {
 }
 
 Json spin(const Request& request) {
-    const Json entry = lotteryOf(request);
-    const std::int64_t activity = entry.value("id", 0);
+    const std::int64_t activity = lotteryOf(request).value("id", 0);
     if (spinsLeft(request, activity) < 1) return withSpinsLeft(request, activity, Code::NoChance);
-    const Json* prize = drawPrize(request, entry.value("prizes", Json::array()), activity);
+    const Json prizes = prizesOf(request, activity);
+    const Json* prize = drawPrize(request, prizes, activity);
     if (!prize) throw Refusal{Code::NoData};
     const std::string reward = prize->value("prop_data", "");
     const std::string key = keyOf(reward);
@@ -131,15 +138,17 @@ Json wonLevel(const Request& request) {
     const std::int64_t activity = lotteryOf(request).value("id", 0);
     request.db.change("INSERT INTO lottery_reports VALUES (?, ?, ?)", request.account(), activity, request.today());
     const auto reports = request.db
-                             .first("SELECT COUNT(*) AS n FROM lottery_reports WHERE account = ? AND activity = ? "
-                                    "AND day = ?",
-                                    request.account(), activity, request.today())
+                             .first(
+                                 "SELECT COUNT(*) AS n FROM lottery_reports WHERE account = ? AND activity = ? "
+                                 "AND day = ?",
+                                 request.account(), activity, request.today())
                              ->number("n");
     const auto earnedToday =
         request.db
-            .first("SELECT COUNT(*) AS n FROM lottery_spins WHERE account = ? AND activity = ? AND source = ? "
-                   "AND day = ?",
-                   request.account(), activity, static_cast<int>(Earned::WonLevel), request.today())
+            .first(
+                "SELECT COUNT(*) AS n FROM lottery_spins WHERE account = ? AND activity = ? AND source = ? "
+                "AND day = ?",
+                request.account(), activity, static_cast<int>(Earned::WonLevel), request.today())
             ->number("n");
     if (reports % reportsPerSpin == 0 && earnedToday < reportSpinsPerDay) earn(request, activity, Earned::WonLevel);
     return withSpinsLeft(request, activity);
@@ -162,14 +171,13 @@ Json history(const Request& request) {
 Json prizeList(const Request& request, const Json& entry) {
     request.account();
     Json prizes = Json::array();
-    for (const Json& prize : entry.value("prizes", Json::array()))
+    for (const Json& prize : prizesOf(request, entry.value("id", 0)))
         prizes.push_back({{"sort", prize.value("sort", 0)}, {"prop_data", prize.value("prop_data", "")}});
     return success({{"Data", prizes}});
 }
 
-const Route routes[] = {{"activityRunner", 5, state},   {"activityRunner", 1, spin},
-                        {"activityRunner", 2, share},   {"activityRunner", 3, advert},
-                        {"activityRunner", 4, wonLevel}, {"activityRunner", 9, history}};
+const Route routes[] = {{"activityRunner", 5, state},  {"activityRunner", 1, spin},     {"activityRunner", 2, share},
+                        {"activityRunner", 3, advert}, {"activityRunner", 4, wonLevel}, {"activityRunner", 9, history}};
 const ActivityDetails details(lotteryType, prizeList);
 
 }  // namespace
