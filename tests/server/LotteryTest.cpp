@@ -70,7 +70,7 @@ TEST_F(Lottery, OnlyAPlayableLotteryAndOnlyThePlayersOwnHistory) {
     EXPECT_TRUE(runner(9)["Data"].items().empty());
     EXPECT_EQ(unused(runner(5)), 1);
 
-    restart(R"({"activities": {"lottery": [{"id": 19, "activty_type": 19, "start_time": -3, "end_time": 13,
+    restart(R"({"activities": {"events": [{"id": 19, "activty_type": 19, "start_time": -3, "end_time": 13,
                                             "effective_start_time": -3, "effective_end_time": -1}]}})");
     EXPECT_EQ(errorOf(runner(1)), 3) << "its playable window is over";
 }
