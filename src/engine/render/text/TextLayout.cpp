@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/text/Font.h"
@@ -36,12 +37,46 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return isBlank(before) || before >= firstWide || after >= firstWide;
 }
 
+constexpr std::string_view openTag = "<color=#", closeTag = "</color>";
+
+std::optional<unsigned> hexDigits(std::string_view digits) {
+    unsigned value = 0;
+    for (const char digit : digits) {
+        const int nibble = digit >= '0' && digit <= '9'   ? digit - '0'
+                           : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                           : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                          : -1;
+        if (nibble < 0) return std::nullopt;
+        value = value << 4 | static_cast<unsigned>(nibble);
+    }
+    return value;
+}
+
+/// The colour of a tag `<color=#rrggbb>` or `<color=#rrggbbaa>` at the start of `text`, and the tag's length.
+std::optional<std::pair<Color, std::size_t>> readOpenTag(std::string_view text) {
+    if (!text.starts_with(openTag)) return std::nullopt;
+    const std::size_t end = text.find('>', openTag.size());
+    if (end == text.npos) return std::nullopt;
+    const std::string_view digits = text.substr(openTag.size(), end - openTag.size());
+    const auto value = digits.size() == 6 || digits.size() == 8 ? hexDigits(digits) : std::nullopt;
+    if (!value) return std::nullopt;
+    const Color color = digits.size() == 6 ? Color::hex(*value)
+                                           : Color::bytes(static_cast<int>(*value >> 24), (*value >> 16) & 255,
+                                                          (*value >> 8) & 255, static_cast<int>(*value & 255));
+    return std::pair{color, end + 1};
+}
+
 class Typesetter {
 public:
     explicit Typesetter(const TextStyle& style) : style_(style) { layout_.fontSize = style.fontSize; }
 
-    void add(char32_t code, int offset) {
-        paragraph_.push_back({.code = code, .offset = offset, .advance = font::advance(code) * style_.fontSize});
+    void add(char32_t code, int offset, const std::optional<Color>& tag) {
+        PlacedGlyph glyph{.code = code, .offset = offset, .advance = font::advance(code) * style_.fontSize};
+        if (tag) {
+            glyph.top = glyph.bottom = *tag;
+            glyph.tagged = true;
+        }
+        paragraph_.push_back(glyph);
     }
 
     void endParagraph() {
@@ -105,14 +140,28 @@ private:
 
 TextLayout layOutText(std::string_view text, const TextStyle& style) {
     Typesetter typesetter(style);
+    std::vector<Color> tags;
     for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '<') {
+            if (const auto tag = readOpenTag(text.substr(at))) {
+                tags.push_back(tag->first);
+                at += tag->second;
+                continue;
+            }
+            if (!tags.empty() && text.substr(at).starts_with(closeTag)) {
+                tags.pop_back();
+                at += closeTag.size();
+                continue;
+            }
+        }
         const int offset = static_cast<int>(at);
         const char32_t code = decode(text, at);
         if (code == '\r' && text.substr(at).starts_with('\n')) continue;
         if (code == '\n' || code == '\r')
             typesetter.endParagraph();
         else
-            typesetter.add(code == '\t' ? U' ' : code, offset);
+            typesetter.add(code == '\t' ? U' ' : code, offset,
+                           tags.empty() ? std::nullopt : std::optional<Color>(tags.back()));
     }
     typesetter.endParagraph();
     return typesetter.take();
