@@ -161,8 +161,10 @@ TEST_F(Friends, FiftyFriendsIsTheLimitOnBothSidesOnEveryRoad) {
     int accepted = 0;
     std::string ids;
     for (std::size_t i = 1; i < requests.size(); ++i) {
-        if (accepted < 46) accepted += answer(full, 1, requests[i]) == 0;
-        else ids += (ids.empty() ? "" : ",") + requests[i]["sender"].text().value_or("");
+        if (accepted < 46)
+            accepted += answer(full, 1, requests[i]) == 0;
+        else
+            ids += (ids.empty() ? "" : ",") + requests[i]["sender"].text().value_or("");
     }
     EXPECT_EQ(errorOf(post("BatchAddFriends", {{"Token", full}, {"datatype", 1}, {"idinfo", ids}})), 0);
     EXPECT_EQ(friends(full)["Data"].items().size(), 50);

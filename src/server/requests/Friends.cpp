@@ -179,9 +179,8 @@ void neighbourMail(const Request& request, std::int64_t me) {
     if (!request.claimOnce("neighbour mail", request.today())) return;
     int room = boxLimit - waitingMessages(request, me);
     std::vector<std::int64_t> friends;
-    for (const Row& row :
-         request.db.query("SELECT friend FROM friends WHERE account = ? AND friend > ? ORDER BY friend", me,
-                          neighbourBase))
+    for (const Row& row : request.db.query(
+             "SELECT friend FROM friends WHERE account = ? AND friend > ? ORDER BY friend", me, neighbourBase))
         friends.push_back(row.number("friend"));
     const auto day = static_cast<std::size_t>(request.now / dayMilliseconds);
     const auto friendOfTheDay = [&](std::size_t k) { return friends.at((day + k) % friends.size()); };
@@ -205,8 +204,8 @@ Json friendList(const Request& request) {
     welcome(request, me);
     const std::string today = startOfToday(request);
     Json data = Json::array();
-    for (const Row& row : request.db.query(
-             "SELECT friend, gifted, asked FROM friends WHERE account = ? ORDER BY since, friend", me)) {
+    for (const Row& row :
+         request.db.query("SELECT friend, gifted, asked FROM friends WHERE account = ? ORDER BY since, friend", me)) {
         const auto person = personOf(request, row.number("friend"));
         if (!person) continue;
         Json entry = {{"name_b", std::to_string(person->id)},
@@ -235,17 +234,13 @@ Json messageBox(const Request& request) {
     welcome(request, me);
     neighbourMail(request, me);
     Json data = Json::array();
-    for (const Row& row :
-         request.db.query("SELECT id, sender, type, prop FROM messages WHERE receiver = ? AND answered = 0 ORDER BY id",
-                          me)) {
+    for (const Row& row : request.db.query(
+             "SELECT id, sender, type, prop FROM messages WHERE receiver = ? AND answered = 0 ORDER BY id", me)) {
         const auto sender = personOf(request, row.number("sender"));
         if (!sender) continue;
-        Json entry = {{"id", row.text("id")},
-                      {"type", row.text("type")},
-                      {"sender", row.text("sender")},
-                      {"addresseeicon", std::to_string(sender->icon)},
-                      {"prop_data", row.text("prop")},
-                      {"is_read", "0"}};
+        Json entry = {{"id", row.text("id")},          {"type", row.text("type")},
+                      {"sender", row.text("sender")},  {"addresseeicon", std::to_string(sender->icon)},
+                      {"prop_data", row.text("prop")}, {"is_read", "0"}};
         if (!sender->name.empty()) entry["addresseename"] = sender->name;
         data.push_back(entry);
     }
@@ -271,9 +266,10 @@ Json send(const Request& request) {
         break;
     case EnergyRequest: {
         const Row asked = request.db
-                              .first("SELECT COUNT(*) AS n FROM claims WHERE account = ? AND period = ? AND what "
-                                     "LIKE 'ask %'",
-                                     me, request.today())
+                              .first(
+                                  "SELECT COUNT(*) AS n FROM claims WHERE account = ? AND period = ? AND what "
+                                  "LIKE 'ask %'",
+                                  me, request.today())
                               .value();
         if (asked.number("n") >= askLimitPerDay) return reply(Code::NoChance);
         if (!request.claimOnce("ask " + key, request.today())) return reply(Code::AlreadyDone);
@@ -297,10 +293,10 @@ Json answer(const Request& request) {
     const std::int64_t datatype = request.number("datatype");
     const std::int64_t id = request.number("messageid");
     const std::int64_t sender = request.number("senderid");
-    const std::int64_t answers = datatype == Collect                           ? EnergyGift
-                                 : datatype == Give || datatype == Decline     ? EnergyRequest
+    const std::int64_t answers = datatype == Collect                        ? EnergyGift
+                                 : datatype == Give || datatype == Decline  ? EnergyRequest
                                  : datatype == Accept || datatype == Refuse ? FriendRequest
-                                                                               : 0;
+                                                                            : 0;
     if (answers == 0) return reply(Code::Refused);
     const auto message = request.db.first(
         "SELECT id FROM messages WHERE id = ? AND receiver = ? AND sender = ? AND type = ? AND answered = 0", id, me,
@@ -355,9 +351,14 @@ Json findPlayer(const Request& request) {
 }
 
 const Route routes[] = {
-    {"getfriends", friendList},       {"getmessage", messageBox},         {"messageadd", send},
-    {"readmessage", answer},          {"BatchAddFriends", 2, addSuggestions}, {"BatchAddFriends", 1, acceptAll},
-    {"deletefriends", unfriend},      {"getuser", findPlayer},
+    {"getfriends", friendList},
+    {"getmessage", messageBox},
+    {"messageadd", send},
+    {"readmessage", answer},
+    {"BatchAddFriends", 2, addSuggestions},
+    {"BatchAddFriends", 1, acceptAll},
+    {"deletefriends", unfriend},
+    {"getuser", findPlayer},
 };
 
 }  // namespace
