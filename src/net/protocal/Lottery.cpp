@@ -26,6 +26,18 @@ ChouJiangActivity* lotteryOf(const char* reply) {
     return Lottery::_chouJiangActivity ? &*Lottery::_chouJiangActivity : nullptr;
 }
 
+/// The entries of a list that are objects; each other one is left out with a warning.
+List<const Json*> objectsOf(const Json& list, std::string_view what) {
+    List<const Json*> objects;
+    for (const Json& entry : list.items()) {
+        if (entry.isObject())
+            objects.add(&entry);
+        else
+            logs::warn("{} is not an object and is left out", what);
+    }
+    return objects;
+}
+
 void showCountIfHome() {
     if (const Ref<LotteryPanel> panel = LotteryPanel::current()) panel->showCount();
 }
@@ -43,13 +55,7 @@ void OnGetActivityChouJiang(const Json& kv) {
 
 void OnGetActivityChouJiangInfo(const Json& kv) {
     if (!succeeded(kv) || !Lottery::_chouJiangActivity) return;
-    List<const Json*> entries;
-    for (const Json& entry : kv["Data"].items()) {
-        if (entry.isObject())
-            entries.add(&entry);
-        else
-            logs::warn("a prize of the lottery is not an object and is left out");
-    }
+    List<const Json*> entries = objectsOf(kv["Data"], "a prize of the lottery");
     entries.sort([](const Json* a, const Json* b) { return GetInt("sort", *a) < GetInt("sort", *b); });
     List<std::string>& prizes = Lottery::_chouJiangActivity->jiangliList;
     prizes.clear();
@@ -96,13 +102,7 @@ void OnPassLevelActivityChouJiang(const Json& kv) {
 
 void OnGetActivityChouJiangData(const Json& kv) {
     if (!succeeded(kv) || !Lottery::_chouJiangActivity || !kv["Data"].isArray()) return;
-    List<const Json*> entries;
-    for (const Json& entry : kv["Data"].items()) {
-        if (entry.isObject())
-            entries.add(&entry);
-        else
-            logs::warn("an entry of the lottery's history is not an object and is left out");
-    }
+    List<const Json*> entries = objectsOf(kv["Data"], "an entry of the lottery's history");
     entries.sort([](const Json* a, const Json* b) { return GetInt("id", *a) > GetInt("id", *b); });
     List<ChouJiangData> history;
     for (const Json* entry : entries) {
