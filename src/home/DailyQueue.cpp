@@ -20,6 +20,7 @@
 #include "store/Catalogue.h"
 #include "store/offers/GiftBags.h"
 #include "store/offers/MonthCard.h"
+#include "store/offers/MonthCardRequests.h"
 
 COMPONENT(DailyQueue) {}
 
@@ -56,8 +57,8 @@ bool isFirstOfferDue() {
     const Player& player = DataLoader::player;
     if (player.Unlocklevel != firstTaskLevel || player.CurMission.size() <= 1) return false;
     if (!home().FinishMission || !DataLoader::monthcard) return false;
-    PENDING("Protocal.is_ActivityInfoGet");  // with is_MonthCardInfoGet, and no claimed _monthcardinfo
-    return false;
+    if (Protocal::monthcardinfo && Protocal::monthcardinfo->is_getprop) return false;
+    return Protocal::is_MonthCardInfoGet && Protocal::is_ActivityInfoGet;
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ namespace {
 
 class Offers : public testing::Test, protected StoreRun {
 protected:
+    /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card.
+    Offers() : StoreRun(R"({"activities": {"centre": []}})") {}
+
     void runOutOfSteps() {
         game.run("steps 1");
         Supporter::sp->isNoMoreMove();
@@ -197,7 +200,7 @@ TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
 
 TEST_F(Offers, AnExchangeRightBecomesACode) {
     DataLoader::isMonthCard = true;
-    ExchangeCards::ActMonthCard = {.EndTime = DateTime(2027, 2, 1, 15, 30)};
+    DataBaseLoad::ActMonthCard = ActivityObj{.Effective_end_time = DateTime(2027, 2, 1, 15, 30)};
     DataBaseLoad::UserPhone = "1";
     game.run("tap LibaoIcon/tenyuan\nwait 1");
     pay("Tenyuan/Button");
