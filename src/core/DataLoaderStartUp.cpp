@@ -18,6 +18,7 @@
 #include "home/guides/OpeningComic.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/Map.h"
+#include "net/activity/ActivityStart.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
@@ -151,7 +152,7 @@ void DataLoader::showWorld() {
     if (secondTaskIsDue) TimeMgr::Wait(1, [] { home().taskPanel().ShowMissiomUI(); });
     MapGuideCtrl::_guide->CheckGuide();
     enableclick = true;
-    PENDING("DataLoader.SetActivityInfo");
+    Protocal::SetActivityInfo();
 }
 
 void DataLoader::SetMap() {

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "daily/tasks/DailyPage.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
@@ -100,7 +101,8 @@ void CameraMovement::onStart() {
     NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::lastDayKey);
     NewbieWelfare::CheckMengxinHongdian();
     activityIcons().CheckJiFenHongDian();
-    PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    achievements().CheckChengJuShouTips();
+    achievements().CheckStarState();
     dailyPage().CheckDailyAward();
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/List.h"
@@ -56,3 +57,8 @@ struct TextLayout {
 /// A run between `<color=#rrggbb>` (or `#rrggbbaa`) and `</color>` is drawn in that colour; the tags are not drawn,
 /// and may nest. Anything else in angle brackets is plain text.
 TextLayout layOutText(std::string_view text, const TextStyle& style);
+
+/// Breaks the text with "\r\n" into lines of at most `count` characters, by the same rules as the layout: no line
+/// starts with closing punctuation or ends with opening punctuation, and words and numbers stay whole where they fit.
+/// Where a line has no such place, it runs on to the first. Line breaks already in the text are kept.
+std::string breakIntoLines(std::string_view text, int count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/tables/RewardTables.h"
@@ -21,7 +22,10 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
 /// One at a time, as above.
 bool UploadDailySign(const std::string& day, const std::string& data, int SignDay, const RewardConfig& ward,
                      DateTime signedOn);
-void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va);
+/// Claims a region of furniture. Its yes also starts the room's first harvest, of tier `firstTier`. `settled` runs on
+/// every outcome, a lost reply included.
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va, int roomId,
+                       int firstTier, std::function<void()> settled);
 /// Fetches the museum's daily missions.
 void GetDailyTask();
 /// Gengxin: the reward for having installed this version, if the server has one.

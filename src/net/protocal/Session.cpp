@@ -8,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/activity/ActivityList.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/VersionServer.h"
@@ -25,7 +27,7 @@ bool is_360Uplload = false;
 
 void sendFirstRequests() {
     LoadProfile();
-    PENDING("Protocal.GetActivity");
+    GetActivity();
     GetShopMonthCard();
     GetUserMonthCard();
     GetShopTimeLimit();
@@ -33,7 +35,7 @@ void sendFirstRequests() {
     GetShopGamePlayOn();
     DataBaseLoad::Islogin = true;
     GetStoreGoods();
-    PENDING("Protocal.GetShouCaiDate");
+    GetShouCaiDate();
     PENDING("Protocal.GetActivityReturn");
 }
 

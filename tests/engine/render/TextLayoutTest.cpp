@@ -28,6 +28,21 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChinese) {
     EXPECT_EQ(withBreaks("一二", 1), "一|二");
 }
 
+TEST(TextLayout, BreaksByCountWithoutPunctuationAtTheEdges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三\r\n四五六"},
+        {"一二三。", "一二\r\n三。"},
+        {"一二三四五，六七", "一二三\r\n四五，\r\n六七"},
+        {"一二“三四", "一二\r\n“三四"},
+        {"一二。。。。", "一\r\n二。。。。"},
+        {"有 apple 吗", "有 \r\napple \r\n吗"},
+        {"一二\n三四五六", "一二\n三四五\r\n六"},
+        {"一二\r\n三", "一二\r\n三"},
+        {"", ""},
+    };
+    for (const auto& [text, broken] : cases) EXPECT_EQ(breakIntoLines(text, 3), broken) << text;
+}
+
 TEST(TextLayout, MeasuresLinesAndSpacing) {
     const TextLayout layout =
         layOutText("一二三\r\n\n四", {.fontSize = 40, .lineSpacing = 2, .letterSpacing = 5, .align = 1});

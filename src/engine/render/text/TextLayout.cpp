@@ -1,5 +1,6 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -165,4 +166,54 @@ TextLayout layOutText(std::string_view text, const TextStyle& style) {
     }
     typesetter.endParagraph();
     return typesetter.take();
+}
+
+std::string breakIntoLines(std::string_view text, int count) {
+    struct Character {
+        char32_t code;
+        std::size_t offset;
+    };
+    std::vector<Character> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t offset = at;
+        characters.push_back({decode(text, at), offset});
+    }
+    const auto offsetOf = [&](std::size_t index) {
+        return index < characters.size() ? characters[index].offset : text.size();
+    };
+    const auto isLineBreak = [&](std::size_t index) {
+        return characters[index].code == '\n' || characters[index].code == '\r';
+    };
+    const auto mayBreakAt = [&](std::size_t index) {
+        return mayBreakBetween(characters[index - 1].code, characters[index].code);
+    };
+
+    std::string lines;
+    const std::size_t most = static_cast<std::size_t>(std::max(count, 1));
+    for (std::size_t start = 0, taken = 0; start < characters.size(); start = taken) {
+        std::size_t end = start;
+        while (end < characters.size() && end - start < most && !isLineBreak(end)) ++end;
+        if (end < characters.size() && !isLineBreak(end)) {
+            std::size_t wrap = end;
+            while (wrap > start + 1 && !mayBreakAt(wrap)) --wrap;
+            if (mayBreakAt(wrap))
+                end = wrap;
+            else
+                while (end < characters.size() && !isLineBreak(end) && !mayBreakAt(end)) ++end;
+        }
+        lines.append(text.substr(offsetOf(start), offsetOf(end) - offsetOf(start)));
+        taken = end;
+        if (taken < characters.size() && isLineBreak(taken)) {
+            // A break of the text's own, "\r\n" or one of the two alone, is copied as it stands.
+            const std::size_t after = taken +
+                                      (characters[taken].code == '\r' && taken + 1 < characters.size() &&
+                                       characters[taken + 1].code == '\n') +
+                                      1;
+            lines.append(text.substr(offsetOf(taken), offsetOf(after) - offsetOf(taken)));
+            taken = after;
+        } else if (taken < characters.size()) {
+            lines += "\r\n";
+        }
+    }
+    return lines;
 }
