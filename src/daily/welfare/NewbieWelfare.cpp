@@ -303,8 +303,8 @@ void NewbieWelfare::showRules() {
     std::string rules;
     for (const char* piece : pieces) rules += piece;
     const Ref<Object> help = MengXin->at("../WelfareHelp");
-    help->at<Text>("Panel/Text")->text = rules;
-    rebind(help->at("Panel/Close"), [this, help] {
+    help->at<Text>("Text")->text = rules;
+    rebind(help->at("Close"), [this, help] {
         sounds().Click();
         help->setActive(false);
         MengXin->setActive(true);
