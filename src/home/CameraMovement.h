@@ -42,6 +42,8 @@ class MonthCard;
 class RewardPopup;
 class StorePanel;
 
+class MilestonePanel;
+
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
 /// It is disabled until the scene is built, and while something that stops the home world is open.
 class CameraMovement : public Component, public UnlockLevels {
@@ -170,6 +172,9 @@ public:
     HANDS_OUT(MonthCard, monthCard);
     HANDS_OUT(RewardPopup, rewards);
     HANDS_OUT(StorePanel, store);
+
+    // events/
+    HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();
 
