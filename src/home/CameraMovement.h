@@ -12,6 +12,8 @@ class CanvasGroup;
 class GestureScrollRect;
 class Text;
 
+class AchievementsPanel;
+
 class ActivityIcons;
 class BottomBar;
 class DailyQueue;
@@ -137,6 +139,9 @@ public:
     bool is_RoomEffect = false;     ///< A task's effect is playing, and the level button is deaf.
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
+
+    // daily/
+    HANDS_OUT(AchievementsPanel, achievements);
 
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);

@@ -176,7 +176,6 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 
     isPopup = false;
     stopAllRoutines();
-    PENDING("CameraMovement.AchievementClose");
     endTaskPanelsTap();
     sounds().Click();
     CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
