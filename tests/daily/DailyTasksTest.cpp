@@ -1,6 +1,6 @@
+#include "daily/ClaimAway.h"
 #include "daily/tasks/DailyPage.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -90,14 +90,7 @@ TEST_F(DailyTasksTest, AFullBarAsksFirstAndAReplyThatFindsTheLevelStillPays) {
     EXPECT_EQ(tasks.CostHeart_get, 0) << "no answer sends nothing";
 
     player.energy = player.energy_limit - 2;
-    {
-        const http::HeldReplies held("save");
-        game.run("wait 1\ntap Content/3/finish\nwait 0.5");
-        scenes::loadText("Elsewhere", "<scene><Camera name='Camera'/></scene>");
-        game.wait(0.5f);
-    }
-    game.wait(0.5f);
-    const Player saved = PlayerUtils::Load();
+    const Player saved = claimThenLeave(game, "wait 1\ntap Content/3/finish");
     EXPECT_EQ(saved.DailyTasks.CostHeart_get, 1);
     EXPECT_EQ(saved.energy, saved.energy_limit) << "cut to the limit";
 }

@@ -1,5 +1,5 @@
+#include "daily/ClaimAway.h"
 #include "daily/signin/SevenDaySignIn.h"
-#include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -33,14 +33,7 @@ TEST_F(SevenDaySignInTest, AConfirmationThatFindsALevelRecordsItsOwnDayAndReward
     enter();
     game.run("until SignInObj\nwait 1\nexpect SignInObj//Day3/Sign");
     const int bombs = player.LihgtBoom;
-    {
-        const http::HeldReplies held("save");
-        game.run("tap Draw\nwait 0.5");
-        scenes::loadText("Elsewhere", "<scene><Camera name='Camera'/></scene>");
-        game.wait(0.5f);
-    }
-    game.wait(0.5f);
-    const Player saved = PlayerUtils::Load();
+    const Player saved = claimThenLeave(game, "tap Draw");
     EXPECT_EQ(saved.DailySign.Day_three, "2027-01-04");
     EXPECT_EQ(saved.LihgtBoom, bombs + 1);
     EXPECT_EQ(saved.DailySign.Day_four, "0");
