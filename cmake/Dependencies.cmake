@@ -13,6 +13,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
 # Debian's CMake packages for these two are broken or missing.

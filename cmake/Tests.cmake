@@ -8,7 +8,7 @@ target_precompile_headers(orchard-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h
 # Optimising test bodies costs far more build time than it saves.
 target_compile_options(orchard-tests PRIVATE -O0)
 target_link_libraries(orchard-tests PRIVATE engine server game content_tools drive_tools GTest::gtest GTest::gmock
-                      PkgConfig::Httplib PkgConfig::Rsvg)
+                      PkgConfig::Httplib PkgConfig::Rsvg PkgConfig::X11)
 # ctest runs each test in a process of its own, so each gets a fresh game.
 gtest_discover_tests(orchard-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)
@@ -39,3 +39,9 @@ foreach(notes ${level_notes})
              COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2})
     set_tests_properties(Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2} PROPERTIES TIMEOUT 600)
 endforeach()
+
+# The driver's --verbose prints the lines below warnings too; without it they stay quiet.
+add_test(NAME Driver.verbose COMMAND sh -c "echo 'wait 0.2' | \"$<TARGET_FILE:orchard-drive>\" --verbose - 2>&1")
+set_tests_properties(Driver.verbose PROPERTIES PASS_REGULAR_EXPRESSION "(^|\n)info: ")
+add_test(NAME Driver.quiet COMMAND sh -c "echo 'wait 0.2' | \"$<TARGET_FILE:orchard-drive>\" - 2>&1")
+set_tests_properties(Driver.quiet PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)info: ")

@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        if (!verbose) logs::setPrintedLevel(logs::Level::Warning);
+        logs::setPrintedLevel(verbose ? logs::Level::Info : logs::Level::Warning);
         if (!size.empty()) options.size = parseWindowSize(size);
         List<std::string> words;
         for (const std::string& word : app.remaining()) words.add(word);

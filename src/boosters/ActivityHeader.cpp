@@ -1,14 +1,13 @@
 #include "boosters/ActivityHeader.h"
 
 #include "core/DataLoader.h"
-#include "core/tables/Table.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Pending.h"
-#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/shared/ShareLines.h"
 #include "net/Settings.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -56,14 +55,13 @@ void ActivityHeader::Is_Pintu(int level) {
 }
 
 void ActivityHeader::FenXiangIncChang() {
-    List<std::string> lines = split(replace(tables::tryText("JiubaShare").value_or(""), "\r", ""), '\n');
-    lines.removeIf([](const std::string& line) { return line.find('\t') == std::string::npos; });
-    if (lines.empty()) return;
+    const std::optional<ShareLine> line = ShareLines::pickFrom("JiubaShare");
+    if (!line) return;
 
-    const List<std::string> words = split(lines[rng::range(0, lines.size())], '\t');
     const Player& sharer = DataLoader::player;
-    VelloqSDkCtrl::ShareWebPage({Settings::shareHost + "/html/share/", "icon", words[0], words[1], toMomentsPage,
-                                 sharer.Unlocklevel, sharer.Head, sharer.PlayerName, DataBaseLoad::iClientId});
+    VelloqSDkCtrl::ShareWebPage({Settings::shareHost + "/html/share/", "icon", line->title, line->description,
+                                 toMomentsPage, sharer.Unlocklevel, sharer.Head, sharer.PlayerName,
+                                 DataBaseLoad::iClientId});
     TimeMgr::Wait(shareRewardDelay, [] {
         PENDING("Protocal.WeiXinDaily");
         DataLoader::player.soap += coinsForSharing;

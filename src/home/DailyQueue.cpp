@@ -7,6 +7,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
@@ -24,6 +26,7 @@
 #include "store/Catalogue.h"
 #include "store/offers/GiftBags.h"
 #include "store/offers/MonthCard.h"
+#include "store/offers/MonthCardRequests.h"
 
 COMPONENT(DailyQueue) {}
 
@@ -60,8 +63,8 @@ bool isFirstOfferDue() {
     const Player& player = DataLoader::player;
     if (player.Unlocklevel != firstTaskLevel || player.CurMission.size() <= 1) return false;
     if (!home().FinishMission || !DataLoader::monthcard) return false;
-    PENDING("Protocal.is_ActivityInfoGet");  // with is_MonthCardInfoGet, and no claimed _monthcardinfo
-    return false;
+    if (Protocal::monthcardinfo && Protocal::monthcardinfo->is_getprop) return false;
+    return Protocal::is_MonthCardInfoGet && Protocal::is_ActivityInfoGet;
 }
 
 }  // namespace
@@ -166,8 +169,11 @@ DailyQueue::Outcome DailyQueue::offerOutcome() {
 }
 
 DailyQueue::Outcome DailyQueue::lottery() {
-    PENDING("CameraMovement.OpenChouJiangPanel");  // once its record is there; choujianglevel, CHOUJIANGTANCHU
-    return Outcome::Done;
+    if (!Lottery::_chouJiangActivity) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::choujianglevel) || !isDueToday(SaveKeys::CHOUJIANGTANCHU))
+        return Outcome::Done;
+    inScene<LotteryPanel>().OpenChouJiangPanel(0);
+    return Outcome::Opened;
 }
 
 DailyQueue::Outcome DailyQueue::comeback() {

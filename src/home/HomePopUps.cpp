@@ -14,6 +14,7 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/friends/SocialPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -44,7 +45,7 @@ bool hasPanelToClose() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     return scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
-           inScene<LevelBrowser>().isOpen();
+           scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -84,7 +85,8 @@ void CameraMovement::CloseUI() {
     }
     PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
     closeLevelPanels();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, SocialBtnClose, ConfirmChanceUIClose
+    if (social().showsAnything()) social().closeTopmost();
+    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

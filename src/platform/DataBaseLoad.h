@@ -8,6 +8,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
+#include "events/records/ActivityRecords.h"
 
 /// What the version server switches on for this channel; 1 is on.
 struct ChannelBanInfo {
@@ -39,7 +40,7 @@ class SystemNotice;
 /// enables it. Its statics outlive the launch scene, and the whole game reads them.
 ///
 /// The native advert is in adverts/NativeAd.h, and the channel's adverts are in adverts/MiliSdkUtil.h.
-class DataBaseLoad : public Component, public GameTables, public SaveKeys {
+class DataBaseLoad : public Component, public GameTables, public SaveKeys, public ActivityStatics {
 public:
     /// Absent outside the launch scene.
     static inline Ref<DataBaseLoad> Data;

@@ -24,6 +24,8 @@ public:
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;
+    /// The wheel zooms the house, as a pinch does, rather than scrolling it.
+    bool onWheel(float) override { return false; }
 
 private:
     bool isResting() const;

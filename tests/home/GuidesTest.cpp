@@ -90,6 +90,8 @@ TEST_F(GuidesTest, AtLevelSixTheGuideLeadsToTheFirstTasksAndThenGivesEverythingB
     EXPECT_FALSE(guide().is_start);
     EXPECT_EQ(lockedControls(), 0);
     EXPECT_EQ(prefs::getInt("FirstMission"), 1);
+    // The month card is offered once at this point, and the map guide follows until a tap on its mask.
+    game.run("until Tenyuan\nwait 1\ntap Tenyuan/Close\nuntil AllMark\nwait 1\ntap AllMark\nwait 1");
     game.run("tap Set_up\nwait 1\nexpect Setting\nback\nwait 1.5\ntap title/Energy\nwait 1\nexpect Refill");
 }
 

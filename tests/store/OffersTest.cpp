@@ -21,6 +21,9 @@ namespace {
 
 class Offers : public testing::Test, protected StoreRun {
 protected:
+    /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card.
+    Offers() : StoreRun(R"({"activities": {"centre": []}})") {}
+
     void runOutOfSteps() {
         game.run("steps 1");
         Supporter::sp->isNoMoreMove();
@@ -131,6 +134,7 @@ TEST_F(Offers, ACardConfirmedInALevelWithAnotherOrderGrantsThatOrderToo) {
 
 TEST_F(Offers, TheTimeLimitedBagPopsUpOnceAndGoesForGoodWhenBought) {
     game.run("expect not guanggao\ntap LibaoIcon/jiantou\nexpect guanggao\ntap LibaoIcon/jiantou\nexpect not guanggao");
+    prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
     prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
     game.run("until XianShi\nwait 1\nexpect XianShi//XianJia = ¥12\nexpect ZhengPin/4/Text = 2小时");
     EXPECT_TRUE(home().TanChuangCunZai);
@@ -197,7 +201,7 @@ TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
 
 TEST_F(Offers, AnExchangeRightBecomesACode) {
     DataLoader::isMonthCard = true;
-    ExchangeCards::ActMonthCard = {.EndTime = DateTime(2027, 2, 1, 15, 30)};
+    DataBaseLoad::ActMonthCard = ActivityObj{.Effective_end_time = DateTime(2027, 2, 1, 15, 30)};
     DataBaseLoad::UserPhone = "1";
     game.run("tap LibaoIcon/tenyuan\nwait 1");
     pay("Tenyuan/Button");

@@ -25,6 +25,20 @@ TEST(RewardStrings, GrantWhatTheyNameAndSkipTheRest) {
     EXPECT_EQ(player.soap, 2147483647);
 }
 
+TEST(ServerRewards, PassTheEnergyLimitAndGrantAroundWhatTheyCannotRead) {
+    wallclock::pin(DateTime(2027, 1, 4, 9));
+    Player& player = DataLoader::player;
+    player = Player{};
+    player.energy = 24;
+    player.MyTimeLimitedProps = {{12, DateTime(2027, 1, 4, 9, 10)}};
+    Rewards::GrantServerProps(",1008_5,1019_1,1001_x,1002,1012_30,,1012_30,1001_40");
+    EXPECT_EQ(player.energy, 29);
+    EXPECT_EQ(player.soap, 40);
+    EXPECT_EQ(player.Magic, 0);
+    const TimeLimitedProps granted{12, DateTime(2027, 1, 4, 9, 30)};
+    EXPECT_EQ(player.MyTimeLimitedProps, (List<TimeLimitedProps>{{12, DateTime(2027, 1, 4, 9, 10)}, granted, granted}));
+}
+
 TEST(RewardStrings, AreBuiltFromRowsAndOrders) {
     EXPECT_EQ(Rewards::AwardTostring({.Reward = {100, 0, 1, 0, 0, 0, 0, 2, 5, 3, 1, 4}}), "1001_100,1003_1,1008_5");
     EXPECT_EQ(Rewards::GetAllPayRewardToString(Json::parse(

@@ -48,6 +48,7 @@ struct State {
     PointerState pointer;
     List<Vec2> touches;
     std::deque<Pinch> pinches;
+    std::optional<WheelTurn> wheel, queuedWheel;
     Keys keys, queuedKeys;
     std::string composition;
     std::optional<Rect> textArea;
@@ -127,7 +128,17 @@ void advance() {
     state.touches.clear();
     if (!state.fingers.empty()) followFingers();
     playPinch();
+    state.wheel = std::exchange(state.queuedWheel, std::nullopt);
     if (state.keys.any() || state.queuedKeys.any()) state.keys = std::exchange(state.queuedKeys, {});
+}
+
+std::optional<WheelTurn> wheelTurn() {
+    return state.wheel;
+}
+
+void zoomWithWheel(const WheelTurn& turn) {
+    // A spinning wheel would otherwise queue gestures that play on long after it has stopped.
+    if (turn.notches != 0 && state.pinches.size() < 2) inject::pinch(turn.position, turn.notches > 0 ? 2.f : 0.5f);
 }
 
 void setBlocked(bool blocked) {
@@ -212,8 +223,10 @@ void inject::pinch(Vec2 centre, float factor) {
 }
 
 void inject::wheel(Vec2 position, float notches) {
-    // A spinning wheel would otherwise queue gestures that play on long after it has stopped.
-    if (notches != 0 && state.pinches.size() < 2) pinch(position, notches > 0 ? 2.f : 0.5f);
+    if (notches == 0) return;
+    WheelTurn& turn = state.queuedWheel ? *state.queuedWheel : state.queuedWheel.emplace();
+    turn.position = position;
+    turn.notches += notches;
 }
 
 void inject::back() {
@@ -239,7 +252,7 @@ void inject::composition(std::string_view utf8) {
 
 bool inject::pending() {
     const bool touching = state.fingers.indexIf([](const Finger& finger) { return !finger.queue.empty(); }) >= 0;
-    return touching || !state.pinches.empty() || state.queuedKeys.any();
+    return touching || !state.pinches.empty() || state.queuedWheel || state.queuedKeys.any();
 }
 
 }  // namespace input

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,16 @@ Rect textArea();
 void beginText(Rect area);
 void endText();
 
+/// A turn of the mouse wheel that arrived for this frame: notches, positive away from the player, at a screen point.
+struct WheelTurn {
+    Vec2 position;
+    float notches = 0;
+};
+/// None in most frames. The pointer layer hands it to the list under it, or turns it into a pinch; blocked or not.
+std::optional<WheelTurn> wheelTurn();
+/// Plays the turn as a pinch about its point: positive turns spread the fingers.
+void zoomWithWheel(const WheelTurn& turn);
+
 /// While blocked, the queries above report no input. Only the interface's modal layer still gets any.
 void setBlocked(bool blocked);
 /// Takes this frame's share of what was injected. The engine calls it once a frame.
@@ -68,7 +79,7 @@ void pointerMove(Vec2 position, long finger = 0);
 void pointerUp(Vec2 position, long finger = 0);
 /// Two fingers about `centre` that spread by `factor` over a few frames. They press nothing.
 void pinch(Vec2 centre, float factor);
-/// A pinch; positive notches spread the fingers.
+/// A turn of the wheel; the turns of one frame add up. See `wheelTurn`.
 void wheel(Vec2 position, float notches);
 void back();
 void key(char letter);

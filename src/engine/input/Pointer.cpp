@@ -115,12 +115,20 @@ private:
     bool dragging_ = false, leftCollider_ = false, leftTapped_ = false;
 };
 
+/// The list under the wheel scrolls; with none, and no modal layer up, the wheel zooms as before.
+void turnWheel(const input::WheelTurn& turn) {
+    const auto uses = [&](DragHandler& handler) { return handler.takesDrags() && handler.onWheel(turn.notches); };
+    if (nearestWith<DragHandler>(pointer::reachAt(turn.position).graphic, uses) || !modals.empty()) return;
+    input::zoomWithWheel(turn);
+}
+
 void deliverInput() {
     static auto& press = *new std::optional<Press>;  // Never destroyed: its handles must not outlive the scene's.
     const input::PointerState& state = input::rawPointer();
     // Whoever saw a press begin also sees it end.
     if (!state.held) input::setBlocked(!modals.empty());
     input::advance();
+    if (const auto turn = input::wheelTurn()) turnWheel(*turn);
     if (state.pressed) {
         press.emplace(state.position).begin();
     } else if (press && state.held) {

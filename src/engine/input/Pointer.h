@@ -36,6 +36,9 @@ public:
     /// In each frame in which the pointer moves.
     virtual void onDrag(const PointerEvent&) {}
     virtual void onDragEnd(const PointerEvent&) {}
+    /// The mouse wheel turned over this object; see `input::WheelTurn`. Returns whether it used the turn: one that
+    /// nothing uses zooms, as a pinch.
+    virtual bool onWheel(float /*notches*/) { return false; }
 
 protected:
     ~DragHandler() = default;

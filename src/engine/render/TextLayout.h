@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/base/List.h"
@@ -30,6 +31,8 @@ struct PlacedGlyph {
     float advance = 0;
     /// At the top and bottom of the line; a component may change them.
     Color top, bottom;
+    /// Its colour comes from a colour tag and is drawn as it is, not times the text's own.
+    bool tagged = false;
 };
 
 /// Text broken into lines. The first line's top is at y = 0, and the lines go down from there.
@@ -51,4 +54,11 @@ struct TextLayout {
 };
 
 /// Needs no window, and gives the same result at any window size. Keep the result while text and style stay the same.
+/// A run between `<color=#rrggbb>` (or `#rrggbbaa`) and `</color>` is drawn in that colour; the tags are not drawn,
+/// and may nest. Anything else in angle brackets is plain text.
 TextLayout layOutText(std::string_view text, const TextStyle& style);
+
+/// Breaks the text with "\r\n" into lines of at most `count` characters, by the same rules as the layout: no line
+/// starts with closing punctuation or ends with opening punctuation, and words and numbers stay whole where they fit.
+/// Where a line has no such place, it runs on to the first. Line breaks already in the text are kept.
+std::string breakIntoLines(std::string_view text, int count);

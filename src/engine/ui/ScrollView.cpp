@@ -10,6 +10,8 @@ namespace {
 constexpr float restSpeed = 2, restDistance = 0.1f;
 /// How much of a frame's drag speed goes into the speed of the fling.
 constexpr float flingResponse = 0.25f;
+/// Design pixels a notch of the mouse wheel.
+constexpr float wheelStep = 90;
 
 Vec2 nearestIn(const Rect& range, Vec2 position) {
     return glm::clamp(position, range.min, range.max);
@@ -77,6 +79,16 @@ void ScrollView::onDrag(const PointerEvent& event) {
     Vec2 position = edges == ScrollEdges::Free ? wanted : nearestIn(range(), wanted);
     if (edges == ScrollEdges::Elastic) position += stretched(wanted - position, content->parent()->rect().size());
     setContentPosition(position);
+}
+
+bool ScrollView::onWheel(float notches) {
+    if (!running() || !content || dragging_) return false;
+    velocity = {};
+    // Up the wheel shows what lies above, or, along a list that runs sideways, what lies to the left.
+    const Vec2 step = vertical ? Vec2(0, -notches * wheelStep) : Vec2(notches * wheelStep, 0);
+    const Vec2 start = content->anchoredPosition(), wanted = start + step;
+    setContentPosition(edges == ScrollEdges::Free ? wanted : nearestIn(range(), wanted));
+    return true;
 }
 
 void ScrollView::onDisable() {

@@ -40,6 +40,8 @@ public:
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent&) override { dragging_ = false; }
+    /// Scrolls by a row's height a notch, up or back along a list that runs sideways; never past the ends.
+    bool onWheel(float notches) override;
     void onPointerDown(const PointerEvent&) override { velocity = {}; }
     void onLateUpdate() override { advance(); }
     void onDisable() override;

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Frame.h"
+#include "engine/window/LegacyTitle.h"
 #include "engine/window/StepPacer.h"
 #include "engine/window/WindowInput.h"
 
@@ -66,6 +67,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("cannot open a window with OpenGL ES 2: {}", SDL_GetError());
+    setLegacyTitle(window_, title);
 
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/activity/ActivityList.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/VersionServer.h"
@@ -25,7 +26,7 @@ bool is_360Uplload = false;
 
 void sendFirstRequests() {
     LoadProfile();
-    PENDING("Protocal.GetActivity");
+    GetActivity();
     GetShopMonthCard();
     GetUserMonthCard();
     GetShopTimeLimit();

@@ -7,6 +7,7 @@
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
@@ -94,7 +95,7 @@ void followUp(AdvertType type) {
         if (atHome()) PENDING("Protocal.UploadLJLingQuShouCai");
         return;
     case AdvertType::Lottery:
-        if (atHome()) PENDING("Protocal.AdActivityChouJiang");  // and hide the lottery's advert button
+        if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->advertWatched();
         return;
     case AdvertType::MapGift:
     case AdvertType::CashTask:

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/http/Form.h"
+#include "events/records/ActivityRecords.h"
 #include "net/Settings.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"

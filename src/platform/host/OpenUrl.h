@@ -16,10 +16,3 @@ void Openweb(const std::string& code, int activityid);
 void OpenUpdateweb(const std::string& url);
 
 }  // namespace OpenUrl
-
-namespace Protocal {
-
-/// Jifen: the kind of the points event, as the activity list gives it.
-inline int JifenType = 0;
-
-}  // namespace Protocal

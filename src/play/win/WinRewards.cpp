@@ -5,7 +5,9 @@
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Lottery.h"
 #include "net/protocal/Pintu.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
@@ -33,7 +35,7 @@ void payMainLevel(Player& player, const Plat& level) {
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
     PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
     PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
-    PENDING("Protocal.PassLevelActivityChouJiang");
+    if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 
 void unlockAfter(Player& player, const Plat& level) {

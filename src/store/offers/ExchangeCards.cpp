@@ -64,7 +64,7 @@ void ExchangeCards::DuiHuanCardWeekQianWang() {
 }
 
 void ExchangeCards::DuiHuanCardHelp() {
-    for (const auto& campaign : {ActWeekCard, ActMonthCard})
+    for (const auto& campaign : {DataBaseLoad::ActWeekCard, DataBaseLoad::ActMonthCard})
         if (campaign && !campaign->Content.empty()) return showHelp(campaign->Content);
 }
 
@@ -98,11 +98,11 @@ void ExchangeCards::showRight(const DuiHuanReward& right) {
 namespace Protocal {
 
 void GetShiPingQuanYiKey(ExchangeCard type) {
-    const auto& campaign = type == ExchangeCard::Month ? ExchangeCards::ActMonthCard : ExchangeCards::ActWeekCard;
+    const auto& campaign = type == ExchangeCard::Month ? DataBaseLoad::ActMonthCard : DataBaseLoad::ActWeekCard;
     const http::Form form = {{"Token", token()},
                              {"Type", static_cast<int>(type)},
                              {"ChannelType", ChannelType},
-                             {"Endtime", (campaign ? campaign->EndTime : DateTime()).toText()}};
+                             {"Endtime", (campaign ? campaign->Effective_end_time : DateTime()).toText()}};
     request(URL_SHIPINGQUANYIKEY, form, [](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess || !CameraMovement::mcamera) return;
         const auto recorded = ExchangeCard(tryParseInt(GetString("Type", kv)).value_or(0));

@@ -19,13 +19,7 @@ struct DuiHuanReward {
 /// The home scene's panel in which rights are exchanged for codes.
 class ExchangeCards : public OfferPanel {
 public:
-    /// The activity that hands out a kind of card.
-    struct Campaign {
-        DateTime EndTime;
-        std::string Content;
-    };
-    /// From the activity list; absent while that activity is not running.
-    static inline std::optional<Campaign> ActMonthCard, ActWeekCard;
+    // The activities that hand out the cards are `DataBaseLoad::ActWeekCard` and `ActMonthCard`.
 
     /// A right has just been recorded, so the panel should open.
     bool Is_VipManthCardGet = false, Is_VipWeekCardGet = false;

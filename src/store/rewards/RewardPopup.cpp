@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
@@ -211,7 +212,8 @@ void RewardPopup::CloseGetProp() {
     if (atHome()) {
         if (NativeAd::Is_NativeAd) NativeAd::NativeAdClose();
         getProp->at("../NativeAd")->setActive(false);
-        PENDING("CameraMovement.isGetZhuanPanProp");  // and isGetLaXinJiangLi, isGetPPReward: back to their panels
+        if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->afterRewardPopup();
+        PENDING("CameraMovement.isGetLaXinJiangLi");  // and isGetPPReward: back to their panels
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }

@@ -44,15 +44,20 @@ void addSaturating(int& total, int amount) {
     total = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{total} + amount, Limits::min(), Limits::max()));
 }
 
-void grant(RewardItem item) {
+/// Adds the good without any limit on energy.
+void grantUncapped(RewardItem item) {
     Player& player = DataLoader::player;
     for (const Counted& good : countedGoods)
         if (good.id == item.id) addSaturating(player.*good.counter, item.count);
-    if (item.id == PropId::Energy) clampEnergy();
     if (item.isTimedBooster())
         player.MyTimeLimitedProps.add(
             {static_cast<int>(item.id) - timedIdBase, wallclock::now().addMinutes(item.count)});
     if (item.id == PropId::UnlimitedEnergy) Protocal::GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
+}
+
+void grant(RewardItem item) {
+    grantUncapped(item);
+    if (item.id == PropId::Energy) clampEnergy();
 }
 
 /// Calls `visit(item, copies)` for each filled entry of a timed reward.
@@ -106,6 +111,14 @@ void incprop(std::string_view str) {
 void incprop(const RewardConfig& _ward) {
     for (const Counted& good : countedGoods) grant({good.id, _ward.amount(good.slot)});
     AddTimeLimitedProps(_ward.amount(RewardSlot::TimedReward));
+}
+
+void GrantServerProps(std::string_view props) {
+    List<std::string> known;
+    for (const std::string& item : split(props, ','))
+        if (!item.empty()) known.add(item);
+    for (const RewardItem& item : items(join(known, ",")))
+        if (item.id >= PropId::Coins && item.id <= PropId::UnlimitedEnergy) grantUncapped(item);
 }
 
 void AddTimeLimitedProps(int index) {

@@ -51,6 +51,9 @@ List<RewardItem> items(const RewardConfig& row);
 /// Both add the goods to `DataLoader::player`, in memory: `save` is the caller's next step.
 void incprop(std::string_view str);
 void incprop(const RewardConfig& _ward);
+/// What a server reply grants or confirms: like `incprop`, but energy may pass its limit, and ids beyond unlimited
+/// energy are skipped. An item that is not an id and a count is skipped with a warning, and the rest still granted.
+void GrantServerProps(std::string_view props);
 /// Grants row `index`, from 1, of the timed rewards, and saves locally.
 void AddTimeLimitedProps(int index);
 /// Regroups the timed boosters and saves the player: locally, and on the server if it can be reached.

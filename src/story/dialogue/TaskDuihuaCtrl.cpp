@@ -1,5 +1,7 @@
 #include "story/dialogue/TaskDuihuaCtrl.h"
 
+#include "engine/render/TextLayout.h"
+
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Tween.h"
@@ -73,11 +75,7 @@ List<Ref<Object>> onStage() {
 }  // namespace
 
 std::string TaskDuihuaCtrl::SplitDuibaiAsChar(std::string_view text, int count) {
-    List<std::string> lines;
-    const int length = utf16Length(text);
-    for (int from = 0; from < length; from += count)
-        lines.add(utf16Substring(text, from, std::min(count, length - from)));
-    return join(lines, "\r\n");
+    return breakIntoLines(text, count);
 }
 
 void TaskDuihuaCtrl::onCreate() {

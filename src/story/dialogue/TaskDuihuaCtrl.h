@@ -25,7 +25,7 @@ public:
     /// The portraits, in the order of their creation.
     List<Ref<Object>> RuleList;
 
-    /// Breaks the text after every `count` characters.
+    /// Breaks the text after every `count` characters, or a little earlier where punctuation would start a line.
     static std::string SplitDuibaiAsChar(std::string_view text, int count);
 
     void onCreate() override;

@@ -28,6 +28,21 @@ TEST(TextLayout, BreaksLinesByTheRulesOfChinese) {
     EXPECT_EQ(withBreaks("一二", 1), "一|二");
 }
 
+TEST(TextLayout, BreaksByCountWithoutPunctuationAtTheEdges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"一二三四五六", "一二三\r\n四五六"},
+        {"一二三。", "一二\r\n三。"},
+        {"一二三四五，六七", "一二三\r\n四五，\r\n六七"},
+        {"一二“三四", "一二\r\n“三四"},
+        {"一二。。。。", "一\r\n二。。。。"},
+        {"有 apple 吗", "有 \r\napple \r\n吗"},
+        {"一二\n三四五六", "一二\n三四五\r\n六"},
+        {"一二\r\n三", "一二\r\n三"},
+        {"", ""},
+    };
+    for (const auto& [text, broken] : cases) EXPECT_EQ(breakIntoLines(text, 3), broken) << text;
+}
+
 TEST(TextLayout, MeasuresLinesAndSpacing) {
     const TextLayout layout =
         layOutText("一二三\r\n\n四", {.fontSize = 40, .lineSpacing = 2, .letterSpacing = 5, .align = 1});
@@ -37,4 +52,28 @@ TEST(TextLayout, MeasuresLinesAndSpacing) {
     EXPECT_EQ(layOutText("", {}).lineCount, 1);
     EXPECT_EQ(layOutText("a\xe4\xb8", {}).glyphs.size(), 2);
     for (const char* sign : {"¥", "￥"}) EXPECT_GT(layOutText(sign, {}).size.x, 0);
+}
+
+TEST(TextLayout, DrawsColourTaggedRunsInTheirColourAndHidesTheTags) {
+    const Color yellow = Color::hex(0xEBF27B);
+    const TextLayout layout = layOutText("赢<color=#EBF27BFF>(</color><color=#EBF27B>1</color>)", {});
+    ASSERT_EQ(layout.glyphs.size(), 4);
+    const std::pair<char32_t, bool> expected[] = {{U'赢', false}, {U'(', true}, {U'1', true}, {U')', false}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(layout.glyphs[i].code, expected[i].first);
+        EXPECT_EQ(layout.glyphs[i].tagged, expected[i].second);
+        if (expected[i].second) {
+            EXPECT_EQ(layout.glyphs[i].top, yellow);
+        }
+    }
+    EXPECT_EQ(layout.size.x, layOutText("赢(1)", {}).size.x);
+
+    // Nothing that is not a whole tag is taken for one.
+    for (const char* plain : {"<color=#12>a", "<color=#GGGGGG>a", "a</color>", "<b>a", "<color=#EBF27B"})
+        EXPECT_EQ(layOutText(plain, {}).glyphs.size(), std::string_view(plain).size()) << plain;
+    const TextLayout nested = layOutText("<color=#ff0000>a<color=#00ff00>b</color>c</color>d", {});
+    ASSERT_EQ(nested.glyphs.size(), 4);
+    EXPECT_EQ(nested.glyphs[1].top, Color::hex(0x00ff00));
+    EXPECT_EQ(nested.glyphs[2].top, Color::hex(0xff0000));
+    EXPECT_FALSE(nested.glyphs[3].tagged);
 }

@@ -187,6 +187,34 @@ TEST(Interface, AListScrollsInsteadOfClickingAndSpringsBackToItsEnd) {
     EXPECT_NEAR(at("List/Rows")->anchoredPosition().y, 100, 0.01f);
 }
 
+TEST(Interface, TheWheelScrollsTheListUnderItAndZoomsElsewhere) {
+    showCanvas(R"(<object name="List" size="400 600"><ClipRect/><ScrollView content="Rows"/>
+                    <object name="Rows" anchor="stretch-top" pivot="top"><ColumnLayout fitHeight="true"/>
+                      <repeat count="5"><Image name="Row{n}" size="400 200"/></repeat>
+                    </object></object>)");
+    const Vec2 centre = screen::size() / 2.f;
+    const auto turn = [&](Vec2 at, float notches) {
+        int mostFingers = 0;
+        inject::wheel(centre + at, notches);
+        while (inject::pending()) {
+            frame::step();
+            mostFingers = std::max(mostFingers, input::touchCount());
+        }
+        return mostFingers;
+    };
+    const auto rows = [] { return at("List/Rows")->anchoredPosition().y; };
+
+    EXPECT_EQ(turn({0, 100}, -1), 0);
+    EXPECT_NEAR(rows(), 90, 0.01f);
+    turn({0, 100}, -2);
+    turn({0, 100}, -2);
+    EXPECT_NEAR(rows(), 400, 0.01f) << "a list stops at its end";
+    turn({0, -250}, 9);
+    EXPECT_NEAR(rows(), 0, 0.01f);
+    EXPECT_EQ(turn({600, 0}, 1), 2) << "beside the list the wheel still zooms";
+    EXPECT_NEAR(rows(), 0, 0.01f);
+}
+
 TEST(Interface, LayoutsSkipHiddenChildrenAndNestWithinOneFrame) {
     showCanvas(R"(<object name="Row"><RowLayout spacing="20"/><object name="Mark" size="60"/>
                     <object name="Grid"><GridLayout cell="100" spacing="10" columns="2" fitWidth="true" fitHeight="true"/>

@@ -31,6 +31,14 @@ void pinch(Driver& game, const Arguments& arguments) {
     game.finishInput();
 }
 
+void wheel(Driver& game, const Arguments& arguments) {
+    const Vec2 point = pointAt(arguments, 0);
+    if (!Rect{{0, 0}, screen::size()}.contains(point)) fail("the point is off the screen");
+    game.launch();
+    input::inject::wheel(point, arguments.number(2));
+    game.finishInput();
+}
+
 void type(Driver& game, const Arguments& arguments) {
     if (!input::wantsText()) fail("no input field has the focus");
     input::inject::text(arguments.rest());
@@ -48,6 +56,7 @@ const DriverCommand commands[] = {
     {"drag X1 Y1 X2 Y2 [SECONDS]", "drags a finger", drag},
     {"hold PATH SECONDS", "presses an object for a while", hold},
     {"pinch FACTOR", "spreads two fingers (above 1) or closes them", pinch},
+    {"wheel X Y NOTCHES", "turns the mouse wheel there, away from the player for positive notches", wheel},
     {"type TEXT", "types into the focused input field", type},
     {"back", "presses the back key", back},
 };

@@ -64,8 +64,10 @@ void Painter::glyphs(const TextLayout& layout, Vec2 origin, Color color, float o
             const Vec2 texel = glm::mix(glyph.box.min, glyph.box.max, Vec2(x, y));
             const float height = texel.y / size + font::descent;
             const Color own = ownColors ? blend(placed.bottom, placed.top, height) : Color{.a = placed.top.a};
+            // A tagged run keeps its colour on any text, and fades with it.
+            const Color tint = placed.tagged && ownColors ? Color{.a = color.a} : color;
             return DrawList::Point{pen + right * texel.x + up * texel.y,
-                                   glm::mix(glyph.uv.min, glyph.uv.max, Vec2(x, 1 - y)), packed(own * color)};
+                                   glm::mix(glyph.uv.min, glyph.uv.max, Vec2(x, 1 - y)), packed(own * tint)};
         };
         list_.addQuad({glyph.page, 0, false}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }

@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/render/text/Font.h"
@@ -36,12 +38,46 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return isBlank(before) || before >= firstWide || after >= firstWide;
 }
 
+constexpr std::string_view openTag = "<color=#", closeTag = "</color>";
+
+std::optional<unsigned> hexDigits(std::string_view digits) {
+    unsigned value = 0;
+    for (const char digit : digits) {
+        const int nibble = digit >= '0' && digit <= '9'   ? digit - '0'
+                           : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                           : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
+                                                          : -1;
+        if (nibble < 0) return std::nullopt;
+        value = value << 4 | static_cast<unsigned>(nibble);
+    }
+    return value;
+}
+
+/// The colour of a tag `<color=#rrggbb>` or `<color=#rrggbbaa>` at the start of `text`, and the tag's length.
+std::optional<std::pair<Color, std::size_t>> readOpenTag(std::string_view text) {
+    if (!text.starts_with(openTag)) return std::nullopt;
+    const std::size_t end = text.find('>', openTag.size());
+    if (end == text.npos) return std::nullopt;
+    const std::string_view digits = text.substr(openTag.size(), end - openTag.size());
+    const auto value = digits.size() == 6 || digits.size() == 8 ? hexDigits(digits) : std::nullopt;
+    if (!value) return std::nullopt;
+    const Color color = digits.size() == 6 ? Color::hex(*value)
+                                           : Color::bytes(static_cast<int>(*value >> 24), (*value >> 16) & 255,
+                                                          (*value >> 8) & 255, static_cast<int>(*value & 255));
+    return std::pair{color, end + 1};
+}
+
 class Typesetter {
 public:
     explicit Typesetter(const TextStyle& style) : style_(style) { layout_.fontSize = style.fontSize; }
 
-    void add(char32_t code, int offset) {
-        paragraph_.push_back({.code = code, .offset = offset, .advance = font::advance(code) * style_.fontSize});
+    void add(char32_t code, int offset, const std::optional<Color>& tag) {
+        PlacedGlyph glyph{.code = code, .offset = offset, .advance = font::advance(code) * style_.fontSize};
+        if (tag) {
+            glyph.top = glyph.bottom = *tag;
+            glyph.tagged = true;
+        }
+        paragraph_.push_back(glyph);
     }
 
     void endParagraph() {
@@ -105,15 +141,79 @@ private:
 
 TextLayout layOutText(std::string_view text, const TextStyle& style) {
     Typesetter typesetter(style);
+    std::vector<Color> tags;
     for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == '<') {
+            if (const auto tag = readOpenTag(text.substr(at))) {
+                tags.push_back(tag->first);
+                at += tag->second;
+                continue;
+            }
+            if (!tags.empty() && text.substr(at).starts_with(closeTag)) {
+                tags.pop_back();
+                at += closeTag.size();
+                continue;
+            }
+        }
         const int offset = static_cast<int>(at);
         const char32_t code = decode(text, at);
         if (code == '\r' && text.substr(at).starts_with('\n')) continue;
         if (code == '\n' || code == '\r')
             typesetter.endParagraph();
         else
-            typesetter.add(code == '\t' ? U' ' : code, offset);
+            typesetter.add(code == '\t' ? U' ' : code, offset,
+                           tags.empty() ? std::nullopt : std::optional<Color>(tags.back()));
     }
     typesetter.endParagraph();
     return typesetter.take();
+}
+
+std::string breakIntoLines(std::string_view text, int count) {
+    struct Character {
+        char32_t code;
+        std::size_t offset;
+    };
+    std::vector<Character> characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t offset = at;
+        characters.push_back({decode(text, at), offset});
+    }
+    const auto offsetOf = [&](std::size_t index) {
+        return index < characters.size() ? characters[index].offset : text.size();
+    };
+    const auto isLineBreak = [&](std::size_t index) {
+        return characters[index].code == '\n' || characters[index].code == '\r';
+    };
+    const auto mayBreakAt = [&](std::size_t index) {
+        return mayBreakBetween(characters[index - 1].code, characters[index].code);
+    };
+
+    std::string lines;
+    const std::size_t most = static_cast<std::size_t>(std::max(count, 1));
+    for (std::size_t start = 0, taken = 0; start < characters.size(); start = taken) {
+        std::size_t end = start;
+        while (end < characters.size() && end - start < most && !isLineBreak(end)) ++end;
+        if (end < characters.size() && !isLineBreak(end)) {
+            std::size_t wrap = end;
+            while (wrap > start + 1 && !mayBreakAt(wrap)) --wrap;
+            if (mayBreakAt(wrap))
+                end = wrap;
+            else
+                while (end < characters.size() && !isLineBreak(end) && !mayBreakAt(end)) ++end;
+        }
+        lines.append(text.substr(offsetOf(start), offsetOf(end) - offsetOf(start)));
+        taken = end;
+        if (taken < characters.size() && isLineBreak(taken)) {
+            // A break of the text's own, "\r\n" or one of the two alone, is copied as it stands.
+            const std::size_t after = taken +
+                                      (characters[taken].code == '\r' && taken + 1 < characters.size() &&
+                                       characters[taken + 1].code == '\n') +
+                                      1;
+            lines.append(text.substr(offsetOf(taken), offsetOf(after) - offsetOf(taken)));
+            taken = after;
+        } else if (taken < characters.size()) {
+            lines += "\r\n";
+        }
+    }
+    return lines;
 }

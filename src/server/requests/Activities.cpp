@@ -1,0 +1,80 @@
+// The activity list, and the details of an activity, which each type answers in a file of its own.
+#include "server/requests/Activities.h"
+
+#include <ctime>
+#include <map>
+
+namespace server {
+namespace {
+
+constexpr std::array timeKeys = {"start_time", "end_time", "effective_start_time", "effective_end_time"};
+
+std::map<int, ActivityDetails::Handler>& detailsByType() {
+    static std::map<int, ActivityDetails::Handler> all;
+    return all;
+}
+
+std::string timeText(const Request& request, const Json& value) {
+    if (!value.is_number()) return value.is_string() ? value.get<std::string>() : "";
+    std::time_t now = static_cast<std::time_t>(request.now / 1000);
+    std::tm midnight{};
+    localtime_r(&now, &midnight);
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;
+    const auto seconds =
+        static_cast<std::int64_t>(std::mktime(&midnight)) + static_cast<std::int64_t>(value.get<double>() * 86400);
+    return dateTimeText(seconds * 1000);
+}
+
+Json withTimeTexts(const Request& request, Json entry) {
+    for (const char* key : timeKeys)
+        if (entry.contains(key)) entry[key] = timeText(request, entry[key]);
+    return entry;
+}
+
+Json activityList(const Request& request) {
+    request.account();
+    return success({{"Date", dateTimeText(request.now)}, {"Data", activities(request)}});
+}
+
+Json activityDetails(const Request& request) {
+    const auto entry = activityWith(request, request.number("activityid"));
+    if (!entry) return reply(Code::NoData);
+    const auto handler = detailsByType().find((*entry).value("activty_type", 0));
+    if (handler == detailsByType().end()) return reply(Code::NoData);
+    return handler->second(request, *entry);
+}
+
+const Route list("load", 11, activityList);
+const Route details("load", 10, activityDetails);
+
+}  // namespace
+
+std::vector<Json> activities(const Request& request) {
+    std::vector<Json> all;
+    const Json families = request.data.value("activities", Json::object());
+    for (const Json& entries : families)
+        for (const Json& entry : entries) all.push_back(withTimeTexts(request, entry));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Json& a, const Json& b) { return a.value("id", 0) < b.value("id", 0); });
+    return all;
+}
+
+std::optional<Json> activityWith(const Request& request, std::int64_t id) {
+    for (Json& entry : activities(request))
+        if (entry.value("id", 0) == id) return std::move(entry);
+    return std::nullopt;
+}
+
+bool isPlayable(const Request& request, const Json& entry) {
+    const std::string now = dateTimeText(request.now);
+    const std::string start = entry.value("effective_start_time", ""), end = entry.value("effective_end_time", "");
+    // Texts of one fixed form compare as their dates do.
+    return start.size() == now.size() && end.size() == now.size() && start <= now && now <= end;
+}
+
+ActivityDetails::ActivityDetails(int type, Handler handler) {
+    detailsByType()[type] = handler;
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+// The code giveaway: one made-up code for each account and activity, from a stock of "codes" (default 1000).
+#include "server/requests/Activities.h"
+
+namespace server {
+namespace {
+
+constexpr int codeGiftType = 11;
+constexpr int defaultStock = 1000;
+
+const Tables tables(R"(
+    CREATE TABLE IF NOT EXISTS gift_codes (account INTEGER, activity INTEGER, code TEXT,
+        PRIMARY KEY (account, activity)) WITHOUT ROWID;
+)");
+
+std::string madeUpCode() {
+    return "GXJY-" + randomToken().substr(0, 10);
+}
+
+Json handOutCode(const Request& request) {
+    const std::int64_t account = request.account();
+    const std::int64_t activity = request.number("Activityid");
+    const auto entry = activityWith(request, activity);
+    if (!entry || entry->value("activty_type", 0) != codeGiftType || !isPlayable(request, *entry))
+        return reply(Code::Refused);
+    const auto answer = [&](const std::string& code) {
+        return success({{"Data", code}, {"Activityid", std::to_string(activity)}});
+    };
+    if (const auto held =
+            request.db.first("SELECT code FROM gift_codes WHERE account = ? AND activity = ?", account, activity))
+        return answer(held->text("code"));
+    const auto given = request.db.first("SELECT COUNT(*) AS n FROM gift_codes WHERE activity = ?", activity);
+    if (given->number("n") >= entry->value("codes", defaultStock)) return reply(Code::NoData);
+    const std::string code = madeUpCode();
+    request.db.change("INSERT INTO gift_codes VALUES (?, ?, ?)", account, activity, code);
+    return answer(code);
+}
+
+const Route route("codegift", handOutCode);
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "server/ServerFixture.h"
+
+namespace {
+
+class Activities : public ServerFixture {
+protected:
+    Json list(const std::string& token) { return post("load", {{"Token", token}, {"datatype", 11}}); }
+    Json code(const std::string& token, const std::string& activity) {
+        return post("codegift", {{"Token", token}, {"Activityid", activity}});
+    }
+};
+
+TEST_F(Activities, TheListComesByIdWithItsTimesCountedFromToday) {
+    restart(R"({"activities": {"events": null,
+        "later": [{"id": 40, "activty_type": 4, "titile": "群", "start_time": -1, "end_time": 0.5,
+                   "effective_start_time": "soon", "effective_end_time": 2}],
+        "centre": [{"id": 7, "activty_type": 11, "titile": "码", "start_time": 0, "end_time": 30,
+                    "effective_start_time": -1, "effective_end_time": 30}]}})");
+    const Json reply = list(login());
+    EXPECT_EQ(errorOf(reply), 0);
+    EXPECT_EQ(reply["Date"].text(), "2027-01-04 09:00:00");
+    ASSERT_EQ(reply["Data"].items().size(), 2);
+    const Json& first = reply["Data"][0];
+    const Json& second = reply["Data"][1];
+    EXPECT_EQ(first["id"].integer(), 7);
+    EXPECT_EQ(first["start_time"].text(), "2027-01-04 00:00:00");
+    EXPECT_EQ(first["effective_start_time"].text(), "2027-01-03 00:00:00");
+    EXPECT_EQ(second["end_time"].text(), "2027-01-04 12:00:00");
+    EXPECT_EQ(second["effective_start_time"].text(), "soon");
+    EXPECT_EQ(second["titile"].text(), "群");
+    EXPECT_EQ(errorOf(list("nobody")), 6);
+}
+
+TEST_F(Activities, AGiveawayHandsEachAccountOneCodeUntilTheStockIsGone) {
+    restart(R"({"activities": {"centre": [
+        {"id": 7, "activty_type": 11, "codes": 1, "start_time": -1, "end_time": 30,
+         "effective_start_time": -1, "effective_end_time": 30},
+        {"id": 8, "activty_type": 11, "start_time": -1, "end_time": 30,
+         "effective_start_time": 1, "effective_end_time": 30},
+        {"id": 9, "activty_type": 4, "start_time": -1, "end_time": 30,
+         "effective_start_time": -1, "effective_end_time": 30}]}})");
+    const std::string alice = login("alice");
+    const Json first = code(alice, "7");
+    EXPECT_EQ(errorOf(first), 0);
+    EXPECT_EQ(first["Activityid"].text(), "7");
+    EXPECT_THAT(first["Data"].printed(), testing::StartsWith("GXJY-"));
+    EXPECT_EQ(code(alice, "7")["Data"].printed(), first["Data"].printed());
+    EXPECT_EQ(errorOf(code(login("bob"), "7")), 8);
+
+    for (const char* refused : {"8", "9", "10", "seven", ""}) EXPECT_EQ(errorOf(code(alice, refused)), 3) << refused;
+    EXPECT_EQ(errorOf(code("nobody", "7")), 6);
+}
+
+TEST_F(Activities, DetailsOfATypeNobodyServesAreNoData) {
+    const std::string token = login();
+    EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 10}, {"activityid", 11}})), 8);
+    EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 10}, {"activityid", 12345}})), 8);
+}
+
+}  // namespace
