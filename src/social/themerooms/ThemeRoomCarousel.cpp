@@ -28,6 +28,7 @@
 COMPONENT(ThemeRoomCarousel) {
     FIELD(titlPre);
     FIELD(levelStarPre);
+    FIELD(huodonghelp);
     HANDLER(ChangeZhuTiLeft);
     HANDLER(ChangeZhuTiRight);
     HANDLER(GoZhuTiWuLock);

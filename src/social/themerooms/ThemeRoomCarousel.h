@@ -14,6 +14,8 @@ class ThemeRoomCarousel : public Component {
 public:
     /// The tile of the name strip and one star of a level piece.
     Ref<Object> titlPre, levelStarPre;
+    /// The activities' shared help pop-up.
+    Ref<Object> huodonghelp;
 
     /// The offer shown, in `ThemeRoomData::_wuinfo`; it outlives the scene.
     static inline int zhuTiWuIndex = 0;

@@ -2,29 +2,51 @@
 
 #include "engine/base/Pending.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/records/ActivityRecords.h"
+#include "home/CameraMovement.h"
+#include "platform/DataBaseLoad.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 
 namespace ThemeRoomHelp {
+namespace {
 
-std::string contentOf(int /*activityId*/) {
-    PENDING("DataBaseLoad.ActivityList");  // the Content of the last type-15 entry with that id
-    return {};
+constexpr int themeRoomType = 15;
+
+Ref<Object> helpPanel() {
+    return inScene<ThemeRoomCarousel>().huodonghelp;
+}
+
+}  // namespace
+
+std::string contentOf(int activityId) {
+    std::string content;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (act.ActivityType == themeRoomType && act.id == activityId) content = act.Content;
+    return content;
 }
 
 std::string lastDispatchedContent() {
-    PENDING("Protocal.actpintu");  // its Content
-    return {};
+    return Protocal::actpintu.Content;
 }
 
 void startCountDown(const Ref<Object>& /*label*/, DateTime /*end*/) {
     PENDING("ZhuTiWuCountDown");  // type 1, ending at `end`
 }
 
-void open(const std::string& /*text*/, std::function<void()> /*back*/) {
-    PENDING("CameraMovement.huodonghelp");  // its text, and "MailBack/Quit" bound to `back`
+void open(const std::string& text, std::function<void()> back) {
+    const Ref<Object> help = helpPanel();
+    help->at<Text>("Text")->text = text;
+    home().TanChuKuangOpenAnim(help);
+    Event<>& onQuit = help->at<Button>("Close")->onClick;
+    onQuit.removeAllListeners();
+    onQuit.addListener(std::move(back));
 }
 
 void close() {
-    PENDING("CameraMovement.huodonghelp");  // hidden
+    helpPanel()->setActive(false);
 }
 
 }  // namespace ThemeRoomHelp
