@@ -106,6 +106,8 @@ std::shared_ptr<ActivityZhuTiWuInfo> readOffer(const Json& entry, const Json& re
     return offer;
 }
 
+}  // namespace
+
 void OnGetActivityPintu(const Json& kv) {
     if (!succeeded(kv)) return;
     const Json& data = kv["Data"];
@@ -119,11 +121,14 @@ void OnGetActivityPintu(const Json& kv) {
     ThemeRoomScreens::offersArrived();
 }
 
+namespace {
+
 /// Adds up the counts of equal ids, in the order in which the ids first come. An item that is not "id_count" is left
 /// out, with a warning; the rest is granted all the same.
 std::string mergeRewards(const std::string& propData) {
     List<std::pair<std::string, int>> merged;
     for (const std::string& item : split(propData, ',')) {
+        if (item.empty()) continue;
         const List<std::string> fields = split(item, '_');
         const auto count = fields.size() >= 2 ? tryParseInt(fields[1]) : std::nullopt;
         if (fields[0].empty() || !count) {
@@ -141,6 +146,8 @@ std::string mergeRewards(const std::string& propData) {
     return join(items, ",");
 }
 
+}  // namespace
+
 void OnGetActivityPintuReward(const Json& kv) {
     claimingRewards = false;
     if (!succeeded(kv)) {
@@ -153,6 +160,8 @@ void OnGetActivityPintuReward(const Json& kv) {
     }
     if (!CameraMovement::PintuCanReward && CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(-1);
 }
+
+namespace {
 
 struct PendingLevel {
     std::shared_ptr<Plat> map;

@@ -6,6 +6,7 @@
 
 #include "levelmap/MapInfo.h"
 
+class Json;
 struct Plat;
 
 // The theme rooms (zhutiwu) and their jigsaw (pintu) levels. The server decides every play, pass and prize; each
@@ -18,8 +19,13 @@ inline int pintulevel = 0;
 
 /// Fetches the offers of the type-15 entries `Activity_id` ("1501,1502") into `ThemeRoomData::_wuinfo`.
 void GetActivityPintu(const std::string& Activity_id);
+/// The handler of that reply: an offer that cannot be read whole, names a skin without a room-skin row or a level
+/// outside the jigsaw set is left out, with a warning.
+void OnGetActivityPintu(const Json& kv);
 /// Claims the rewards of every passed level of every offer that has not had them, and shows them.
 void GetActivityPintuReward();
+/// The handler of that reply, null for none: grants the goods in any scene, equal ids added up.
+void OnGetActivityPintuReward(const Json& kv);
 
 /// Asks for a play of `map`, a row of the jigsaw set, for the current offer, and starts the level when the server
 /// grants it. `onRefused` runs for every other outcome, a lost reply included.
