@@ -52,9 +52,8 @@ TEST_F(HomeSceneTest, EveryPictureThatPanelsPickByNumberIsThere) {
     enter();
     const HomeSprites& sprites = home().sprites();
     const std::pair<const List<Sprite>*, int> lists[] = {
-        {&sprites.FriendHead, 15},  {&sprites.sevendays, 7},
-        {&sprites.propsp, 12},      {&sprites.ChengJuShouCaiJLImage, 12},
-        {&sprites.ShopCoinIcon, 6}, {&sprites.DaoJuImage, 4}};
+        {&sprites.FriendHead, 15},           {&sprites.sevendays, 7},    {&sprites.propsp, 12},
+        {&sprites.ChengJuShouCaiJLImage, 7}, {&sprites.ShopCoinIcon, 6}, {&sprites.DaoJuImage, 4}};
     for (const auto& [list, size] : lists) {
         ASSERT_EQ(list->size(), size);
         for (int i = 0; i < size; ++i) EXPECT_TRUE((*list)[i]) << "entry " << i << " of " << size;

@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/milestones/AfterWinTrack.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
@@ -164,6 +165,10 @@ void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, boo
     NativeAd::ShowNativeAd(*frame);
 }
 
+void RewardPopup::showGranted(const RewardConfig& reward, RewardSource type) {
+    show(Rewards::items(reward), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
+}
+
 void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
     Proplist.clear();
     for (const Ref<Object>& page : pages)
@@ -222,6 +227,7 @@ void RewardPopup::CloseGetProp() {
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
     getProp->setActive(false);
+    if (!atHome()) Timer::timer->afterWinTrack().CloseGetPropShowLCB();
 }
 
 void RewardPopup::flyCellsToCounters() {
