@@ -76,26 +76,26 @@ void JigsawChances::hide() {
 void JigsawChances::PinTuIncchanceClose() {
     sounds().Click();
     Func::PlayAnim(at("Close"), "Button5-11");
+    leave();
+    inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
+}
+
+void JigsawChances::leave() {
     hide();
     home().TanChuangCunZai = false;
     home().Pause_UI->setActive(false);
-    inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
 }
 
 void JigsawChances::ClosePintuChanceInc() {
     sounds().Click();
-    hide();
-    home().TanChuangCunZai = false;
-    home().Pause_UI->setActive(false);
+    leave();
     inScene<JigsawPopUp>().PinTuTanChu();
 }
 
 void JigsawChances::JinBbiBuyChance() {
     sounds().Click();
     if (DataLoader::player.soap < Protocal::chanceCoins) {
-        hide();
-        home().TanChuangCunZai = false;
-        home().Pause_UI->setActive(false);
+        leave();
         home().UIClickTime = 0;
         return home().store().ShowStore();
     }
@@ -105,9 +105,7 @@ void JigsawChances::JinBbiBuyChance() {
 void JigsawChances::EnergyGetPintuChance() {
     sounds().Click();
     if (DataLoader::player.energy < Protocal::chanceEnergy) {
-        hide();
-        home().TanChuangCunZai = false;
-        home().Pause_UI->setActive(false);
+        leave();
         return home().refill().RefillShow();
     }
     Protocal::JinbiActivityPintu(Protocal::ChancePrice::Energy);

@@ -25,5 +25,7 @@ public:
     void hide();
 
 private:
+    /// Hides the panel and its backdrop, and frees the slot.
+    void leave();
     void share(int flag);
 };

@@ -124,17 +124,8 @@ void JigsawPopUp::ClickGotoPintuMap(int i) {
     const auto offer = ThemeRoomData::ZhuTiWuing;
     // Piece i + 1 stands for the offer's level at that place.
     const auto level = offer && offer->Level.hasIndex(i) ? tryParseInt(offer->Level[i]) : std::nullopt;
-    if (!level || !DataLoader::MyPintuMap.hasIndex(*level - 1))
-        return logs::warn("jigsaw piece {} has no level to play", i + 1);
-    const Plat& row = *DataLoader::MyPintuMap[*level - 1];
-    PituPlat = std::make_shared<Plat>();
-    PituPlat->Level = *level;
-    PituPlat->Name = toText(*level);
-    PituPlat->Is_Prop = row.Is_Prop;
-    PituPlat->TargetInfo = row.TargetInfo;
-    PituPlat->RuleList = row.RuleList;
-    PituPlat->SceneList = row.SceneList;
-    PituPlat->Scene = Plat::jigsawSet;
+    PituPlat = level ? jigsawLevel(*level) : nullptr;
+    if (!PituPlat) return logs::warn("jigsaw piece {} has no level to play", i + 1);
     CameraMovement::is_pintu = true;
     home().popUp().PopUpShow(PituPlat, false);
 }

@@ -307,17 +307,8 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
     if (!offer) return;
     CameraMovement& scene = home();
     CloseZhuTiWu();
-    if (!DataLoader::MyPintuMap.hasIndex(offer->LevelID - 1))
-        return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
-    const Plat& row = *DataLoader::MyPintuMap[offer->LevelID - 1];
-    auto level = std::make_shared<Plat>();
-    level->Level = offer->LevelID;
-    level->Name = toText(offer->LevelID);
-    level->Is_Prop = row.Is_Prop;
-    level->TargetInfo = row.TargetInfo;
-    level->RuleList = row.RuleList;
-    level->SceneList = row.SceneList;
-    level->Scene = Plat::jigsawSet;
+    const std::shared_ptr<Plat> level = jigsawLevel(offer->LevelID);
+    if (!level) return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
     CameraMovement::is_pintu = true;
     sounds().Click();
     if (offer->Chance == 0) return inScene<JigsawChances>().PintuNoChance();

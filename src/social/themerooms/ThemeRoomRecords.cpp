@@ -50,6 +50,20 @@ void ThemeRoomData::mirrorCurrentOffer() {
     _Pintureward = PintuReward{offer.Reward};
 }
 
+std::shared_ptr<Plat> jigsawLevel(int level) {
+    if (!GameTables::MyPintuMap.hasIndex(level - 1)) return nullptr;
+    const Plat& row = *GameTables::MyPintuMap[level - 1];
+    auto record = std::make_shared<Plat>();
+    record->Level = level;
+    record->Name = toText(level);
+    record->Is_Prop = row.Is_Prop;
+    record->TargetInfo = row.TargetInfo;
+    record->RuleList = row.RuleList;
+    record->SceneList = row.SceneList;
+    record->Scene = Plat::jigsawSet;
+    return record;
+}
+
 const RoomSkin* findRoomSkin(int id) {
     const List<RoomSkin>& skins = GameTables::MyRoomSkinInfo;
     const int row = skins.indexIf([id](const RoomSkin& skin) { return skin.id == id; });

@@ -7,6 +7,7 @@
 #include "engine/base/List.h"
 #include "engine/time/DateTime.h"
 
+struct Plat;
 struct RoomSkin;
 
 /// ZhuTiWu: one theme-room offer of the server. Its nine jigsaw levels earn the room skin `SkinID`, which can also be
@@ -84,3 +85,5 @@ struct ThemeRoomData {
 
 /// The room-skin row of that id; null when the table has none.
 const RoomSkin* findRoomSkin(int id);
+/// A new record of row `level`, from 1, of the jigsaw set, for the level pop-up; null when the set has none.
+std::shared_ptr<Plat> jigsawLevel(int level);
