@@ -19,6 +19,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
+#include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -106,7 +107,8 @@ void CameraMovement::onStart() {
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();
-    PENDING("Protocal.LoadUserMail");  // then GetMessages
+    PENDING("Protocal.LoadUserMail");  // first: the social button's red dot counts the unread mails too
+    Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }
 
