@@ -26,7 +26,8 @@ Json state(const char* code, Json fields = Json::object()) {
 }
 
 bool isPhoneNumber(const std::string& text) {
-    return text.size() == phoneDigits && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return text.size() == phoneDigits &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string newCode(const Request& request) {
@@ -59,13 +60,15 @@ Json sendCode(const Request& request) {
 /// A code is taken once, within its lifetime; five wrong ones void it.
 Json checkCode(const Request& request) {
     const std::string phone = request.text("username");
-    const auto sent = request.db.first("SELECT code, sent, misses FROM sms_codes WHERE phone = ? AND code != ''", phone);
+    const auto sent =
+        request.db.first("SELECT code, sent, misses FROM sms_codes WHERE phone = ? AND code != ''", phone);
     if (!sent || request.now - sent->number("sent") >= codeLifetime) return state("03");
     if (sent->text("code") != request.text("vcode")) {
         const bool voided = sent->number("misses") + 1 >= allowedMisses;
-        request.db.change("UPDATE sms_codes SET misses = misses + 1, code = CASE WHEN ? THEN '' ELSE code END "
-                          "WHERE phone = ?",
-                          static_cast<std::int64_t>(voided), phone);
+        request.db.change(
+            "UPDATE sms_codes SET misses = misses + 1, code = CASE WHEN ? THEN '' ELSE code END "
+            "WHERE phone = ?",
+            static_cast<std::int64_t>(voided), phone);
         return state("03");
     }
     request.db.change("UPDATE sms_codes SET code = '', verified = ? WHERE phone = ?", request.now, phone);

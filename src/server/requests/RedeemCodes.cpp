@@ -7,7 +7,8 @@
 namespace server {
 namespace {
 
-const Tables tables("CREATE TABLE IF NOT EXISTS redeemed_codes (code TEXT, account INTEGER, PRIMARY KEY (code, account))");
+const Tables tables(
+    "CREATE TABLE IF NOT EXISTS redeemed_codes (code TEXT, account INTEGER, PRIMARY KEY (code, account))");
 
 Json refusal(const char* why) {
     return {{"Error", why}};

@@ -38,6 +38,9 @@ COMPONENT(SocialPanel) {
     HANDLER(SocialBtnClose);
     HANDLER(ShareWebPage);
     HANDLER(ShareWebPageFirend);
+    HANDLER(ShareText);
+    HANDLER(ShareImage);
+    HANDLER(CopyUserId);
 }
 
 namespace {
@@ -289,4 +292,16 @@ void SocialPanel::ShareWebPage() {
 
 void SocialPanel::ShareWebPageFirend() {
     share(0);
+}
+
+void SocialPanel::ShareText() {
+    VelloqSDkCtrl::ShareText("测试分享文字！！！", 1);
+}
+
+void SocialPanel::ShareImage() {
+    VelloqSDkCtrl::ShareImage("icon", 0);
+}
+
+void SocialPanel::CopyUserId() {
+    if (!DataBaseLoad::iClientId.empty()) VelloqSDkCtrl::CopyText(DataBaseLoad::iClientId);
 }
