@@ -17,6 +17,7 @@
 #include "home/guides/OpeningComic.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/Map.h"
+#include "net/activity/ActivityStart.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
@@ -150,7 +151,7 @@ void DataLoader::showWorld() {
     if (secondTaskIsDue) TimeMgr::Wait(1, [] { home().taskPanel().ShowMissiomUI(); });
     MapGuideCtrl::_guide->CheckGuide();
     enableclick = true;
-    PENDING("DataLoader.SetActivityInfo");
+    Protocal::SetActivityInfo();
 }
 
 void DataLoader::SetMap() {

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -98,7 +99,9 @@ void CameraMovement::onStart() {
     MapBtn->require<Animator>()->setBool("hongdian", true);
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulidenglu"), then CheckMengxinHongdian
     activityIcons().CheckJiFenHongDian();
-    PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    achievements().CheckChengJuShouTips();
+    achievements().CheckStarState();
+    PENDING("CameraMovement.CheckDailyAward");
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();

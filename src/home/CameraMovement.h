@@ -12,6 +12,8 @@ class CanvasGroup;
 class GestureScrollRect;
 class Text;
 
+class AchievementsPanel;
+
 class ActivityIcons;
 class BottomBar;
 class DailyQueue;
@@ -41,6 +43,8 @@ class GiftBags;
 class MonthCard;
 class RewardPopup;
 class StorePanel;
+
+class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
 /// It is disabled until the scene is built, and while something that stops the home world is open.
@@ -136,6 +140,9 @@ public:
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
 
+    // daily/
+    HANDS_OUT(AchievementsPanel, achievements);
+
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);
     HANDS_OUT(BottomBar, bottomBar);
@@ -170,6 +177,9 @@ public:
     HANDS_OUT(MonthCard, monthCard);
     HANDS_OUT(RewardPopup, rewards);
     HANDS_OUT(StorePanel, store);
+
+    // events/
+    HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();
 

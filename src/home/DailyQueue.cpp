@@ -6,6 +6,8 @@
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
@@ -162,8 +164,11 @@ DailyQueue::Outcome DailyQueue::offerOutcome() {
 }
 
 DailyQueue::Outcome DailyQueue::lottery() {
-    PENDING("CameraMovement.OpenChouJiangPanel");  // once its record is there; choujianglevel, CHOUJIANGTANCHU
-    return Outcome::Done;
+    if (!Lottery::_chouJiangActivity) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::choujianglevel) || !isDueToday(SaveKeys::CHOUJIANGTANCHU))
+        return Outcome::Done;
+    inScene<LotteryPanel>().OpenChouJiangPanel(0);
+    return Outcome::Opened;
 }
 
 DailyQueue::Outcome DailyQueue::comeback() {

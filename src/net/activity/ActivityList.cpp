@@ -8,6 +8,7 @@
 #include "engine/http/Json.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "net/activity/ActivityStart.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/offers/GiftColumn.h"
@@ -114,8 +115,8 @@ void OnActivity(const Json& kv) {
     }
     const bool read = succeeded(kv) && readList(kv);
     PENDING("ActivityCentre.actbtn");  // if set: open the centre on its first tab in a live home scene, else clear it
-    static_cast<void>(read);
     is_ActivityInfoGet = true;
+    if (read) SetActivityInfo();
 }
 
 }  // namespace Protocal

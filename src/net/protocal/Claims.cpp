@@ -4,10 +4,13 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -99,13 +102,20 @@ void UploadDailySign(const std::string& day, const std::string& data, int SignDa
     });
 }
 
-void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va) {
-    claim(Claim::Achievement, data, {"achievename", achievename}, [va](const Json& kv) {
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va, int roomId,
+                       int firstTier, std::function<void()> settled) {
+    const http::Form form = {{"Token", token()},
+                             {"datatype", static_cast<int>(Claim::Achievement)},
+                             {"Info", data},
+                             {"achievename", achievename}};
+    requestOrNull(URL_SAVE, form, [va, roomId, firstTier, settled](const Json& kv) {
+        settled();
         if (!succeeded(kv) || va.Reward.empty()) return;
+        // The pop-up saves the record with the claim in it.
         ++DataLoader::player.Achievement;
         RewardPopup::give(va, RewardSource::MailOrAchievement);
-        PENDING("Protocal.UploadJieSuoShouCai");  // with the room and reward index that held when the claim was sent
-        if (atHome()) PENDING("CameraMovement.CheckStarState");
+        UploadJieSuoShouCai(roomId, firstTier);
+        if (atHome()) home().achievements().CheckStarState();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/tables/RewardTables.h"
@@ -17,7 +18,10 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId);
 void UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va);
 /// `SignDay` counts from 1.
 void UploadDailySign(const std::string& day, const std::string& data, int SignDay);
-void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va);
+/// Claims a region of furniture. Its yes also starts the room's first harvest, of tier `firstTier`. `settled` runs on
+/// every outcome, a lost reply included.
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va, int roomId,
+                       int firstTier, std::function<void()> settled);
 /// Fetches the museum's daily missions.
 void GetDailyTask();
 /// Gengxin: the reward for having installed this version, if the server has one.

@@ -4,7 +4,9 @@
 #include "core/player/PLayerInfo.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Lottery.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -30,7 +32,7 @@ void payMainLevel(Player& player, const Plat& level) {
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
     PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
     PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
-    PENDING("Protocal.PassLevelActivityChouJiang");
+    if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 
 void unlockAfter(Player& player, const Plat& level) {
