@@ -1,6 +1,7 @@
 #include "social/account/NameDialog.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Pending.h"
@@ -32,12 +33,6 @@ constexpr float stepSeconds = 0.2f;
 /// A nickname that still holds this has never been chosen.
 constexpr const char* unchosen = "Player";
 
-void bind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
-
 }  // namespace
 
 void NameDialog::showSettings(bool shown) {
@@ -52,12 +47,12 @@ void NameDialog::ChangePlayerNameOpen() {
         cell->name = toText(i);
         cell->setActive(true);
         cell->at<Image>("Por")->sprite = Avatars::FriendHead(i);
-        bind(cell->at("Por"), [this, cell] { select(cell); });
+        rebind(cell->at("Por"), [this, cell] { select(cell); });
     }
     if (const Ref<Object> current = headgroup->find(toText(DataLoader::player.Head)))
         current->at("PitchOn")->setActive(true);
-    bind(at("Back/okchange"), [this] { confirm(); });
-    bind(at("Back/nochange"), [this] { cancel(); });
+    rebind(at("Back/okchange"), [this] { confirm(); });
+    rebind(at("Back/nochange"), [this] { cancel(); });
     TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
         if (!self) return;
         self->showSettings(false);
