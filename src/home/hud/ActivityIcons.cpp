@@ -9,6 +9,7 @@
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
+#include "social/invite/InvitationPanel.h"
 
 COMPONENT(ActivityIcons) {
     FIELD(activityhongdiantishi);
@@ -32,7 +33,7 @@ const ActivityIcon icons[] = {
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
-    {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
+    {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
 

@@ -78,7 +78,8 @@ void NameDialog::select(const Ref<Object>& cell) {
 
 void NameDialog::confirm() {
     home().ClickSound();
-    const std::string text = utf16Substring(trim(nameField->text), 0, nameCharacters);
+    std::string text = trim(nameField->text);
+    if (utf16Length(text) > nameCharacters) text = utf16Substring(text, 0, nameCharacters);
     if (text.empty()) {
         hint->text = "请输入名字";
         return;
