@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -136,8 +137,11 @@ DailyQueue::Outcome DailyQueue::signIn() {
     if (!std::exchange(Is_gettime, true)) Protocal::LoadServerdatetime();
     if (!std::exchange(home().gettime, false)) return Outcome::NotYet;
     Protocal::IsLogin = false;
-    if (nextSignDay(DataLoader::player.DailySign, home().dt)) PENDING("CameraMovement.SignInOpen");  // (that day)
-    return Outcome::Done;
+    const std::optional<int> day = nextSignDay(DataLoader::player.DailySign, home().dt);
+    if (!day) return Outcome::Done;
+    SevenDaySignIn& panel = home().signIn();
+    panel.SignInOpen(*day);
+    return panel.SignInObj->active() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::timeLimitedBag() {
