@@ -135,7 +135,6 @@ void CameraMovement::OnUpdate() {
     const Player& player = DataLoader::player;
     inScene<ExchangeCards>().openIfDue();
     welfare().CheckMengxinHuodong();
-    PENDING("CameraMovement.GetAuthCodeCD60");
     tasks().TaskLiucheng();
     if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
         (player.Unlocklevel != firstTaskLevel || player.star > 0))

@@ -12,7 +12,13 @@ class Invitation : public Social {
 protected:
     Invitation() : Social(31, "wx-player") {}
 
-    void open() { game.run("until HuoDongIcon/laxin\ntap HuoDongIcon/laxin\nwait 1"); }
+    void open() {
+        game.waitUntil([] { return Protocal::_laXinActivity.has_value(); }, "the invitations");
+        game.wait(0.5f);
+        // Past two icons the column folds.
+        if (!game.isShown("HuoDongIcon/laxin")) game.run("tap HuoDongIcon/jiantou\nwait 0.5");
+        game.run("tap HuoDongIcon/laxin\nwait 1");
+    }
     Vec2 backSize(const std::string& chest) { return game.find("Previews/" + chest + "/back")->size(); }
 };
 

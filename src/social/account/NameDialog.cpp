@@ -4,7 +4,6 @@
 #include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "net/protocal/PointsReports.h"
 #include "platform/DataBaseLoad.h"
 #include "social/friends/Avatars.h"
 
@@ -90,9 +90,9 @@ void NameDialog::confirm() {
             for (const Ref<Object>& cell : headgroup->children())
                 if (cell->at("PitchOn")->active()) rename = cell->name;
         player.Head = Avatars::clamp(tryParseInt(rename).value_or(player.Head));
-        PENDING("Protocal.Sendjifensavetouxiang");
+        Protocal::Sendjifensavetouxiang();
         player.PlayerName = text;
-        PENDING("Protocal.Sendjifensavenicheng");
+        Protocal::Sendjifensavenicheng();
         TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
             if (!self) return;
             self->object().setActive(false);
