@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 
 COMPONENT(ActivityIcons) {
     FIELD(activityhongdiantishi);
@@ -32,7 +34,7 @@ const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
-    {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
+    {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
