@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "daily/achievements/AchievementsPanel.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
@@ -45,8 +46,9 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
-           scene.popUp().isPopup || scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
+    return scene.achievements().isOpen() || scene.comeback().isOpen() || scene.settings().isOpen() ||
+           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
+           inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -76,6 +78,7 @@ void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
     if (store_plane->active()) return store().close();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
+    if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();

@@ -24,7 +24,7 @@ enum class HarvestStep { Fetch = 1, Collect, Start, StartMany, Check, CollectNow
 List<int> roomsInFlight;
 
 bool atHome() {
-    return scenes::current() == "MapScene";
+    return scenes::current() == "MapScene" && CameraMovement::mcamera;
 }
 
 void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
@@ -31,7 +32,7 @@ void payMainLevel(Player& player, const Plat& level) {
     ++player.star;
     PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
     PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
-    PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
+    ComebackPanel::ChangeReturnMissionState(1, 1);
     if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -119,7 +120,7 @@ void SocialPanel::SocialBtnOpen() {
         landOnFriendList();
     }
     if (isGoToReturnRenWu) {
-        PENDING("CameraMovement.ComeBackClose");
+        camera.comeback().ComeBackClose();
         landOnFriendList();
     }
     TimeMgr::Wait(delay, [self = Ref(this)] {
