@@ -5,6 +5,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "daily/comeback/ComebackPanel.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -35,9 +36,9 @@ bool BoosterUse::guidedMovesRemain() {
 }
 
 void BoosterUse::countForTasks() {
-    PENDING("DataLoader.CheckDailyTask");  // (4, 1)
+    DailyTaskCounts::CheckDailyTask(4, 1);
     ComebackPanel::ChangeReturnMissionState(2, 1);
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d4")
+    PENDING("Protocal.ActivityJifen");                 // (Jifenactivityid, "d4")
 }
 
 void BoosterUse::report(const std::string& name) {

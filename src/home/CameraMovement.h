@@ -24,6 +24,10 @@ class HomeNotices;
 class HomeSettings;
 class HomeSprites;
 
+class DailyPage;
+class NewbieWelfare;
+class SevenDaySignIn;
+
 class BoosterShop;
 class BoosterSlots;
 class LevelLaunch;
@@ -154,6 +158,11 @@ public:
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
     HANDS_OUT(HomeSprites, sprites);
+
+    // daily/
+    HANDS_OUT(DailyPage, dailyPage);
+    HANDS_OUT(SevenDaySignIn, signIn);
+    HANDS_OUT(NewbieWelfare, welfare);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

@@ -98,8 +98,11 @@ TEST_F(HomeSceneTest, TheFoldedBarIsRememberedAndUnfoldsOnlyWhatItHid) {
 TEST_F(HomeSceneTest, TheActivityColumnFoldsToTwoIcons) {
     enter();
     ActivityIcons& column = home().activityIcons();
-    game.find("choujiang")->setActive(false);  // The lottery's, which the stand-in's activities show.
-    column.CheckHuoDongIconHide("choujiang");
+    // The lottery's, which the stand-in's activities show, and the newcomer's welfare.
+    for (const char* shown : {"choujiang", "mengxin"}) {
+        game.find(shown)->setActive(false);
+        column.CheckHuoDongIconHide(shown);
+    }
     for (const char* name : {"pintu", "jiuba", "unknown", "paopao"}) column.HuoDongIconOpen(name);
     column.CheckHuoDongIconHide();
     game.run("wait 0.1\nexpect jiuba\nexpect paopao\nexpect not pintu\ntap HuoDongIcon/jiantou\nexpect pintu");

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -106,7 +107,7 @@ void TaskFlow::cancelChoice() {
 }
 
 void TaskFlow::finishMission(int id, int) {
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulifinishtask")
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::tasksKey);
     task = story::task(id);
     QianzhiDuihua = false;
     TaskTeXiao = task.effect != "null";
