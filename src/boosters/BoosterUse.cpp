@@ -38,7 +38,7 @@ bool BoosterUse::guidedMovesRemain() {
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
     ComebackPanel::ChangeReturnMissionState(2, 1);
-    PENDING("Protocal.ActivityJifen");                 // (Jifenactivityid, "d4")
+    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d4")
 }
 
 void BoosterUse::report(const std::string& name) {

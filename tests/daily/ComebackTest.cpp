@@ -13,8 +13,9 @@ std::optional<HuiGuiActivity>& comeback() {
     return ActivityStatics::_huiGuiActivity;
 }
 
-/// Through the gift column's icon, unfolding the column first if need be.
+/// Through the gift column's icon, unfolding the column first if need be, unless the day's pop-up has opened it.
 void openPanel(Driver& game) {
+    if (game.isShown("Comeback/backObj")) return;
     if (!game.isShown("LibaoIcon/return")) game.run("tap LibaoIcon/jiantou\nwait 0.5");
     game.run("tap LibaoIcon/return\nwait 1");
 }
@@ -53,6 +54,7 @@ TEST(Comeback, ADayPaysOnceAndTheNextOnTheNextDay) {
     EXPECT_EQ(comeback()->SignIndex, 1);
 
     run.game.run("clock +86400\nhouse\nwait 2");
+    run.dismissPopUps();
     openPanel(run.game);
     run.game.run("expect 2//doing");
 }
