@@ -10,6 +10,7 @@
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -22,21 +23,15 @@ enum class ComebackStep { Fetch = 1, SignIn, Progress, TaskReward };
 bool signInFlight = false;
 List<int> tasksInFlight;
 
-bool atHome() {
-    return scenes::current() == "MapScene" && CameraMovement::mcamera;
-}
-
 void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {
-    http::Form form = {{"Token", token()}, {"datatype", static_cast<int>(step)}};
-    for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
-    requestOrNull(URL_ACTRETURN, form, std::move(handler));
+    postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler));
 }
 
 /// Grants what a claim's reply carries and saves it with the record, wherever the player is.
 void grant(const std::string& prop) {
     Rewards::GrantServerProps(prop);
     Rewards::save();
-    if (atHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
+    if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ void GetActivityReturn() {
         ActivityStatics::_huiGuiActivity = std::move(record);
         ComebackPanel::offered = offered;
         ComebackPanel::tanchureturn = offered;
-        if (offered && atHome()) home().comeback().showIcon();
+        if (offered && isAtHome()) home().comeback().showIcon();
     });
 }
 
@@ -88,7 +83,7 @@ bool UploadReturnSign(int id, int SignDay, std::function<void()> claimed) {
         record->SignIndex = std::max(record->SignIndex, SignDay);
         record->SignTime = wallclock::now();
         grant(GetString("Prop", kv));
-        if (atHome()) claimed();
+        if (isAtHome()) claimed();
     });
     return true;
 }
@@ -114,7 +109,7 @@ bool GetActivityReturnReward(int id, std::function<void()> claimed) {
         const std::string prop = GetString("Prop", kv);
         logs::info("comeback task {} gives {}", id, prop);
         grant(prop);
-        if (atHome()) claimed();
+        if (isAtHome()) claimed();
     });
     return true;
 }
