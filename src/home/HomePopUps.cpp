@@ -16,7 +16,9 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
+#include "social/invite/InvitationPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -48,7 +50,7 @@ bool hasPanelToClose() {
         if (panel->active()) return true;
     return scene.achievements().isOpen() || scene.comeback().isOpen() || scene.settings().isOpen() ||
            scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
-           inScene<LevelBrowser>().isOpen();
+           inScene<InvitationPanel>().isOpen() || accountDialogShows() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -91,7 +93,9 @@ void CameraMovement::CloseUI() {
     PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
+    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
+    if (accountDialogShows()) closeAccountDialog();
+    PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {
