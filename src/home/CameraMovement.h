@@ -24,6 +24,7 @@ class HomeNotices;
 class HomeSettings;
 class HomeSprites;
 
+class AdvertOffer;
 class DailyPage;
 class NewbieWelfare;
 class SevenDaySignIn;
@@ -160,6 +161,7 @@ public:
     HANDS_OUT(HomeSprites, sprites);
 
     // daily/
+    HANDS_OUT(AdvertOffer, advertOffer);
     HANDS_OUT(DailyPage, dailyPage);
     HANDS_OUT(SevenDaySignIn, signIn);
     HANDS_OUT(NewbieWelfare, welfare);
