@@ -150,7 +150,7 @@ void DataLoader::showWorld() {
     if (secondTaskIsDue) TimeMgr::Wait(1, [] { home().taskPanel().ShowMissiomUI(); });
     MapGuideCtrl::_guide->CheckGuide();
     enableclick = true;
-    PENDING("DataLoader.SetActivityInfo");
+    SetActivityInfo();
 }
 
 void DataLoader::SetMap() {

@@ -35,6 +35,8 @@ class TaskEffects;
 class TaskFlow;
 class TaskPanel;
 
+class ActivityCentre;
+
 class GiftBags;
 class MonthCard;
 class RewardPopup;
@@ -159,6 +161,9 @@ public:
     HANDS_OUT(TaskEffects, taskEffects);
     HANDS_OUT(TaskFlow, tasks);
     HANDS_OUT(TaskPanel, taskPanel);
+
+    // events/
+    HANDS_OUT(ActivityCentre, centre);
 
     // store/
     HANDS_OUT(GiftBags, giftBags);

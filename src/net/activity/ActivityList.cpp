@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/http/Json.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "net/activity/ActivityKind.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/offers/GiftColumn.h"
@@ -17,7 +19,7 @@ namespace {
 
 constexpr const char* reply = "the activity list";
 
-enum ListedApart { pointsType = 9, signInType = 10, weekCardType = 13, monthCardType = 14 };
+enum ListedApart { pointsType = 9, signInType = 10, weekCardType = 13, monthCardType = 14, jigsawType = 15 };
 
 /// Nothing, with a warning, when a time cannot be read: the entry is then left out.
 std::optional<ActivityObj> readEntry(const Json& entry) {
@@ -109,13 +111,23 @@ void GetActivity() {
 
 void OnActivity(const Json& kv) {
     if (kv.isNull()) {
-        PENDING("ActivityCentre.actbtn");  // cleared: the centre waits no more
+        ActivityCentre::actbtn = false;
         return;
     }
     const bool read = succeeded(kv) && readList(kv);
-    PENDING("ActivityCentre.actbtn");  // if set: open the centre on its first tab in a live home scene, else clear it
-    static_cast<void>(read);
+    if (read && ActivityCentre::actbtn && CameraMovement::mcamera)
+        home().centre().HuoDongOpen(nullptr, -1);
+    else
+        ActivityCentre::actbtn = false;
     is_ActivityInfoGet = true;
 }
 
 }  // namespace Protocal
+
+void DataLoader::SetActivityInfo() {
+    bool jigsawDispatched = false;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList) {
+        if (act.ActivityType == Protocal::jigsawType && std::exchange(jigsawDispatched, true)) continue;
+        Protocal::SetActivityplayerInfo(act.ActivityType, act, false);
+    }
+}
