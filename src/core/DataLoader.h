@@ -51,9 +51,6 @@ public:
     static void loadWithoutScene();
     /// Reloads the player from the preferences, begins a new day if one is due, and saves.
     static void reloadPlayer();
-    /// Dispatches every listed activity without its page, so that icons, dots and pop-ups have their data; of the
-    /// theme-room jigsaws (type 15) only the first, which asks for all of them. Once at each start of the home scene.
-    static void SetActivityInfo();
     /// Gives the player every room's own skin.
     static void CheckRoomskinLost();
 

@@ -2,6 +2,7 @@
 #include "core/SpritePool.h"
 #include "core/player/DataController.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/http/Http.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,7 @@
 #include "home/guides/OpeningComic.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/Map.h"
+#include "net/activity/ActivityStart.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
@@ -117,7 +119,7 @@ Routine DataLoader::MapButtonDrawer() {
     PENDING("LurraInfoUtils.LurraLoad");
     home().showCounts();
     home().energyBar().EnergyCheck();
-    PENDING("DataLoader.GetMission");
+    DailyTaskCounts::GetMission();
     co_await waitSeconds(stepSeconds);
 
     home().cast().NPCCreate();
@@ -150,7 +152,7 @@ void DataLoader::showWorld() {
     if (secondTaskIsDue) TimeMgr::Wait(1, [] { home().taskPanel().ShowMissiomUI(); });
     MapGuideCtrl::_guide->CheckGuide();
     enableclick = true;
-    SetActivityInfo();
+    Protocal::SetActivityInfo();
 }
 
 void DataLoader::SetMap() {

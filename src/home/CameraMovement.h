@@ -12,6 +12,8 @@ class CanvasGroup;
 class GestureScrollRect;
 class Text;
 
+class AchievementsPanel;
+
 class ActivityIcons;
 class BottomBar;
 class DailyQueue;
@@ -20,6 +22,10 @@ class EnergyRefill;
 class HomeNotices;
 class HomeSettings;
 class HomeSprites;
+
+class DailyPage;
+class NewbieWelfare;
+class SevenDaySignIn;
 
 class BoosterShop;
 class BoosterSlots;
@@ -35,12 +41,15 @@ class TaskEffects;
 class TaskFlow;
 class TaskPanel;
 
+class SocialPanel;
 class ActivityCentre;
 
 class GiftBags;
 class MonthCard;
 class RewardPopup;
 class StorePanel;
+
+class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
 /// It is disabled until the scene is built, and while something that stops the home world is open.
@@ -136,6 +145,9 @@ public:
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
 
+    // daily/
+    HANDS_OUT(AchievementsPanel, achievements);
+
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);
     HANDS_OUT(BottomBar, bottomBar);
@@ -145,6 +157,11 @@ public:
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
     HANDS_OUT(HomeSprites, sprites);
+
+    // daily/
+    HANDS_OUT(DailyPage, dailyPage);
+    HANDS_OUT(SevenDaySignIn, signIn);
+    HANDS_OUT(NewbieWelfare, welfare);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);
@@ -162,6 +179,9 @@ public:
     HANDS_OUT(TaskFlow, tasks);
     HANDS_OUT(TaskPanel, taskPanel);
 
+    // social/
+    HANDS_OUT(SocialPanel, social);
+
     // events/
     HANDS_OUT(ActivityCentre, centre);
 
@@ -170,6 +190,9 @@ public:
     HANDS_OUT(MonthCard, monthCard);
     HANDS_OUT(RewardPopup, rewards);
     HANDS_OUT(StorePanel, store);
+
+    // events/
+    HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();
 

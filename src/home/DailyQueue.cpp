@@ -3,9 +3,12 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
@@ -134,8 +137,11 @@ DailyQueue::Outcome DailyQueue::signIn() {
     if (!std::exchange(Is_gettime, true)) Protocal::LoadServerdatetime();
     if (!std::exchange(home().gettime, false)) return Outcome::NotYet;
     Protocal::IsLogin = false;
-    if (nextSignDay(DataLoader::player.DailySign, home().dt)) PENDING("CameraMovement.SignInOpen");  // (that day)
-    return Outcome::Done;
+    const std::optional<int> day = nextSignDay(DataLoader::player.DailySign, home().dt);
+    if (!day) return Outcome::Done;
+    SevenDaySignIn& panel = home().signIn();
+    panel.SignInOpen(*day);
+    return panel.SignInObj->active() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::timeLimitedBag() {
@@ -162,8 +168,11 @@ DailyQueue::Outcome DailyQueue::offerOutcome() {
 }
 
 DailyQueue::Outcome DailyQueue::lottery() {
-    PENDING("CameraMovement.OpenChouJiangPanel");  // once its record is there; choujianglevel, CHOUJIANGTANCHU
-    return Outcome::Done;
+    if (!Lottery::_chouJiangActivity) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::choujianglevel) || !isDueToday(SaveKeys::CHOUJIANGTANCHU))
+        return Outcome::Done;
+    inScene<LotteryPanel>().OpenChouJiangPanel(0);
+    return Outcome::Opened;
 }
 
 DailyQueue::Outcome DailyQueue::comeback() {

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
@@ -15,6 +16,7 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/friends/SocialPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -45,8 +47,8 @@ bool hasPanelToClose() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
-    return scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
-           inScene<LevelBrowser>().isOpen();
+    return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
+           scene.popUp().isPopup || scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -75,6 +77,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
     if (store_plane->active()) return store().close();
+    if (achievements().isOpen()) return achievements().ShowChengJiuClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();
@@ -87,7 +90,8 @@ void CameraMovement::CloseUI() {
     if (centre().isOpen()) centre().HuoDongClose();
     if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, SocialBtnClose, ConfirmChanceUIClose
+    if (social().showsAnything()) social().closeTopmost();
+    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

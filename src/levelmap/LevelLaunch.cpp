@@ -4,6 +4,7 @@
 #include "core/DataLoader.h"
 #include "core/motion/SmallMotions.h"
 #include "core/sound/SoundController.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -87,7 +88,7 @@ Routine LevelLaunch::depart(bool costsEnergy) {
 
     CameraMovement& scene = home();
     if (costsEnergy) Energy::spendOnLevel();
-    PENDING("DataLoader.CheckDailyTask");  // (2, 1), also for a free start
+    DailyTaskCounts::CheckDailyTask(2, 1);
     CameraMovement::scrollState = scene._gestureScrollRect->gestureScrollRectState;
     CameraMovement::ContentPos = scene.Scrollview->anchoredPosition();
     ButtonActionController::ArcadeScene(scene.popUp().map, scene.popUp().launchInfo());

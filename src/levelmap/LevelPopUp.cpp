@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/MilestonePanel.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/GoalRow.h"
@@ -116,7 +117,11 @@ void LevelPopUp::PopUpClick() {
     Pop->CheckPropuse(!isMain);
     Pop->CheckTimeLimitMapProp();
     Pop->MustUseTimeLimitMapProp();
-    PENDING("CameraMovement.LiChengBeiOpen");  // and the bubble panel: open for a main level, else closed
+    if (isMain)
+        home().milestones().LiChengBeiOpen();
+    else
+        home().milestones().LiChengBeiClose();
+    PENDING("CameraMovement.ShowPaoPaoOpen");  // open for a main level, else closed
 }
 
 void LevelPopUp::paint() {
@@ -171,7 +176,6 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 
     isPopup = false;
     stopAllRoutines();
-    PENDING("CameraMovement.AchievementClose");
     endTaskPanelsTap();
     sounds().Click();
     CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
@@ -179,6 +183,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     Pop->clearChoice();
     Pop->takesTaps = false;
     setMapFrozen(false);
+    home().milestones().LiChengBeiClose();
     start(PopUpUICloseAnim());
     PENDING("JiubaCtrl.ShowActivityBar");   // 0.6 s later, if JiubaToMap
     PENDING("CameraMovement.OpenZhuTiWu");  // 0.6 s later, if PintuToMap

@@ -7,6 +7,7 @@
 using DailyQueueTest = HomeFixture;
 
 TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
+    prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
     enter();
     home().dailyQueue().tanchuxianshi = home().dailyQueue().tanchuyueka = false;
     bool& waiting = home().dailyQueue().tanchureturn;
@@ -47,7 +48,7 @@ TEST_F(DailyQueueTest, TheBagOpensOnceADayPastLevel15AndNeverOverAPanel) {
 
 TEST_F(DailyQueueTest, TheSignInWaitsForTheProfileDecisionAndTheServersDate) {
     enter();
-    EXPECT_TRUE(Protocal::IsLogin) << "a new account has no record to compare";
+    EXPECT_FALSE(Protocal::IsLogin) << "a new account has no record to compare, and the sign-in has used the load";
     PlayerUtils::playerSaveOnline(player);
     game.wait(1);
 

@@ -10,6 +10,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityKind.h"
+#include "net/activity/ActivityStart.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/offers/GiftColumn.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* reply = "the activity list";
 
-enum ListedApart { pointsType = 9, signInType = 10, weekCardType = 13, monthCardType = 14, jigsawType = 15 };
+enum ListedApart { pointsType = 9, signInType = 10, weekCardType = 13, monthCardType = 14 };
 
 /// Nothing, with a warning, when a time cannot be read: the entry is then left out.
 std::optional<ActivityObj> readEntry(const Json& entry) {
@@ -120,14 +121,7 @@ void OnActivity(const Json& kv) {
     else
         ActivityCentre::actbtn = false;
     is_ActivityInfoGet = true;
+    if (read) SetActivityInfo();
 }
 
 }  // namespace Protocal
-
-void DataLoader::SetActivityInfo() {
-    bool jigsawDispatched = false;
-    for (const ActivityObj& act : DataBaseLoad::ActivityList) {
-        if (act.ActivityType == Protocal::jigsawType && std::exchange(jigsawDispatched, true)) continue;
-        Protocal::SetActivityplayerInfo(act.ActivityType, act, false);
-    }
-}

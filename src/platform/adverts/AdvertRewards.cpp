@@ -4,9 +4,11 @@
 #include "boosters/ReplayPage.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
+#include "daily/achievements/RoomHarvest.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
@@ -88,13 +90,11 @@ void followUp(AdvertType type) {
         if (inLevel()) Timer::timer->adverts().AddADSPropToNextLevel();
         return;
     case AdvertType::DoubleHarvest:
-        if (atHome()) PENDING("Protocal.UploadLingQuShouCai");  // after setting isCanChengJiuSB
-        return;
     case AdvertType::HarvestNow:
-        if (atHome()) PENDING("Protocal.UploadLJLingQuShouCai");
+        if (atHome()) RoomHarvest::afterAdvert(type);
         return;
     case AdvertType::Lottery:
-        if (atHome()) PENDING("Protocal.AdActivityChouJiang");  // and hide the lottery's advert button
+        if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->advertWatched();
         return;
     case AdvertType::MapGift:
     case AdvertType::CashTask:

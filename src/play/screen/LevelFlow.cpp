@@ -9,6 +9,7 @@
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -160,7 +161,7 @@ void LevelFlow::replayLevel() {
         PENDING("Protocal.GoinActivityPintu");
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
-        PENDING("DataLoader.CheckDailyTask");  // 2, 1
+        DailyTaskCounts::CheckDailyTask(2, 1);
         reloadWith(PLayerInfo::MapPlayer);
     } else {
         entering_ = false;

@@ -2,9 +2,14 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "daily/tasks/DailyTaskCounts.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
+#include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Lottery.h"
+#include "net/protocal/PointsReports.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -27,10 +32,10 @@ void payMainLevel(Player& player, const Plat& level) {
     PENDING("Protocal.UploadActivityPaopao");  // In a bubble level past level 30: one more bubble, up to 10.
     if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
     ++player.star;
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
-    PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
-    PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
-    PENDING("Protocal.PassLevelActivityChouJiang");
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);
+    DailyTaskCounts::CheckDailyTask(1, 1);
+    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (1, 1)
+    if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 
 void unlockAfter(Player& player, const Plat& level) {
@@ -72,7 +77,7 @@ void recordMainLevel(Player& player, const std::shared_ptr<Plat>& level) {
 }
 
 void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
-    PENDING("Protocal.Sendjifensavepasslevel");
+    Protocal::Sendjifensavepasslevel();
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
     if (level->Scene == Plat::barSet) {
         PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.

@@ -1,5 +1,6 @@
 // Logging in, and the server's date.
 #include "server/Request.h"
+#include "server/requests/Friends.h"
 
 namespace server {
 namespace {
@@ -10,6 +11,7 @@ Json login(const Request& request) {
     const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created) VALUES (?, ?)", username,
                                         dateTimeText(request.now));
     const Row account = request.db.first("SELECT id FROM accounts WHERE username = ?", username).value();
+    noteLogin(request, account.number("id"));
     return success({{"Tips", request.data.value("phoneType", 1)},
                     {"Token", request.issueToken(account.number("id"))},
                     {"iClientId", account.text("id")},

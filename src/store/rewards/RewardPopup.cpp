@@ -13,6 +13,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "events/lottery/LotteryPanel.h"
+#include "events/milestones/AfterWinTrack.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
@@ -162,6 +164,10 @@ void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, boo
     NativeAd::ShowNativeAd(*frame);
 }
 
+void RewardPopup::showGranted(const RewardConfig& reward, RewardSource type) {
+    show(Rewards::items(reward), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
+}
+
 void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
     Proplist.clear();
     for (const Ref<Object>& page : pages)
@@ -210,13 +216,15 @@ void RewardPopup::CloseGetProp() {
     if (atHome()) {
         if (NativeAd::Is_NativeAd) NativeAd::NativeAdClose();
         getProp->at("../NativeAd")->setActive(false);
-        PENDING("CameraMovement.isGetZhuanPanProp");  // and isGetLaXinJiangLi, isGetPPReward: back to their panels
+        if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->afterRewardPopup();
+        PENDING("CameraMovement.isGetLaXinJiangLi");  // and isGetPPReward: back to their panels
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
     getProp->setActive(false);
+    if (!atHome()) Timer::timer->afterWinTrack().CloseGetPropShowLCB();
 }
 
 void RewardPopup::flyCellsToCounters() {

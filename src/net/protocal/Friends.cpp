@@ -1,0 +1,206 @@
+#include "net/protocal/Friends.h"
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "net/protocal/Protocal.h"
+#include "social/friends/FindPlayer.h"
+#include "social/friends/SocialPanel.h"
+#include "store/rewards/RewardPopup.h"
+
+namespace Protocal {
+namespace {
+
+/// Suggestions are shown only up to this many friends, and ten of a larger pool at random.
+constexpr int suggestionFriendLimit = 19;
+constexpr int suggestionDraw = 10;
+/// The one-key buttons warn of a full list from this many friends.
+constexpr int fullListWarning = 49;
+
+SocialPanel* panel() {
+    return SocialPanel::live ? &*SocialPanel::live : nullptr;
+}
+
+/// The suggestions to show: none from 20 friends; from a pool of ten or more, ten at random.
+List<Json> pickSuggestions(const List<Json>& pool) {
+    List<Json> picked;
+    if (friendnum > suggestionFriendLimit) return picked;
+    if (pool.size() < suggestionDraw) {
+        for (const Json& entry : pool) {
+            const auto id = tryParseLong(GetString("clientid", entry));
+            if (!id || !SendedFirendWant.contains(*id)) picked.add(entry);
+        }
+        return picked;
+    }
+    List<Json> left = pool;
+    for (int k = 0; k < suggestionDraw; ++k) {
+        const int index = rng::range(0, left.size() - 1);
+        picked.add(left[index]);
+        left.removeAt(index);
+    }
+    return picked;
+}
+
+void OnGetFriends(const Json& kv) {
+    if (!succeeded(kv)) return;
+    const Json& data = kv["Data"];
+    if (!data.isArray()) return logs::warn("getfriends: \"Data\" is not a list; the friend list stays");
+    const auto time = DateTime::tryParse(GetString("Time", kv));
+    if (!time) return logs::warn("getfriends: \"Time\" is not a date-time; the friend list stays");
+    friendslist.clear();
+    for (const Json& entry : data.items())
+        if (entry.isObject()) friendslist.add(entry);
+    friendnum = friendslist.size();
+    // A reply without "Push" has no suggestions.
+    List<Json> pool;
+    for (const Json& entry : kv["Push"].isArray() ? kv["Push"].items() : List<Json>{})
+        if (entry.isObject()) pool.add(entry);
+    systemfirends = pool.size();
+    const List<Json> picks = pickSuggestions(pool);
+    SystemFirendsListLong.clear();
+    List<std::string> ids;
+    for (const Json& entry : picks) {
+        const std::string id = GetString("clientid", entry);
+        if (const auto number = tryParseLong(id)) SystemFirendsListLong.add(*number);
+        if (!ids.contains(id)) ids.add(id);
+    }
+    AllSystemFriendsID = join(ids, ",");
+    if (SocialPanel* social = panel()) social->list().OnGetFriends(*time, picks);
+}
+
+void OnGetMessages(const Json& kv) {
+    const eErrorCode code = GetErrorCode(kv);
+    if (code == eErrorCode::ERR_LOAD_DATA) {
+        hongdiannum01 = 0;
+        if (SocialPanel* social = panel()) social->messages().OnGetMessages({});
+    } else if (code == eErrorCode::eSuccess) {
+        List<Json> messages;
+        for (const Json& entry : kv["Data"].isArray() ? kv["Data"].items() : List<Json>{})
+            if (entry.isObject()) messages.add(entry);
+        hongdiannum01 = messages.size();
+        if (SocialPanel* social = panel()) social->messages().OnGetMessages(messages);
+    } else {
+        succeeded(kv);
+        return;
+    }
+    SocialPanel::showHudDot();
+    if (SocialPanel* social = panel()) social->CheckFirendAndSystemMessageHongDian();
+}
+
+void clickTab(int tab) {
+    if (SocialPanel* social = panel()) social->clickTab(tab);
+}
+
+}  // namespace
+
+void GetFriends() {
+    request(URL_GETFRIENDS, {{"Token", token()}}, OnGetFriends);
+}
+
+void GetMessages() {
+    request(URL_GETMESSAGE, {{"Token", token()}}, OnGetMessages);
+}
+
+void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, std::string gift) {
+    const http::Form form = {{"Token", token()},
+                             {"datatype", static_cast<int>(type)},
+                             {"messageid", toText(messageid)},
+                             {"senderid", toText(senderid)}};
+    requestOrNull(URL_READMESSAGE, form, [type, senderid, gift](const Json& kv) {
+        SocialPanel* social = panel();
+        const eErrorCode code = GetErrorCode(kv);
+        if (code == eErrorCode::eSuccess) {
+            if (type == MessageAnswer::Collect && !gift.empty()) RewardPopup::give(gift, RewardSource::Friends);
+            if (type == MessageAnswer::Accept) SystemFirendsListLong.remove(senderid);
+            if (type == MessageAnswer::Give) {
+                PENDING("DataLoader.CheckDailyTask");              // (3, 1)
+                PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
+            }
+        } else {
+            succeeded(kv);
+        }
+        if (!social) return;
+        if (code == eErrorCode::eNotEnoughChance) return social->showTip("你的好友数量已达上限");
+        if (code == eErrorCode::eNotEnoughMoney) return social->showTip("对方好友数量已达上限");
+        social->messages().closeDetail();
+        social->clickTab(SocialPanel::Messages);
+    });
+}
+
+void MessagesSend(MessageKind type, const std::string& senderid) {
+    const auto receiver = tryParseLong(senderid);
+    if (type == MessageKind::FriendRequest && receiver && !SendedFirendWant.contains(*receiver))
+        SendedFirendWant.add(*receiver);
+    const http::Form form = {{"Token", token()}, {"datatype", static_cast<int>(type)}, {"senderid", senderid}};
+    requestOrNull(URL_MESSAGEADD, form, [type](const Json& kv) {
+        const eErrorCode code = GetErrorCode(kv);
+        const std::string row = GetString("Data", kv);
+        // Every outcome of a gift or a request counts down, so that the batch's last one rebuilds the list.
+        if (type == MessageKind::EnergyGift) --sendnum;
+        if (type == MessageKind::EnergyRequest) --wantnum;
+        if (code == eErrorCode::eSuccess && type == MessageKind::EnergyGift) {
+            PENDING("DataLoader.CheckDailyTask");              // (3, 1)
+            PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
+            PlayerUtils::playerSave(DataLoader::player);
+            PlayerUtils::playerSaveOnline(DataLoader::player);
+        }
+        if (code != eErrorCode::eSuccess) succeeded(kv);
+        SocialPanel* social = panel();
+        if (type == MessageKind::FriendRequest) {
+            if (FindPlayer::live) FindPlayer::live->sent(code);
+            clickTab(SocialPanel::Friends);
+        } else if (social && code == eErrorCode::eSuccess) {
+            if (type == MessageKind::EnergyGift) social->list().markGift(row);
+            if (type == MessageKind::EnergyRequest) social->list().markAsk(row);
+        }
+        if (type == MessageKind::EnergyGift && sendnum < 1) sendnum = 0, clickTab(SocialPanel::Friends);
+        if (type == MessageKind::EnergyRequest && wantnum < 1) wantnum = 0, clickTab(SocialPanel::Friends);
+        if (code == eErrorCode::eSuccess) GetMessages();
+    });
+}
+
+void OneKeyToAddFriends() {
+    if (AllSystemFriendsID.empty()) {
+        FriendList::ClickAkeytoadd = false;
+        if (friendnum > fullListWarning && panel()) panel()->showTip("你的好友数量已达上限");
+        return;
+    }
+    const http::Form form = {{"idinfo", AllSystemFriendsID}, {"datatype", "2"}, {"Token", token()}};
+    requestOrNull(URL_BATCHADDFRIENDS, form, [](const Json& kv) {
+        FriendList::ClickAkeytoadd = false;
+        if (succeeded(kv)) clickTab(SocialPanel::Friends);
+    });
+}
+
+void OneKeyToSendAgree() {
+    if (AllAgreeFriendsID.empty()) {
+        MessageBox::ClickAkeytoagree = false;
+        if (friendnum > fullListWarning && panel()) panel()->showTip("你的好友数量已达上限");
+        return;
+    }
+    const http::Form form = {{"idinfo", AllAgreeFriendsID}, {"datatype", "1"}, {"Token", token()}};
+    requestOrNull(URL_BATCHADDFRIENDS, form, [](const Json& kv) {
+        MessageBox::ClickAkeytoagree = false;
+        if (!succeeded(kv)) return;
+        clickTab(SocialPanel::Messages);
+        GetMessages();
+    });
+}
+
+void DeleteFirend(const std::string& senderid) {
+    request(URL_DELETE, {{"senderid", senderid}, {"Token", token()}}, [](const Json& kv) {
+        if (succeeded(kv)) clickTab(SocialPanel::Friends);
+    });
+}
+
+void GetUser(const std::string& info) {
+    playerid = info;
+    request(URL_GETUSER, {{"Token", token()}, {"info", info}}, [info](const Json& kv) {
+        if (FindPlayer::live) FindPlayer::live->OnGetUser(kv, info);
+    });
+}
+
+}  // namespace Protocal

@@ -1,0 +1,156 @@
+#include "net/protocal/Lottery.h"
+
+#include "engine/base/Log.h"
+#include "events/lottery/ChouJiang.h"
+#include "events/lottery/ChouJiangActivity.h"
+#include "events/lottery/LotteryPanel.h"
+#include "events/shared/BusyRequest.h"
+#include "home/CameraMovement.h"
+#include "home/hud/ActivityIcons.h"
+#include "net/protocal/Protocal.h"
+#include "store/rewards/Rewards.h"
+
+namespace Protocal {
+namespace {
+
+enum class LotteryRequest { Spin = 1, Share = 2, Advert = 3, WonLevel = 4, State = 5, History = 9 };
+constexpr int prizeListDatatype = 10;
+
+http::Form lotteryForm(LotteryRequest datatype, int id) {
+    return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"activityid", id}};
+}
+
+/// The record that an extra-spin or spin reply updates; warns when there is none.
+ChouJiangActivity* lotteryOf(const char* reply) {
+    if (!Lottery::_chouJiangActivity) logs::warn("a lottery {} reply came before its state", reply);
+    return Lottery::_chouJiangActivity ? &*Lottery::_chouJiangActivity : nullptr;
+}
+
+/// The entries of a list that are objects; each other one is left out with a warning.
+List<const Json*> objectsOf(const Json& list, std::string_view what) {
+    List<const Json*> objects;
+    for (const Json& entry : list.items()) {
+        if (entry.isObject())
+            objects.add(&entry);
+        else
+            logs::warn("{} is not an object and is left out", what);
+    }
+    return objects;
+}
+
+void showCountIfHome() {
+    if (const Ref<LotteryPanel> panel = LotteryPanel::current()) panel->showCount();
+}
+
+void OnGetActivityChouJiang(const Json& kv) {
+    if (!succeeded(kv)) return;
+    Lottery::_chouJiangActivity.emplace();
+    GetActivityChouJiangInfo(ChouJiangID);
+    Lottery::_chouJiangActivity->count = GetInt("unused", kv);
+    Lottery::_chouJiangActivity->activityid = ChouJiangID;
+    showCountIfHome();
+}
+
+}  // namespace
+
+void OnGetActivityChouJiangInfo(const Json& kv) {
+    if (!succeeded(kv) || !Lottery::_chouJiangActivity) return;
+    List<const Json*> entries = objectsOf(kv["Data"], "a prize of the lottery");
+    entries.sort([](const Json* a, const Json* b) { return GetInt("sort", *a) < GetInt("sort", *b); });
+    List<std::string>& prizes = Lottery::_chouJiangActivity->jiangliList;
+    prizes.clear();
+    for (const Json* entry : entries) prizes.add(GetString("prop_data", *entry));
+
+    if (!CameraMovement::mcamera) return;
+    if (const Ref<LotteryPanel> panel = LotteryPanel::current(); panel && panel->object().active()) panel->drawSlots();
+    if (UnlockLevels::hasPassed(UnlockLevels::choujianglevel)) {
+        home().activityIcons().HuoDongIconOpen("choujiang");
+        home().activityIcons().CheckHuoDongIconHide("");
+    }
+}
+
+namespace {
+
+void OnClickActivityChouJiang(const Json& kv) {
+    logs::info("lottery spin: error {}", static_cast<int>(GetErrorCode(kv)));
+    ChouJiangActivity* lottery = lotteryOf("spin");
+    if (!succeeded(kv) || !lottery) return;
+    lottery->count = GetInt("unused", kv);
+    lottery->reward = GetString("reward", kv);
+    Rewards::incprop(lottery->reward);
+    Rewards::save();
+    const Ref<LotteryPanel> panel = LotteryPanel::current();
+    if (!panel) return;
+    lotterySpin().hold();
+    panel->wheel().Restar();
+    panel->showCount();
+}
+
+void onExtraSpin(const Json& kv) {
+    ChouJiangActivity* lottery = lotteryOf("extra-spin");
+    if (!succeeded(kv) || !lottery) return;
+    lottery->count = GetInt("unused", kv);
+    showCountIfHome();
+}
+
+void OnPassLevelActivityChouJiang(const Json& kv) {
+    ChouJiangActivity* lottery = lotteryOf("won-level");
+    if (succeeded(kv) && lottery) lottery->count = GetInt("unused", kv);
+}
+
+}  // namespace
+
+void OnGetActivityChouJiangData(const Json& kv) {
+    if (!succeeded(kv) || !Lottery::_chouJiangActivity || !kv["Data"].isArray()) return;
+    List<const Json*> entries = objectsOf(kv["Data"], "an entry of the lottery's history");
+    entries.sort([](const Json* a, const Json* b) { return GetInt("id", *a) > GetInt("id", *b); });
+    List<ChouJiangData> history;
+    for (const Json* entry : entries) {
+        const std::string created = GetString("create_dt", *entry);
+        const auto when = DateTime::tryParse(created);
+        if (!when) {
+            logs::warn("the lottery's history has a prize won at \"{}\", which is no date; it is left out", created);
+            continue;
+        }
+        history.add({GetString("reward", *entry), GetString("key", *entry), *when});
+    }
+    Lottery::_chouJiangActivity->dataList = std::move(history);
+    if (const Ref<LotteryPanel> panel = LotteryPanel::current()) panel->GetChouJiangOldDataInfo();
+}
+
+BusyRequest& lotterySpin() {
+    static BusyRequest spin;
+    return spin;
+}
+
+void GetActivityChouJiang(int activityId) {
+    ChouJiangID = activityId;
+    request(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::State, activityId), OnGetActivityChouJiang);
+}
+
+void GetActivityChouJiangInfo(int id) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", prizeListDatatype}, {"activityid", id}},
+            OnGetActivityChouJiangInfo);
+}
+
+bool ClickActivityChouJiang(int id) {
+    return lotterySpin().send(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::Spin, id), OnClickActivityChouJiang);
+}
+
+void WeiXinActivityChouJiang(int id) {
+    request(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::Share, id), onExtraSpin);
+}
+
+void AdActivityChouJiang(int id) {
+    request(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::Advert, id), onExtraSpin);
+}
+
+void PassLevelActivityChouJiang(int id) {
+    request(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::WonLevel, id), OnPassLevelActivityChouJiang);
+}
+
+void GetActivityChouJiangData(int id) {
+    request(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::History, id), OnGetActivityChouJiangData);
+}
+
+}  // namespace Protocal

@@ -1,0 +1,292 @@
+#include "social/friends/SocialPanel.h"
+
+#include "core/DataLoader.h"
+#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "events/shared/ShareLines.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
+#include "levelmap/LevelPopUp.h"
+#include "net/Settings.h"
+#include "net/protocal/Friends.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/adverts/MiliSdkUtil.h"
+#include "platform/host/VelloqSDkCtrl.h"
+#include "social/friends/FindPlayer.h"
+#include "story/tasks/TaskPanel.h"
+
+COMPONENT(SocialPanel) {
+    FIELD(friendBack);
+    FIELD(FriBlueBtn);
+    FIELD(FriYellowBtn);
+    FIELD(FindPlayer);
+    FIELD(MessagContent);
+    FIELD(FirendNum);
+    FIELD(FirendMessageHongDian);
+    FIELD(SystemMessageHongDian);
+    HANDLER(SocialBtnOpen);
+    HANDLER(LateSocialBtnOpen);
+    HANDLER(WantEneryFromFirends);
+    HANDLER(DailySendFirendsEnery);
+    HANDLER(SocialBtnClose);
+    HANDLER(ShareWebPage);
+    HANDLER(ShareWebPageFirend);
+}
+
+namespace {
+
+constexpr float otherPanelCloseSeconds = 0.5f, closeSeconds = 0.45f, closeButtonDelay = 0.1f;
+constexpr float findPlayerDelay = 0.2f, tipSeconds = 1.2f, dailyTaskDelay = 0.25f;
+constexpr const char* shareTexts = "FriendsShare";
+
+void bind(const Ref<Object>& button, std::function<void()> action) {
+    Event<>& onClick = button->require<Button>()->onClick;
+    onClick.removeAllListeners();
+    onClick.addListener(std::move(action));
+}
+
+void showCount(const Ref<Object>& dot, int count) {
+    dot->setActive(count >= 1);
+    if (count >= 1) dot->at<Text>("Text (1)")->text = toText(count);
+}
+
+void share(int flag) {
+    const auto line = ShareLines::pickFrom(shareTexts);
+    if (!line) return;
+    const Player& player = DataLoader::player;
+    VelloqSDkCtrl::ShareWebPage({.url = Settings::shareHost + "/html/share/",
+                                 .msg = "icon",
+                                 .title = line->title,
+                                 .description = line->description,
+                                 .flag = flag,
+                                 .pass_num = player.Unlocklevel,
+                                 .head_id = player.Head,
+                                 .u_name = player.PlayerName,
+                                 .u_id = DataBaseLoad::iClientId});
+}
+
+}  // namespace
+
+void SocialPanel::onCreate() {
+    live = this;
+}
+
+void SocialPanel::onDestroy() {
+    if (live == this) live = {};
+}
+
+void SocialPanel::findParts() {
+    const Object& panel = object();
+    AddFriendContent = panel.at("AddFriendContent");
+    FriendListContent = panel.at("FriendListContent");
+    FriendMessageContent = panel.at("FriendMessageContent");
+    SystemMailContent = panel.at("SystemMailContent");
+    WantHeart = panel.at("WantHeart");
+    QiQiu = AddFriendContent->at("Qiqiu");
+    greenback = panel.at("GreenBack");
+    Akeytoget = panel.at("Akeytoget");
+    Akeytoagree = panel.at("Akeytoagree");
+}
+
+void SocialPanel::SocialBtnOpen() {
+    CameraMovement& camera = home();
+    if (camera.isClickLocked()) return;
+    camera.UIClickTime = CameraMovement::clickLockSeconds;
+    if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) {
+        camera.notices().Nolianwang();
+        camera.Pause_UI->setActive(false);
+        return;
+    }
+    Protocal::GetFriends();
+    MiliSdkUtil::CreateAd("shejiao");
+
+    float delay = 0;
+    const auto landOnFriendList = [&] {
+        TimeMgr::Wait(otherPanelCloseSeconds, [self = Ref(this)] {
+            if (self) self->clickTab(Friends);
+        });
+        delay = otherPanelCloseSeconds;
+    };
+    if (camera.MissionUI->active()) {
+        camera.taskPanel().animation().MissionUiclose();
+        landOnFriendList();
+    }
+    if (isGoToReturnRenWu) {
+        PENDING("CameraMovement.ComeBackClose");
+        landOnFriendList();
+    }
+    TimeMgr::Wait(delay, [self = Ref(this)] {
+        if (!self) return;
+        CameraMovement& scene = home();
+        if (!self->isGoToReturnRenWu) Func::PlayAnim(scene.bottomIcon->at("Social"), "Button5-11");
+        self->object().setActive(true);
+        self->friendBack->setActive(true);
+        scene.Pause_UI->setActive(true);
+        scene.letBackdropTakeTaps(true);
+        self->object().require<Animator>()->setEnabled(true);
+        Func::PlayAnim(self->object(), "UIOpen");
+        Func::CallAnim(closeButtonDelay, self->friendBack->at("Close"), "CloseAppear");
+        self->isGoToReturnRenWu = false;
+    });
+
+    findParts();
+    AddFriendContent->setActive(true);
+    for (int n = 0; n < FriBlueBtn.size(); ++n) {
+        bind(FriBlueBtn[n], [this, n] { showTab(n); });
+        bind(FriYellowBtn[n], [this, n] { showTab(n); });
+    }
+    friendlist = FriBlueBtn[Friends]->require<Button>();
+    friendmessage = FriBlueBtn[Messages]->require<Button>();
+    showTab(AddFriends);
+    bind(friendBack->at("Close"), [this] { SocialBtnClose(); });
+}
+
+void SocialPanel::LateSocialBtnOpen() {
+    PENDING("CameraMovement.Is_alreadyGetDailyReward");  // return while it is set
+    SocialBtnOpen();
+}
+
+void SocialPanel::WantEneryFromFirends() {
+    CameraMovement& camera = home();
+    if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) return camera.notices().Nolianwang();
+    camera.popUp().PopUpUIClose(1);
+    TimeMgr::Wait(otherPanelCloseSeconds, [self = Ref(this)] {
+        if (!self) return;
+        self->SocialBtnOpen();
+        self->clickTab(Friends);
+    });
+}
+
+void SocialPanel::DailySendFirendsEnery() {
+    TimeMgr::Wait(dailyTaskDelay, [self = Ref(this)] {
+        if (self) self->SocialBtnOpen();
+    });
+}
+
+void SocialPanel::SocialBtnClose() {
+    CameraMovement& camera = home();
+    camera.ClickSound();
+    object().require<Animator>()->setEnabled(true);
+    Func::PlayAnim(object(), "UIClose");
+    Func::PlayAnim(friendBack->at("Close"), "CloseDisAppear");
+    TimeMgr::Wait(closeSeconds, [self = Ref(this)] {
+        if (!self) return;
+        self->object().setActive(false);
+        self->friendBack->setActive(false);
+        home().Pause_UI->setActive(false);
+    });
+    Protocal::GetMessages();
+    MiliSdkUtil::CreateAd("guanbi3");
+}
+
+bool SocialPanel::showsAnything() const {
+    return isOpen() || FindPlayer->active() || MessagContent->active();
+}
+
+void SocialPanel::closeTopmost() {
+    if (FindPlayer && FindPlayer->active()) return FindPlayer->require<::FindPlayer>()->close();
+    if (messages_.detailOpen()) return messages_.closeDetail();
+    SocialBtnClose();
+}
+
+void SocialPanel::ChangeFriendBtnState(int n) {
+    for (int i = 0; i < FriYellowBtn.size(); ++i) {
+        FriYellowBtn[i]->setActive(i == n);
+        FriBlueBtn[i]->setActive(i != n);
+    }
+}
+
+void SocialPanel::AddFriendClose() {
+    AddFriendContent->setActive(false);
+}
+
+void SocialPanel::clickTab(int n) {
+    if (!AddFriendContent) return;  // never opened in this scene
+    showTab(n);
+}
+
+void SocialPanel::showTab(int n) {
+    switch (n) {
+    case AddFriends:
+        return showAddFriends();
+    case Friends:
+        return list_.open();
+    case Messages:
+        return messages_.open();
+    case Mail:
+        home().ClickSound();
+        for (const Ref<Object>& part :
+             {FriendListContent, FriendMessageContent, WantHeart, AddFriendContent, greenback, Akeytoget, Akeytoagree})
+            part->setActive(false);
+        FirendNum->object().setActive(false);
+        SystemMessageHongDian->setLocalPosition(SocialPanel::dotRaised);
+        FirendMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
+        SystemMailContent->setActive(true);
+        PENDING("CameraMovement.ShowYoujian");
+        ChangeFriendBtnState(Mail);
+        return;
+    default:
+        logs::warn("the social panel has no tab {}", n);
+    }
+}
+
+void SocialPanel::showAddFriends() {
+    for (const Ref<Object>& part :
+         {FriendListContent, FriendMessageContent, SystemMailContent, WantHeart, Akeytoget, Akeytoagree})
+        part->setActive(false);
+    FirendNum->object().setActive(false);
+    AddFriendContent->setActive(true);
+    greenback->setActive(true);
+    FirendMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
+    SystemMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
+    const bool weixin = DataBaseLoad::_baninfo.is_weixin != 0 && DataBaseLoad::is_IosWeixinInstall;
+    for (const char* button : {"Button (5)", "Button (5) (1)"}) AddFriendContent->at(button)->setActive(weixin);
+    bind(AddFriendContent->at("BtnIDAdd"), [this] {
+        TimeMgr::Wait(findPlayerDelay, [self = Ref(this)] {
+            if (self) self->openFindPlayer();
+        });
+    });
+    ChangeFriendBtnState(AddFriends);
+}
+
+void SocialPanel::openFindPlayer() {
+    FindPlayer->require<::FindPlayer>()->open();
+}
+
+void SocialPanel::showTip(const std::string& text) {
+    const Ref<Object> tip = object().at("haoyouyiman");
+    tip->at<Text>("donghua/Text")->text = text;
+    tip->setActive(true);
+    const int show = ++tipShows_;
+    TimeMgr::Wait(tipSeconds, [self = Ref(this), tip, show] {
+        if (self && tip && self->tipShows_ == show) tip->setActive(false);
+    });
+}
+
+void SocialPanel::CheckFirendAndSystemMessageHongDian() {
+    showCount(FirendMessageHongDian, Protocal::hongdiannum01);
+    showCount(SystemMessageHongDian, Protocal::hongdiannum02);
+}
+
+void SocialPanel::showHudDot() {
+    if (!CameraMovement::mcamera) return;
+    const Ref<Object> dot = home().bottomIcon->at("Social/HongDianTishi");
+    const int count = Protocal::hongdiannum01 + Protocal::hongdiannum02;
+    dot->setActive(count >= 1);
+    if (count >= 1) dot->at<Text>("Text")->text = toText(count);
+}
+
+void SocialPanel::ShareWebPage() {
+    share(1);
+}
+
+void SocialPanel::ShareWebPageFirend() {
+    share(0);
+}

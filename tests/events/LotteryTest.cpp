@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "../support/ExpectedErrors.h"
+#include "core/DataLoader.h"
+#include "drive/Driver.h"
+#include "engine/assets/Content.h"
+#include "engine/http/Http.h"
+#include "engine/http/Json.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "events/lottery/ChouJiang.h"
+#include "events/lottery/ChouJiangActivity.h"
+#include "events/lottery/LotteryPanel.h"
+#include "events/shared/BusyRequest.h"
+#include "net/protocal/Lottery.h"
+#include "server/Database.h"
+#include "server/Server.h"
+
+namespace {
+
+TEST(LotteryNames, EachItemIsNamedAndWhatCannotBeReadIsLeftOut) {
+    struct Case {
+        const char* prize;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"1001_500", "金币*500"},        {"1001_300,1008_5", "金币*300,体力*5"},
+        {"1012_1440", "限时六消魔法*1"}, {"1018_90", "无限体力*1.5小时"},
+        {"1023_1", "购物卡50元*1"},      {"1030_1", ""},
+        {"1001,1005_2", "小锤锤*2"},     {"1001_lots", ""},
+    };
+    const ExpectedErrors expected;
+    for (const Case& each : cases) EXPECT_EQ(LotteryPanel::GetPropName(each.prize), each.name) << each.prize;
+    EXPECT_EQ(expected.warnings.size(), 2u);
+}
+
+TEST(LotteryReplies, ABadPrizeOrHistoryEntryIsSkippedAndTheRestKeptInOrder) {
+    Lottery::_chouJiangActivity.emplace();
+    const ExpectedErrors expected;
+    Protocal::OnGetActivityChouJiangInfo(Json::parse(R"({"Error": 0, "Data": [
+        {"sort": 3, "prop_data": "1003_1"}, 7, {"sort": 1, "prop_data": "1001_5"}, {"sort": 2, "prop_data": "1001"}]})"));
+    EXPECT_EQ(Lottery::_chouJiangActivity->jiangliList, (List<std::string>{"1001_5", "1001", "1003_1"}));
+
+    Protocal::OnGetActivityChouJiangData(Json::parse(R"({"Error": 0, "Data": [
+        {"id": 5, "reward": "1001_5", "create_dt": "2027-01-02 10:00:00"}, "x",
+        {"id": 9, "reward": "1022_1", "key": "GK1", "create_dt": "2027-01-03 08:30:00"},
+        {"id": 7, "reward": "1005_1", "create_dt": "soon"}]})"));
+    const List<ChouJiangData>& history = Lottery::_chouJiangActivity->dataList;
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].key, "GK1");
+    EXPECT_EQ(history[1].reward, "1001_5");
+    EXPECT_EQ(history[1].dateTime, DateTime(2027, 1, 2, 10));
+    EXPECT_EQ(expected.warnings.size(), 3u);
+    EXPECT_TRUE(expected.errors.empty());
+}
+
+/// At home at level 14, against a server whose wheel draws only the prize of slot 3.
+class LotteryAtHome : public testing::Test {
+protected:
+    LotteryAtHome()
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "lottery.db",
+                                                .dataFile = "content/server/server.json",
+                                                .dataPatch = onlySlotThree,
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.server = server->url()}) {
+        game.run("save 14 7\nhome\nwait 2");
+    }
+
+    void openWheel() { game.run("tap HuoDongIcon/choujiang\nuntil chouJiangPanel\nwait 1"); }
+    ChouJiang& wheel() { return LotteryPanel::current()->wheel(); }
+
+    static constexpr const char* onlySlotThree = R"({"lotteryPrizes": {"19": [
+        {"sort": 2, "prop_data": "1005_2", "weight": 0}, {"sort": 3, "prop_data": "1001_700", "weight": 1},
+        {"sort": 1, "prop_data": "1001_5", "weight": 0}, {"sort": 4, "prop_data": "1001_700", "weight": 0}]}})";
+
+    std::optional<server::Server> server;
+    Driver game;
+    Player& player = DataLoader::player;
+};
+
+TEST_F(LotteryAtHome, ASpinIsGrantedAtOnceAndTheWheelStopsOnTheLaterSlotOfItsPrize) {
+    openWheel();
+    const int coins = player.soap;
+    game.tap("start/doing");
+    game.run("wait 0.1\nexpect not start/doing\nexpect start/done\nexpect chouJiangPanel/count = 0");
+    EXPECT_EQ(player.soap, coins + 700) << "granted before the wheel moves";
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 700) << "and saved";
+    EXPECT_TRUE(wheel().running());
+    game.run("until getProp\nexpect getProp//Title = 转盘奖励\nexpect chouJiangPanel/Pause_UI");
+    EXPECT_EQ(wheel().degree, 3) << "two slots hold it: the later";
+    EXPECT_EQ(player.soap, coins + 700) << "the pop-up only shows it";
+    game.run("tap getProp//Take\nwait 1.5\nexpect not chouJiangPanel/Pause_UI");
+    EXPECT_FALSE(wheel().running());
+}
+
+TEST_F(LotteryAtHome, TapsDuringARunSendNoSecondSpinAndReopeningKeepsTheFrame) {
+    game.run("pref choujiangtanchu 2");
+    openWheel();
+    game.run("host choose showVideoAd Finish\ntap Button/guanggao\nwait 4\nexpect not Button/guanggao");
+    const int coins = player.soap;
+    game.tap("start/doing");
+    game.run("wait 0.8\nexpect chouJiangPanel/count = 1");
+    wheel().m_button->interactable = true;  // As if the button had stayed live: the guard alone must hold.
+    LotteryPanel::current()->ClickStart();
+    game.run("wait 0.5\ntap chouJiangPanel/Close\nwait 1\ntap HuoDongIcon/choujiang\nwait 0.5\nuntil getProp");
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_EQ(server::Database(dataFolder::path() / "lottery.db")
+                  .first("SELECT COUNT(*) AS n FROM lottery_draws")
+                  ->number("n"),
+              1);
+}
+
+TEST_F(LotteryAtHome, AReplyThatFindsTheHomeGoneIsGrantedAndSavedWithoutTheWheel) {
+    openWheel();
+    const int coins = player.soap;
+    {
+        const http::HeldReplies held("activityRunner");
+        game.tap("start/doing");
+        game.run("wait 0.3\nlevel 1");
+    }
+    game.run("wait 1");
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 700);
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+}
+
+TEST_F(LotteryAtHome, WithTheServerStoppedASpinGrantsNothingAndFreesTheWheel) {
+    openWheel();
+    const int coins = player.soap;
+    server.reset();
+    game.run("tap start/doing\nwait 2\nexpect start/doing\nexpect not getProp");
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+}
+
+}  // namespace
