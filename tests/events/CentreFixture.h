@@ -36,7 +36,8 @@ protected:
     Ref<Object> tab(const std::string& name) { return centre().tabNamed(name); }
     bool chosen(const std::string& name) { return tab(name)->at("Yellow")->active(); }
     int requestsTo(const std::string& table) {
-        return static_cast<int>(server::Database(folder / "centre.db").query(("SELECT * FROM " + table).c_str()).size());
+        return static_cast<int>(
+            server::Database(folder / "centre.db").query(("SELECT * FROM " + table).c_str()).size());
     }
 
     const std::filesystem::path folder = dataFolder::path();
