@@ -5,6 +5,7 @@
 #include "core/motion/SmallMotions.h"
 #include "core/sound/SoundController.h"
 #include "daily/tasks/DailyTaskCounts.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -14,6 +15,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPopUp.h"
+#include "net/protocal/Pintu.h"
 #include "story/GestureScrollRect.h"
 
 COMPONENT(LevelLaunch) {
@@ -51,8 +53,14 @@ void LevelLaunch::ArcadeScene() {
     CameraMovement& scene = home();
     if (scene.isClickLocked() || goInPinTuMap || !scene.popUp().isPopup) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");    // (map, launchInfo())
-    if (CameraMovement::is_pintu) return PENDING("Protocal.GoinActivityPintu");  // (map, launchInfo())
+    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");  // (map, launchInfo())
+    if (CameraMovement::is_pintu) {
+        logs::info("进入拼图关卡");
+        MapInfo info = scene.popUp().launchInfo();
+        info.Is_Pintu = true;
+        info.Is_restart = false;
+        return Protocal::GoinActivityPintu(scene.popUp().map, info);
+    }
 
     sounds().GameStartBtnClick();
     // Decided now: unlimited energy may end before the departure.

@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,7 @@
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 
 COMPONENT(ActivityIcons) {
     FIELD(activityhongdiantishi);
@@ -33,7 +35,7 @@ const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
-    {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
+    {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };

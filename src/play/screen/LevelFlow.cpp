@@ -19,6 +19,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "match/Supporter.h"
+#include "net/protocal/Pintu.h"
 #include "pieces/JewelObj.h"
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
@@ -158,7 +159,16 @@ void LevelFlow::replayLevel() {
     if (GameController::is_Bar) {
         PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its stage.
     } else if (GameController::is_Pintu) {
-        PENDING("Protocal.GoinActivityPintu");
+        const MapInfo again{Timer::timer->replay().choice(),
+                            GameController::RuleName,
+                            GameController::SceneIndex,
+                            false,
+                            true,
+                            GameController::is_Paopao,
+                            true};
+        Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
+            if (self) self->entering_ = false;
+        });
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
         DailyTaskCounts::CheckDailyTask(2, 1);

@@ -21,6 +21,7 @@
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -118,8 +119,8 @@ void saveAndRedraw() {
 void afterArrival() {
     Rewards::clampEnergy();
     home().showCounts();
-    if (CameraMovement::Is_bar) PENDING("JiubaCtrl.ShowActivityBar");     // if the bar is among the activities
-    if (CameraMovement::is_pintu) PENDING("CameraMovement.OpenZhuTiWu");  // (0), if the jigsaw is
+    if (CameraMovement::Is_bar) PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is among the activities
+    if (CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(0);
 }
 
 }  // namespace
@@ -221,6 +222,8 @@ void RewardPopup::CloseGetProp() {
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }
+    // A theme-room reward has been seen: the jigsaw's pieces take taps again.
+    CameraMovement::PintuCanReward = false;
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
     getProp->setActive(false);
