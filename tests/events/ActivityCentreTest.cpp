@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/centre/RedDots.h"
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
@@ -37,6 +38,11 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     EXPECT_TRUE(names.at(0) != "11" || game->isShown("huodongui/huodonguiprefab10(Clone)"));
     EXPECT_FALSE(ActivityCentre::actbtn);
 
+    // Other features' tabs have dots of their own: they are seen already. The build itself marked QQ and WeChat.
+    for (const ActivityObj& act : DataBaseLoad::ActivityList) {
+        const char* key = RedDots::keyOf(act.ActivityType);
+        if (key && act.ActivityType != 4 && act.ActivityType != 5) RedDots::markSeen(key);
+    }
     game->run("tap HDUI/Bcak/Close\nwait 0.3");
     EXPECT_TRUE(home().centre().HDUI->active());  // shrunk to nothing, not yet hidden
     game->run("wait 0.3\nexpect not HDUI\nexpect not bottomIcon/Activity/hongdiantishi");
