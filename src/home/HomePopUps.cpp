@@ -16,7 +16,9 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
+#include "social/invite/InvitationPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -48,7 +50,8 @@ bool hasPanelToClose() {
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
     return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
-           scene.popUp().isPopup || scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
+           scene.popUp().isPopup || scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() ||
+           accountDialogShows() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -91,7 +94,9 @@ void CameraMovement::CloseUI() {
     if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
+    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
+    if (accountDialogShows()) closeAccountDialog();
+    PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

@@ -12,6 +12,7 @@
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
+#include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 
 COMPONENT(ActivityIcons) {
@@ -36,7 +37,7 @@ const ActivityIcon icons[] = {
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
-    {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
+    {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
 
