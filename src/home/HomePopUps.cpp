@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/DailyPanels.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
@@ -49,9 +50,9 @@ bool hasPanelToClose() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
-    return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
-           scene.popUp().isPopup || scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() ||
-           accountDialogShows() || inScene<LevelBrowser>().isOpen();
+    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.settings().isOpen() ||
+           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
+           inScene<InvitationPanel>().isOpen() || accountDialogShows() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -79,6 +80,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
 

@@ -322,6 +322,17 @@ void NewbieWelfare::SetMengxinFinishColor(Object& Task, int info) {
         if (const Ref<Object> image = Task.find("Prop0/Image")) image->get<Graphic>()->color = mengxinfinishcolor;
 }
 
+bool NewbieWelfare::isOpen() const {
+    return MengXin->active() || MengXin->at("../WelfareHelp")->active();
+}
+
+void NewbieWelfare::closeFront() {
+    const Ref<Object> help = MengXin->at("../WelfareHelp");
+    if (!help->active()) return MengxinClose();
+    help->setActive(false);
+    MengXin->setActive(true);
+}
+
 void NewbieWelfare::MengxinClose() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
