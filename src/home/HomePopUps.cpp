@@ -20,6 +20,7 @@
 #include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -98,6 +99,7 @@ void CameraMovement::CloseUI() {
     if (social().showsAnything()) social().closeTopmost();
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (accountDialogShows()) closeAccountDialog();
+    ThemeRoomScreens::closeTopmost();
     PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 

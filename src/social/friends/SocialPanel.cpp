@@ -11,7 +11,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "levelmap/LevelPopUp.h"
@@ -21,6 +20,7 @@
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/friends/FindPlayer.h"
+#include "social/friends/SharePages.h"
 #include "story/tasks/TaskPanel.h"
 
 COMPONENT(SocialPanel) {
@@ -56,18 +56,8 @@ void showCount(const Ref<Object>& dot, int count) {
 }
 
 void share(int flag) {
-    const auto line = ShareLines::pickFrom(shareTexts);
-    if (!line) return;
-    const Player& player = DataLoader::player;
-    VelloqSDkCtrl::ShareWebPage({.url = Settings::shareHost + "/html/share/",
-                                 .msg = "icon",
-                                 .title = line->title,
-                                 .description = line->description,
-                                 .flag = flag,
-                                 .pass_num = player.Unlocklevel,
-                                 .head_id = player.Head,
-                                 .u_name = player.PlayerName,
-                                 .u_id = DataBaseLoad::iClientId});
+    if (const auto page = playerSharePage(shareTexts, Settings::shareHost + "/html/share/", flag))
+        VelloqSDkCtrl::ShareWebPage(*page);
 }
 
 }  // namespace
