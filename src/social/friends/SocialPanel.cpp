@@ -4,6 +4,7 @@
 #include "core/buttons/Rebind.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -107,7 +108,7 @@ void SocialPanel::SocialBtnOpen() {
         landOnFriendList();
     }
     if (isGoToReturnRenWu) {
-        PENDING("CameraMovement.ComeBackClose");
+        camera.comeback().ComeBackClose();
         landOnFriendList();
     }
     TimeMgr::Wait(delay, [self = Ref(this)] {
