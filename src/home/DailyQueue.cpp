@@ -6,6 +6,7 @@
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -180,9 +181,13 @@ DailyQueue::Outcome DailyQueue::comeback() {
 
 DailyQueue::Outcome DailyQueue::bar() {
     if (!std::exchange(tanchujiuba, false)) return Outcome::NotYet;
-    if (UnlockLevels::hasPassed(UnlockLevels::jiubalevel) && isDueToday(SaveKeys::JIUBATANCHU))
-        PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is open and not finished
-    return Outcome::Done;
+    constexpr int glasses = 5;
+    const ActivityBarInfo& info = DataBaseLoad::_barinfo;
+    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel) || !isDueToday(SaveKeys::JIUBATANCHU) || !info.Open ||
+        info.Level >= glasses || !JiubaCtrl::_jiuba)
+        return Outcome::Done;
+    JiubaCtrl::_jiuba->ShowActivityBar();
+    return JiubaCtrl::_jiuba->isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::themeRooms() {
@@ -217,7 +222,7 @@ DailyQueue::Outcome DailyQueue::gourmetFestival() {
 }
 
 DailyQueue::Outcome DailyQueue::claimActivityRewards() {
-    PENDING("DataLoader.SendJiubaReward");
+    DataLoader::SendJiubaReward();
     PENDING("DataLoader.SendZhuTiWuReward");  // once the theme rooms have arrived
     return Outcome::Done;
 }

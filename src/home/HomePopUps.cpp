@@ -8,6 +8,8 @@
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
+#include "events/bar/BarChances.h"
+#include "events/bar/JiubaCtrl.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
@@ -86,7 +88,17 @@ void CameraMovement::CloseUI() {
     PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
+    PENDING("CameraMovement.InputCDKClose");
+    BarChances& chances = barChances();
+    if (chances.incchance->active()) {
+        chances.incchance->setActive(false);
+        Pause_UI->setActive(false);
+    }
+    if (chances.ConfirmChangeUI->active()) chances.ConfirmChanceUIClose();
+    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {
+        UIClickTime = 0;
+        JiubaCtrl::_jiuba->CloseButton();
+    }
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

@@ -13,6 +13,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPopUp.h"
+#include "net/protocal/Bar.h"
 #include "story/GestureScrollRect.h"
 
 COMPONENT(LevelLaunch) {
@@ -50,7 +51,8 @@ void LevelLaunch::ArcadeScene() {
     CameraMovement& scene = home();
     if (scene.isClickLocked() || goInPinTuMap || !scene.popUp().isPopup) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");    // (map, launchInfo())
+    if (CameraMovement::is_jiuba)
+        return static_cast<void>(Protocal::GoinActivityBar(scene.popUp().map, scene.popUp().launchInfo()));
     if (CameraMovement::is_pintu) return PENDING("Protocal.GoinActivityPintu");  // (map, launchInfo())
 
     sounds().GameStartBtnClick();

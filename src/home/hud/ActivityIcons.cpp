@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
@@ -29,7 +30,12 @@ struct ActivityIcon {
 
 const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
-    {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
+    {"jiuba", UnlockLevels::jiubalevel, false,
+     [] {
+         DataBaseLoad::_barinfo.Open = true;
+         prefs::setInt(SaveKeys::JIUBATANCHU, 1);
+         if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
+     }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},

@@ -6,6 +6,8 @@
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Bar.h"
+#include "platform/DataBaseLoad.h"
 #include "net/protocal/Lottery.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
@@ -13,6 +15,8 @@
 #include "play/GameController.h"
 
 namespace {
+
+constexpr int barGlasses = 5;
 
 constexpr int energyForAWin = 5;
 
@@ -77,7 +81,9 @@ void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
     PENDING("Protocal.Sendjifensavepasslevel");
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
     if (level->Scene == Plat::barSet) {
-        PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.
+        ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+        bar.Level = std::min(bar.Level + 1, barGlasses);
+        Protocal::UploadActivityBar(bar.Level);
         TaikingDataCtrl::JiubaSuccess();
     }
     // Unless it was finished before; then also TaikingDataCtrl::PintuSuccess.

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/bar/JiubaCtrl.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -263,7 +264,7 @@ void TaskPanel::GotoMap() {
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
     PENDING("CameraMovement.HuoDongClose");
-    PENDING("JiubaCtrl.CloseActivityBar");
+    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) JiubaCtrl::_jiuba->CloseActivityBar();
     start(awaitLevelPopUp(tapDelay + popUpDelay));
 }
 
