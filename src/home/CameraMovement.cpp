@@ -3,6 +3,9 @@
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "daily/achievements/AchievementsPanel.h"
+#include "daily/tasks/DailyPage.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -95,9 +98,12 @@ void CameraMovement::onCreate() {
 
 void CameraMovement::onStart() {
     MapBtn->require<Animator>()->setBool("hongdian", true);
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulidenglu"), then CheckMengxinHongdian
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::lastDayKey);
+    NewbieWelfare::CheckMengxinHongdian();
     activityIcons().CheckJiFenHongDian();
-    PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    achievements().CheckChengJuShouTips();
+    achievements().CheckStarState();
+    dailyPage().CheckDailyAward();
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();
@@ -126,7 +132,7 @@ void CameraMovement::resumeTasks() {
 void CameraMovement::OnUpdate() {
     const Player& player = DataLoader::player;
     inScene<ExchangeCards>().openIfDue();
-    PENDING("CameraMovement.CheckMengxinHuodong");
+    welfare().CheckMengxinHuodong();
     PENDING("CameraMovement.GetAuthCodeCD60");
     tasks().TaskLiucheng();
     if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&

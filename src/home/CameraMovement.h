@@ -12,6 +12,8 @@ class CanvasGroup;
 class GestureScrollRect;
 class Text;
 
+class AchievementsPanel;
+
 class ActivityIcons;
 class BottomBar;
 class DailyQueue;
@@ -20,6 +22,10 @@ class EnergyRefill;
 class HomeNotices;
 class HomeSettings;
 class HomeSprites;
+
+class DailyPage;
+class NewbieWelfare;
+class SevenDaySignIn;
 
 class BoosterShop;
 class BoosterSlots;
@@ -139,6 +145,9 @@ public:
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
 
+    // daily/
+    HANDS_OUT(AchievementsPanel, achievements);
+
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);
     HANDS_OUT(BottomBar, bottomBar);
@@ -148,6 +157,11 @@ public:
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
     HANDS_OUT(HomeSprites, sprites);
+
+    // daily/
+    HANDS_OUT(DailyPage, dailyPage);
+    HANDS_OUT(SevenDaySignIn, signIn);
+    HANDS_OUT(NewbieWelfare, welfare);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);

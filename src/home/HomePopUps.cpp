@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
@@ -46,8 +47,8 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    return scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
-           scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
+    return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
+           scene.popUp().isPopup || scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -76,6 +77,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
     if (store_plane->active()) return store().close();
+    if (achievements().isOpen()) return achievements().ShowChengJiuClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();

@@ -5,10 +5,13 @@
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +28,8 @@
 #include "levelmap/MapCloseButton.h"
 #include "levelmap/PopUpScheme.h"
 #include "play/Timer.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 #include "story/tasks/TaskPanel.h"
 
 COMPONENT(LevelPopUp) {
@@ -54,6 +59,8 @@ constexpr int lastGuidedLevel = 6;
 constexpr int startsBeforeHint = 3;
 
 constexpr float growSeconds = 0.4f, backdropDelay = 0.35f, closeSeconds = 0.3f;
+/// The start label's place, and its shift right when it counts the plays of a jigsaw level.
+constexpr float playLabelY = 12, playsLabelShift = 20;
 
 const LevelSet& levelsOf(int levelSet) {
     if (levelSet == Plat::barSet) return DataLoader::MyJiubaMap;
@@ -113,9 +120,10 @@ void LevelPopUp::PopUpClick() {
 
     paint();
     if (!CameraMovement::is_jiuba) inScene<BarHeader>().hide();
-    LevelCount->text = CameraMovement::is_pintu   ? "拼图"
-                       : CameraMovement::is_jiuba ? fmt::format("第 {} 杯", map->Level)
-                                                  : fmt::format("第 {} 关", map->Level);
+    LevelCount->text =
+        CameraMovement::is_jiuba
+            ? fmt::format("第 {} 杯", map->Level)
+            : fmt::format("第 {} 关", CameraMovement::is_pintu ? ThemeRoomData::placeOf(map->Level) : map->Level);
     TargetInfo->text = row.TargetInfo;
     if (DataLoader::player.Unlocklevel <= lastGuidedLevel) MapGuideCtrl::_guide->pointAtStartButton();
     if (isMain) giveFirstBooster();
@@ -134,7 +142,14 @@ void LevelPopUp::paint() {
     const bool pink = !CameraMovement::is_jiuba && (CameraMovement::is_pintu || currentLevelIsHard());
     (pink ? SetPopUIColorPink : SetPopUIColorBlue)(*PopUpUIObj);
     // A hard level keeps the plain label: only a jigsaw level counts its chances on it.
-    if (CameraMovement::is_pintu) PENDING("DataBaseLoad.ZhuTiWuing");  // "开  始（chances）", 20 further right
+    const auto& offer = ThemeRoomData::ZhuTiWuing;
+    const bool countsPlays = CameraMovement::is_pintu && offer;
+    const Ref<Object> start = home().launch().Play;
+    start->at<Text>("Text (2)")->text = countsPlays ? fmt::format("开  始（{}）", offer->Chance) : "开  始";
+    start->at("Text (2)")->setLocalPosition(Vec2(countsPlays ? playsLabelShift : 0, playLabelY));
+    PopUpUIObj->at("PintuHD")->setActive(countsPlays);
+    PopUpUIObj->at("See")->setActive(countsPlays);
+    if (countsPlays) PopUpUIObj->at<Text>("PintuHD/num")->text = toText(offer->Chance);
 }
 
 void LevelPopUp::openWindow() {
@@ -182,7 +197,6 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 
     isPopup = false;
     stopAllRoutines();
-    PENDING("CameraMovement.AchievementClose");
     endTaskPanelsTap();
     sounds().Click();
     CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
@@ -193,7 +207,14 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     home().milestones().LiChengBeiClose();
     start(PopUpUICloseAnim());
     if (JiubaMapObj::JiubaToMap) start(backToBar());
-    PENDING("CameraMovement.OpenZhuTiWu");  // 0.6 s later, if PintuToMap
+    if (std::exchange(CameraMovement::PintuToMap, false)) backToThemeRooms();
+}
+
+void LevelPopUp::backToThemeRooms() {
+    constexpr float backdropSeconds = 0.35f, carouselSeconds = 0.6f, lockSeconds = 1;
+    home().UIClickTime = lockSeconds;
+    TimeMgr::Wait(backdropSeconds, [] { home().Pause_UI->setActive(true); });
+    TimeMgr::Wait(carouselSeconds, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); });
 }
 
 Routine LevelPopUp::backToBar() {

@@ -9,6 +9,7 @@
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -19,6 +20,7 @@
 #include "levelmap/ButtonActionController.h"
 #include "match/Supporter.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/Pintu.h"
 #include "pieces/JewelObj.h"
 #include "platform/adverts/NativeAd.h"
 #include "play/ActivityStages.h"
@@ -163,10 +165,19 @@ void LevelFlow::replayLevel() {
         again.Is_restart = true;
         if (!Protocal::GoinActivityBar(std::move(glass), again)) entering_ = false;
     } else if (GameController::is_Pintu) {
-        PENDING("Protocal.GoinActivityPintu");
+        const MapInfo again{Timer::timer->replay().choice(),
+                            GameController::RuleName,
+                            GameController::SceneIndex,
+                            false,
+                            true,
+                            GameController::is_Paopao,
+                            true};
+        Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
+            if (self) self->entering_ = false;
+        });
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
-        PENDING("DataLoader.CheckDailyTask");  // 2, 1
+        DailyTaskCounts::CheckDailyTask(2, 1);
         reloadWith(PLayerInfo::MapPlayer);
     } else {
         entering_ = false;

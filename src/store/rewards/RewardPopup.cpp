@@ -22,6 +22,7 @@
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -122,7 +123,7 @@ void afterArrival() {
     const auto isBar = [](const ActivityObj& act) { return act.ActivityType == 1; };
     if (CameraMovement::Is_bar && DataBaseLoad::ActivityList.indexIf(isBar) >= 0 && JiubaCtrl::_jiuba)
         JiubaCtrl::_jiuba->ShowActivityBar();
-    if (CameraMovement::is_pintu) PENDING("CameraMovement.OpenZhuTiWu");  // (0), if the jigsaw is
+    if (CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(0);
 }
 
 }  // namespace
@@ -224,6 +225,8 @@ void RewardPopup::CloseGetProp() {
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }
+    // A theme-room reward has been seen: the jigsaw's pieces take taps again.
+    CameraMovement::PintuCanReward = false;
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
     getProp->setActive(false);
