@@ -18,7 +18,11 @@ class BarAtHome : public HomeFixture {
 protected:
     BarAtHome() { storePlayerAt(21, 7); }
 
-    void openBar() { game.run("until HuoDongIcon/jiuba\ntap HuoDongIcon/jiuba\nwait 1"); }
+    void openBar() {
+        game.waitUntil([] { return DataBaseLoad::_barinfo.Open && DataBaseLoad::_Jiubareward; }, "the bar's records");
+        if (!game.isShown("HuoDongIcon/jiuba")) game.tap("HuoDongIcon/jiantou");
+        game.run("tap HuoDongIcon/jiuba\nwait 1");
+    }
     void openGlass(int n) { game.run("tap Jiu" + std::to_string(n) + "/Empty\nwait 1.2"); }
     void waitForReplies() {
         game.waitUntil([] { return !Protocal::isGoingIn(); }, "the go-in's answer");
@@ -150,7 +154,7 @@ TEST_F(BarAtHome, AChanceAnswerForAClosedPanelOpensNothing) {
     openBar();
     {
         const http::HeldReplies held("activitybar");
-        game.run("tap Jiu1/Empty\nwait 0.3\ntap Bar//Button\nwait 1.2");
+        game.run("tap Jiu1/Empty\nwait 0.3\ntap Jiuba(Clone)/Button/Close\nwait 1.2");
     }
     game.wait(1.5);
     EXPECT_FALSE(home().popUp().isPopup);
