@@ -22,6 +22,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
+#include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -112,7 +113,8 @@ void CameraMovement::onStart() {
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();
-    PENDING("Protocal.LoadUserMail");  // then GetMessages
+    PENDING("Protocal.LoadUserMail");  // first: the social button's red dot counts the unread mails too
+    Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }
 
@@ -133,7 +135,6 @@ void CameraMovement::OnUpdate() {
     const Player& player = DataLoader::player;
     inScene<ExchangeCards>().openIfDue();
     welfare().CheckMengxinHuodong();
-    PENDING("CameraMovement.GetAuthCodeCD60");
     tasks().TaskLiucheng();
     if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
         (player.Unlocklevel != firstTaskLevel || player.star > 0))

@@ -17,7 +17,9 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
+#include "social/invite/InvitationPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -48,7 +50,8 @@ bool hasPanelToClose() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
-           scene.popUp().isPopup || scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
+           scene.popUp().isPopup || scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() ||
+           accountDialogShows() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -90,7 +93,8 @@ void CameraMovement::CloseUI() {
     PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    PENDING("CameraMovement.InputCDKClose");
+    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
+    if (accountDialogShows()) closeAccountDialog();
     BarChances& chances = barChances();
     if (chances.incchance->active()) {
         chances.incchance->setActive(false);

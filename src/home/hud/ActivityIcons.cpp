@@ -11,6 +11,7 @@
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
+#include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 
 COMPONENT(ActivityIcons) {
@@ -40,7 +41,7 @@ const ActivityIcon icons[] = {
      }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
-    {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
+    {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
 

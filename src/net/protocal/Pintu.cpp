@@ -13,9 +13,11 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/themerooms/SkinShow.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "social/themerooms/ThemeRoomScreens.h"
 #include "store/rewards/RewardPopup.h"
+#include "store/rewards/Rewards.h"
 
 namespace Protocal {
 namespace {
@@ -154,9 +156,14 @@ void OnGetActivityPintuReward(const Json& kv) {
         CameraMovement::PintuCanReward = false;
     } else if (const std::string merged = mergeRewards(GetString("prop_data", kv)); !merged.empty()) {
         CameraMovement::PintuCanReward = true;
-        RewardPopup::give(merged, RewardSource::ThemeRoom);
-        // Without a pop-up to close, nothing would clear it.
-        if (!RewardPopup::current()) CameraMovement::PintuCanReward = false;
+        // Granted and saved at once; a skin that is being shown keeps the pop-up waiting until its tap.
+        Rewards::incprop(merged);
+        Rewards::save();
+        if (!RewardPopup::current()) CameraMovement::PintuCanReward = false;  // Nothing would ever clear it.
+        SkinShow::afterShow([merged] {
+            if (const Ref<RewardPopup> popup = RewardPopup::current())
+                popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
+        });
     }
     if (!CameraMovement::PintuCanReward && CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(-1);
 }

@@ -112,7 +112,6 @@ void JigsawPopUp::PinTuTanChuClose(bool closepause) {
     const int opening = ThemeRoomCarousel::openings;
     home().TanChuKuangCloseAnim(object(), 0, false, [opening, closepause] {
         TimeMgr::Wait(closepause ? backdropDelay : 0, [opening, closepause] {
-            home().Pause_UI->require<Image>()->color = CameraMovement::zi;
             if (!closepause || opening != ThemeRoomCarousel::openings || home().popUp().isPopup) return;
             home().Pause_UI->setActive(false);
             home().TanChuangCunZai = false;

@@ -111,7 +111,11 @@ void SkinChooser::ChangeRoomSkinTanChu(int room) {
     const Ref<Object> cells = at("kuang");
     destroyChildren(cells);
     CameraMovement& scene = home();
-    scene.Pause_UI->require<Image>()->color = CameraMovement::toumingzi;
+    // The house shows through while the room's skins are chosen.
+    const Ref<Image> backdrop = scene.Pause_UI->require<Image>();
+    if (!seeThrough_) backdropColour_ = backdrop->color;
+    seeThrough_ = true;
+    backdrop->color = CameraMovement::toumingzi;
     scene.Pause_UI->setActive(true);
     object().setActive(true);
     ++ThemeRoomCarousel::openings;
@@ -160,6 +164,6 @@ void SkinChooser::closeChooser() {
     object().setActive(false);
     selected_ = {};
     CameraMovement& scene = home();
-    scene.Pause_UI->require<Image>()->color = CameraMovement::zi;
+    if (std::exchange(seeThrough_, false)) scene.Pause_UI->require<Image>()->color = backdropColour_;
     scene.Pause_UI->setActive(false);
 }

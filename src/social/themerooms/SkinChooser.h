@@ -33,4 +33,7 @@ private:
 
     /// The cell selected in this opening; none until one is tapped.
     Ref<Object> selected_;
+    /// The backdrop's own colour, while the chooser makes it see-through.
+    Color backdropColour_;
+    bool seeThrough_ = false;
 };

@@ -36,6 +36,7 @@ float SkinShow::PintuGetSkinEffect(bool /*is_while*/, const std::string& SkinID,
     home().taskEffects().SceneWhile->show();
     // A second show within the first shares its cover and flags, and replaces its picture.
     show.stopAllRoutines();
+    show.running_ = true;
     show.start(show.present(SkinID, pintu));
     return showSeconds;
 }
@@ -54,6 +55,9 @@ Routine SkinShow::present(std::string skinId, bool pintu) {
     const RoomSkin* skin = id ? findRoomSkin(*id) : nullptr;
     panel.JiajuGetText->text = skin ? skin->name : "新装扮";
     panel.JiajuGetText->object().setActive(true);
+    const Ref<Text> hint = panel.JiajuGetEffect->at<Text>("Hint");
+    if (hint_.empty()) hint_ = hint->text;
+    hint->text = "点一下，看看新装扮";
     panel.JiajuGetEffect->setActive(true);
     sounds().BuyProp02();
     if (pintu && skin) TaikingDataCtrl::PintuSkinGet(skin->name);
@@ -66,8 +70,15 @@ Routine SkinShow::present(std::string skinId, bool pintu) {
     finish();
 }
 
+void SkinShow::afterShow(std::function<void()> then) {
+    if (!CameraMovement::mcamera || !inScene<SkinShow>().running_) return then();
+    inScene<SkinShow>().waiting_.add(std::move(then));
+}
+
 void SkinShow::finish() {
     const bool reopen = PintuSkinGet;
+    running_ = false;
+    if (!hint_.empty()) home().furnitureShow().JiajuGetEffect->at<Text>("Hint")->text = std::exchange(hint_, "");
     PintuSkinGet = MengxinSkinGet = false;
     home().isLingQuSkin = false;
     home().furnitureShow().JiajuGetEffect->setActive(false);
@@ -75,4 +86,5 @@ void SkinShow::finish() {
     destroy(picture_);
     picture_ = {};
     if (reopen) inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
+    for (const auto& then : std::exchange(waiting_, {})) then();
 }

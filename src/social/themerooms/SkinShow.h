@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -16,10 +17,16 @@ public:
     /// Shows skin `SkinID`; `pintu` for a theme-room skin, whose closing tap reopens the carousel. Returns the
     /// seconds until the panel takes taps. `is_while` is always true: the white cover comes first.
     static float PintuGetSkinEffect(bool is_while, const std::string& SkinID, bool pintu);
+    /// Runs `then` once no show is running, at once when none is; a scene change drops it.
+    static void afterShow(std::function<void()> then);
 
 private:
     Routine present(std::string skinId, bool pintu);
     void finish();
 
     Ref<Object> picture_;
+    bool running_ = false;
+    List<std::function<void()>> waiting_;
+    /// The furniture panel's hint, which the show words for itself.
+    std::string hint_;
 };

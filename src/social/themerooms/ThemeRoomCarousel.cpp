@@ -121,11 +121,8 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     if (!ThemeRoomData::_wuinfo.hasIndex(zhuTiWuIndex)) zhuTiWuIndex = 0;
     InsZhuTiWu(zhuTiWuIndex);
 
-    const Ref<Object> strip = at("Top/Name/content");
-    strip->setSize({tileWidth * static_cast<float>(count) - tileGap, stripHeight});
-    strip->setLocalPosition(Vec3(0));
-    if (zhuTiWuIndex >= firstIndexAtStripEnd)
-        strip->setAnchoredPosition({stripView - tileWidth * static_cast<float>(count), 0});
+    at("Top/Name/content")->setSize({tileWidth * static_cast<float>(count) - tileGap, stripHeight});
+    placeStrip(true);
     scene.TanChuKuangOpenAnim(object(), 0);
     Func::CallAnim(0, at("Close"), "CloseAppear");
 }
@@ -188,7 +185,8 @@ void ThemeRoomCarousel::buildStrip() {
     for (int k = 0; k < ThemeRoomData::_wuinfo.size(); ++k) {
         const Ref<Object> tile = instantiate(titlPre, strip);
         tile->name = toText(k);
-        tile->setLocalPosition(Vec2(tileWidth * static_cast<float>(k) + (tileWidth - tileGap) / 2, 0));
+        const float fromMiddle = static_cast<float>(k) - static_cast<float>(ThemeRoomData::_wuinfo.size() - 1) / 2;
+        tile->setLocalPosition(Vec2(tileWidth * fromMiddle, 0));
         const RoomSkin* skin = ThemeRoomData::_wuinfo[k]->skin();
         const std::string name = skin ? skin->name : "";
         for (const char* text : {"Text1", "Text1/Text", "Text2"}) tile->at<Text>(text)->text = name;
@@ -273,7 +271,7 @@ void ThemeRoomCarousel::selectOffer(int k) {
     sounds().Click();
     zhuTiWuIndex = k;
     InsZhuTiWu(k);
-    placeStrip();
+    placeStrip(false);
 }
 
 void ThemeRoomCarousel::ChangeZhuTiLeft() {
@@ -288,11 +286,14 @@ void ThemeRoomCarousel::ChangeZhuTiRight() {
     selectOffer(zhuTiWuIndex + 1 > count - 1 ? 0 : zhuTiWuIndex + 1);
 }
 
-void ThemeRoomCarousel::placeStrip() {
+void ThemeRoomCarousel::placeStrip(bool opening) {
+    // A strip that fits stands in the middle; a longer one shows its right end from the fourth offer on, and its left
+    // end for the first.
     const Ref<Object> strip = at("Top/Name/content");
-    const float count = static_cast<float>(ThemeRoomData::_wuinfo.size());
-    if (zhuTiWuIndex >= firstIndexAtStripEnd) strip->setAnchoredPosition({stripView - tileWidth * count, 0});
-    if (zhuTiWuIndex == 0) strip->setAnchoredPosition({0, 0});
+    const float width = strip->size().x, slack = std::max(0.f, (width - stripView) / 2);
+    if (opening) strip->setLocalPosition(Vec2(slack, 0));
+    if (zhuTiWuIndex >= firstIndexAtStripEnd) strip->setLocalPosition(Vec2(-slack, 0));
+    if (zhuTiWuIndex == 0) strip->setLocalPosition(Vec2(slack, 0));
 }
 
 void ThemeRoomCarousel::GoZhuTiWuLock() {

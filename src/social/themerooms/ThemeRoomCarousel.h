@@ -52,7 +52,7 @@ public:
 
 private:
     void selectOffer(int k);
-    void placeStrip();
+    void placeStrip(bool opening);
     void buildStrip();
     void buildPieces(const ActivityZhuTiWuInfo& offer);
     void showPrice(const ActivityZhuTiWuInfo& offer);

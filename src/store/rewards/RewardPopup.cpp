@@ -22,6 +22,7 @@
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomScreens.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
@@ -221,7 +222,8 @@ void RewardPopup::CloseGetProp() {
         if (NativeAd::Is_NativeAd) NativeAd::NativeAdClose();
         getProp->at("../NativeAd")->setActive(false);
         if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->afterRewardPopup();
-        PENDING("CameraMovement.isGetLaXinJiangLi");  // and isGetPPReward: back to their panels
+        if (InvitationPanel::live) InvitationPanel::live->rewardClosed();
+        PENDING("CameraMovement.isGetPPReward");  // back to its panel
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }
