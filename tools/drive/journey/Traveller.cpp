@@ -46,6 +46,7 @@ constexpr const char* dismissals[] = {
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
     "Jiuba(Clone)/Button/Close",
+    "Comeback/backObj/Close",
 };
 
 const Player& player() {
