@@ -165,16 +165,7 @@ void LevelFlow::replayLevel() {
         again.Is_restart = true;
         if (!Protocal::GoinActivityBar(std::move(glass), again)) entering_ = false;
     } else if (GameController::is_Pintu) {
-        const MapInfo again{Timer::timer->replay().choice(),
-                            GameController::RuleName,
-                            GameController::SceneIndex,
-                            false,
-                            true,
-                            GameController::is_Paopao,
-                            true};
-        Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
-            if (self) self->entering_ = false;
-        });
+        replayJigsawLevel();
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
         DailyTaskCounts::CheckDailyTask(2, 1);
@@ -185,7 +176,22 @@ void LevelFlow::replayLevel() {
     }
 }
 
+/// A jigsaw level costs a play, which the server grants; its refusal, or no answer, lets the player try again.
+void LevelFlow::replayJigsawLevel() {
+    const MapInfo again{Timer::timer->replay().choice(),
+                        GameController::RuleName,
+                        GameController::SceneIndex,
+                        false,
+                        true,
+                        GameController::is_Paopao,
+                        true};
+    Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
+        if (self) self->entering_ = false;
+    });
+}
+
 void LevelFlow::replayAfterAdvert() {
+    if (GameController::is_Pintu && !goneHome_ && !std::exchange(entering_, true)) return replayJigsawLevel();
     if (goneHome_ || !Energy::canStartLevel() || std::exchange(entering_, true)) return;
     NativeAd::NativeAdClose();
     Energy::spendOnLevel();
