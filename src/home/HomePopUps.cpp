@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
@@ -52,6 +53,7 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
+    if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
     return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
@@ -96,7 +98,8 @@ void CameraMovement::CloseUI() {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
-    PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
+    if (centre().isOpen()) centre().HuoDongClose();
+    if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
