@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -265,7 +266,7 @@ void TaskPanel::GotoMap() {
     if (home().dailyPage().Is_alreadyGetDailyReward) return;
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
-    PENDING("CameraMovement.HuoDongClose");
+    if (home().centre().isOpen()) home().centre().HuoDongClose();
     if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) JiubaCtrl::_jiuba->CloseActivityBar();
     start(awaitLevelPopUp(tapDelay + popUpDelay));
 }
