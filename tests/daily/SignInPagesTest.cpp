@@ -1,4 +1,5 @@
 #include "daily/signin/DayRewardGrant.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/HomeFixture.h"
 #include "net/protocal/SignIns.h"
@@ -11,25 +12,22 @@ constexpr int signInType = 10;
 
 class SignInPagesTest : public HomeFixture {
 protected:
-    /// The centre's page area, which the pages fill.
-    void enterWithPageArea() {
+    /// Opens the activity centre on the sign-in's tab.
+    void openSignIn() {
         enter();
-        area = Object::create("huodongui", home().Top->parent());
-        area->setSize({900, 1220});
+        // The seven-day sign-in of a new day comes first, and the lottery after it.
+        game.run(
+            fmt::format("try tap SignInObj//Close\nwait 1\ntry tap chouJiangPanel/Close\nwait 1\ntap "
+                        "bottomIcon/Activity\nuntil HDUI\nwait 1\ntap Content/{}/Blue\nwait 1",
+                        signInType));
     }
-    const ActivityObj& signInEntry() {
-        const int at =
-            DataBaseLoad::ActivityList.indexIf([](const auto& act) { return act.ActivityType == signInType; });
-        return DataBaseLoad::ActivityList[at];
+    Ref<Object> row(int shown) {
+        return home().centre().huodongui->child(0)->at("ScrollView/Viewport/Content")->child(shown);
     }
-    Ref<Object> row(int shown) { return area->child(0)->at("ScrollView/Viewport/Content")->child(shown); }
-    Ref<Object> area;
 };
 
 TEST_F(SignInPagesTest, ADayIsClaimedOnceAServerDayAndThePageCountsTheDaysToWait) {
-    enterWithPageArea();
-    Protocal::GetActivitySignin(signInEntry());
-    game.wait(1);
+    openSignIn();
     ASSERT_TRUE(row(0)->at("getbtn")->active());
     EXPECT_EQ(row(1)->at<Text>("after/num")->text, "1");
 
@@ -46,9 +44,8 @@ TEST_F(SignInPagesTest, ADayIsClaimedOnceAServerDayAndThePageCountsTheDaysToWait
 
     // The last sign was at 09:00; a minute past midnight is the next server day.
     wallclock::pin(DateTime(2027, 1, 5, 0, 1));
-    enterWithPageArea();
-    Protocal::GetActivitySignin(signInEntry());
-    game.wait(1);
+    home().dt = wallclock::now().date();
+    game.run(fmt::format("tap Content/11/Blue\nwait 1\ntap Content/{}/Blue\nwait 1", signInType));
     EXPECT_TRUE(row(0)->at("getbtn")->active()) << "day 2";
     EXPECT_EQ(row(1)->at<Text>("after/num")->text, "1");
 }

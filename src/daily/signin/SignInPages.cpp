@@ -4,7 +4,6 @@
 #include "core/sound/SoundController.h"
 #include "daily/ListEntrance.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
@@ -107,9 +107,7 @@ void SignInPages::afterGrant(SignInKind kind) {
 }
 
 void SignInPages::build(const Page& page) {
-    PENDING("ActivityCentre.huodongui");  // the centre's page area, which the page fills
-    const Ref<Object> area = findActive("huodongui");
-    if (!area) return;
+    const Ref<Object> area = home().centre().huodongui;
     for (const Ref<Object>& old : List(area->children())) destroyNow(old);
     const Ref<Object> shown = instantiate(huodonguiprefab02, area);
     shown_ = page.kind;
@@ -118,7 +116,7 @@ void SignInPages::build(const Page& page) {
     const std::string help = page.kind == SignInKind::FourteenDay ? fourteenRules : page.act.Content;
     Event<>& onHelp = shown->at<Button>("wenhao")->onClick;
     onHelp.removeAllListeners();
-    onHelp.addListener([help] { PENDING("ActivityCentre.huodonghelpopen"); });
+    onHelp.addListener([help] { home().centre().huodonghelpopen(help); });
     shown->at<Text>("Zhu")->text =
         page.kind == SignInKind::FourteenDay ? Protocal::fsignin.BeiZhu : page.act.Description;
 
@@ -155,7 +153,8 @@ void SignInPages::build(const Page& page) {
         onClaim.removeAllListeners();
         onClaim.addListener([this, page, i, row, holdsEnergy] {
             sounds().Click();
-            if (page.kind == SignInKind::FourteenDay) PENDING("ActivityCentre.fourteenhongdiantishi");  // hidden
+            const Ref<Object> dot = home().centre().fourteenhongdiantishi;
+            if (page.kind == SignInKind::FourteenDay && dot) dot->setActive(false);
             const Player& player = DataLoader::player;
             if (holdsEnergy && player.energy == player.energy_limit)
                 return home().notices().HeartLimit([this, page, i, row] { claim(page, i, row); });
