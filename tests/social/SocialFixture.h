@@ -16,10 +16,12 @@
 /// A player at level 21, or another, logged in at home against a server of its own; with a WeChat id, through WeChat.
 class Social : public testing::Test {
 protected:
-    explicit Social(int level = 21, const std::string& weixin = "")
+    /// `dataPatch` is laid over the server's data file.
+    explicit Social(int level = 21, const std::string& weixin = "",
+                    const std::string& dataPatch = R"({"sms": {"code": "246810"}})")
         : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = R"({"sms": {"code": "246810"}})",
+                                                .dataPatch = dataPatch,
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {
