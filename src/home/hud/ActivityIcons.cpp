@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 
@@ -30,7 +31,7 @@ struct ActivityIcon {
 const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
-    {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
+    {"dovvik", UnlockLevels::dovviklevel, false, [] { TourDogPage::openInCentre(-1); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
@@ -60,7 +61,8 @@ void ActivityIcons::CheckJiFenHongDian() {
 
 void ActivityIcons::HuoDongHongDianJianCe() {
     activityhongdiantishi->setActive(activityCentreHasNews());
-    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity, then PaoPaoDataGet
+    TourDogPage::askAll();
+    PENDING("Protocal.PaoPaoDataGet");
 }
 
 void ActivityIcons::ShowHuoDongIcon() {

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/TourDog.h"
 #include "home/energy/EnergyRefill.h"
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
@@ -65,8 +66,7 @@ void followUp(AdvertType type) {
     case AdvertType::Spare:
         return startCooldown(DataBaseLoad::GUANGGAOCTIME);
     case AdvertType::TourDog:
-        PENDING("Protocal.SendWexinShare");
-        return;
+        return Protocal::SendWexinShare();
     case AdvertType::ActivityChance:
         PENDING("Protocal.GuanggaoActivityBar");
         return;
