@@ -15,6 +15,7 @@
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PopUpHost.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 COMPONENT(ActivityHeader) {
     FIELD(jiubahd);
@@ -49,7 +50,8 @@ void ActivityHeader::Is_Pintu(int level) {
     pintuhd->require<Image>()->sprite = Sprite::load("UI1/back");
     page->color = pink;
     Timer::timer->popUps().comfirmLevel->text = toText(level);
-    PENDING("DataBaseLoad.ZhuTiWuing");  // Show its Chance.
+    const auto& offer = ThemeRoomData::ZhuTiWuing;
+    pintuhd->at<Text>("Chance")->text = offer ? "今日剩余次数 " + toText(offer->Chance) : "";
 }
 
 void ActivityHeader::FenXiangIncChang() {

@@ -4,6 +4,7 @@
 #include "core/player/PLayerInfo.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,7 @@ bool BoosterUse::guidedMovesRemain() {
 }
 
 void BoosterUse::countForTasks() {
-    PENDING("DataLoader.CheckDailyTask");              // (4, 1)
+    DailyTaskCounts::CheckDailyTask(4, 1);
     PENDING("DataBaseLoad.ChangeReturnMissionState");  // (2, 1)
     PENDING("Protocal.ActivityJifen");                 // (Jifenactivityid, "d4")
 }

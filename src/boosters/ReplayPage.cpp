@@ -17,6 +17,7 @@
 #include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/MilestonePanel.h"
 #include "home/energy/Energy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
@@ -146,7 +147,10 @@ void ReplayPage::open() {
     host.ComfirmShow();
     chooseOffer();
     MustUseTimeLimitMapProp();
-    if (GameController::isMainLevel()) PENDING("Timer.LiChengBeiOpen");
+    if (GameController::isMainLevel())
+        Timer::timer->milestones().LiChengBeiOpen();
+    else
+        Timer::timer->milestones().LiChengBeiClose();
 }
 
 void ReplayPage::chooseOffer() {

@@ -2,6 +2,7 @@
 #include "core/SpritePool.h"
 #include "core/player/DataController.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/http/Http.h"
 #include "engine/render/SpriteRenderer.h"
@@ -118,7 +119,7 @@ Routine DataLoader::MapButtonDrawer() {
     PENDING("LurraInfoUtils.LurraLoad");
     home().showCounts();
     home().energyBar().EnergyCheck();
-    PENDING("DataLoader.GetMission");
+    DailyTaskCounts::GetMission();
     co_await waitSeconds(stepSeconds);
 
     home().cast().NPCCreate();

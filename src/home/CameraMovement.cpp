@@ -3,6 +3,9 @@
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "daily/achievements/AchievementsPanel.h"
+#include "daily/tasks/DailyPage.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -20,6 +23,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
+#include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -96,9 +100,12 @@ void CameraMovement::onCreate() {
 
 void CameraMovement::onStart() {
     MapBtn->require<Animator>()->setBool("hongdian", true);
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulidenglu"), then CheckMengxinHongdian
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::lastDayKey);
+    NewbieWelfare::CheckMengxinHongdian();
     activityIcons().CheckJiFenHongDian();
-    PENDING("CameraMovement.CheckChengJuShouTips");  // then CheckStarState and CheckDailyAward
+    achievements().CheckChengJuShouTips();
+    achievements().CheckStarState();
+    dailyPage().CheckDailyAward();
     settings().CheckSetGamePanelState();
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();
@@ -107,7 +114,8 @@ void CameraMovement::onStart() {
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();
-    PENDING("Protocal.LoadUserMail");  // then GetMessages
+    PENDING("Protocal.LoadUserMail");  // first: the social button's red dot counts the unread mails too
+    Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }
 
@@ -127,8 +135,7 @@ void CameraMovement::resumeTasks() {
 void CameraMovement::OnUpdate() {
     const Player& player = DataLoader::player;
     inScene<ExchangeCards>().openIfDue();
-    PENDING("CameraMovement.CheckMengxinHuodong");
-    PENDING("CameraMovement.GetAuthCodeCD60");
+    welfare().CheckMengxinHuodong();
     tasks().TaskLiucheng();
     if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
         (player.Unlocklevel != firstTaskLevel || player.star > 0))

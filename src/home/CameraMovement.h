@@ -12,6 +12,8 @@ class CanvasGroup;
 class GestureScrollRect;
 class Text;
 
+class AchievementsPanel;
+
 class ActivityIcons;
 class BottomBar;
 class DailyQueue;
@@ -20,6 +22,11 @@ class EnergyRefill;
 class HomeNotices;
 class HomeSettings;
 class HomeSprites;
+
+class AdvertOffer;
+class DailyPage;
+class NewbieWelfare;
+class SevenDaySignIn;
 
 class BoosterShop;
 class BoosterSlots;
@@ -36,11 +43,14 @@ class TaskFlow;
 class TaskPanel;
 
 class SocialPanel;
+class ActivityCentre;
 
 class GiftBags;
 class MonthCard;
 class RewardPopup;
 class StorePanel;
+
+class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
 /// It is disabled until the scene is built, and while something that stops the home world is open.
@@ -136,6 +146,9 @@ public:
     /// The stage that is due: the opening dialogue, an unlocking, the feedback, the plot.
     bool is_qianzhi = false, is_jiesuo = false, is_fankui = false, is_juqing = false;
 
+    // daily/
+    HANDS_OUT(AchievementsPanel, achievements);
+
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);
     HANDS_OUT(BottomBar, bottomBar);
@@ -145,6 +158,12 @@ public:
     HANDS_OUT(HomeNotices, notices);
     HANDS_OUT(HomeSettings, settings);
     HANDS_OUT(HomeSprites, sprites);
+
+    // daily/
+    HANDS_OUT(AdvertOffer, advertOffer);
+    HANDS_OUT(DailyPage, dailyPage);
+    HANDS_OUT(SevenDaySignIn, signIn);
+    HANDS_OUT(NewbieWelfare, welfare);
 
     // levelmap/
     HANDS_OUT(BoosterShop, boosterShop);
@@ -165,11 +184,17 @@ public:
     // social/
     HANDS_OUT(SocialPanel, social);
 
+    // events/
+    HANDS_OUT(ActivityCentre, centre);
+
     // store/
     HANDS_OUT(GiftBags, giftBags);
     HANDS_OUT(MonthCard, monthCard);
     HANDS_OUT(RewardPopup, rewards);
     HANDS_OUT(StorePanel, store);
+
+    // events/
+    HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();
 

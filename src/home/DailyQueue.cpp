@@ -3,8 +3,11 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "daily/popups/AdvertOffer.h"
+#include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "events/festival/GourmetFestival.h"
 #include "events/lottery/ChouJiangActivity.h"
@@ -16,10 +19,13 @@
 #include "home/hud/HomeNotices.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/protocal/Claims.h"
+#include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 #include "store/Catalogue.h"
 #include "store/offers/GiftBags.h"
 #include "store/offers/MonthCard.h"
@@ -100,6 +106,7 @@ void DailyQueue::OnUpdate() {
         {&DailyQueue::redPacket, popUp},
         {&DailyQueue::gourmetFestival, popUp},
         {&DailyQueue::claimActivityRewards, quiet},
+        {&DailyQueue::SendZhuTiWuReward, quiet},
         {&DailyQueue::claimUpdateReward, quiet},
         {&DailyQueue::firstMonthCardOffer, always | notDecorating | idleScreen},
         {&DailyQueue::firstMapGuide, always | notDecorating | idleScreen},
@@ -137,8 +144,11 @@ DailyQueue::Outcome DailyQueue::signIn() {
     if (!std::exchange(Is_gettime, true)) Protocal::LoadServerdatetime();
     if (!std::exchange(home().gettime, false)) return Outcome::NotYet;
     Protocal::IsLogin = false;
-    if (nextSignDay(DataLoader::player.DailySign, home().dt)) PENDING("CameraMovement.SignInOpen");  // (that day)
-    return Outcome::Done;
+    const std::optional<int> day = nextSignDay(DataLoader::player.DailySign, home().dt);
+    if (!day) return Outcome::Done;
+    SevenDaySignIn& panel = home().signIn();
+    panel.SignInOpen(*day);
+    return panel.SignInObj->active() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::timeLimitedBag() {
@@ -188,21 +198,28 @@ DailyQueue::Outcome DailyQueue::bar() {
 
 DailyQueue::Outcome DailyQueue::themeRooms() {
     if (!std::exchange(tanchupintu, false)) return Outcome::NotYet;
-    if (UnlockLevels::hasPassed(UnlockLevels::pintulevel) && isDueToday(SaveKeys::PINTUTANCHU))
-        PENDING("CameraMovement.OpenZhuTiWu");  // on the first room with levels left, if the activity is not finished
-    return Outcome::Done;
+    if (!UnlockLevels::hasPassed(UnlockLevels::pintulevel) || !isDueToday(SaveKeys::PINTUTANCHU)) return Outcome::Done;
+    // The first offer with levels left to play, or the one shown last; the carousel is the day's eighth pop-up.
+    constexpr int placeInTheDay = 8;
+    const auto& offers = ThemeRoomData::_wuinfo;
+    const int open = offers.indexIf([](const auto& offer) { return offer->FinishLevel.size() < offer->Level.size(); });
+    if (open >= 0) ThemeRoomCarousel::zhuTiWuIndex = open;
+    prefs::setInt(SaveKeys::DENGLU_NUM, placeInTheDay);
+    ThemeRoomCarousel& carousel = inScene<ThemeRoomCarousel>();
+    carousel.OpenZhuTiWu(-1);
+    return carousel.isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::advertOffer() {
-    if (UnlockLevels::offersAdverts() && isDueToday(SaveKeys::GUANGGAOTANCHU))
-        PENDING("CameraMovement.OpenTanChuangADS");
-    return Outcome::Done;
+    if (!UnlockLevels::offersAdverts() || !isDueToday(SaveKeys::GUANGGAOTANCHU)) return Outcome::Done;
+    home().advertOffer().OpenTanChuangADS(false);
+    return home().advertOffer().isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::advertAfterLevel() {
-    if (CameraMovement::is_playtomapGG && isDueToday(SaveKeys::GUANGGAOTANCHU2))
-        PENDING("CameraMovement.OpenTanChuangADS");
-    return Outcome::Done;
+    if (!CameraMovement::is_playtomapGG || !isDueToday(SaveKeys::GUANGGAOTANCHU2)) return Outcome::Done;
+    home().advertOffer().OpenTanChuangADS(true);
+    return home().advertOffer().isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::redPacket() {
@@ -218,7 +235,13 @@ DailyQueue::Outcome DailyQueue::gourmetFestival() {
 
 DailyQueue::Outcome DailyQueue::claimActivityRewards() {
     PENDING("DataLoader.SendJiubaReward");
-    PENDING("DataLoader.SendZhuTiWuReward");  // once the theme rooms have arrived
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::SendZhuTiWuReward() {
+    ThemeRoomCarousel& carousel = inScene<ThemeRoomCarousel>();
+    if (!std::exchange(carousel.rewardsDue, false)) return Outcome::NotYet;
+    Protocal::GetActivityPintuReward();
     return Outcome::Done;
 }
 

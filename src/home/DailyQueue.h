@@ -48,6 +48,8 @@ private:
     Outcome redPacket();
     Outcome gourmetFestival();
     Outcome claimActivityRewards();
+    /// The rewards of the theme rooms' passed levels, once the offers of this visit have come.
+    Outcome SendZhuTiWuReward();
     Outcome claimUpdateReward();
     Outcome firstMonthCardOffer();
     Outcome firstMapGuide();

@@ -4,17 +4,22 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/DailyPanels.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
+#include "social/invite/InvitationPanel.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -44,8 +49,10 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    return scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
-           scene.social().showsAnything() || inScene<LevelBrowser>().isOpen();
+    if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
+    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.settings().isOpen() ||
+           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
+           inScene<InvitationPanel>().isOpen() || accountDialogShows() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -73,7 +80,9 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
+    if (achievements().isOpen()) return achievements().ShowChengJiuClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();
@@ -83,10 +92,13 @@ void CameraMovement::CloseUI() {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
-    PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
+    if (centre().isOpen()) centre().HuoDongClose();
+    if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    PENDING("CameraMovement.InputCDKClose");  // and likewise incchance, ConfirmChanceUIClose
+    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
+    if (accountDialogShows()) closeAccountDialog();
+    PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

@@ -4,6 +4,8 @@
 #include "core/DataLoader.h"
 #include "core/motion/SmallMotions.h"
 #include "core/sound/SoundController.h"
+#include "daily/tasks/DailyTaskCounts.h"
+#include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -13,6 +15,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPopUp.h"
+#include "net/protocal/Pintu.h"
 #include "story/GestureScrollRect.h"
 
 COMPONENT(LevelLaunch) {
@@ -50,8 +53,14 @@ void LevelLaunch::ArcadeScene() {
     CameraMovement& scene = home();
     if (scene.isClickLocked() || goInPinTuMap || !scene.popUp().isPopup) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");    // (map, launchInfo())
-    if (CameraMovement::is_pintu) return PENDING("Protocal.GoinActivityPintu");  // (map, launchInfo())
+    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");  // (map, launchInfo())
+    if (CameraMovement::is_pintu) {
+        logs::info("进入拼图关卡");
+        MapInfo info = scene.popUp().launchInfo();
+        info.Is_Pintu = true;
+        info.Is_restart = false;
+        return Protocal::GoinActivityPintu(scene.popUp().map, info);
+    }
 
     sounds().GameStartBtnClick();
     // Decided now: unlimited energy may end before the departure.
@@ -87,7 +96,7 @@ Routine LevelLaunch::depart(bool costsEnergy) {
 
     CameraMovement& scene = home();
     if (costsEnergy) Energy::spendOnLevel();
-    PENDING("DataLoader.CheckDailyTask");  // (2, 1), also for a free start
+    DailyTaskCounts::CheckDailyTask(2, 1);
     CameraMovement::scrollState = scene._gestureScrollRect->gestureScrollRectState;
     CameraMovement::ContentPos = scene.Scrollview->anchoredPosition();
     ButtonActionController::ArcadeScene(scene.popUp().map, scene.popUp().launchInfo());

@@ -5,14 +5,18 @@
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/MilestonePanel.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/GoalRow.h"
@@ -21,6 +25,8 @@
 #include "levelmap/MapCloseButton.h"
 #include "levelmap/PopUpScheme.h"
 #include "play/Timer.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 #include "story/tasks/TaskPanel.h"
 
 COMPONENT(LevelPopUp) {
@@ -50,6 +56,8 @@ constexpr int lastGuidedLevel = 6;
 constexpr int startsBeforeHint = 3;
 
 constexpr float growSeconds = 0.4f, backdropDelay = 0.35f, closeSeconds = 0.3f;
+/// The start label's place, and its shift right when it counts the plays of a jigsaw level.
+constexpr float playLabelY = 12, playsLabelShift = 20;
 
 const LevelSet& levelsOf(int levelSet) {
     if (levelSet == Plat::barSet) return DataLoader::MyJiubaMap;
@@ -108,7 +116,8 @@ void LevelPopUp::PopUpClick() {
     SceneIndex = anyOf(row.SceneList) - 1;
 
     paint();
-    LevelCount->text = CameraMovement::is_pintu ? "拼图" : fmt::format("第 {} 关", map->Level);
+    LevelCount->text =
+        fmt::format("第 {} 关", CameraMovement::is_pintu ? ThemeRoomData::placeOf(map->Level) : map->Level);
     TargetInfo->text = row.TargetInfo;
     if (DataLoader::player.Unlocklevel <= lastGuidedLevel) MapGuideCtrl::_guide->pointAtStartButton();
     if (isMain) giveFirstBooster();
@@ -116,14 +125,25 @@ void LevelPopUp::PopUpClick() {
     Pop->CheckPropuse(!isMain);
     Pop->CheckTimeLimitMapProp();
     Pop->MustUseTimeLimitMapProp();
-    PENDING("CameraMovement.LiChengBeiOpen");  // and the bubble panel: open for a main level, else closed
+    if (isMain)
+        home().milestones().LiChengBeiOpen();
+    else
+        home().milestones().LiChengBeiClose();
+    PENDING("CameraMovement.ShowPaoPaoOpen");  // open for a main level, else closed
 }
 
 void LevelPopUp::paint() {
     const bool pink = !CameraMovement::is_jiuba && (CameraMovement::is_pintu || currentLevelIsHard());
     (pink ? SetPopUIColorPink : SetPopUIColorBlue)(*PopUpUIObj);
     // A hard level keeps the plain label: only a jigsaw level counts its chances on it.
-    if (CameraMovement::is_pintu) PENDING("DataBaseLoad.ZhuTiWuing");  // "开  始（chances）", 20 further right
+    const auto& offer = ThemeRoomData::ZhuTiWuing;
+    const bool countsPlays = CameraMovement::is_pintu && offer;
+    const Ref<Object> start = home().launch().Play;
+    start->at<Text>("Text (2)")->text = countsPlays ? fmt::format("开  始（{}）", offer->Chance) : "开  始";
+    start->at("Text (2)")->setLocalPosition(Vec2(countsPlays ? playsLabelShift : 0, playLabelY));
+    PopUpUIObj->at("PintuHD")->setActive(countsPlays);
+    PopUpUIObj->at("See")->setActive(countsPlays);
+    if (countsPlays) PopUpUIObj->at<Text>("PintuHD/num")->text = toText(offer->Chance);
 }
 
 void LevelPopUp::openWindow() {
@@ -171,7 +191,6 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 
     isPopup = false;
     stopAllRoutines();
-    PENDING("CameraMovement.AchievementClose");
     endTaskPanelsTap();
     sounds().Click();
     CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
@@ -179,9 +198,17 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     Pop->clearChoice();
     Pop->takesTaps = false;
     setMapFrozen(false);
+    home().milestones().LiChengBeiClose();
     start(PopUpUICloseAnim());
-    PENDING("JiubaCtrl.ShowActivityBar");   // 0.6 s later, if JiubaToMap
-    PENDING("CameraMovement.OpenZhuTiWu");  // 0.6 s later, if PintuToMap
+    PENDING("JiubaCtrl.ShowActivityBar");  // 0.6 s later, if JiubaToMap
+    if (std::exchange(CameraMovement::PintuToMap, false)) backToThemeRooms();
+}
+
+void LevelPopUp::backToThemeRooms() {
+    constexpr float backdropSeconds = 0.35f, carouselSeconds = 0.6f, lockSeconds = 1;
+    home().UIClickTime = lockSeconds;
+    TimeMgr::Wait(backdropSeconds, [] { home().Pause_UI->setActive(true); });
+    TimeMgr::Wait(carouselSeconds, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); });
 }
 
 Routine LevelPopUp::PopUpUICloseAnim() {

@@ -68,6 +68,8 @@ private:
     Routine afterOpening();
     Routine hintAtBooster();
     Routine PopUpUICloseAnim();
+    /// After a jigsaw level's pop-up: the carousel opens again.
+    void backToThemeRooms();
 
     /// Drawn for each opening.
     std::string RuleName;

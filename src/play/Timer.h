@@ -3,12 +3,14 @@
 #include "engine/scene/Component.h"
 #include "play/SceneFeature.h"
 
+class AfterWinTrack;
 class BoosterPurchase;
 class BoosterShop;
 class ContinueOffer;
 class EnergyRefill;
 class GiftStrip;
 class LevelFlow;
+class MilestonePanel;
 class PlayAdverts;
 class PopUpHost;
 class ReplayPage;
@@ -50,6 +52,8 @@ public:
     HANDS_OUT(EnergyRefill, energy);              // home/
     HANDS_OUT(StorePanel, store);                 // store/
     HANDS_OUT(RewardPopup, rewards);              // store/
+    HANDS_OUT(AfterWinTrack, afterWinTrack);      // events/
+    HANDS_OUT(MilestonePanel, milestones);        // events/
 
     void onCreate() override;
     void onStart() override;

@@ -68,8 +68,8 @@ std::int64_t Request::number(const std::string& field) const {
     return value;
 }
 
-std::int64_t Request::account() const {
-    const auto row = db.first("SELECT account FROM tokens WHERE digest = ?", digestOf(text("Token")));
+std::int64_t Request::account(const std::string& tokenField) const {
+    const auto row = db.first("SELECT account FROM tokens WHERE digest = ?", digestOf(text(tokenField)));
     if (!row) throw Refusal{Code::NotLoggedIn};
     return row->number("account");
 }

@@ -45,8 +45,9 @@ struct Request {
     std::string text(const std::string& field) const;
     /// Refuses the request unless the field is a whole number.
     std::int64_t number(const std::string& field) const;
-    /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none.
-    std::int64_t account() const;
+    /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none. A few requests
+    /// name the field "token".
+    std::int64_t account(const std::string& tokenField = "Token") const;
     /// A new token. Earlier ones stay valid, because requests made with them overlap the next login.
     std::string issueToken(std::int64_t account) const;
     /// True the first time the account claims `what` within `period`: a day, a version, or "" for ever.

@@ -41,10 +41,7 @@ Ref<StorePanel> StorePanel::current() {
 }
 
 void StorePanel::ShowStore() {
-    if (CameraMovement::mcamera) {
-        if (MapGuideCtrl::_guide->is_start || home().isClickLocked()) return;
-        PENDING("CameraMovement.AchievementClose");
-    }
+    if (CameraMovement::mcamera && (MapGuideCtrl::_guide->is_start || home().isClickLocked())) return;
     if (!http::isReachable() || !DataBaseLoad::IsNet) {
         // At home the rows of the last visit stay on view.
         if (!CameraMovement::mcamera) StoreHuoJiaContent->setActive(false);

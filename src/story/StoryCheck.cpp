@@ -9,6 +9,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Sprite.h"
 #include "engine/base/Text.h"
+#include "engine/render/TextLayout.h"
 #include "home/figures/HouseFigure.h"
 #include "story/dialogue/TaskDuihuaCtrl.h"
 #include "story/effects/TaskEffects.h"
@@ -20,9 +21,13 @@ namespace {
 constexpr const char* taskTable = "TaskAnalysis";
 constexpr int linesInTheBox = 2;
 
-bool breaksBeforePunctuation(const std::string& text, int width) {
-    return utf16Length(text) > width && contains("，。！？、：；”》…", utf16Substring(text, width, 1));
+/// As the dialogue box breaks it.
+int lineCount(const std::string& text, int width) {
+    return static_cast<int>(split(breakIntoLines(text, width), '\n').size());
 }
+
+/// How the narration names a figure of the cast: a line that names one shows something that must be on stage.
+constexpr std::pair<std::string_view, std::string_view> narratedFigures[] = {{"小狗", "Dovvik"}};
 
 class StoryChecker {
 public:
@@ -94,8 +99,10 @@ private:
             const bool isNarration = script.NPC[i] == DialogueConfig::narrator;
             const int width = isNarration ? TaskDuihuaCtrl::narrationWidth : TaskDuihuaCtrl::speechWidth;
             require(isNarration || onStage.contains(script.NPC[i]), script.NPC[i] + " speaks without having appeared");
-            require(utf16Length(script.DuiBai[i]) <= linesInTheBox * width, "the text does not fit the box");
-            require(!breaksBeforePunctuation(script.DuiBai[i], width), "the second line would begin with punctuation");
+            require(lineCount(script.DuiBai[i], width) <= linesInTheBox, "the text does not fit the box");
+            for (const auto& [words, figure] : narratedFigures)
+                require(!isNarration || !contains(script.DuiBai[i], words) || onStage.contains(std::string(figure)),
+                        fmt::format("the narration tells of {}, who is not on stage", words));
             require(script.Animation[i] >= 0 && script.Animation[i] <= HouseFigure::walk, "there is no such mood");
             for (const std::string& leaver : script.Disappear[i])
                 require(onStage.erase(leaver) == 1, leaver + " leaves without having appeared");

@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include "drive/Targets.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Log.h"
@@ -82,4 +84,10 @@ TEST(Driver, PreferencesSetBeforeTheLaunchSurviveAReset) {
     EXPECT_EQ(prefs::getInt("coins"), 7);
     EXPECT_EQ(prefs::getString("code"), "007");
     EXPECT_EQ(game.run("pref coins\npref other"), "7\n(not set)\n");
+}
+
+TEST(Driver, TheRoomsOfTheHouseCountAmongWhatAFingerReaches) {
+    Driver game;
+    game.run("house 9 40\nwait .5\npinch 0.5\nwait 0.6");
+    EXPECT_THAT(targets::whatCanBeTapped(), HasSubstr("RoomBtn/1"));
 }

@@ -48,7 +48,7 @@ TEST_F(DailyQueueTest, TheBagOpensOnceADayPastLevel15AndNeverOverAPanel) {
 
 TEST_F(DailyQueueTest, TheSignInWaitsForTheProfileDecisionAndTheServersDate) {
     enter();
-    EXPECT_TRUE(Protocal::IsLogin) << "a new account has no record to compare";
+    EXPECT_FALSE(Protocal::IsLogin) << "a new account has no record to compare, and the sign-in has used the load";
     PlayerUtils::playerSaveOnline(player);
     game.wait(1);
 

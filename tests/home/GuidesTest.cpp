@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "home/HomeFixture.h"
 
+#include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "platform/DataBaseLoad.h"
@@ -93,6 +94,17 @@ TEST_F(GuidesTest, AtLevelSixTheGuideLeadsToTheFirstTasksAndThenGivesEverythingB
     // The month card is offered once at this point, and the map guide follows until a tap on its mask.
     game.run("until Tenyuan\nwait 1\ntap Tenyuan/Close\nuntil AllMark\nwait 1\ntap AllMark\nwait 1");
     game.run("tap Set_up\nwait 1\nexpect Setting\nback\nwait 1.5\ntap title/Energy\nwait 1\nexpect Refill");
+}
+
+TEST_F(GuidesTest, TheFirstTaskGuideWaitsForTheButtonsThatTheOverviewHides) {
+    storePlayerAt(6, 0);
+    CameraMovement::scrollState = GSRS_Normal;  // left in the overview, as a level is entered from it
+    enter();
+    game.wait(1.5f);
+    ASSERT_FALSE(home().Top->active());
+    EXPECT_FALSE(guide().is_start) << "the guide would point at a hidden button, and lock the way back";
+    game.tapAt(Camera::main()->worldToScreen(Vec2(home().RoomBtn->child(0)->position())));
+    game.run("wait 1.5\nexpect Top\nexpect Canvas_mark/Duihua");
 }
 
 TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {

@@ -52,9 +52,8 @@ TEST_F(HomeSceneTest, EveryPictureThatPanelsPickByNumberIsThere) {
     enter();
     const HomeSprites& sprites = home().sprites();
     const std::pair<const List<Sprite>*, int> lists[] = {
-        {&sprites.FriendHead, 15},  {&sprites.sevendays, 7},
-        {&sprites.propsp, 12},      {&sprites.ChengJuShouCaiJLImage, 12},
-        {&sprites.ShopCoinIcon, 6}, {&sprites.DaoJuImage, 4}};
+        {&sprites.FriendHead, 15},           {&sprites.sevendays, 7},    {&sprites.propsp, 12},
+        {&sprites.ChengJuShouCaiJLImage, 7}, {&sprites.ShopCoinIcon, 6}, {&sprites.DaoJuImage, 4}};
     for (const auto& [list, size] : lists) {
         ASSERT_EQ(list->size(), size);
         for (int i = 0; i < size; ++i) EXPECT_TRUE((*list)[i]) << "entry " << i << " of " << size;
@@ -99,8 +98,11 @@ TEST_F(HomeSceneTest, TheFoldedBarIsRememberedAndUnfoldsOnlyWhatItHid) {
 TEST_F(HomeSceneTest, TheActivityColumnFoldsToTwoIcons) {
     enter();
     ActivityIcons& column = home().activityIcons();
-    game.find("choujiang")->setActive(false);  // The lottery's, which the stand-in's activities show.
-    column.CheckHuoDongIconHide("choujiang");
+    // The lottery's, which the stand-in's activities show, and the newcomer's welfare.
+    for (const char* shown : {"choujiang", "mengxin"}) {
+        game.find(shown)->setActive(false);
+        column.CheckHuoDongIconHide(shown);
+    }
     for (const char* name : {"pintu", "jiuba", "unknown", "paopao"}) column.HuoDongIconOpen(name);
     column.CheckHuoDongIconHide();
     game.run("wait 0.1\nexpect jiuba\nexpect paopao\nexpect not pintu\ntap HuoDongIcon/jiantou\nexpect pintu");

@@ -71,7 +71,7 @@ TEST_F(LevelEntryTest, UnlimitedEnergyThatEndsDuringTheStartStillCoversIt) {
 
 TEST_F(LevelEntryTest, EveryWayOfClosingGivesTheMapBackAndForgetsTheChoice) {
     enterAt(13, [this] { player.LihgtBoom = 1; });
-    for (const char* close : {"tap Back/Close", "back", "tap 540 1600"}) {
+    for (const char* close : {"tap Back/Close", "back", "tap 540 1870"}) {
         SCOPED_TRACE(close);
         tapPlayButton();
         EXPECT_FALSE(home().enabled());

@@ -100,6 +100,14 @@ TEST(Launch, HoldsPaidGoodsForTheHomeScene) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
 }
 
+TEST(Launch, TakesOnlyWhatCanBeSoldFromTheHostsGoods) {
+    Driver game;
+    game.run("until StartButton\nhost answer GetPayReward 1001_-999999,1005_2,9999_5,1005_1\nhome");
+    const Player saved = PlayerUtils::Load();
+    EXPECT_EQ(saved.soap, DataBaseLoad::player.soap);
+    EXPECT_EQ(saved.SingleBoom, DataBaseLoad::player.SingleBoom + 3);
+}
+
 class ChannelLogin : public testing::TestWithParam<std::pair<std::string, std::string>> {};
 INSTANTIATE_TEST_SUITE_P(WithoutWeiXin, ChannelLogin,
                          testing::Values(std::pair("a1407", "YsdkLogin()"), std::pair("a1600", "SdkLogin(http")));

@@ -145,9 +145,12 @@ TEST(ShippedStory, PassesTheCheckWhichFindsEachPlantedFault) {
     const fs::path tasks = content / "tables/TaskAnalysis.txt";
     files::write(tasks, replace(replace(files::read(tasks), "\t5\t4\t1\t修整", "\t5\t4\t1\t跳舞"), "\t9\t-1\t3\t2\t",
                                 "\t9\t-1\t9\t1\t"));
+    const fs::path rugTalk = content / "dialogue/living/Duihua4.txt";
+    files::write(rugTalk, replace(files::read(rugTalk), "小满_150_左,Dovvik_-150_右", "小满_150_左"));
     ContentReport planted;
     checkStory(content, planted);
     EXPECT_THAT(planted.faults(),
                 testing::IsSupersetOf({HasSubstr(":5: there is no effect"), HasSubstr(":3: its room may not be clean"),
-                                       HasSubstr("桂婶 may not have joined")}));
+                                       HasSubstr("桂婶 may not have joined"),
+                                       HasSubstr("Duihua4.txt:3: the narration tells of 小狗")}));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/tables/Table.h"
 #include "drive/Home.h"
 #include "drive/Story.h"
 #include "engine/ui/Text.h"
@@ -81,6 +82,22 @@ TEST(Story, TheGuidedFirstTasksOpenAndCleanTheLivingRoomForGood) {
     EXPECT_THAT(player().Mission, ElementsAre(3));
     EXPECT_FALSE(dustIsShown("1"));
     EXPECT_TRUE(dustIsShown("2/biack"));
+}
+
+TEST(Story, TheCleaningBroomStandsOnEachPointAtItsStroke) {
+    Driver game;
+    game.run("house 6\nwait 2\ntap bottomIcon/Mission\nwait 1\nback\ntap 540 100\nwait 1");
+    playTask(game);
+    startNextTask(game);
+    game.waitUntil([&] { return game.isShown("Jimaotan(Clone)"); }, "the broom");
+    const Ref<Object> broom = game.find("Jimaotan(Clone)");
+    const List<Vec2> path =
+        tables::records("RoomEffect1", [](const TableRow& row) { return Vec2(row.integer(0), row.integer(1)); });
+    ASSERT_GE(path.size(), 4);
+    for (int stroke = 1; stroke <= 3; ++stroke) {
+        game.wait(0.5f);
+        EXPECT_NEAR(glm::distance(Vec2(broom->localPosition()), path[stroke]), 0, 1) << "stroke " << stroke;
+    }
 }
 
 TEST(Story, AFurnitureTaskShowsThePieceFliesItInAndTalks) {

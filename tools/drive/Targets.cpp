@@ -5,18 +5,34 @@
 #include "engine/input/Pointer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace targets {
 namespace {
 
+/// The outermost canvas that holds the object; none for a world object.
+const Object* outerCanvasOf(const Object& object) {
+    const Object* outer = object.get<Canvas>() ? &object : nullptr;
+    for (Ref<Object> above = object.parent(); above; above = above->parent())
+        if (above->get<Canvas>()) outer = &*above;
+    return outer;
+}
+
+/// A collider hears a press under an image too. A player taps it where it is in view: where no image lies over it, or
+/// only the images of its own layer, such as the house's walls and sky around a room, and no panel of another layer.
+bool showsCollider(const pointer::Reach& reach, const Object& object) {
+    if (reach.collider != &object) return false;
+    return !reach.graphic || outerCanvasOf(*reach.graphic) == outerCanvasOf(object);
+}
+
 void collectReachable(const Object& object, List<Vec2>& points) {
     if (object.get<Collider>() || object.get<Control>()) {
         const Vec2 point = screenPosition(object);
         const pointer::Reach reach = Rect{{0, 0}, screen::size()}.contains(point) ? pointer::reachAt(point)  //
                                                                                   : pointer::Reach{};
-        if (reach.tapped == &object || (reach.collider == &object && !reach.graphic)) points.add(point);
+        if (reach.tapped == &object || showsCollider(reach, object)) points.add(point);
     }
     for (const Ref<Object>& child : object.children())
         if (child->activeInTree()) collectReachable(*child, points);
@@ -49,8 +65,12 @@ List<Vec2> reachablePoints() {
 
 std::string whatCanBeTapped() {
     List<std::string> names;
-    for (const Vec2& point : reachablePoints())
-        if (const Ref<Object> button = pointer::reachAt(point).tapped) names.add(button->path());
+    for (const Vec2& point : reachablePoints()) {
+        const pointer::Reach reach = pointer::reachAt(point);
+        const bool isButton = reach.tapped && reach.tapped->get<Control>();
+        if (const Ref<Object> target = isButton || !reach.collider ? reach.tapped : reach.collider)
+            names.add(target->path());
+    }
     return names.empty() ? "no button" : join(names, ", ");
 }
 

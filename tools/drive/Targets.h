@@ -14,7 +14,7 @@ Vec2 screenPosition(const Object& object);
 Vec2 pointToTap(const Object& object);
 /// A point on each button and collider that a finger can reach now.
 List<Vec2> reachablePoints();
-/// The paths of those buttons, for an error message.
+/// The paths of those buttons and colliders, for an error message.
 std::string whatCanBeTapped();
 
 /// What the object's own text or input field says.

@@ -46,7 +46,7 @@ void BoosterSlots::CheckPropuse(bool allOpen) {
         const bool locked = !allOpen && DataLoader::player.Unlocklevel < booster.unlockLevel;
         const Ref<Object> slot = slotOf(booster);
         slot->at("Iconlock")->setActive(locked);
-        slot->at<Text>("Iconlock/Level")->text = fmt::format("第{}关", booster.unlockLevel);
+        slot->at<Text>("Iconlock/Level")->text = fmt::format("{}关解锁", booster.unlockLevel);
         slot->at("Btn")->setActive(!locked);
     }
 }

@@ -28,7 +28,8 @@ List<int> ownedFurniture(const Player& player) {
 
 std::string shownSkins() {
     std::string skins;
-    for (const SceneConfiguration& scene : GameTables::MySceneData) skins += scene.ToSaveString();
+    for (const SceneConfiguration& scene : SceneConfigurationUtils::asSaved(GameTables::MySceneData))
+        skins += scene.ToSaveString();
     if (skins.size() > 1) skins.pop_back();
     return skins;
 }

@@ -28,7 +28,15 @@ List<SceneConfiguration> SceneConfigurationUtils::SceneConfigurationLoad() {
     return scenes;
 }
 
-void SceneConfigurationUtils::SceneConfigurationSave(const List<SceneConfiguration>& scenes) {
+List<SceneConfiguration> SceneConfigurationUtils::asSaved(const List<SceneConfiguration>& scenes) {
+    List<SceneConfiguration> saved = scenes;
+    if (roomOnLook && !saved.empty() && saved.first().RoomList.hasIndex(roomOnLook->room - 1))
+        saved.first().RoomList[roomOnLook->room - 1] = roomOnLook->worn;
+    return saved;
+}
+
+void SceneConfigurationUtils::SceneConfigurationSave(const List<SceneConfiguration>& given) {
+    const List<SceneConfiguration> scenes = asSaved(given);
     for (int scene = 0; scene < scenes.size(); ++scene)
         for (int room = 0; room < scenes[scene].RoomList.size(); ++room)
             prefs::setInt(skinKey(scene + 1, room), scenes[scene].RoomList[room]);

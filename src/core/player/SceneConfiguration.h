@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/List.h"
@@ -15,6 +16,15 @@ struct SceneConfiguration {
 };
 
 namespace SceneConfigurationUtils {
+
+/// A room of the first scene that shows a skin only for a look: every save writes the skin it wore before.
+struct RoomOnLook {
+    int room = 0;
+    int worn = 0;
+};
+inline std::optional<RoomOnLook> roomOnLook;
+/// The scenes as saves write them, without the look.
+List<SceneConfiguration> asSaved(const List<SceneConfiguration>& scenes);
 
 /// One record for each scene, from the preferences. The scene and room tables must be loaded.
 List<SceneConfiguration> SceneConfigurationLoad();

@@ -1,7 +1,10 @@
 #include "engine/http/Json.h"
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/base/Text.h"
 
@@ -15,40 +18,83 @@ const Json& null() {
     return value;
 }
 
-Json::Type typeOf(const nlohmann::json& value) {
-    using Type = Json::Type;
-    if (value.is_object()) return Type::Object;
-    if (value.is_array()) return Type::Array;
-    if (value.is_string()) return Type::Text;
-    if (value.is_boolean()) return Type::Bool;
-    if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
-        return Type::Decimal;
-    if (value.is_number()) return value.is_number_integer() ? Type::Integer : Type::Decimal;
-    return Type::Null;
-}
-
 }  // namespace
 
+/// Builds the value as the parser reads it, and stops the parser at too deep a value, before it has read on.
 struct JsonBuilder {
-    static bool fill(Json& target, const nlohmann::json& value, int depth) {
-        target.type_ = typeOf(value);
-        if (value.is_string()) target.scalar_ = value.get<std::string>();
-        if (value.is_number() || value.is_boolean()) target.scalar_ = value.dump();
-        if (!value.is_structured()) return true;
-        if (depth == deepest) return false;
-        for (auto child = value.begin(); child != value.end(); ++child) {
-            if (value.is_object()) target.keys_.add(child.key());
-            target.children_.add({});
-            if (!fill(target.children_.last(), *child, depth + 1)) return false;
-        }
+    using Parsed = nlohmann::json;
+
+    bool null() { return add(Json::Type::Null, {}); }
+    bool boolean(bool value) { return add(Json::Type::Bool, value ? "true" : "false"); }
+    bool number_integer(Parsed::number_integer_t value) { return add(Json::Type::Integer, std::to_string(value)); }
+    bool number_unsigned(Parsed::number_unsigned_t value) {
+        const bool fits = value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+        return add(fits ? Json::Type::Integer : Json::Type::Decimal, std::to_string(value));
+    }
+    bool number_float(Parsed::number_float_t, const std::string& text) { return add(Json::Type::Decimal, text); }
+    bool string(std::string& value) { return add(Json::Type::Text, std::move(value)); }
+    bool binary(Parsed::binary_t&) { return false; }
+    bool start_object(std::size_t) { return open(Json::Type::Object); }
+    bool start_array(std::size_t) { return open(Json::Type::Array); }
+    bool key(std::string& name) {
+        open_.back()->keys_.add(std::move(name));
         return true;
     }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    Json result;
+
+private:
+    Json& next() {
+        if (open_.empty()) return result;
+        open_.back()->children_.add({});
+        return open_.back()->children_.last();
+    }
+    bool add(Json::Type type, std::string scalar) {
+        Json& value = next();
+        value.type_ = type;
+        value.scalar_ = std::move(scalar);
+        return true;
+    }
+    bool open(Json::Type type) {
+        if (open_.size() == deepest) return false;
+        Json& value = next();
+        value.type_ = type;
+        open_.push_back(&value);
+        return true;
+    }
+    bool close() {
+        if (open_.back()->type_ == Json::Type::Object) orderKeys(*open_.back());
+        open_.pop_back();
+        return true;
+    }
+    /// As a map keeps them: in the order of the keys, and of a repeated key the last value only.
+    static void orderKeys(Json& object) {
+        std::map<std::string, int> last;
+        for (int i = 0; i < object.keys_.size(); ++i) last[object.keys_[i]] = i;
+        if (static_cast<int>(last.size()) == object.keys_.size() &&
+            std::is_sorted(object.keys_.begin(), object.keys_.end()))
+            return;
+        List<std::string> keys;
+        List<Json> children;
+        for (const auto& [name, index] : last) {
+            keys.add(name);
+            children.add(std::move(object.children_[index]));
+        }
+        object.keys_ = std::move(keys);
+        object.children_ = std::move(children);
+    }
+
+    /// The objects and arrays being read, outermost first. Children are added only to the last.
+    std::vector<Json*> open_;
 };
 
 Json Json::parse(std::string_view text) {
-    Json result;
-    if (!JsonBuilder::fill(result, nlohmann::json::parse(text, nullptr, false), 0)) return {};
-    return result;
+    JsonBuilder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) return {};
+    return std::move(builder.result);
 }
 
 std::optional<bool> Json::boolean() const {

@@ -53,6 +53,13 @@ void rebind(const Ref<Object>& button, std::function<void()> action) {
 
 }  // namespace
 
+void Questionnaire::InsQuesBtn(TabStrip& strip) {
+    const Ref<Object> tab = strip.add(caption, {});
+    tab->name = tabName;
+    centre().CheckHongDian(tab, SaveKeys::WENJUANHONGDIANTIME);
+    TabStrip::button(tab)->require<Button>()->onClick.addListener([this, &strip, tab] { tabClick(strip, tab); });
+}
+
 bool Questionnaire::isOffered() {
     return Protocal::Questionendtime && home().dt < *Protocal::Questionendtime && DataLoader::isquestion != 1;
 }

@@ -54,10 +54,7 @@ std::string openingHeadline() {
 void EnergyRefill::RefillShow(Closed onClosed) {
     if (Refill->active()) return;
     onClosed_ = std::move(onClosed);
-    if (atHome()) {
-        PENDING("CameraMovement.AchievementClose");
-        mapTookTaps_ = std::exchange(DataLoader::enableclick, false);
-    }
+    if (atHome()) mapTookTaps_ = std::exchange(DataLoader::enableclick, false);
     Item_Ad->setActive(DataBaseLoad::IsGGtili && (!atHome() || DataLoader::player.energy <= mostEnergyForAdvert));
     isRefillShow = true;
     Refill->setActive(true);

@@ -170,7 +170,6 @@ void MapGuideCtrl::StartSelectSkinGuide() {
 void MapGuideCtrl::StartJiesuoRoomSkin(int step) {
     is_start = true;
     showMask();
-    PENDING("CameraMovement.AchCloButton");  // steps 1 and 2 mark a tab of the achievements, with an arrow below it
     TipsList = GuideTips::GetTipsInfo(unlockSkinTips);
     showTip(step);
 }

@@ -45,7 +45,9 @@ void MapGuideCtrl::OnUpdate() {
     if (OpeningComic::isDue()) return comic->step();
     if (is_start) return;
     if (level == zoomLevel) return checkZoomGuide();
-    if (!isFirstTaskWaiting()) return;
+    // Both guides point at buttons of the head-up display, which the house's overview hides; and they switch the
+    // gesture off that would bring it back.
+    if (!isFirstTaskWaiting() || !home().Top->active()) return;
 
     if (level >= firstMapGuideLevel && level < firstMissionLevel)
         StartMapGuide();

@@ -1,15 +1,20 @@
 #include "home/hud/ActivityIcons.h"
 
+#include "core/DataLoader.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
+#include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 
 COMPONENT(ActivityIcons) {
     FIELD(activityhongdiantishi);
@@ -32,8 +37,8 @@ const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
     {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { TourDogPage::openInCentre(-1); }},
-    {"pintu", UnlockLevels::pintulevel, true, [] { PENDING("CameraMovement.OpenZhuTiWu"); }},
-    {"laxin", UnlockLevels::laxinlevel, true, [] { PENDING("CameraMovement.OpenLaXinPanel"); }},
+    {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
+    {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
 
@@ -42,10 +47,19 @@ bool isListed(const ActivityIcon&) {
     return false;
 }
 
-/// Entries of types 1, 2, 6, 7 and 15 not seen today, an open questionnaire, and an unsigned fortnight.
+/// Listed entries with a dot of their own not seen today, an open questionnaire, and an unsigned fortnight.
 bool activityCentreHasNews() {
-    PENDING("DataBaseLoad.ActivityList");
-    return false;
+    bool lit = false;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (const char* key = RedDots::keyOf(act.ActivityType)) lit = lit || !ActivityIcons::seenToday(key);
+    PENDING("DataLoader.Questionendtime");  // when dt is before it and isquestion is not 1: WENJUANHONGDIANTIME
+    const auto* fourteen = DataLoader::AllActivity.empty()
+                               ? nullptr
+                               : dynamic_cast<const FourteenSignIn*>(DataLoader::AllActivity.first().get());
+    constexpr int fullWeek = 7;
+    if (fourteen && fourteen->LastSigntime.date() != wallclock::now().date())
+        lit = lit || fourteen->SigningDay != fullWeek;
+    return lit;
 }
 
 }  // namespace

@@ -35,20 +35,8 @@ constexpr Picture rewards[] = {
     steps,
     {"duihuanzhou", "3yuehuodong"},
 };
-constexpr Picture harvest[] = {
-    coinPile,
-    coinPile,
-    coinPile,
-    energy,
-    energy,
-    energy,
-    magic,
-    six,
-    bombs,
-    steps,
-    {"shop1_0000_Layer-665"},
-    {"shop1_0002_Layer-663"},
-};
+constexpr Picture harvest[] = {{"tier1", "ShouCai"}, {"tier2", "ShouCai"}, {"tier3", "ShouCai"}, {"tier4", "ShouCai"},
+                               {"tier5", "ShouCai"}, {"tier6", "ShouCai"}, {"tier7", "ShouCai"}};
 constexpr Picture coinPacks[] = {{"shop1 copy"},       {"shop2 copy"},     {"shop3 copy 2"},
                                  {"shopLayer 1777-1"}, {"shopLayer 1777"}, {"shopLayer 1776"}};
 constexpr Picture boosters[] = {magic, six, bombs, steps};

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -61,7 +62,7 @@ void overwriteLocalRecord(CoverType why) {
     if (!DataBaseLoad::MySceneDataonline.empty()) DataBaseLoad::MySceneData = DataBaseLoad::MySceneDataonline;
     SceneConfigurationUtils::SceneConfigurationSave(DataBaseLoad::MySceneData);
     prefs::setString("LoginDate", DataLoader::playeronline.dailytasktime);
-    PENDING("CameraMovement.DailyTaskChange");
+    DailyTaskCounts::DailyTaskChange();
     saveWinner();
     scenes::load("MapScene");
 }

@@ -4,10 +4,17 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/achievements/AchievementsPanel.h"
+#include "daily/signin/SevenDaySignIn.h"
+#include "daily/tasks/DailyPage.h"
+#include "daily/tasks/DailyTaskCounts.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -34,9 +41,8 @@ bool atHome() {
     return scenes::current() == "MapScene";
 }
 
-void claim(Claim kind, const std::string& data, const http::Form::Field& name, HttpAPI::JsonCallback handler) {
-    request(URL_SAVE, {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name},
-            std::move(handler));
+http::Form claimForm(Claim kind, const std::string& data, const http::Form::Field& name) {
+    return {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name};
 }
 
 void grantWelfare(const std::string& rewarddata) {
@@ -68,44 +74,65 @@ void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
 void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
     uploadRecord(DataLoader::player, [rewarddata, welfareId](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        if (atHome()) PENDING("CameraMovement.CheckMengxinHongdian");  // after clearing WaitForMengXingReward
+        if (atHome()) home().welfare().claimConfirmed();
         grantWelfare(rewarddata);
         List<int>& claimed = DataLoader::player.MengXinFuLi;
         if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
+        NewbieWelfare::CheckMengxinHongdian();
         Rewards::save();
         if (!atHome()) return;
         RewardFlight::GetRewardAni(rewarddata);
-        PENDING("CameraMovement.GetMengXinSkin");
+        home().welfare().GetMengXinSkin();
     });
 }
 
-void UploadDailyTask(const std::string& data, const std::string& taskname, int /*dailytasknum*/,
-                     const RewardConfig& va) {
-    claim(Claim::DailyTask, data, {"taskname", taskname}, [va](const Json& kv) {
-        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist && atHome())
-            PENDING("CameraMovement.AlreadyGetDailyRewardOpen");  // (dailytasknum)
-        if (!succeeded(kv) || va.Reward.empty()) return;
-        PENDING("CameraMovement.SendDailyTaskReword");  // (va, dailytasknum); away from home, without its display
-    });
+bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    requestOrNull(URL_SAVE, claimForm(Claim::DailyTask, data, {"taskname", taskname}),
+                  [va, dailytasknum](const Json& kv) {
+                      inFlight = false;
+                      if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
+                          DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, dailytasknum) = 1;
+                          if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
+                          return;
+                      }
+                      if (!succeeded(kv)) return;
+                      DailyTaskCounts::grantClaim(va, dailytasknum);
+                      if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+                  });
+    return true;
 }
 
-void UploadDailySign(const std::string& day, const std::string& data, int SignDay) {
-    claim(Claim::SignIn, data, {"day", day}, [SignDay](const Json& kv) {
+bool UploadDailySign(const std::string& day, const std::string& data, int SignDay, const RewardConfig& ward,
+                     DateTime signedOn) {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    requestOrNull(URL_SAVE, claimForm(Claim::SignIn, data, {"day", day}), [SignDay, ward, signedOn](const Json& kv) {
+        inFlight = false;
         if (!succeeded(kv)) return;
         if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
-        PENDING("CameraMovement.zheshiyige");  // (SignDay); away from home, without its display
-        TaikingDataCtrl::PlayerDailySign(dt.toDateText());
+        SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);
+        TaikingDataCtrl::PlayerDailySign(signedOn.toDateText());
         TaikingDataCtrl::DailySevenSign(SignDay);
     });
+    return true;
 }
 
-void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va) {
-    claim(Claim::Achievement, data, {"achievename", achievename}, [va](const Json& kv) {
+void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va, int roomId,
+                       int firstTier, std::function<void()> settled) {
+    const http::Form form = {{"Token", token()},
+                             {"datatype", static_cast<int>(Claim::Achievement)},
+                             {"Info", data},
+                             {"achievename", achievename}};
+    requestOrNull(URL_SAVE, form, [va, roomId, firstTier, settled](const Json& kv) {
+        settled();
         if (!succeeded(kv) || va.Reward.empty()) return;
+        // The pop-up saves the record with the claim in it.
         ++DataLoader::player.Achievement;
         RewardPopup::give(va, RewardSource::MailOrAchievement);
-        PENDING("Protocal.UploadJieSuoShouCai");  // with the room and reward index that held when the claim was sent
-        if (atHome()) PENDING("CameraMovement.CheckStarState");
+        UploadJieSuoShouCai(roomId, firstTier);
+        if (atHome()) home().achievements().CheckStarState();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
@@ -19,6 +20,8 @@ constexpr int suggestionFriendLimit = 19;
 constexpr int suggestionDraw = 10;
 /// The one-key buttons warn of a full list from this many friends.
 constexpr int fullListWarning = 49;
+/// The daily task of giving energy to friends.
+constexpr int energyGivenTask = 3;
 
 SocialPanel* panel() {
     return SocialPanel::live ? &*SocialPanel::live : nullptr;
@@ -116,8 +119,9 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
             if (type == MessageAnswer::Collect && !gift.empty()) RewardPopup::give(gift, RewardSource::Friends);
             if (type == MessageAnswer::Accept) SystemFirendsListLong.remove(senderid);
             if (type == MessageAnswer::Give) {
-                PENDING("DataLoader.CheckDailyTask");              // (3, 1)
+                DailyTaskCounts::CheckDailyTask(energyGivenTask, 1);
                 PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
+                PlayerUtils::playerSave(DataLoader::player);
             }
         } else {
             succeeded(kv);
@@ -142,7 +146,7 @@ void MessagesSend(MessageKind type, const std::string& senderid) {
         if (type == MessageKind::EnergyGift) --sendnum;
         if (type == MessageKind::EnergyRequest) --wantnum;
         if (code == eErrorCode::eSuccess && type == MessageKind::EnergyGift) {
-            PENDING("DataLoader.CheckDailyTask");              // (3, 1)
+            DailyTaskCounts::CheckDailyTask(energyGivenTask, 1);
             PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
             PlayerUtils::playerSave(DataLoader::player);
             PlayerUtils::playerSaveOnline(DataLoader::player);

@@ -97,7 +97,9 @@ void OnProfileLoaded(const Json& kv) {
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
+        // Nothing to choose between: the local record stands.
         settleProfile();
+        ProfileChoice::finishcundang = true;
     } else {
         serverRecordText = profile->recordText;
         DataBaseLoad::MySceneDataonline = profile->roomSkins;

@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/VersionServer.h"
@@ -34,7 +35,7 @@ void sendFirstRequests() {
     GetShopGamePlayOn();
     DataBaseLoad::Islogin = true;
     GetStoreGoods();
-    PENDING("Protocal.GetShouCaiDate");
+    GetShouCaiDate();
     PENDING("Protocal.GetActivityReturn");
 }
 

@@ -4,6 +4,8 @@
 #include "boosters/ReplayPage.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
+#include "daily/achievements/RoomHarvest.h"
+#include "daily/popups/AdvertOffer.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -36,7 +38,7 @@ void addToRecord(const RewardConfig& row) {
 void showGoods(const RewardConfig& row) {
     if (!atHome()) return addToRecord(row);
     RewardPopup::give(row, RewardSource::Questionnaire, true);
-    PENDING("CameraMovement.CloseTanChuangADS");  // if TanChuangADS shows
+    if (home().advertOffer().isOpen()) home().advertOffer().CloseTanChuangADS();
 }
 
 BoosterChoice timedBoostersOf(const RewardConfig& row) {
@@ -89,10 +91,8 @@ void followUp(AdvertType type) {
         if (inLevel()) Timer::timer->adverts().AddADSPropToNextLevel();
         return;
     case AdvertType::DoubleHarvest:
-        if (atHome()) PENDING("Protocal.UploadLingQuShouCai");  // after setting isCanChengJiuSB
-        return;
     case AdvertType::HarvestNow:
-        if (atHome()) PENDING("Protocal.UploadLJLingQuShouCai");
+        if (atHome()) RoomHarvest::afterAdvert(type);
         return;
     case AdvertType::Lottery:
         if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->advertWatched();

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
+#include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/AdvertRewards.h"
@@ -89,7 +90,7 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
         if (!succeeded(kv)) return;
         if (GetInt("Chance", kv) == 0) withdrawOffer(adtype);
         if (datatype == AdvertStep::Ask) {
-            PENDING("Protocal.Sendjifensavead");
+            Protocal::Sendjifensavead();
             adverts::show(adtype, Reward);
         } else {
             adverts::giveReward(adtype, Reward);

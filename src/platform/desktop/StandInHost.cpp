@@ -108,6 +108,16 @@ Question wouldDo(const std::string& title, const std::string& what) {
     return {title, "Host/phone", "在手机上将会" + what, {{"OK", "知道了", nullptr}}};
 }
 
+/// An invitation's link also lets a simulated friend follow it, as one who installs the game from it would.
+Question shareWebPage(const Arguments& page) {
+    Question question = wouldDo("分享", "分享网页\n" + textOf(page[0]));
+    if (contains(textOf(page[0]), "unionid=")) {
+        const auto join = [] { askServer("standin/invite", {{"Token", Protocal::token()}}, [](const Json&) {}); };
+        question.choices.add({"Join", "模拟好友加入", join});
+    }
+    return question;
+}
+
 bool isRewarded(const std::string& position) {
     return List<std::string>{"zhujiemian", "renwu",    "jiuba",     "xubu",  "zhanqian", "sanbei",
                              "tili",       "chongwan", "choujiang", "jifen", ""}
@@ -245,7 +255,6 @@ void StandInHost::addSystemMethods() {
     };
     for (const Errand& errand : {Errand{"shareText", "分享", "分享文字"},
                                  {"shareImage", "分享", "分享图片"},
-                                 {"shareWebPage", "分享", "分享网页"},
                                  {"joinQQGroup", "玩家群", "加入QQ群"},
                                  {"installNormal", "安装", "安装新版本"},
                                  {"OpenBrowser", "网页", "用浏览器打开"},
@@ -254,6 +263,10 @@ void StandInHost::addSystemMethods() {
             return wouldDo(errand.title, fmt::format("{}\n{}", errand.what, textOf(subject[0])));
         });
     }
+    addPanel("shareWebPage", shareWebPage);
+    addPanel("showSms", [](const Arguments& sms) {
+        return Question{"短信", "Host/phone", "模拟短信：\n" + textOf(sms[0]), {{"OK", "知道了", nullptr}}};
+    });
     add("setWindowBrightness", setWindowBrightness);
     add("toast", [](const Arguments& message) { toast(textOf(message[0])); });
     add("CopyText", [](const Arguments& info) {

@@ -10,6 +10,7 @@
 #include "platform/host/WeiXinSession.h"
 #include "platform/launch/Boot.h"
 #include "store/purchase/IAPManager.h"
+#include "store/rewards/Rewards.h"
 
 namespace host {
 namespace {
@@ -35,7 +36,7 @@ const std::map<std::string, void (*)(Text)> callbacks = {
     {"PurchaseFailed", [](Text) { eventObj().PurchaseFailed(); }},
     {"onPurchaseCancel", [](Text) { eventObj().PurchaseCancel(); }},
     {"PurchaseCancel", [](Text) { eventObj().PurchaseCancel(); }},
-    {"GetPayReward", [](Text reward) { eventObj().GetPayReward(reward); }},
+    {"GetPayReward", [](Text reward) { eventObj().GetPayReward(Rewards::filterDelivery(reward)); }},
 
     {"OnStoreInitialized", [](Text) { IAPManager::OnInitialized(); }},
     {"OnStoreInitializeFailed", IAPManager::OnInitializeFailed},

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
+#include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/Host.h"
@@ -140,7 +141,7 @@ void AndroidCheckOrderLostByServer(Words url) {
 
 void ShareText(Words msg, int flag) {
     TaikingDataCtrl::WeiXinShare();
-    PENDING("Protocal.Sendjifensaveweixin");
+    Protocal::Sendjifensaveweixin();
     call("shareText", {msg, flag});
 }
 

@@ -1,8 +1,8 @@
 #include "play/effects/EffectSpawner.h"
 
 #include "board/cells/CellObj.h"
+#include "core/player/PLayerInfo.h"
 #include "core/timers/Func.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -11,6 +11,7 @@
 #include "play/ActivityStages.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 COMPONENT(EffectSpawner) {
     FIELD(parent);
@@ -39,7 +40,8 @@ void EffectSpawner::SetLevel(int lv) {
         lv = stageOf(lv, barLevels);
     } else if (GameController::is_Pintu) {
         if (lv <= jigsawLevels) lv = DataBaseLoad::IntoLevel = stageOf(std::max(lv, 1), jigsawLevels);
-        PENDING("DataBaseLoad.ZhuTiWuing");  // The caption shows its doLevel.
+        // The caption counts the level's place in its offer.
+        lv = ThemeRoomData::placeOf(PLayerInfo::MapPlayer ? PLayerInfo::MapPlayer->Level : lv);
     }
     level->text = "第 " + toText(lv) + " 关";
 }

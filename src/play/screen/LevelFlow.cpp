@@ -9,6 +9,7 @@
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -18,6 +19,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "match/Supporter.h"
+#include "net/protocal/Pintu.h"
 #include "pieces/JewelObj.h"
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
@@ -157,10 +159,19 @@ void LevelFlow::replayLevel() {
     if (GameController::is_Bar) {
         PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its stage.
     } else if (GameController::is_Pintu) {
-        PENDING("Protocal.GoinActivityPintu");
+        const MapInfo again{Timer::timer->replay().choice(),
+                            GameController::RuleName,
+                            GameController::SceneIndex,
+                            false,
+                            true,
+                            GameController::is_Paopao,
+                            true};
+        Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
+            if (self) self->entering_ = false;
+        });
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
-        PENDING("DataLoader.CheckDailyTask");  // 2, 1
+        DailyTaskCounts::CheckDailyTask(2, 1);
         reloadWith(PLayerInfo::MapPlayer);
     } else {
         entering_ = false;

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/MilestonePanel.h"
 #include "net/protocal/Claims.h"
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/adverts/RewardedAdverts.h"
@@ -42,7 +43,7 @@ void openLevelPage(int level) {
     host.pause->setActive(false);
     host.PopUpUIBack->setActive(true);
     screen.isShowPP = true;
-    PENDING("Timer.LiChengBeiOpen");
+    screen.milestones().LiChengBeiOpen();
     PENDING("Timer.ShowPaoPaoOpen");
     PlayGuideCtrl::_guide->nextLevelShown();
     screen.replay().CheckPropMapCount(true);

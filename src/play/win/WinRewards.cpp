@@ -2,15 +2,21 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "daily/tasks/DailyTaskCounts.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
+#include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Lottery.h"
+#include "net/protocal/Pintu.h"
+#include "net/protocal/PointsReports.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "play/GameController.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
 
@@ -29,9 +35,9 @@ void payMainLevel(Player& player, const Plat& level) {
     PENDING("Protocal.UploadActivityPaopao");  // In a bubble level past level 30: one more bubble, up to 10.
     if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
     ++player.star;
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulitongguan")
-    PENDING("DataLoader.CheckDailyTask");                 // (1, 1)
-    PENDING("DataBaseLoad.ChangeReturnMissionState");     // (1, 1)
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);
+    DailyTaskCounts::CheckDailyTask(1, 1);
+    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (1, 1)
     if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 
@@ -73,15 +79,24 @@ void recordMainLevel(Player& player, const std::shared_ptr<Plat>& level) {
     }
 }
 
+/// The server hears of the level that was won, which the go-in noted, unless it had been won before.
+void passJigsawLevel() {
+    const int won = CameraMovement::FinishPintuLevel;
+    Protocal::pintulevel = won;
+    const auto& offer = ThemeRoomData::ZhuTiWuing;
+    if (offer && offer->FinishLevel.contains(toText(won))) return;
+    Protocal::UploadActivityPintu(toText(won), false);
+    TaikingDataCtrl::PintuSuccess();
+}
+
 void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
-    PENDING("Protocal.Sendjifensavepasslevel");
+    Protocal::Sendjifensavepasslevel();
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
     if (level->Scene == Plat::barSet) {
         PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.
         TaikingDataCtrl::JiubaSuccess();
     }
-    // Unless it was finished before; then also TaikingDataCtrl::PintuSuccess.
-    if (level->Scene == Plat::jigsawSet) PENDING("Protocal.UploadActivityPintu");
+    if (level->Scene == Plat::jigsawSet) passJigsawLevel();
     PlayerUtils::playerSave(player);
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
 }
@@ -92,7 +107,7 @@ void WinRewards::grant(int coins) {
     Player& player = DataLoader::player;
     player.soap += coins;
     if (GameController::isMainLevel()) payMainLevel(player, *PLayerInfo::MapPlayer);
-    if (GameController::is_Pintu) PENDING("Protocal.RecoverActivityPintu");
+    if (GameController::is_Pintu) Protocal::RecoverActivityPintu();
     SaveData(player, PLayerInfo::MapPlayer);
     if (isAnyOf(player.Unlocklevel, 31, 61, 91)) StoreKitMgr::GoToCommnet();
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/AfterWinTrack.h"
 #include "platform/DataBaseLoad.h"
 #include "play/GameController.h"
 #include "play/PlayCharacters.h"
@@ -136,8 +137,7 @@ void WinUI::walkToStage() {
     character().play("walk");
     Ulti::MoveTo(game.NPC, Vec2(game.NpcTargetPos->localPosition()), walkSeconds);
     tween::scaleTo(game.NPC, {120, 120, 1}, walkSeconds, {.ease = Ease::InSine});
-    // On main levels: CheckLCB, and 3.3 s later GetPropShowLCB for the milestone that was reached.
-    PENDING("Timer.InsLiChengBei");
+    if (GameController::isMainLevel()) Timer::timer->afterWinTrack().ShowAfterWin();
 }
 
 void WinUI::revealStar() {

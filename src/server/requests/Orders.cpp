@@ -115,7 +115,7 @@ const Route routes[] = {
 bool isUsedUp(const Request& request, std::int64_t account, const Json& offer) {
     const int type = offer.at("type");
     if (type == monthCardOffer) return holdsMonthCard(request, account);
-    return (type == newbieOffer || type == timeLimitedOffer) &&
+    return (type == newbieOffer || type == timeLimitedOffer || type == roomSkinOffer) &&
            request.db.first("SELECT id FROM orders WHERE account = ? AND product = ? AND state != 'unpaid'", account,
                             offer.value("shortname", ""));
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Request.h"
+#include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
 
 namespace server {
@@ -27,6 +28,7 @@ Json profileOf(const Request& request, std::int64_t account) {
     for (const char* key : {"userdata", "dailysigndata", "dailytask", "playername", "dailytasktime", "mengxin"})
         profile[key] = row.text(key);
     for (const char* key : {"acheivedata", "playericon"}) profile[key] = row.number(key);
+    profile["phone"] = phoneOf(request, account);
     return profile;
 }
 

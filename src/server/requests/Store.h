@@ -8,7 +8,7 @@ namespace server {
 constexpr std::int64_t millisecondsPerDay = 86'400'000;
 
 /// An offer's "type".
-enum OfferType { monthCardOffer = 3, newbieOffer = 5, continueOffer = 6, timeLimitedOffer = 7 };
+enum OfferType { monthCardOffer = 3, newbieOffer = 5, continueOffer = 6, timeLimitedOffer = 7, roomSkinOffer = 10 };
 
 /// The first offer whose `key` has that value. Refuses with NoData when there is none.
 const Json& offerWith(const Request& request, const char* key, const Json& value);

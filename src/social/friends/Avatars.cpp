@@ -1,12 +1,12 @@
 #include "social/friends/Avatars.h"
 
-#include "core/player/Player.h"
+#include "core/settings/Heads.h"
 #include "engine/base/Text.h"
 
 namespace Avatars {
 
 int clamp(int index) {
-    return index >= 0 && index < Player::headCount ? index : 0;
+    return index >= 0 && index < headPictureCount ? index : 0;
 }
 
 int indexOf(std::string_view text) {
@@ -14,7 +14,7 @@ int indexOf(std::string_view text) {
 }
 
 Sprite FriendHead(int index) {
-    return Sprite::load("FriendHead/" + toText(clamp(index)));
+    return headPicture(clamp(index));
 }
 
 }  // namespace Avatars

@@ -1,5 +1,6 @@
 #include "social/friends/FindPlayer.h"
 
+#include "core/buttons/Rebind.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int friendLimit = 50;
 constexpr float bubbleSeconds = 1.2f, sentSeconds = 0.5f;
-
-void bind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
 
 void showPanel(bool shown) {
     if (!SocialPanel::live) return;
@@ -54,8 +49,8 @@ void FindPlayer::open() {
     at("BackGround/NoFind")->setActive(false);
     at<Text>("BackGround/Text")->text = "ID：  " + DataBaseLoad::iClientId;
     if (SocialPanel::live) SocialPanel::live->QiQiu->setActive(false);
-    bind(at("BackGround/add"), [this] { search(); });
-    bind(at("Back/Close"), [this] { close(); });
+    rebind(at("BackGround/add"), [this] { search(); });
+    rebind(at("Back/Close"), [this] { close(); });
 }
 
 void FindPlayer::close() {
@@ -100,7 +95,7 @@ void FindPlayer::OnGetUser(const Json& kv, const std::string& searched) {
     const std::string name = Protocal::GetString("playername", found);
     card->at<Text>("name")->text = name.empty() ? "Player" + id : name;
     card->at<Image>("Head")->sprite = Avatars::FriendHead(Avatars::clamp(Protocal::GetInt("playericon", found)));
-    bind(card->at("add"), [this, id] { add(id); });
+    rebind(card->at("add"), [this, id] { add(id); });
 }
 
 void FindPlayer::add(const std::string& id) {

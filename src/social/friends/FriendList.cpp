@@ -1,5 +1,6 @@
 #include "social/friends/FriendList.h"
 
+#include "core/buttons/Rebind.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -21,12 +22,6 @@ constexpr const char* notYet = "0";
 
 Ref<Object> loadRow(std::string_view name) {
     return loadTemplate("social/" + std::string(name));
-}
-
-void bind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
 }
 
 /// A day mark: the date-time at or after the list's "Time". A missing or unreadable one is not today's.
@@ -73,9 +68,9 @@ void FriendList::open() {
     panel_.greenback->setActive(true);
     panel_.FirendNum->object().setActive(true);
     panel_.WantHeart->setActive(true);
-    bind(panel_.WantHeart->at("AKeyToAdd"), [this] { oneKeyAdd(); });
-    bind(panel_.WantHeart->at("Btn"), [this] { oneKeyAsk(); });
-    bind(panel_.WantHeart->at("Btn02"), [this] { oneKeyGive(); });
+    rebind(panel_.WantHeart->at("AKeyToAdd"), [this] { oneKeyAdd(); });
+    rebind(panel_.WantHeart->at("Btn"), [this] { oneKeyAsk(); });
+    rebind(panel_.WantHeart->at("Btn02"), [this] { oneKeyGive(); });
     panel_.AddFriendClose();
     clearRows();
     Protocal::GetFriends();
@@ -114,7 +109,7 @@ void FriendList::OneFriendListOpen(const Json& entry) {
     const Ref<Object> row = instantiate(loadRow("FriendPrefab"), content());
     showMark(row, "Sended", giftFlagChild, isToday(entry, "zengsongtime", dt));
     showMark(row, "Geted", askFlagChild, isToday(entry, "suoqutime", dt));
-    bind(row, [this, row] { toggleRow(row); });
+    rebind(row, [this, row] { toggleRow(row); });
     const std::string id = Protocal::GetString("name_b", entry);
     row->name = id;
     const auto login = DateTime::tryParse(Protocal::GetString("lastlogintime", entry));
@@ -131,7 +126,7 @@ void FriendList::OneSystemFriendListOpen(const Json& entry) {
     row->at<Image>("FirendHead")->sprite =
         Avatars::FriendHead(Avatars::indexOf(Protocal::GetString("playericon", entry)));
     if (entry.has("clientid")) row->name = Protocal::GetString("clientid", entry);
-    bind(row->at("delegate"), [row] {
+    rebind(row->at("delegate"), [row] {
         if (row) Protocal::MessagesSend(Protocal::MessageKind::FriendRequest, row->name);
     });
 }
@@ -146,7 +141,7 @@ void FriendList::toggleRow(const Ref<Object>& row) {
     row->at("Group/Sended")->setActive(!toDelete && row->child(giftFlagChild)->name != notYet);
     row->at("Group/Geted")->setActive(!toDelete && row->child(askFlagChild)->name != notYet);
     if (toDelete)
-        bind(row->at("delegate"), [row] {
+        rebind(row->at("delegate"), [row] {
             if (row) Protocal::DeleteFirend(row->name);
         });
 }

@@ -1,6 +1,7 @@
 #include "social/friends/MessageBox.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -25,12 +26,6 @@ constexpr int giftCells = 4;
 using Protocal::MessageAnswer;
 
 enum MessageType { FriendRequest = 1, EnergyGift = 2, EnergyRequest = 3 };
-
-void bind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    if (action) onClick.addListener(std::move(action));
-}
 
 std::string shownName(const Json& entry) {
     return entry.has("addresseename") ? Protocal::GetString("addresseename", entry)
@@ -72,9 +67,9 @@ void MessageBox::open() {
     FirendMessageType = 1;
     panel_.greenback->setActive(true);
     panel_.Akeytoagree->setActive(true);
-    bind(panel_.Akeytoagree, [this] { oneKeyAgree(); });
+    rebind(panel_.Akeytoagree, [this] { oneKeyAgree(); });
     panel_.Akeytoget->setActive(true);
-    bind(panel_.Akeytoget, [this] { oneKeyCollect(); });
+    rebind(panel_.Akeytoget, [this] { oneKeyCollect(); });
     for (const Ref<Object>& part :
          {panel_.FriendListContent, panel_.WantHeart, panel_.AddFriendContent, panel_.SystemMailContent})
         part->setActive(false);
@@ -110,7 +105,7 @@ void MessageBox::OneFriendMessgaeOpen(const Json& entry) {
         label.text = senderText(name, "赠送了您体力");
         row->at("Button/Button02")->setActive(false);
         row->at("Button/Button03")->setActive(true);
-        bind(row->at("Button/Button03"), [this, entry] { collect(entry); });
+        rebind(row->at("Button/Button03"), [this, entry] { collect(entry); });
         break;
     case EnergyRequest:
         label.text = senderText(name, "的请求邮件");
@@ -123,7 +118,7 @@ void MessageBox::OneFriendMessgaeOpen(const Json& entry) {
     }
     row->at<Image>("FirendHead")->sprite =
         Avatars::FriendHead(Avatars::indexOf(Protocal::GetString("addresseeicon", entry)));
-    bind(row->at("Button/Button02"), [this, entry] {
+    rebind(row->at("Button/Button02"), [this, entry] {
         home().ClickSound();
         TimeMgr::Wait(detailDelaySeconds, [self = Ref(&panel_), entry] {
             if (self) self->messages().openDetail(entry);
@@ -151,7 +146,7 @@ void MessageBox::openDetail(const Json& entry) {
     panel_.object().setActive(false);
     panel_.friendBack->setActive(false);
     const Ref<Object> back = panel_.MessagContent->at("MassageBack");
-    for (const char* button : {"btngroup02/Agree", "btngroup02/DisAgree", "btngroup/Get"}) bind(back->at(button), {});
+    for (const char* button : {"btngroup02/Agree", "btngroup02/DisAgree", "btngroup/Get"}) rebind(back->at(button), {});
     const Ref<Object> cells = back->at("propgroup");
     for (const Ref<Object>& cell : List<Ref<Object>>(cells->children())) destroyNow(cell);
     panel_.MessagContent->setActive(true);
@@ -165,26 +160,26 @@ void MessageBox::openDetail(const Json& entry) {
     case FriendRequest:
         text.text = "玩家" + name + "申请成为你的好友，是否同意";
         showButtons(true);
-        bind(back->at("btngroup02/Agree"), [entry] {
+        rebind(back->at("btngroup02/Agree"), [entry] {
             Protocal::GetFriends();
             answer(entry, MessageAnswer::Accept);
         });
-        bind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Refuse); });
+        rebind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Refuse); });
         break;
     case EnergyGift:
         text.text = "玩家" + name + "赠送了您体力";
         showButtons(false);
-        bind(back->at("btngroup/Get"),
-             [entry] { answer(entry, MessageAnswer::Collect, Protocal::GetString("prop_data", entry)); });
-        bind(back->at("btngroup/Quit"), [this] { closeDetail(); });
+        rebind(back->at("btngroup/Get"),
+               [entry] { answer(entry, MessageAnswer::Collect, Protocal::GetString("prop_data", entry)); });
+        rebind(back->at("btngroup/Quit"), [this] { closeDetail(); });
         fillGift(cells, Protocal::GetString("prop_data", entry));
         break;
     case EnergyRequest:
         text.text = "玩家" + name + "需要你的帮助，是否赠送对方体力";
         fillGift(cells, "1008_1");
         showButtons(true);
-        bind(back->at("btngroup02/Agree"), [entry] { answer(entry, MessageAnswer::Give); });
-        bind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Decline); });
+        rebind(back->at("btngroup02/Agree"), [entry] { answer(entry, MessageAnswer::Give); });
+        rebind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Decline); });
         break;
     default:
         break;

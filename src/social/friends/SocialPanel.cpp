@@ -1,6 +1,7 @@
 #include "social/friends/SocialPanel.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
@@ -38,6 +39,9 @@ COMPONENT(SocialPanel) {
     HANDLER(SocialBtnClose);
     HANDLER(ShareWebPage);
     HANDLER(ShareWebPageFirend);
+    HANDLER(ShareText);
+    HANDLER(ShareImage);
+    HANDLER(CopyUserId);
 }
 
 namespace {
@@ -45,12 +49,6 @@ namespace {
 constexpr float otherPanelCloseSeconds = 0.5f, closeSeconds = 0.45f, closeButtonDelay = 0.1f;
 constexpr float findPlayerDelay = 0.2f, tipSeconds = 1.2f, dailyTaskDelay = 0.25f;
 constexpr const char* shareTexts = "FriendsShare";
-
-void bind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
 
 void showCount(const Ref<Object>& dot, int count) {
     dot->setActive(count >= 1);
@@ -139,13 +137,13 @@ void SocialPanel::SocialBtnOpen() {
     findParts();
     AddFriendContent->setActive(true);
     for (int n = 0; n < FriBlueBtn.size(); ++n) {
-        bind(FriBlueBtn[n], [this, n] { showTab(n); });
-        bind(FriYellowBtn[n], [this, n] { showTab(n); });
+        rebind(FriBlueBtn[n], [this, n] { showTab(n); });
+        rebind(FriYellowBtn[n], [this, n] { showTab(n); });
     }
     friendlist = FriBlueBtn[Friends]->require<Button>();
     friendmessage = FriBlueBtn[Messages]->require<Button>();
     showTab(AddFriends);
-    bind(friendBack->at("Close"), [this] { SocialBtnClose(); });
+    rebind(friendBack->at("Close"), [this] { SocialBtnClose(); });
 }
 
 void SocialPanel::LateSocialBtnOpen() {
@@ -248,7 +246,7 @@ void SocialPanel::showAddFriends() {
     SystemMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
     const bool weixin = DataBaseLoad::_baninfo.is_weixin != 0 && DataBaseLoad::is_IosWeixinInstall;
     for (const char* button : {"Button (5)", "Button (5) (1)"}) AddFriendContent->at(button)->setActive(weixin);
-    bind(AddFriendContent->at("BtnIDAdd"), [this] {
+    rebind(AddFriendContent->at("BtnIDAdd"), [this] {
         TimeMgr::Wait(findPlayerDelay, [self = Ref(this)] {
             if (self) self->openFindPlayer();
         });
@@ -289,4 +287,16 @@ void SocialPanel::ShareWebPage() {
 
 void SocialPanel::ShareWebPageFirend() {
     share(0);
+}
+
+void SocialPanel::ShareText() {
+    VelloqSDkCtrl::ShareText("测试分享文字！！！", 1);
+}
+
+void SocialPanel::ShareImage() {
+    VelloqSDkCtrl::ShareImage("icon", 0);
+}
+
+void SocialPanel::CopyUserId() {
+    if (!DataBaseLoad::iClientId.empty()) VelloqSDkCtrl::CopyText(DataBaseLoad::iClientId);
 }

@@ -71,6 +71,11 @@ public:
 
     void ShareWebPage();
     void ShareWebPageFirend();
+    /// A fixed text to the moments page, and the game's icon to a chat.
+    void ShareText();
+    void ShareImage();
+    /// The player's id to the clipboard.
+    void CopyUserId();
 
 private:
     void findParts();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DataLoader.h"
+#include "daily/tasks/DailyPage.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -63,7 +64,7 @@ void SendMonthCardDailyTaskReword(const std::string& _Reward) {
     if (!CameraMovement::mcamera) return;
     RewardFlight::GetRewardAni(_Reward);
     home().monthCard().ShowVIP_Glod();
-    PENDING("CameraMovement.DailyMonthCard");  // the card's row of the daily tasks shows "done"
+    home().dailyPage().showMonthCardCollected();
 }
 
 }  // namespace

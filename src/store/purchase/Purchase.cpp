@@ -6,7 +6,6 @@
 #include "core/sound/SoundController.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -16,6 +15,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "play/Timer.h"
+#include "social/themerooms/SkinOffer.h"
 #include "store/offers/GiftBags.h"
 #include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
@@ -95,8 +95,14 @@ void withdraw(const std::string& shortName) {
 void settle(const std::string& shortName) {
     withdraw(shortName);
     if (isMonthCard(shortName)) startMonthCard();
-    if (findOffer(DataLoader::pifuShopList, shortName))
-        PENDING("CameraMovement.CheckBuyZhuTiWu");  // the first of MyRoomSkinInfo with that AndroidCostId or IosCostId
+    if (!findOffer(DataLoader::pifuShopList, shortName)) return;
+    const List<RoomSkin>& skins = DataLoader::MyRoomSkinInfo;
+    const int row = skins.indexIf(
+        [&](const RoomSkin& skin) { return skin.AndroidCostId == shortName || skin.IosCostId == shortName; });
+    if (row >= 0)
+        SkinOffer::CheckBuyZhuTiWu(skins[row].id);
+    else
+        logs::warn("the room-skin goods \"{}\" were paid, but no room skin is sold as them", shortName);
 }
 
 void continueLevel() {

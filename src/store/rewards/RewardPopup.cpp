@@ -14,12 +14,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/milestones/AfterWinTrack.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
+#include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -117,8 +120,8 @@ void saveAndRedraw() {
 void afterArrival() {
     Rewards::clampEnergy();
     home().showCounts();
-    if (CameraMovement::Is_bar) PENDING("JiubaCtrl.ShowActivityBar");     // if the bar is among the activities
-    if (CameraMovement::is_pintu) PENDING("CameraMovement.OpenZhuTiWu");  // (0), if the jigsaw is
+    if (CameraMovement::Is_bar) PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is among the activities
+    if (CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(0);
 }
 
 }  // namespace
@@ -161,6 +164,10 @@ void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, boo
     const Ref<Object> frame = getProp->at("../NativeAd");
     frame->setActive(true);
     NativeAd::ShowNativeAd(*frame);
+}
+
+void RewardPopup::showGranted(const RewardConfig& reward, RewardSource type) {
+    show(Rewards::items(reward), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
 }
 
 void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
@@ -212,13 +219,17 @@ void RewardPopup::CloseGetProp() {
         if (NativeAd::Is_NativeAd) NativeAd::NativeAdClose();
         getProp->at("../NativeAd")->setActive(false);
         if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->afterRewardPopup();
-        PENDING("CameraMovement.isGetLaXinJiangLi");  // and isGetPPReward: back to their panels
+        if (InvitationPanel::live) InvitationPanel::live->rewardClosed();
+        PENDING("CameraMovement.isGetPPReward");  // back to its panel
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }
+    // A theme-room reward has been seen: the jigsaw's pieces take taps again.
+    CameraMovement::PintuCanReward = false;
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
     getProp->setActive(false);
+    if (!atHome()) Timer::timer->afterWinTrack().CloseGetPropShowLCB();
 }
 
 void RewardPopup::flyCellsToCounters() {

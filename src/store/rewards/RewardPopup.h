@@ -49,6 +49,8 @@ public:
     void GetPropShow(const std::string& Data, RewardSource wardtype, bool isGetProp = true);
     /// `is_ADShow` asks for a native advert under the panel.
     void GetPropShow(const RewardConfig& reward, RewardSource type, bool is_ADShow = false);
+    /// Shows every good of a row that was granted and saved already, without granting it again.
+    void showGranted(const RewardConfig& reward, RewardSource type);
     /// The confirm button at home: turns to the second page, or closes.
     void ISNextPropPage();
     void CloseGetProp();

@@ -146,15 +146,28 @@ std::string AwardTostring(const RewardConfig& data) {
     return toString(goods);
 }
 
-std::string GetAllPayRewardToString(const Json& data) {
+namespace {
+
+/// Each kind of goods once, with the total of its items; only what can be sold, and more than none.
+std::string deliverable(const List<RewardItem>& delivered) {
     std::map<PropId, int> totals;
-    for (const Json& order : data.items())
-        for (const RewardItem& item : items(Protocal::GetString("prop_data", order)))
-            addSaturating(totals[item.id], item.count);
+    for (const RewardItem& item : delivered) addSaturating(totals[item.id], item.count);
     List<RewardItem> goods;
     for (const auto& [id, total] : totals)
         if (id >= PropId::Coins && id <= PropId::UnlimitedEnergy && total > 0) goods.add({id, total});
     return toString(goods);
+}
+
+}  // namespace
+
+std::string GetAllPayRewardToString(const Json& data) {
+    List<RewardItem> delivered;
+    for (const Json& order : data.items()) delivered.addAll(items(Protocal::GetString("prop_data", order)));
+    return deliverable(delivered);
+}
+
+std::string filterDelivery(std::string_view goods) {
+    return deliverable(items(goods));
 }
 
 std::string ShowTiLiTime(int time) {

@@ -65,6 +65,8 @@ void clampEnergy();
 std::string AwardTostring(const RewardConfig& data);
 /// The sum of the "prop_data" of a list of orders.
 std::string GetAllPayRewardToString(const Json& data);
+/// The same filter for goods that the host delivers: a negative or unknown item takes nothing away.
+std::string filterDelivery(std::string_view goods);
 /// Tili: energy. Minutes as "30分钟" or "1.5小时".
 std::string ShowTiLiTime(int time);
 

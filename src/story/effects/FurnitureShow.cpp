@@ -3,7 +3,6 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -111,7 +110,6 @@ Routine FurnitureShow::awaitTap() {
     do co_await nextFrame();
     while (!input::pointerPressed());
     is_JiajuGet = false;
-    PENDING("CameraMovement.PintuSkinGet");  // and MengxinSkinGet: room skins are presented in this panel too
     home().cast().hideEveryone();
     flash().show();
     Func::PlayAnim(JiajuGetEffect, "Leave");

@@ -131,7 +131,7 @@ Routine TaskEffects::ShowUnlockEffect(int room) {
 
 /// Cleaning: a feather duster (jimaotan) visits each point, and raises smoke (yanwu) there.
 Routine TaskEffects::ShowRoomEffect(int room) {
-    constexpr float strokeSeconds = 0.5f, smokeDelay = 0.1f, flashSeconds = 2.2f;
+    constexpr float strokeSeconds = 0.5f, glideSeconds = 0.2f, smokeDelay = 0.1f, flashSeconds = 2.2f;
     home().cast().hideEveryone();
     suspendHome();
     List<Vec2> path;
@@ -141,9 +141,13 @@ Routine TaskEffects::ShowRoomEffect(int room) {
     const Ref<Object> broom = spawnInHouse("Map/Skel/Jimaotan", path.empty() ? Vec2(0) : path.first(), 100);
     destroy(broom, seconds);
     for (int i = 0; i < path.size(); ++i) {
-        if (i > 0) co_await waitSeconds(strokeSeconds);
+        // The broom glides over between strokes, so that it stands on each point at the stroke's moment.
+        if (i > 0) {
+            co_await waitSeconds(strokeSeconds - glideSeconds);
+            tween::moveTo(broom, Vec3(path[i], 0), glideSeconds, {.ease = Ease::OutQuad, .local = true});
+            co_await waitSeconds(glideSeconds);
+        }
         sounds().Dasao();
-        tween::moveTo(broom, Vec3(path[i], 0), 2 * smokeDelay, {.ease = Ease::OutQuad, .local = true});
         const Ref<Object> smoke = spawnInHouse("Map/Skel/Yanwu", path[i], 100);
         smoke->setActive(false);
         broom->setSiblingIndex(-1);

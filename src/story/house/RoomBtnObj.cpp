@@ -1,14 +1,16 @@
 #include "story/house/RoomBtnObj.h"
 
 #include "core/timers/Func.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
+#include "social/themerooms/SkinChooser.h"
+#include "social/themerooms/SkinOffer.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/tasks/TaskFlow.h"
@@ -70,7 +72,7 @@ void RoomBtnObj::onPress() {
 
 void RoomBtnObj::onUpdate() {
     if (!anxia) return;
-    PENDING("CameraMovement.inSeeZhuTiWuSkin");  // return while a skin is previewed
+    if (SkinOffer::inSeeZhuTiWuSkin) return;
     time += frame::deltaTime();
     if (time < ringAppears) return;
     if (time < longPressSeconds) return showRing();
@@ -80,7 +82,7 @@ void RoomBtnObj::onUpdate() {
     if (CameraMovement::PintuGuide) CameraMovement::PintuGuideIndex = 1;
     if (CameraMovement::MengxinGuide) CameraMovement::MengxinGuideIndex = 1;
     if (skinid != 0) roomid = story::skin(skinid).roonid;
-    PENDING("CameraMovement.ChangeRoomSkinTanChu");  // (roomid)
+    inScene<SkinChooser>().ChangeRoomSkinTanChu(roomid);
 }
 
 void RoomBtnObj::showRing() {

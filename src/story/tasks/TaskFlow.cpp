@@ -1,6 +1,7 @@
 #include "story/tasks/TaskFlow.h"
 
 #include "core/sound/SoundController.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -105,7 +106,7 @@ void TaskFlow::cancelChoice() {
 }
 
 void TaskFlow::finishMission(int id, int) {
-    PENDING("CameraMovement.SetMengXinPlayerPrefsData");  // ("mengxinfulifinishtask")
+    NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::tasksKey);
     task = story::task(id);
     QianzhiDuihua = false;
     TaskTeXiao = task.effect != "null";

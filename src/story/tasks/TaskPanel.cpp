@@ -4,6 +4,8 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/AnimationCurveTutor.h"
 #include "core/timers/Func.h"
+#include "daily/tasks/DailyPage.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -145,7 +147,7 @@ void TaskPanel::ShowMissiomUI() {
     // The closing panel would still hide itself and its backdrop, and the level button would find the backdrop up.
     if (leavingForLevel) return;
     NativeAd::NativeAdClose();
-    PENDING("CameraMovement.AlreadyGetDailyRewardClose");
+    controller.dailyPage().AlreadyGetDailyRewardClose();
     Func::PlayAnim(controller.Missionbtn, "Button5-11");
     if (controller.store_plane->active()) return;
 
@@ -181,7 +183,7 @@ void TaskPanel::Showmission() {
     controller.tasks().MissionComplete();
     UpdateMissionInfo();
     controller.TanChuKuangOpenAnim(controller.MissionUI);
-    PENDING("CameraMovement.CheckDailyAward");
+    controller.dailyPage().CheckDailyAward();
     controller.cast().hidePeople();
 
     const int done = DataLoader::player.CurMission.size();
@@ -259,7 +261,7 @@ void TaskPanel::CloseMissionUI() {
 
 void TaskPanel::GotoMap() {
     constexpr float tapDelay = 0.71f, popUpDelay = 1;
-    PENDING("CameraMovement.Is_alreadyGetDailyReward");  // return while it is set
+    if (home().dailyPage().Is_alreadyGetDailyReward) return;
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
     PENDING("CameraMovement.HuoDongClose");
@@ -287,7 +289,7 @@ void TaskPanel::leaveForLevel(float delay) {
 
 void TaskPanel::TopGameobjectSetTrue() {
     home().Top->setActive(true);
-    PENDING("CameraMovement.CheckMengxinHongdian");
+    NewbieWelfare::CheckMengxinHongdian();
     for (const Ref<Object>& icon : home().HuoDongIcon->children())
         if (const Ref<Object> dot = icon->find("hongdiantishi"); dot && dot->active())
             CameraMovement::SetIconAnimState(icon, true);

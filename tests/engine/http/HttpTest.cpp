@@ -104,9 +104,21 @@ TEST(Json, KeepsTypesApartAndToleratesWhatIsMissing) {
     EXPECT_EQ(value["list"][0]["k"].boolean(), true);
     EXPECT_TRUE(value["list"][1]["k"][-1].isNull());
     EXPECT_TRUE(value.items().empty());
+    const Json repeated = Json::parse(R"({"b": 1, "a": 2, "b": 3})");
+    EXPECT_EQ(repeated.keys(), List<std::string>({"a", "b"})) << "keys in order, once each";
+    EXPECT_EQ(repeated["b"].integer(), 3);
     for (const std::string& rubbish :
          {std::string(), std::string("{"), std::string(9999, '[') + std::string(9999, ']')})
         EXPECT_TRUE(Json::parse(rubbish).isNull());
+}
+
+TEST(Json, RefusesTooDeepAValueAtTheLimitAndReadsOneJustAbove) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); };
+    EXPECT_FALSE(Json::parse(nested(64)).isNull());
+    EXPECT_TRUE(Json::parse(nested(65)).isNull());
+    EXPECT_TRUE(Json::parse("{\"a\": " + nested(65) + "}").isNull());
+    // Sixteen megabytes of nesting, refused without building it; an unfinished one too.
+    EXPECT_TRUE(Json::parse(std::string(16 << 20, '[')).isNull());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "drive/Home.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/DateTime.h"
 #include "home/CameraMovement.h"
 #include "home/MapScene.h"
 #include "net/update/ContentUpdate.h"
@@ -36,6 +37,8 @@ void storePlayerAt(int level, int tasksDone) {
     for (int task = 1; task <= tasksDone; ++task) player.CurMission.add(task);
     if (tasksDone < DataLoader::MyTaskData.size()) player.Mission.add(tasksDone + 1);
     player.is_comp_NewDB = player.is_comp_EndDB = true;
+    // Such a player has signed in today, so that no sign-in covers the home world.
+    player.DailySign = DailySign::fromDays({wallclock::now().date().toDateText(), "0", "0", "0", "0", "0", "0"});
     PlayerUtils::playerSave(player);
     prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 1), 1);
 }

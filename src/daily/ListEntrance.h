@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+/// Brings a list's rows in from the left, one after another: rows `height` apart (and the layout's spacing) and
+/// `width` wide. With `is_monthcard` 0 the last row is left where it is, with 1 it comes in too. The list's layout is
+/// switched off, since the rows are placed here. A row destroyed before its turn is skipped.
+void ContentChildAnim(const Ref<Object>& content, float height, float width, int is_monthcard);

@@ -1,0 +1,47 @@
+#include "events/milestones/MilestonePanel.h"
+
+#include "core/DataLoader.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+COMPONENT(MilestonePanel) {
+    FIELD(MapInformation);
+    FIELD(Girl);
+    FIELD(LiChengBeiPre);
+    FIELD(LiChengBeiPreContent);
+    FIELD(LCBjiangliPre);
+    FIELD(LCBTiShi);
+    HANDLER(LiChengBeiOpen);
+    HANDLER(LiChengBeiClose);
+}
+
+void MilestonePanel::LiChengBeiOpen() {
+    // The girl leaves the old track before it goes.
+    Girl->setParent(MapInformation->at("Mask"), Keep::World);
+    destroyChildren(LiChengBeiPreContent);
+    MapInformation->setActive(true);
+    LiChengBeiObj = instantiate(LiChengBeiPre, LiChengBeiPreContent);
+    LiChengBeiObj->setActive(true);
+    CheckLCB();
+    OutMapLCBTiShi();
+}
+
+void MilestonePanel::LiChengBeiClose() {
+    MapInformation->setActive(false);
+}
+
+void MilestonePanel::CheckLCB() {
+    const int unlocked = DataLoader::player.Unlocklevel;
+    tip.scan(unlocked, unlocked);
+}
+
+void MilestonePanel::OutMapLCBTiShi() {
+    if (tip.NoLCBGold) return LCBTiShi->setActive(false);
+    LCBTiShi->setActive(true);
+    LCBTiShi->at<Image>("Image")->sprite = Sprite::load("MainSceneTop/shopLayer 1777-1");
+    if (tip.canGetLCBGold) return;
+    LCBTiShi->at<Text>("level")->text = toText(tip.LCBlevel);
+    LCBTiShi->at<Text>("jinbi")->text = tip.LCBGlodNum;
+}

@@ -1,0 +1,77 @@
+#include "net/protocal/Account.h"
+
+#include "engine/base/Log.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/host/Host.h"
+#include "social/account/PhoneBinding.h"
+#include "social/account/RedeemCode.h"
+#include "store/offers/ExchangeCards.h"
+#include "store/rewards/RewardPopup.h"
+
+namespace Protocal {
+namespace {
+
+/// The account service's "state" of a code sent, or sent a moment ago.
+bool codeWasSent(const std::string& state) {
+    return state == "00" || state == "01";
+}
+
+}  // namespace
+
+void GetInputCDK(const std::string& cdk) {
+    if (RedeemCode::live) RedeemCode::live->connecting(true);
+    const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
+    requestOrNull(URL_CHECKCDK, form, [](const Json& kv) {
+        RedeemCode::cdkclick = false;
+        if (!kv.isObject()) {
+            if (RedeemCode::live) RedeemCode::live->failed();
+            return;
+        }
+        // A refusal names its reason as a text, so that its code reads as no number at all.
+        const std::string reward = GetString("Data", kv);
+        if (GetErrorCode(kv) == eErrorCode::eSuccess && !reward.empty())
+            RewardPopup::give(reward, RewardSource::RedeemCode);
+        if (RedeemCode::live) RedeemCode::live->answered(kv);
+    });
+}
+
+void SendPhoneNum(const std::string& phone) {
+    Phone = phone;
+    requestOrNull(URL_SendVcode, {{"username", phone}}, [](const Json& kv) {
+        const std::string state = GetString("state", kv);
+        if (!codeWasSent(state)) return logs::info("the account service sent no code ({})", state);
+        if (const std::string sms = GetString("sms", kv); !sms.empty()) host::call("showSms", {sms});
+        if (PhoneBinding::live) PhoneBinding::live->codeSent();
+    });
+}
+
+void CheckVcode(const std::string& phone, const std::string& vcode) {
+    requestOrNull(URL_CheckVcode, {{"username", phone}, {"vcode", vcode}}, [](const Json& kv) {
+        if (GetString("state", kv) != "00") {
+            if (PhoneBinding::live) PhoneBinding::live->authCodeError();
+            return;
+        }
+        if (!Phone.empty()) GetPhoneNumUser(Phone);
+    });
+}
+
+void GetPhoneNumUser(const std::string& phone) {
+    request(URL_GETPHONEUSER, {{"phone", phone}, {"channel", ChannelType}}, [](const Json& kv) {
+        const eErrorCode code = GetErrorCode(kv);
+        if (code == eErrorCode::ERR_LOAD_DATA) return Bindingphone(Phone);
+        if (code == eErrorCode::eSuccess && PhoneBinding::live) PhoneBinding::live->PhoneHasUse();
+    });
+}
+
+void Bindingphone(const std::string& phone) {
+    const http::Form form = {{"phone", phone}, {"Token", token()}, {"channel", ChannelType}};
+    requestOrNull(URL_BINDINGPHONE, form, [](const Json& kv) {
+        Phone.clear();
+        if (!succeeded(kv)) return;
+        DataBaseLoad::UserPhone = GetString("Phone", kv);
+        if (PhoneBinding::live) PhoneBinding::live->bound();
+    });
+}
+
+}  // namespace Protocal

@@ -1,0 +1,138 @@
+// Room harvests: each claimed room grows one reward at a time, whose tier the game proposes.
+#include <charconv>
+
+#include "server/Request.h"
+
+namespace server {
+namespace {
+
+constexpr int lowestTier = 1, highestTier = 7;
+constexpr std::int64_t millisecondsPerHour = 3'600'000;
+/// The answer to a collection before its time.
+constexpr Code tooEarly = Code(10000);
+/// The type of the advert after which a growing harvest may be collected at once.
+constexpr int collectNowAdvert = 12;
+
+const Tables tables(R"(
+    CREATE TABLE IF NOT EXISTS harvests (account INTEGER, room INTEGER, tier INTEGER, ripens INTEGER, reward TEXT,
+                                         PRIMARY KEY (account, room));
+    CREATE TABLE IF NOT EXISTS harvest_adverts (advert INTEGER PRIMARY KEY);
+)");
+
+/// The data file's tier, from 1: its reward and the hours it takes to ripen.
+const Json& tierOf(const Request& request, std::int64_t tier) {
+    return request.data.at("harvests").at(tier - lowestTier);
+}
+
+std::int64_t proposedTier(const Request& request) {
+    const std::int64_t tier = request.number("nextproptype");
+    if (tier < lowestTier || tier > highestTier) throw Refusal{Code::Refused};
+    return tier;
+}
+
+void plant(const Request& request, std::int64_t room, std::int64_t tier) {
+    if (room < 1) throw Refusal{Code::Refused};
+    const Json& kind = tierOf(request, tier);
+    request.db.change("INSERT OR REPLACE INTO harvests VALUES (?, ?, ?, ?, ?)", request.account(), room, tier,
+                      request.now + kind.at("hours").get<std::int64_t>() * millisecondsPerHour,
+                      kind.at("reward").get<std::string>());
+}
+
+bool growing(const Request& request, std::int64_t room) {
+    return request.db.first("SELECT room FROM harvests WHERE account = ? AND room = ?", request.account(), room)
+        .has_value();
+}
+
+Json list(const Request& request, Json fields = Json::object()) {
+    Json data = Json::array();
+    for (const Row& row : request.db.query("SELECT * FROM harvests WHERE account = ? ORDER BY room", request.account()))
+        data.push_back({{"room_id", row.number("room")},
+                        {"type", row.number("tier")},
+                        {"endtime", dateTimeText(row.number("ripens"))},
+                        {"prop_data", row.text("reward")}});
+    fields["Data"] = std::move(data);
+    return success(std::move(fields));
+}
+
+std::optional<Row> harvestOf(const Request& request) {
+    return request.db.first("SELECT * FROM harvests WHERE account = ? AND room = ?", request.account(),
+                            request.number("roomid"));
+}
+
+/// Hands the reward over and plants the proposed tier.
+Json collect(const Request& request, const Row& harvest) {
+    const std::int64_t tier = proposedTier(request);
+    plant(request, harvest.number("room"), tier);
+    return list(request, {{"Reward", harvest.text("reward")}});
+}
+
+Json fetch(const Request& request) {
+    request.account();
+    if (request.db.query("SELECT room FROM harvests WHERE account = ?", request.account()).empty())
+        return reply(Code::NoData);
+    return list(request);
+}
+
+Json collectRipe(const Request& request) {
+    const auto harvest = harvestOf(request);
+    if (!harvest) return reply(Code::NoData);
+    if (harvest->number("ripens") > request.now) return reply(tooEarly);
+    return collect(request, *harvest);
+}
+
+Json start(const Request& request) {
+    const std::int64_t room = request.number("roomid"), tier = proposedTier(request);
+    if (growing(request, room)) return reply(Code::AlreadyDone);
+    plant(request, room, tier);
+    return list(request);
+}
+
+/// Rooms claimed before the server kept harvests: "roomid" and "nextproptype" are lists of equal length.
+Json startMany(const Request& request) {
+    const auto numbers = [&](const std::string& field) {
+        std::vector<std::int64_t> found;
+        const std::string text = request.text(field);
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(',', start), text.size());
+            std::int64_t value = 0;
+            const auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, value);
+            if (error != std::errc() || rest != text.data() + end) throw Refusal{Code::Refused};
+            found.push_back(value);
+            start = end + 1;
+        }
+        return found;
+    };
+    const std::vector<std::int64_t> rooms = numbers("roomid"), tiers = numbers("nextproptype");
+    if (rooms.size() != tiers.size()) return reply(Code::Refused);
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        if (tiers[i] < lowestTier || tiers[i] > highestTier) return reply(Code::Refused);
+        if (!growing(request, rooms[i])) plant(request, rooms[i], tiers[i]);
+    }
+    return list(request);
+}
+
+Json check(const Request& request) {
+    const auto harvest = harvestOf(request);
+    return reply(harvest && harvest->number("ripens") <= request.now ? Code::Success : Code::Refused);
+}
+
+/// A growing harvest, once for each watched advert of its kind.
+Json collectNow(const Request& request) {
+    const auto harvest = harvestOf(request);
+    if (!harvest) return reply(Code::NoData);
+    const auto advert = request.db.first(
+        "SELECT id FROM adverts WHERE account = ? AND type = ? AND watched_on IS NOT NULL "
+        "AND id NOT IN (SELECT advert FROM harvest_adverts)",
+        request.account(), collectNowAdvert);
+    if (!advert) return reply(Code::Refused);
+    request.db.change("INSERT INTO harvest_adverts VALUES (?)", advert->number("id"));
+    return collect(request, *harvest);
+}
+
+const Route routes[] = {
+    {"fangjianchanchu", 1, fetch},     {"fangjianchanchu", 2, collectRipe}, {"fangjianchanchu", 3, start},
+    {"fangjianchanchu", 4, startMany}, {"fangjianchanchu", 5, check},       {"fangjianchanchu", 6, collectNow},
+};
+
+}  // namespace
+}  // namespace server

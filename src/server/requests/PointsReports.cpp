@@ -1,0 +1,25 @@
+// What earns points in the points activity: one row for each report, which the points mall counts by day.
+#include "server/Request.h"
+
+namespace server {
+namespace {
+
+const Tables tables("CREATE TABLE IF NOT EXISTS points_events (account INTEGER, event TEXT, day TEXT)");
+
+template <const char* event>
+Json recordEvent(const Request& request) {
+    request.db.change("INSERT INTO points_events VALUES (?, ?, ?)", request.account("token"), event, request.today());
+    return success();
+}
+
+constexpr char advert[] = "ad", level[] = "passlevel", share[] = "weixin", booster[] = "prop", nickname[] = "nicheng",
+               avatar[] = "touxiang";
+
+const Route routes[] = {
+    {"jifensavead", recordEvent<advert>},        {"jifensavepasslevel", recordEvent<level>},
+    {"jifensaveweixin", recordEvent<share>},     {"jifensaveprop", recordEvent<booster>},
+    {"jifensavenicheng", recordEvent<nickname>}, {"jifensavetouxiang", recordEvent<avatar>},
+};
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,43 @@
+// Gift codes of the data file. A failure's "Error" is a text: "1" unknown, "2" redeemed by this player, "3" spent.
+#include <algorithm>
+#include <cctype>
+
+#include "server/Request.h"
+
+namespace server {
+namespace {
+
+const Tables tables(
+    "CREATE TABLE IF NOT EXISTS redeemed_codes (code TEXT, account INTEGER, PRIMARY KEY (code, account))");
+
+Json refusal(const char* why) {
+    return {{"Error", why}};
+}
+
+/// Codes match whatever their case and outer blanks.
+std::string normalised(std::string code) {
+    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+    code.erase(code.begin(), std::find_if_not(code.begin(), code.end(), blank));
+    code.erase(std::find_if_not(code.rbegin(), code.rend(), blank).base(), code.end());
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    return code;
+}
+
+Json redeem(const Request& request) {
+    const auto account = request.account();
+    const std::string code = normalised(request.text("info"));
+    const Json& codes = request.data.at("redeemCodes");
+    if (code.empty() || !codes.contains(code)) return refusal("1");
+    const Json& offer = codes.at(code);
+    if (request.db.first("SELECT code FROM redeemed_codes WHERE code = ? AND account = ?", code, account))
+        return refusal("2");
+    if (offer.value("once", false) && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code))
+        return refusal("3");
+    request.db.change("INSERT INTO redeemed_codes VALUES (?, ?)", code, account);
+    return success({{"Data", offer.at("reward")}});
+}
+
+const Route route("checkcdk", redeem);
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class InputField;
+
+/// The phone-binding panel `bindingphone`: a number gets a code by text message, the code is checked, and a number
+/// that no other account holds is bound. Exchange cards need one.
+class PhoneBinding : public Component {
+public:
+    static constexpr float resendSeconds = 60;
+
+    static inline Ref<PhoneBinding> live;
+
+    Ref<InputField> phone, authCode;
+    /// The number the last code was asked for.
+    std::string phonenum;
+    /// A code was sent, and the resend countdown runs.
+    bool issend = false;
+    float authcodetime = 0;
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onUpdate() override;
+
+    bool isOpen() const { return object().active(); }
+    void OpenBindingPhone();
+    void CloseBindingPhone();
+    void GetAuthCode();
+    void SendAuthCode();
+
+    void PhoneError();
+    void authCodeError();
+    void PhoneHasUse();
+    void codeSent();
+    void bound();
+
+private:
+    void GetAuthCodeCD60();
+    void showCountdown(const std::string& text);
+};

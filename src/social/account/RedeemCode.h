@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/http/Json.h"
+#include "engine/scene/Component.h"
+
+class InputField;
+class Text;
+
+/// The redeem-code dialog `inputcdk` of the settings, with the connecting notice `connectObj` that shows while a code
+/// is under way.
+class RedeemCode : public Component {
+public:
+    static inline Ref<RedeemCode> live;
+    /// A code has been sent and its reply has not come: every outcome clears it.
+    static inline bool cdkclick = false;
+
+    Ref<Text> tip;
+    Ref<InputField> inputfield;
+    Ref<Object> connectObj;
+
+    void onCreate() override;
+    void onDestroy() override;
+
+    bool isOpen() const { return object().active(); }
+    void InputCDKOpen();
+    void ConfirmInputCDK();
+    void InputCDKClose();
+
+    /// The reply, whatever its code.
+    void answered(const Json& kv);
+    /// No reply came.
+    void failed();
+    void connecting(bool shown);
+    /// A passing notice in `connectObj`, for half a second.
+    void connectTishiOpen(const std::string& str);
+    void connectTishiClose();
+
+private:
+    int notices_ = 0;
+};

@@ -1,0 +1,131 @@
+#include "social/themerooms/JigsawChances.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "events/shared/ShareLines.h"
+#include "home/CameraMovement.h"
+#include "home/energy/EnergyRefill.h"
+#include "levelmap/LevelPopUp.h"
+#include "net/Settings.h"
+#include "net/protocal/Pintu.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/adverts/RewardedAdverts.h"
+#include "platform/host/VelloqSDkCtrl.h"
+#include "social/themerooms/JigsawPopUp.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
+#include "store/StorePanel.h"
+
+COMPONENT(JigsawChances) {
+    HANDLER(PinTuIncchanceClose);
+    HANDLER(ClosePintuChanceInc);
+    HANDLER(WeixinIncPintuChance);
+    HANDLER(WeixinFirIncPintuChance);
+    HANDLER(JinBbiBuyChance);
+    HANDLER(EnergyGetPintuChance);
+}
+
+namespace {
+
+constexpr float openDelay = 0.6f, shareReplyDelay = 1;
+constexpr int toChat = 0, toMoments = 1;
+
+}  // namespace
+
+bool JigsawChances::isOpen() const {
+    return object().active();
+}
+
+void JigsawChances::PintuNoChance() {
+    CameraMovement& scene = home();
+    CameraMovement::PintuToMap = false;
+    CameraMovement::is_pintu = false;
+    if (scene.PopUpUIObj->active()) scene.popUp().PopUpUIClose(LevelPopUp::atOnce);
+    // It takes the slot at once, and the backdrop, so that nothing opens beneath it while it comes.
+    ++ThemeRoomCarousel::openings;
+    scene.TanChuangCunZai = true;
+    scene.Pause_UI->setActive(true);
+    TimeMgr::Wait(openDelay, [self = Ref(this)] {
+        if (!self) return;
+        CameraMovement& home = ::home();
+        self->object().setActive(true);
+        const Ref<Object> advert = self->at("group/GuanggaoBuy");
+        advert->setActive(DataBaseLoad::IsGuanggaopintu);
+        if (DataBaseLoad::IsGuanggaopintu) {
+            Event<>& onClick = advert->at<Button>("button")->onClick;
+            onClick.removeAllListeners();
+            onClick.addListener(
+                [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
+        }
+        home.Pause_UI->setActive(true);
+        home.Pause_UI->require<Button>()->setEnabled(true);
+    });
+}
+
+void JigsawChances::hide() {
+    object().setActive(false);
+}
+
+void JigsawChances::PinTuIncchanceClose() {
+    sounds().Click();
+    Func::PlayAnim(at("Close"), "Button5-11");
+    leave();
+    inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
+}
+
+void JigsawChances::leave() {
+    hide();
+    home().TanChuangCunZai = false;
+    home().Pause_UI->setActive(false);
+}
+
+void JigsawChances::ClosePintuChanceInc() {
+    sounds().Click();
+    leave();
+    inScene<JigsawPopUp>().PinTuTanChu();
+}
+
+void JigsawChances::JinBbiBuyChance() {
+    sounds().Click();
+    if (DataLoader::player.soap < Protocal::chanceCoins) {
+        leave();
+        home().UIClickTime = 0;
+        return home().store().ShowStore();
+    }
+    Protocal::JinbiActivityPintu(Protocal::ChancePrice::Coins);
+}
+
+void JigsawChances::EnergyGetPintuChance() {
+    sounds().Click();
+    if (DataLoader::player.energy < Protocal::chanceEnergy) {
+        leave();
+        return home().refill().RefillShow();
+    }
+    Protocal::JinbiActivityPintu(Protocal::ChancePrice::Energy);
+}
+
+void JigsawChances::WeixinIncPintuChance() {
+    share(toMoments);
+}
+
+void JigsawChances::WeixinFirIncPintuChance() {
+    share(toChat);
+}
+
+void JigsawChances::share(int flag) {
+    sounds().Click();
+    const auto line = ShareLines::pickFrom("PintuShare");
+    if (!line) return;
+    if (ThemeRoomData::_Pintu.shared) return logs::info("分享过了");
+    const Player& sharer = DataLoader::player;
+    VelloqSDkCtrl::ShareWebPage({Settings::shareHost + "/html/share/", "icon", line->title, line->description, flag,
+                                 sharer.Unlocklevel, sharer.Head, sharer.PlayerName, DataBaseLoad::iClientId});
+    TimeMgr::Wait(shareReplyDelay, [] { Protocal::WeiXinActivityPintu(); });
+}

@@ -1,0 +1,154 @@
+#include "social/themerooms/JigsawPopUp.h"
+
+#include "core/DataLoader.h"
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "levelmap/LevelPopUp.h"
+#include "net/protocal/Pintu.h"
+#include "social/themerooms/JigsawChances.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomHelp.h"
+#include "social/themerooms/ThemeRoomRecords.h"
+#include "store/rewards/RewardPictures.h"
+#include "store/rewards/RewardPopup.h"
+#include "story/house/RoomBtnObj.h"
+
+COMPONENT(JigsawPopUp) {
+    HANDLER(close);
+    HANDLER(CheckPintuGetSkin);
+    HANDLER(guideToRoom);
+}
+
+namespace {
+
+constexpr float closeSeconds = 0.7f, backdropDelay = 0.45f, levelDelay = 0.45f, hintSeconds = 1.2f;
+/// Every piece of the offer is won (and paid, for the skin).
+bool isWhole(const List<int>& pieces) {
+    const int levels = ThemeRoomData::ZhuTiWuing ? ThemeRoomData::ZhuTiWuing->Level.size() : 0;
+    return levels > 0 && pieces.size() >= levels;
+}
+
+}  // namespace
+
+void JigsawPopUp::PinTuTanChu() {
+    ThemeRoomData::mirrorCurrentOffer();
+    const ActivityPintuInfo& picture = ThemeRoomData::_Pintu;
+    const Ref<Object> ditu = at("Image/ditu");
+    ditu->require<Image>()->sprite = Sprite::find("MainSceneTop", "pintuditu" + toText(picture.furnitureID));
+    at<Text>("Image/shengyu/Text")->text = toText(picture.chance);
+
+    const Ref<Button> help = at<Button>("wenhao");
+    help->onClick.removeAllListeners();
+    help->onClick.addListener([this] {
+        if (home().isClickLocked()) return;
+        home().UIClickTime = CameraMovement::clickLockSeconds;
+        PinTuTanChuClose(false);
+        ThemeRoomHelp::open(ThemeRoomHelp::lastDispatchedContent(), [this] {
+            ThemeRoomHelp::close();
+            PinTuTanChu();
+        });
+    });
+
+    at("Guide")->setActive(isWhole(picture.finishlevel));
+    const List<std::string> rewards =
+        ThemeRoomData::_Pintureward ? ThemeRoomData::_Pintureward->reward : List<std::string>{};
+    for (int b = 1; b <= ditu->childCount(); ++b) {
+        const Ref<Object> piece = ditu->child(b - 1);
+        // An offer of fewer levels leaves the rest of the picture bare.
+        const bool hasLevel = rewards.hasIndex(b - 1);
+        const bool done = picture.finishlevel.contains(b) && picture.levelreward.contains(b);
+        piece->setActive(hasLevel && !done);
+        if (!hasLevel || done) continue;
+        const Ref<Object> button = piece->child(0);
+        button->require<Image>()->sprite = Sprite::find("MainSceneTop", "pintusuipian" + toText(b));
+        const List<std::string> fields = split(rewards[b - 1], '_');
+        const auto prop = tryParseInt(fields[0]);
+        const Ref<Image> icon = button->at<Image>("Prop");
+        const bool known =
+            prop && *prop >= static_cast<int>(PropId::Coins) && *prop <= static_cast<int>(PropId::UnlimitedEnergy);
+        icon->object().setActive(known);
+        if (known) icon->sprite = RewardPictures::of(static_cast<PropId>(*prop));
+        button->at<Text>("Prop/Text")->text = fields.size() >= 2 ? "×" + fields[1] : "";
+        Event<>& onClick = button->require<Button>()->onClick;
+        onClick.removeAllListeners();
+        onClick.addListener([this, b] { tapPiece(b); });
+    }
+
+    ++ThemeRoomCarousel::openings;
+    home().Pause_UI->setActive(true);
+    home().TanChuKuangOpenAnim(object(), 0);
+    Func::CallAnim(0, at("Close"), "CloseAppear");
+}
+
+void JigsawPopUp::tapPiece(int b) {
+    if (home().getProp->active() || CameraMovement::PintuCanReward) return;
+    PinTuTanChuClose(false);
+    if (ThemeRoomData::_Pintu.chance != 0) {
+        TimeMgr::Wait(levelDelay, [self = Ref(this), b] {
+            if (self) self->ClickGotoPintuMap(b - 1);
+        });
+        return;
+    }
+    home().TanChuangCunZai = true;
+    inScene<JigsawChances>().PintuNoChance();
+}
+
+void JigsawPopUp::close() {
+    sounds().Click();
+    PinTuTanChuClose(true);
+}
+
+void JigsawPopUp::PinTuTanChuClose(bool closepause) {
+    CameraMovement::is_pintu = false;
+    const int opening = ThemeRoomCarousel::openings;
+    home().TanChuKuangCloseAnim(object(), 0, false, [opening, closepause] {
+        TimeMgr::Wait(closepause ? backdropDelay : 0, [opening, closepause] {
+            if (!closepause || opening != ThemeRoomCarousel::openings || home().popUp().isPopup) return;
+            home().Pause_UI->setActive(false);
+            home().TanChuangCunZai = false;
+        });
+    });
+}
+
+void JigsawPopUp::ClickGotoPintuMap(int i) {
+    const auto offer = ThemeRoomData::ZhuTiWuing;
+    // Piece i + 1 stands for the offer's level at that place.
+    const auto level = offer && offer->Level.hasIndex(i) ? tryParseInt(offer->Level[i]) : std::nullopt;
+    PituPlat = level ? jigsawLevel(*level) : nullptr;
+    if (!PituPlat) return logs::warn("jigsaw piece {} has no level to play", i + 1);
+    CameraMovement::is_pintu = true;
+    home().popUp().PopUpShow(PituPlat, false);
+}
+
+void JigsawPopUp::CheckPintuGetSkin() {
+    const ActivityPintuInfo& picture = ThemeRoomData::_Pintu;
+    if (isWhole(picture.finishlevel) && isWhole(picture.levelreward) && !picture.getreward) {
+        home().isLingQuSkin = true;
+        return Protocal::PintuGetSkinID();
+    }
+    const auto offer = ThemeRoomData::ZhuTiWuing;
+    const int piece = offer ? offer->Level.indexOf(toText(Protocal::pintulevel)) : -1;
+    if (piece >= 0 && offer->Reward.hasIndex(piece)) RewardPopup::give(offer->Reward[piece], RewardSource::Bar);
+}
+
+void JigsawPopUp::guideToRoom() {
+    const RoomSkin* skin = findRoomSkin(ThemeRoomData::_Pintu.furnitureID);
+    if (skin && RoomBtnObj::RoomLocked(0, skin->roonid)) {
+        home().is_Finishmission = false;
+        CameraMovement::PintuGuideIndex = 0;
+        CameraMovement::PintuGuide = true;
+        return PinTuTanChuClose(true);
+    }
+    const Ref<Object> hint = at("Image/wenzi");
+    hint->setActive(true);
+    Func::DelayedSetable(hintSeconds, hint, false);
+}

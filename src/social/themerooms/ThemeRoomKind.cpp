@@ -1,0 +1,25 @@
+// The theme rooms' entries of the activity list (type 15): one offer each. Their state comes in one request for all of
+// them, so the home scene's start dispatches only the first.
+#include "events/records/ActivityRecords.h"
+#include "net/activity/ActivityKind.h"
+#include "net/protocal/Pintu.h"
+#include "platform/DataBaseLoad.h"
+#include "social/themerooms/ThemeRoomRecords.h"
+
+namespace {
+
+constexpr int themeRoomType = 15;
+
+void dispatch(const ActivityObj& act, bool /*tanjiemian*/) {
+    Protocal::actpintu = act;
+    if (!act.is_begin) return;
+    std::string ids;
+    for (const ActivityObj& listed : DataBaseLoad::ActivityList)
+        if (listed.ActivityType == themeRoomType) ids += (ids.empty() ? "" : ",") + std::to_string(listed.id);
+    ThemeRoomData::_wuinfo.clear();
+    Protocal::GetActivityPintu(ids);
+}
+
+const ActivityKind themeRooms{themeRoomType, dispatch};
+
+}  // namespace

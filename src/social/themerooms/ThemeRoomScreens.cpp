@@ -1,0 +1,65 @@
+#include "social/themerooms/ThemeRoomScreens.h"
+
+#include "core/DataLoader.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Scenes.h"
+#include "home/CameraMovement.h"
+#include "home/DailyQueue.h"
+#include "home/hud/ActivityIcons.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "social/themerooms/JigsawChances.h"
+#include "social/themerooms/JigsawPopUp.h"
+#include "social/themerooms/SkinShow.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
+
+namespace ThemeRoomScreens {
+
+void offersArrived() {
+    if (!CameraMovement::mcamera) return;
+    home().dailyQueue().tanchupintu = true;
+    inScene<ThemeRoomCarousel>().rewardsDue = true;
+    if (!UnlockLevels::hasPassed(UnlockLevels::pintulevel)) return;
+    home().activityIcons().HuoDongIconOpen("pintu");
+    home().activityIcons().CheckHuoDongIconHide();
+}
+
+void reopenCarousel(float time) {
+    if (CameraMovement::mcamera) inScene<ThemeRoomCarousel>().OpenZhuTiWu(time);
+}
+
+void noChanceInLevel() {
+    if (Timer::timer) Timer::timer->flow().Home();
+}
+
+void exchangeEnded() {
+    if (CameraMovement::mcamera) home().isLingQuSkin = false;
+}
+
+void skinGranted(const std::string& skinId) {
+    if (!CameraMovement::mcamera) return;
+    ThemeRoomCarousel& carousel = inScene<ThemeRoomCarousel>();
+    if (carousel.isOpen()) carousel.CloseZhuTiWu();
+    SkinShow::PintuGetSkinEffect(true, skinId, true);
+}
+
+void chanceBought() {
+    if (!CameraMovement::mcamera) return;
+    home().showCounts();
+    JigsawChances& panel = inScene<JigsawChances>();
+    if (!panel.isOpen()) return;
+    panel.hide();
+    home().TanChuangCunZai = false;
+    PENDING("CameraMovement.ConfirmChanceUIOpen");  // (2): its button reopens the carousel, as this does meanwhile
+    inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+}
+
+void shareRewarded() {
+    if (!CameraMovement::mcamera) return;
+    home().showCounts();
+    JigsawChances& panel = inScene<JigsawChances>();
+    if (panel.isOpen()) panel.ClosePintuChanceInc();
+}
+
+}  // namespace ThemeRoomScreens

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// The screen steps of the theme-room replies. Each does nothing outside the home scene, where the grant has already
+// been made and saved by the reply.
+namespace ThemeRoomScreens {
+
+/// The offers have arrived: the day's queue may show the carousel, and the icon shows past its level.
+void offersArrived();
+/// Opens the carousel once for each theme-room entry of the activity list.
+void reopenCarousel(float time);
+/// A retry in a level found no play left: back to the map.
+void noChanceInLevel();
+/// The exchange is over without a skin.
+void exchangeEnded();
+/// A skin has been added and saved; the carousel closes and the skin is shown.
+void skinGranted(const std::string& skinId);
+/// A bought play: the out-of-chances panel gives way to the confirmation.
+void chanceBought();
+/// A shared play: the out-of-chances panel gives way to the jigsaw pop-up.
+void shareRewarded();
+
+}  // namespace ThemeRoomScreens

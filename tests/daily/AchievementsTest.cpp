@@ -1,0 +1,105 @@
+#include "DailyRun.h"
+#include "daily/achievements/RoomHarvest.h"
+#include "daily/achievements/ShouCiaTimeCout.h"
+#include "engine/http/Http.h"
+#include "net/protocal/Harvests.h"
+#include "platform/DataBaseLoad.h"
+
+namespace {
+
+constexpr double hour = 3600;
+
+TEST(Achievements, AClaimPaysOnceOpensTheNextRegionAndStartsItsRoomsHarvest) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    run.game.run(
+        "expect Stars/UI_idle\ntap ChengJiu\nwait 1\nexpect 1//baifenbi = 100%\nexpect 2//lock\nexpect not 2//JIndu");
+    {
+        const http::HeldReplies held("save");
+        run.game.run("tap 1//reward\nwait 0.1\ntap 1//reward\nwait 0.5");
+    }
+    run.game.run("wait 1\nexpect getProp//Title = 成就奖励\ntap getProp//Take\nwait 2");
+    run.game.run(
+        "expect 1//jiangli_F\nexpect 1//time\nexpect 2//baifenbi = 0%\ntap 2//lihe\nexpect "
+        "MengxinDuihuan/MengxinDuihuan = 请完成家装任务!");
+    EXPECT_EQ(run.player.soap, coins + 300);
+    EXPECT_EQ(run.player.Achievement, 1);
+    EXPECT_EQ(PlayerUtils::Load().Achievement, 1);
+    ASSERT_TRUE(Protocal::ShouCaiObjlist);
+    EXPECT_EQ(Protocal::ShouCaiObjlist->size(), 1);
+    EXPECT_EQ(Protocal::ShouCaiObjlist->first().roomID, 1);
+    run.game.run("tap ChengJiu\nwait 1\nexpect not chengJiuObj\nexpect not Stars/UI_idle");
+}
+
+TEST(Achievements, AClaimWithoutAServerChangesNothing) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    run.server.reset();
+    run.game.run("tap ChengJiu\nwait 1\ntap 1//reward\nwait 2\nexpect 1//reward\nexpect not getProp");
+    EXPECT_EQ(run.player.soap, coins);
+    EXPECT_EQ(run.player.Achievement, 0);
+}
+
+TEST(RoomHarvest, RipensWithinAFrameCollectsOnceAndGrowsAgain) {
+    DailyRun run;
+    run.game.run("tap ChengJiu\nwait 1\ntap 1//reward\nwait 1\ntap getProp//Take\nwait 2\ntap ChengJiu\nwait 1");
+    DataBaseLoad::IsGGchengjiudouble = false;
+    const ShouCaiObj grown = Protocal::ShouCaiObjlist->first();
+    const int coins = run.player.soap;
+    run.game.run(
+        "expect not shouCaiTips\ntap ChengJiu\nwait 1\ntap 1//jiangli_F\nexpect MengxinDuihuan/MengxinDuihuan = "
+        "时间未到呦!");
+    run.game.run("clock +43200\nwait 0.05\nexpect 1//jiangli_T\nexpect not 1//time");
+    run.game.run(
+        "tap ChengJiu\nwait 1\nexpect shouCaiTips\nexpect Stars/UI_idle\ntap ChengJiu\nwait 1\nexpect not shouCaiTips");
+    {
+        const http::HeldReplies held("fangjianchanchu");
+        run.game.run("tap 1//jiangli_T\nwait 0.1\ntap 1//jiangli_T");
+    }
+    run.game.run("wait 2\nexpect 1//jiangli_F\nexpect 1//time");
+    const auto [id, count] = std::pair{grown.reWard.substr(0, 4), std::stoi(grown.reWard.substr(5))};
+    if (id == "1001")
+        EXPECT_EQ(run.player.soap, coins + count);
+    else
+        EXPECT_EQ(run.player.soap, coins);
+    EXPECT_GT(Protocal::ShouCaiObjlist->first().endTime, wallclock::now());
+}
+
+TEST(RoomHarvest, ADoublingAdvertDoublesOnlyItsOwnCollection) {
+    DailyRun run(R"({"harvests": [{"reward": "1001_40", "hours": 2}, {"reward": "1001_40", "hours": 2},
+                                  {"reward": "1001_40", "hours": 2}, {"reward": "1001_40", "hours": 2},
+                                  {"reward": "1001_40", "hours": 2}, {"reward": "1001_40", "hours": 2},
+                                  {"reward": "1001_40", "hours": 12}]})");
+    run.game.run("tap ChengJiu\nwait 1\ntap 1//reward\nwait 1\ntap getProp//Take\nwait 2\nclock +43200\nwait 0.5");
+    for (ShouCaiObj& harvest : *Protocal::ShouCaiObjlist) harvest.jiangliIndex = 1;
+    DataBaseLoad::IsGGchengjiudouble = true;
+    int coins = run.player.soap;
+    run.game.run("host choose showVideoAd Close\ntap ChengJiu\nwait 1\ntap ChengJiu\nwait 1\ntap 1//jiangli_T\nwait 1");
+    run.game.run("tap shuangbei/Image\nwait 5\nexpect not GGshuangbei");
+    EXPECT_EQ(run.player.soap, coins);
+
+    run.game.run("host choose showVideoAd Finish\ntap 1//jiangli_T\nwait 1\ntap shuangbei/Image\nwait 6");
+    EXPECT_EQ(run.player.soap, coins + 80);
+}
+
+TEST(HarvestCountdown, CountsHoursPastADay) {
+    for (const auto& [seconds, text] :
+         {std::pair{93784, "26:03:04 后领取"}, {5, "00:00:05 后领取"}, {360000, "100:00:00 后领取"}})
+        EXPECT_EQ(ShouCiaTimeCout::textOf(TimeSpan::fromSeconds(seconds)), text);
+}
+
+TEST(HarvestRewards, DoubleEachItemsCount) {
+    for (const auto& [reward, doubled] :
+         {std::pair{"", ""}, {"1001_30", "1001_60"}, {"1001_30,1002_1", "1001_60,1002_2"}})
+        EXPECT_EQ(Protocal::doubledReward(reward), doubled);
+}
+
+TEST(HarvestTiers, ComeOnlyFromPositiveWeightsAndRoomsOfEveryClaimAfterTheNinthSkipOne) {
+    DataLoader::MyShouCaiData = {{.roomID = 3, .JiangLIList = {0, 30, 0}}, {.roomID = 4, .JiangLIList = {0, 0, 0}}};
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(RoomHarvest::ChengJuShouCaiType(3), 2);
+    EXPECT_EQ(RoomHarvest::ChengJuShouCaiType(4), 1);
+    EXPECT_EQ(RoomHarvest::roomOfClaim(9), 9);
+    EXPECT_EQ(RoomHarvest::roomOfClaim(10), 11);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "drive/Driver.h"
+#include "drive/Home.h"
+#include "engine/assets/Content.h"
+#include "engine/storage/DataFolder.h"
+#include "server/Server.h"
+
+/// One run of the game, logged in at home as a player of level 25 with 18 tasks done (the living room furnished),
+/// against a server of its own on the pinned clock. Runs given the same folder follow each other.
+struct DailyRun {
+    explicit DailyRun(const std::string& dataPatch = "", const std::filesystem::path& folder = dataFolder::path())
+        : server(std::in_place, server::Options{.database = folder / "daily.db",
+                                                .dataFile = "content/server/server.json",
+                                                .dataPatch = dataPatch,
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.dataDir = folder / "game", .server = server->url()}) {
+        game.run("host start");
+        if (PlayerUtils::Load().Unlocklevel < level) storePlayerAt(level, tasks);
+        enterHome(game);
+        game.wait(1);
+    }
+
+    static constexpr int level = 25, tasks = 18;
+    std::optional<server::Server> server;
+    Driver game;
+    Player& player = DataLoader::player;
+};

@@ -1,0 +1,58 @@
+#include <gmock/gmock.h>
+
+#include "server/ServerFixture.h"
+
+namespace {
+
+class Harvests : public ServerFixture {
+protected:
+    Json harvest(int datatype, const std::string& room = "", const std::string& tier = "") {
+        return post("fangjianchanchu",
+                    {{"Token", token}, {"datatype", datatype}, {"roomid", room}, {"nextproptype", tier}});
+    }
+    const std::string token = login();
+};
+
+TEST_F(Harvests, GrowRipenAndAreCollectedOnceEach) {
+    EXPECT_EQ(errorOf(harvest(1)), 8);
+    for (const char* tier : {"0", "8", "x"}) EXPECT_EQ(errorOf(harvest(3, "1", tier)), 3) << tier;
+    const Json started = harvest(3, "1", "1");
+    EXPECT_EQ(errorOf(started), 0);
+    EXPECT_EQ(started["Data"][0]["endtime"].text(), "2027-01-04 11:00:00");
+    EXPECT_EQ(started["Data"][0]["prop_data"].text(), "1001_40");
+    EXPECT_EQ(errorOf(harvest(3, "1", "2")), 2);
+
+    EXPECT_EQ(errorOf(harvest(5, "1")), 3);
+    EXPECT_EQ(errorOf(harvest(2, "1", "7")), 10000);
+    wallclock::jump(2 * 3600);
+    EXPECT_EQ(errorOf(harvest(5, "1")), 0);
+    const Json collected = harvest(2, "1", "7");
+    EXPECT_EQ(collected["Reward"].text(), "1001_40");
+    EXPECT_EQ(collected["Data"][0]["type"].integer(), 7);
+    EXPECT_EQ(collected["Data"][0]["endtime"].text(), "2027-01-04 23:00:00");
+    EXPECT_EQ(errorOf(harvest(2, "1", "7")), 10000);
+    EXPECT_EQ(errorOf(harvest(2, "2", "1")), 8);
+}
+
+TEST_F(Harvests, ComeEarlyOnlyOnceForEachWatchedAdvert) {
+    harvest(3, "1", "7");
+    EXPECT_EQ(errorOf(harvest(6, "1", "1")), 3);
+    post("WatchAd", {{"Token", token}, {"datatype", 1}, {"adtype", 12}});
+    EXPECT_EQ(errorOf(harvest(6, "1", "1")), 3);
+    post("WatchAd", {{"Token", token}, {"datatype", 2}, {"adtype", 12}});
+    EXPECT_EQ(harvest(6, "1", "1")["Reward"].text(), "1001_500");
+    EXPECT_EQ(errorOf(harvest(6, "1", "1")), 3);
+}
+
+TEST_F(Harvests, OfEarlierClaimsNeedPairsOfNumbers) {
+    harvest(3, "2", "4");
+    for (const auto& [rooms, tiers] : {std::pair{"1,3", "1"}, {"1,3", "1,x"}, {"1,3", "1,9"}, {"", ""}})
+        EXPECT_EQ(errorOf(harvest(4, rooms, tiers)), 3) << rooms << " " << tiers;
+    const Json started = harvest(4, "1,2,3", "1,1,6");
+    ASSERT_EQ(started["Data"].items().size(), 3);
+    EXPECT_EQ(started["Data"][1]["type"].integer(), 4);
+    EXPECT_EQ(started["Data"][2]["prop_data"].text(), "1002_1");
+    EXPECT_EQ(errorOf(post("fangjianchanchu", {{"Token", login("bob")}, {"datatype", 1}})), 8);
+}
+
+}  // namespace

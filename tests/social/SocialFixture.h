@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/DataLoader.h"
+#include "drive/Driver.h"
+#include "drive/Home.h"
+#include "engine/assets/Content.h"
+#include "engine/storage/DataFolder.h"
+#include "platform/DataBaseLoad.h"
+#include "server/Server.h"
+
+/// A player at level 21, or another, logged in at home against a server of its own; with a WeChat id, through WeChat.
+class Social : public testing::Test {
+protected:
+    explicit Social(int level = 21, const std::string& weixin = "")
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
+                                                .dataFile = "content/server/server.json",
+                                                .dataPatch = R"({"sms": {"code": "246810"}})",
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {
+        game.run("host start");
+        DataBaseLoad::WeiXinCode = weixin;
+        storePlayerAt(level, 5);
+        enterHome(game);
+        game.wait(1);
+    }
+
+    void openTab(int tab) {
+        game.run("tap bottomIcon/Social\nwait 1");
+        if (tab > 0) game.run("tap Friend/Tabs/Blue" + std::to_string(tab) + "\nwait 1");
+    }
+    std::vector<std::string> rowTexts(const std::string& list, const std::string& child) {
+        std::vector<std::string> texts;
+        for (const Ref<Object>& row : game.find("Friend/" + list + "/List/Viewport/Content")->children())
+            if (const Ref<Object> part = row->find(child); part && row->activeInTree())
+                texts.push_back(game.text(part->path()));
+        return texts;
+    }
+
+    std::optional<server::Server> server;
+    Driver game;
+    Player& player = DataLoader::player;
+};

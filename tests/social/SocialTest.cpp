@@ -1,0 +1,110 @@
+#include "core/player/PlayerUtils.h"
+#include "engine/http/Http.h"
+#include "net/protocal/Account.h"
+#include "net/protocal/Friends.h"
+#include "platform/DataBaseLoad.h"
+#include "social/SocialFixture.h"
+#include "social/account/RedeemCode.h"
+#include "social/friends/FriendList.h"
+#include "social/friends/MessageBox.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Social, TheFriendListShowsLastLoginsAndSuggestionsAndTheOneKeyAddFillsIt) {
+    openTab(1);
+    EXPECT_THAT(rowTexts("FriendListContent", "lastlogiontime"),
+                ElementsAre("上次登录时间：刚刚  ", "上次登录时间：3天前", "你的好友已经超过30天没有登陆了"));
+    EXPECT_EQ(game.text("Friend/FirendNum"), "3/50");
+    EXPECT_EQ(rowTexts("FriendListContent", "Hint").size(), 10u);
+    game.run("tap WantHeart/AKeyToAdd\nwait 1");
+    EXPECT_EQ(game.text("Friend/FirendNum"), "13/50");
+    EXPECT_FALSE(FriendList::ClickAkeytoadd);
+}
+
+TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
+    player.energy = player.energy_limit - 1;
+    const int coins = player.soap;
+    openTab(2);
+    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "4");
+    game.run("tap Friend/Akeytoget\nwait 1");
+    EXPECT_EQ(player.energy, player.energy_limit);
+    EXPECT_EQ(player.soap, coins);  // the first gift is energy alone
+    EXPECT_TRUE(game.isShown("tiShiKuang"));
+    EXPECT_EQ(PlayerUtils::Load().energy, player.energy_limit);
+}
+
+TEST_F(Social, AGiftConfirmedAfterTheHomeIsLeftIsGrantedAndSavedThere) {
+    player.energy = 5;
+    const int coins = player.soap;
+    openTab(2);
+    int energy = 0;
+    {
+        const http::HeldReplies held("readmessage");
+        game.run("tap Friend/Akeytoget\nwait 0.5\nlevel 1");
+        energy = player.energy;
+    }
+    game.wait(1);
+    EXPECT_EQ(player.energy, energy + 2);
+    EXPECT_EQ(player.soap, coins + 50);
+    EXPECT_EQ(PlayerUtils::Load().energy, player.energy);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
+}
+
+TEST_F(Social, LostSendsCountDownAndFreeTheirGuards) {
+    openTab(1);
+    server.reset();
+    game.run("tap WantHeart/Btn02\nwait 1");
+    EXPECT_EQ(Protocal::sendnum, 0);
+    game.run("tap WantHeart/AKeyToAdd\nwait 1");
+    EXPECT_FALSE(FriendList::ClickAkeytoadd);
+    game.run("wait 1\ntap WantHeart/Btn\nwait 1");
+    EXPECT_EQ(Protocal::wantnum, 0);
+}
+
+TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
+    const auto redeem = [&](const std::string& code) {
+        game.run("tap inputcdk/input\ntype " + code + "\ntap inputcdk/Confirm\nwait 1");
+    };
+    const auto tip = [&] { return game.text("inputcdk/tip"); };
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/Confirm\nwait 0.2");
+    EXPECT_EQ(tip(), "您输入为空");
+    redeem("nope");
+    EXPECT_EQ(tip(), "该礼包码无效");
+    const int coins = player.soap;
+    redeem(" guoxiang");
+    EXPECT_EQ(player.soap, coins + 500);
+    EXPECT_FALSE(game.isShown("inputcdk"));
+    game.run("tap getProp//Take\nwait 2\ntap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5");
+    redeem("GUOXIANG");
+    EXPECT_EQ(tip(), "该礼包已领取");
+    server.reset();
+    redeem("XIAOYUAN");
+    EXPECT_FALSE(RedeemCode::cdkclick);
+    EXPECT_TRUE(game.isShown("lianwangtishi"));
+    EXPECT_FALSE(game.isShown("connectObj"));
+}
+
+TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
+    game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
+    EXPECT_EQ(game.text("levelTishi/Text"), "请输入正确的手机号");
+    game.run("tap PhoneRow/phone\ntype 13800138000\ntap bindingphone/Back/Button\nwait 0.5");
+    EXPECT_EQ(game.text("bindingphone/Back/Button/Text"), "59秒");
+    game.run("tap Host//OK\ntap Back/authCode\ntype 111111\ntap bindingphone//Confirm\nwait 1");
+    EXPECT_EQ(game.text("levelTishi/Text"), "验证码错误");
+    EXPECT_EQ(Protocal::Phone, "13800138000");
+    game.run("tap Back/authCode\ntype 246810\ntap bindingphone//Confirm\nwait 1");
+    EXPECT_EQ(DataBaseLoad::UserPhone, "13800138000");
+    EXPECT_EQ(Protocal::Phone, "");
+    EXPECT_TRUE(game.isShown("DuiHuanCard"));
+}
+
+TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {
+    EXPECT_EQ(MessageBox::senderText("<color=#f00>x</color>", "的好友申请"),
+              "玩家<color=#0263FFFF>＜color=#f00＞x＜/color＞</color>的好友申请");
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "../support/ExpectedErrors.h"
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "drive/Driver.h"
+#include "engine/assets/Content.h"
+#include "engine/http/Http.h"
+#include "engine/http/Json.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Pintu.h"
+#include "net/protocal/Protocal.h"
+#include "server/Database.h"
+#include "server/Server.h"
+#include "social/themerooms/SkinOffer.h"
+#include "social/themerooms/ThemeRoomRecords.h"
+
+namespace {
+
+/// At home at level 45 with forty tasks done, the kitchen furnished, against a stand-in of the game's data.
+class ThemeRoomsAtHome : public testing::Test {
+protected:
+    ThemeRoomsAtHome()
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "rooms.db",
+                                                .dataFile = "content/server/server.json",
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.server = server->url()}) {
+        game.run("save 45 40\nhome\nwait 3\ntap HuoDongIcon/jiantou\nwait 0.5");
+    }
+
+    void openCarousel() { game.run("tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1"); }
+    /// Posts as the player, past the game.
+    Json post(int datatype, http::Form form) {
+        form.add("Token", Protocal::token());
+        form.add("datatype", datatype);
+        const http::Request request = http::post(server->url() + "/activitypintu", form);
+        while (!request.isDone()) http::pump();
+        return Json::parse(request.reply().body);
+    }
+    static int errorOf(const Json& reply) { return static_cast<int>(reply["Error"].integer().value_or(-1)); }
+    /// A new home scene, which fetches the offers again and is paid the rewards of the levels passed meanwhile.
+    void comeHomeAgain() {
+        game.run("scene MapScene\nuntil scene MapScene\nuntil getProp//Take\nwait 0.5\ntap getProp//Take\nwait 1");
+        game.run("tap getProp//Take\nwait 2\ntap HuoDongIcon/jiantou\nwait 0.5");
+    }
+    bool hasEffect(const char* name) const { return bool(home().Scrollview->find(std::string("RoomEffect/") + name)); }
+    int kitchenSkin() const { return DataLoader::MySceneData.first().RoomList[1]; }
+
+    std::optional<server::Server> server;
+    Driver game;
+    Player& player = DataLoader::player;
+};
+
+TEST_F(ThemeRoomsAtHome, ASecondStartWhileTheGoInWaitsSpendsNoSecondPlay) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 0.5");
+    {
+        const http::HeldReplies held("activitypintu");
+        game.run("tap PopUpUI//Play/Play\nwait 1\ntap PopUpUI//Play/Play\nwait 0.5");
+        EXPECT_TRUE(Protocal::isEnteringPintu());
+    }
+    game.run("until scene PlayScene");
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 2);
+    EXPECT_FALSE(Protocal::isEnteringPintu());
+    EXPECT_EQ(CameraMovement::FinishPintuLevel, 1);
+}
+
+TEST_F(ThemeRoomsAtHome, APreviewDressesTheKitchenForTheEyeOnlyAndBackRestoresIt) {
+    openCarousel();
+    game.run("tap Bottom/See\nwait 2.5\nexpect ZTWPause_UI/1");
+    EXPECT_EQ(kitchenSkin(), 2);
+    EXPECT_TRUE(hasEffect("FurnituresBuff_16"));
+    EXPECT_FALSE(prefs::has("Scene1_1"));
+    EXPECT_EQ(SceneConfigurationUtils::asSaved(DataLoader::MySceneData).first().RoomList[1], 1)
+        << "a save meanwhile writes the skin worn before";
+    EXPECT_TRUE(SkinOffer::inSeeZhuTiWuSkin);
+
+    game.run("tap ZTWPause_UI/1\nwait 1.5\nuntil Bottom/See");
+    EXPECT_EQ(kitchenSkin(), 1);
+    EXPECT_FALSE(hasEffect("FurnituresBuff_16"));
+    EXPECT_FALSE(prefs::has("Scene1_1"));
+    EXPECT_FALSE(SkinOffer::inSeeZhuTiWuSkin);
+}
+
+TEST_F(ThemeRoomsAtHome, AFinishedJigsawIsExchangedOnceAndAnUnfurnishedRoomCannotWearIt) {
+    ASSERT_EQ(errorOf(post(1, {{"activityid", "1502"}, {"passlevel", "10_11_12_13_14_15_16_17_18"}})), 0);
+    game.run("tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1\ntap Top/Right\nwait 0.5");
+    EXPECT_FALSE(game.isShown("Bottom/DuiHuan")) << "the offers are those of the home scene's start";
+
+    game.run("tap zhuTiWuObj/Close\nwait 1");
+    comeHomeAgain();
+    game.run("tap HuoDongIcon/pintu\nuntil Bottom/DuiHuan\nwait 1");
+    EXPECT_EQ(game.text("Top/Name//1/Text1"), "星夜卧室") << "the offer shown last, as it was left";
+    game.run("tap Bottom/DuiHuan\nwait 0.1");
+    EXPECT_TRUE(home().isLingQuSkin) << "the day's queue waits";
+    game.run("until JiajuGetEffect\nwait 1.5");
+    EXPECT_TRUE(player.RoomSkinGet.contains(17));
+    EXPECT_TRUE(PlayerUtils::Load().RoomSkinGet.contains(17));
+    game.run("tap 540 500\nuntil Bottom/YiLing\nwait 1");
+    EXPECT_FALSE(home().isLingQuSkin);
+    EXPECT_EQ(errorOf(post(3, {{"activityid", "1502"}})), 2);
+
+    game.run("tap Bottom/YiLing\nuntil Anniu/MengxinDuihuan/MengxinDuihuan = 请解锁房间后再来装扮!");
+    EXPECT_EQ(DataLoader::MySceneData.first().RoomList[2], 1);
+}
+
+TEST_F(ThemeRoomsAtHome, AFailedExchangeKeepsItsLookAndLetsTheDayGoOn) {
+    ASSERT_EQ(errorOf(post(1, {{"activityid", "1501"}, {"passlevel", "1_2_3_4_5_6_7_8_9"}})), 0);
+    comeHomeAgain();
+    game.run("tap HuoDongIcon/pintu\nuntil Bottom/DuiHuan\nwait 1");
+    ASSERT_EQ(errorOf(post(3, {{"activityid", "1501"}})), 0) << "claimed elsewhere in the meantime";
+    game.run("tap Bottom/DuiHuan\nwait 1\nexpect Bottom/DuiHuan\nexpect not JiajuGetEffect");
+    EXPECT_FALSE(home().isLingQuSkin);
+    EXPECT_FALSE(player.RoomSkinGet.contains(16));
+}
+
+}  // namespace
