@@ -4,6 +4,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
+#include "drive/Home.h"
 #include "engine/assets/Content.h"
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
@@ -51,7 +52,9 @@ protected:
         DataLoader::player.Unlocklevel = level;
         PlayerUtils::playerSave(DataLoader::player);
         PlayerUtils::playerSaveOnline(DataLoader::player);
-        game.run("wait 1\nlevel 1\nhome\nwait 3");
+        game.run("wait 1");
+        enterHome(game);
+        game.run("wait 3");
     }
 
     std::optional<server::Server> server;
@@ -59,20 +62,22 @@ protected:
 };
 
 TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce) {
-    comeHomeAt(41);  // The server's count starts with a saved record.
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    game.run("expect not GourmetFestivalTanChuUI");  // It has shown itself today.
+    prefs::setInt(SaveKeys::CATETANCHU, 1);
+    comeHomeAt(41);  // The server counts from the first record it has.
     game.run("expect GourmetFestivalTanChuUI\nexpect step = 3\ntap GourmetFestivalTanChuUI/Close\nwait 1");
     const int coins = DataLoader::player.soap;
-    comeHomeAt(44);
-    game.run("expect not GourmetFestivalTanChuUI") ;  // It has shown itself today.
     prefs::setInt(SaveKeys::CATETANCHU, 1);
     comeHomeAt(44);
     game.run("until getProp\nexpect getProp//Title = 心跳100步奖励\ntap getProp//Take\nwait 2");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
-    EXPECT_TRUE(game.find("Food/plate0/empty"));
+    EXPECT_EQ(game.find("Image/guangquan")->anchoredPosition(), game.find("Food/plate1")->anchoredPosition() - Vec2(0, 14));
     game.run("tap GourmetFestivalTanChuUI/Close\nwait 1");
     prefs::setInt(SaveKeys::CATETANCHU, 1);
     comeHomeAt(44);
-    game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp");
+    game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp\nexpect Food/plate0/empty");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
 }
 

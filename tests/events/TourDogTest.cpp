@@ -35,7 +35,7 @@ protected:
     }
     /// Back home after the trip, on the dog's tab.
     void comeBackLater() {
-        game.run("clock +1800\nwait 1\ntap HuoDongIcon/dovvik\nuntil huodonguiprefab07(Clone)/Button02\nwait 1");
+        game.run("tap HDUI//Close\nwait 1\nclock +1800\nwait 1\ntap HuoDongIcon/dovvik\nuntil huodonguiprefab07(Clone)/Button02\nwait 1");
     }
 
     std::optional<server::Server> server;

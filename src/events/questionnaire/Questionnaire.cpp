@@ -1,5 +1,6 @@
 #include "events/questionnaire/Questionnaire.h"
 
+#include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
@@ -56,7 +57,7 @@ void rebind(const Ref<Object>& button, std::function<void()> action) {
 void Questionnaire::InsQuesBtn(TabStrip& strip) {
     const Ref<Object> tab = strip.add(caption, {});
     tab->name = tabName;
-    centre().CheckHongDian(tab, SaveKeys::WENJUANHONGDIANTIME);
+    centre().CheckHongDian(tab, DataBaseLoad::WENJUANHONGDIANTIME);
     TabStrip::button(tab)->require<Button>()->onClick.addListener([this, &strip, tab] { tabClick(strip, tab); });
 }
 

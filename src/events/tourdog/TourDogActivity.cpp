@@ -15,7 +15,7 @@ void TourDogActivity::onCreate() {
 void TourDogActivity::onFixedStep() {
     if (!go) return;
     a = std::clamp(a - fadePerStep, 0.f, 1.f);
-    skeletonAnimation->alpha = a;
+    skeletonAnimation->color.a = a;
     object().setLocalPosition(object().localPosition() + Vec3(stridePerStep, 0, 0));
 }
 

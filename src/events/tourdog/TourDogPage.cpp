@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "events/tourdog/TourDogActivity.h"
 #include "home/CameraMovement.h"
@@ -80,19 +81,25 @@ void TourDogPage::askAll() {
 }
 
 void TourDogPage::openInCentre(float time) {
-    for (const ActivityObj& act : DataBaseLoad::ActivityList)
-        if (act.ActivityType == tourDogType) return centre().HuoDongOpen(&act, time);
+    for (const ActivityObj& act : DataBaseLoad::ActivityList) {
+        if (act.ActivityType != tourDogType) continue;
+        centre().HuoDongOpen(&act, time);
+        if (const Ref<Object> tab = centre().tabNamed(dogTab))
+            TabStrip::button(tab)->require<Button>()->onClick.invoke();
+        return;
+    }
 }
 
 void TourDogPage::guideOnce() {
     if (prefs::getInt(guideKey) == guideSeen) return;
     CameraMovement& scene = home();
     if (scene.Pause_UI->active() || scene.TanChuangCunZai || scene.Is_Task || scene.isClickLocked()) return;
-    for (const ActivityObj& act : DataBaseLoad::ActivityList) {
-        if (act.ActivityType != tourDogType || !act.is_begin) continue;
-        prefs::setInt(guideKey, guideSeen);
-        return centre().HuoDongOpen(&act, 0);
-    }
+    const bool begun = DataBaseLoad::ActivityList.indexIf([](const ActivityObj& act) {
+        return act.ActivityType == tourDogType && act.is_begin;
+    }) >= 0;
+    if (!begun) return;
+    prefs::setInt(guideKey, guideSeen);
+    openInCentre(0);
 }
 
 bool TourDogPage::mayBuild() const {
