@@ -39,6 +39,8 @@ constexpr float popUpDelay = 0.5f;
 /// Plates from this one on preview nothing: their stages have no reward of their own on the page.
 constexpr int firstPlateWithoutPreview = 8;
 constexpr float previewLine = 80, previewPadding = 20;
+/// The bubble's edge around its list.
+constexpr float previewFrame = 40;
 
 bool isOpen() {
     return UnlockLevels::hasPassed(GourmetFestival::gate) && DataBaseLoad::_Heartbeatinfo.Open;
@@ -147,7 +149,9 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
     const Ref<Object> content = panel->at("Mask/content");
     destroyChildren(content);
     const List<RewardItem> goods = Rewards::items(reward);
-    content->setSize({content->size().x, previewLine * static_cast<float>(goods.size()) + previewPadding});
+    const float height = previewLine * static_cast<float>(goods.size()) + previewPadding;
+    content->setSize({content->size().x, height});
+    panel->setSize({panel->size().x, height + previewFrame});
     for (int i = 0; i < goods.size(); ++i) {
         const Ref<Object> line = instantiate(Catepropprefab, content);
         line->setAnchoredPosition({0, -previewPadding / 2 - previewLine * static_cast<float>(i)});

@@ -69,7 +69,9 @@ void Questionnaire::tabClick(TabStrip& strip, const Ref<Object>& tab) {
     sounds().Click();
     strip.highlight(tab);
     DataBaseLoad::_Questioninfo = ActivityQuestionInfo{.question = QuestionFile::load()};
-    rebind(showIntro()->at("Button"), [this] {
+    const Ref<Object> page = showIntro();
+    page->at("wenhao")->setActive(false);  // Only a server's entry has a help text.
+    rebind(page->at("Button"), [this] {
         if (UnlockLevels::hasPassed(UnlockLevels::wenjuanlevel)) return QuestionUIOpen();
         home().notices().showGate(UnlockLevels::wenjuanlevel);
     });
