@@ -4,6 +4,7 @@
 #include "core/player/PLayerInfo.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
@@ -36,8 +37,8 @@ bool BoosterUse::guidedMovesRemain() {
 
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (2, 1)
-    PENDING("Protocal.ActivityJifen");                 // (Jifenactivityid, "d4")
+    ComebackPanel::ChangeReturnMissionState(2, 1);
+    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d4")
 }
 
 void BoosterUse::report(const std::string& name) {

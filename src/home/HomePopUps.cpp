@@ -6,6 +6,7 @@
 #include "core/timers/Func.h"
 #include "daily/DailyPanels.h"
 #include "daily/achievements/AchievementsPanel.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
@@ -20,6 +21,7 @@
 #include "social/account/AccountDialogs.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -50,9 +52,10 @@ bool hasPanelToClose() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
-    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.settings().isOpen() ||
-           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
-           inScene<InvitationPanel>().isOpen() || accountDialogShows() || inScene<LevelBrowser>().isOpen();
+    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
+           scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
+           scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
+           inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -83,6 +86,7 @@ void CameraMovement::CloseUI() {
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
+    if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();
@@ -98,6 +102,7 @@ void CameraMovement::CloseUI() {
     if (social().showsAnything()) social().closeTopmost();
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (accountDialogShows()) closeAccountDialog();
+    ThemeRoomScreens::closeTopmost();
     PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 

@@ -8,7 +8,6 @@
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +21,7 @@
 #include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/themerooms/SkinShow.h"
 #include "store/rewards/RewardPictures.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -274,7 +274,7 @@ void NewbieWelfare::GetMengXinSkin() {
     player.RoomSkinGet.add(skinId);
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
     PlayerUtils::playerSave(player);
-    PENDING("CameraMovement.PintuGetSkinEffect");  // (true, "11", false): the skin-obtained show
+    SkinShow::PintuGetSkinEffect(true, toText(skinId), false);
     MengXin->setActive(false);
     MengxinClose();
 }

@@ -1,6 +1,7 @@
 #include "home/hud/ActivityIcons.h"
 
 #include "core/DataLoader.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
@@ -84,7 +85,7 @@ void ActivityIcons::ShowHuoDongIcon() {
         if (UnlockLevels::hasPassed(icon.gate) && isListed(icon)) HuoDongIconOpen(icon.name);
     CheckHuoDongIconHide();
     PENDING("CameraMovement.OpenXianJinStore");  // behind "jifen", when the points activity exists
-    PENDING("CameraMovement.ComeBackOpen");      // behind the gift column's "return", when there is a comeback
+    home().comeback().showIcon();
 }
 
 void ActivityIcons::HuoDongIconOpen(std::string_view activityname) {
