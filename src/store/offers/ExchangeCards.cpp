@@ -12,6 +12,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "social/account/PhoneBinding.h"
 #include "store/offers/MonthCard.h"
 
 COMPONENT(ExchangeCards) {
@@ -80,7 +81,7 @@ void ExchangeCards::DuiHuanCardDuiHuan(ExchangeCard duiHuanCardState) {
     home().UIClickTime = exchangeLockSeconds;
     if (!DataBaseLoad::UserPhone.empty()) return Protocal::GetShiPingQuanYiDuihuan(duiHuanCardState);
     hideAtOnce();
-    PENDING("CameraMovement.OpenBindingPhone");
+    inScene<PhoneBinding>().OpenBindingPhone();
 }
 
 void ExchangeCards::showDuiHuanCard(int monthNum, int weekNum, const List<DuiHuanReward>& userKey) {
