@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
@@ -46,12 +47,6 @@ bool isOpen() {
     return UnlockLevels::hasPassed(GourmetFestival::gate) && DataBaseLoad::_Heartbeatinfo.Open;
 }
 
-void rebind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
-
 /// The reward that plate `i` (from 0) previews.
 std::string previewOf(int plate) {
     if (plate >= firstPlateWithoutPreview || !DataBaseLoad::_Heartbeatward) return "";
@@ -72,9 +67,8 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
     huodonguiprefab08->setLocalPosition(pagePosition);
     huodonguiprefab08->setActive(true);
     if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = cate.Description;
-    rebind(huodonguiprefab08->at("wenhao"), [content = cate.Content] {
-        inScene<ActivityCentre>().huodonghelpopen(content);
-    });
+    rebind(huodonguiprefab08->at("wenhao"),
+           [content = cate.Content] { inScene<ActivityCentre>().huodonghelpopen(content); });
     rebind(huodonguiprefab08->at("Button"), [this] {
         sounds().Click();
         if (isOpen()) {

@@ -25,7 +25,9 @@ List<Question> parse(std::string_view text, std::string_view name) {
     if (lines.size() > 1 && lines.last().empty()) lines.removeAt(lines.size() - 1);
     for (int n = 0; n < lines.size(); ++n) {
         const List<std::string> fields = split(lines[n], '\t');
-        const auto skip = [&](std::string_view why) { logs::warn("{}:{}: {}; the line is left out", name, n + 1, why); };
+        const auto skip = [&](std::string_view why) {
+            logs::warn("{}:{}: {}; the line is left out", name, n + 1, why);
+        };
         if (fields.size() < 2) {
             skip(lines[n].empty() ? "an empty line" : "no type");
             continue;

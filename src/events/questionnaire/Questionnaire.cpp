@@ -1,6 +1,7 @@
 #include "events/questionnaire/Questionnaire.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
@@ -44,12 +45,6 @@ constexpr const char* noSecondText = "null";
 
 ActivityCentre& centre() {
     return inScene<ActivityCentre>();
-}
-
-void rebind(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
 }
 
 }  // namespace
@@ -135,8 +130,7 @@ void Questionnaire::buildPage() {
             option->at<Text>("xuanxiangcontent")->text = text;
             if (question.type == Single) option->require<Toggle>()->group = group->require<ToggleGroup>();
         }
-        rebind(page->at("nextpagebtn"),
-               [this, page, single = question.type == Single] { answerChoice(page, single); });
+        rebind(page->at("nextpagebtn"), [this, page, single = question.type == Single] { answerChoice(page, single); });
         break;
     }
     default:

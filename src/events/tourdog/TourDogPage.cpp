@@ -1,5 +1,6 @@
 #include "events/tourdog/TourDogPage.h"
 
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -40,9 +41,7 @@ ActivityCentre& centre() {
 
 /// Binds a button of the page to one action, with the click and the press.
 void onTap(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener([button, action = std::move(action)] {
+    rebind(button, [button, action = std::move(action)] {
         sounds().Click();
         button->require<Animator>()->play("Button5-11");
         action();
@@ -54,7 +53,8 @@ void pulse(const Ref<Object>& button) {
 }
 
 void sendOff() {
-    if (!UnlockLevels::hasPassed(UnlockLevels::dovviklevel)) return home().notices().showGate(UnlockLevels::dovviklevel);
+    if (!UnlockLevels::hasPassed(UnlockLevels::dovviklevel))
+        return home().notices().showGate(UnlockLevels::dovviklevel);
     Protocal::SendActivityTourDogGoTime();
 }
 
@@ -94,9 +94,8 @@ void TourDogPage::guideOnce() {
     if (prefs::getInt(guideKey) == guideSeen) return;
     CameraMovement& scene = home();
     if (scene.Pause_UI->active() || scene.TanChuangCunZai || scene.Is_Task || scene.isClickLocked()) return;
-    const bool begun = DataBaseLoad::ActivityList.indexIf([](const ActivityObj& act) {
-        return act.ActivityType == tourDogType && act.is_begin;
-    }) >= 0;
+    const bool begun = DataBaseLoad::ActivityList.indexIf(
+                           [](const ActivityObj& act) { return act.ActivityType == tourDogType && act.is_begin; }) >= 0;
     if (!begun) return;
     prefs::setInt(guideKey, guideSeen);
     openInCentre(0);
