@@ -46,7 +46,7 @@ protected:
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
-        game.run("save 41 7\npref choujiangtanchu 2\nhome\nwait 3");
+        game.run("save 41 7\npref catetanchu 1\nhome\nwait 3");
     }
     void comeHomeAt(int level) {
         DataLoader::player.Unlocklevel = level;
@@ -73,7 +73,8 @@ TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce
     comeHomeAt(44);
     game.run("until getProp\nexpect getProp//Title = 心跳100步奖励\ntap getProp//Take\nwait 2");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
-    EXPECT_EQ(game.find("Image/guangquan")->anchoredPosition(), game.find("Food/plate1")->anchoredPosition() - Vec2(0, 14));
+    EXPECT_EQ(game.find("Image/guangquan")->anchoredPosition(),
+              game.find("Food/plate1")->anchoredPosition() - Vec2(0, 14));
     game.run("tap GourmetFestivalTanChuUI/Close\nwait 1");
     prefs::setInt(SaveKeys::CATETANCHU, 1);
     comeHomeAt(44);

@@ -21,8 +21,7 @@ protected:
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
-        game.run("save " + std::to_string(level) +
-                 " 7\npref choujiangtanchu 2\npref catetanchu 2\nhome\nwait 3\ntap bottomIcon/Activity\nwait 2");
+        game.run("save " + std::to_string(level) + " 7\nhome\nwait 3\ntap bottomIcon/Activity\nwait 2");
     }
     void choose(int option) { game.run("tap Question//group/SelectionPre(Clone)#" + std::to_string(option)); }
     void next() { game.run("tap Question//nextpagebtn\nwait 0.3"); }

@@ -17,15 +17,14 @@ namespace {
 class TourDogAtHome : public testing::Test {
 protected:
     explicit TourDogAtHome(const std::string& reward = "1001_77")
-        : server(std::in_place,
-                 server::Options{.database = dataFolder::path() / "dog.db",
-                                 .dataFile = "content/server/server.json",
-                                 .dataPatch = R"({"tourDog": {"rewards": [{"prop_data": ")" + reward +
-                                              R"(", "weight": 1}]}})",
-                                 .files = content::packagedDir(),
-                                 .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "dog.db",
+                                                .dataFile = "content/server/server.json",
+                                                .dataPatch = R"({"tourDog": {"rewards": [{"prop_data": ")" + reward +
+                                                             R"(", "weight": 1}]}})",
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
-        game.run("save 13 7\npref choujiangtanchu 2\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
+        game.run("save 13 7\npref tourdog 1\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
     }
 
     std::int64_t trips() {
@@ -35,7 +34,9 @@ protected:
     }
     /// Back home after the trip, on the dog's tab.
     void comeBackLater() {
-        game.run("tap HDUI//Close\nwait 1\nclock +1800\nwait 1\ntap HuoDongIcon/dovvik\nuntil huodonguiprefab07(Clone)/Button02\nwait 1");
+        game.run(
+            "tap HDUI//Close\nwait 1\nclock +1800\nwait 1\ntap HuoDongIcon/dovvik\nuntil "
+            "huodonguiprefab07(Clone)/Button02\nwait 1");
     }
 
     std::optional<server::Server> server;
@@ -53,7 +54,7 @@ TEST_F(TourDogAtHome, TheGuideShowsTheDogAndTwoTapsSendOneTrip) {
     game.run("until huodonguiprefab07(Clone)/Button03\nexpect Button03/Text = 9:30回归\nwait 1.5");
     EXPECT_EQ(trips(), 1);
     game.run("tap HDUI//Close\nwait 1\ntap HuoDongIcon/dovvik\nwait 1.5");
-    game.run("expect Button03\nexpect not huodonguiprefab07(Clone)/Dog") ;
+    game.run("expect Button03\nexpect not huodonguiprefab07(Clone)/Dog");
 }
 
 TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {

@@ -6,8 +6,8 @@ namespace {
 
 class Festival : public ServerFixture {
 protected:
-    Json state() { return post("load", {{"Token", token}, {"datatype", 14}, {"ActivityId", 7}})["Data"][0]; }
-    Json claim(int level, int activity = 7) {
+    Json state() { return post("load", {{"Token", token}, {"datatype", 14}, {"ActivityId", 32}})["Data"][0]; }
+    Json claim(int level, int activity = 32) {
         return post("activityheartbeat",
                     {{"Token", token}, {"datatype", 2}, {"level", level}, {"activityid", activity}});
     }
@@ -39,7 +39,7 @@ TEST_F(Festival, APlateForEveryThreeLevelsWonSinceTheFirstQuestion) {
 
 TEST_F(Festival, TheReachedPlatesArePaidOnceAndTogether) {
     restart(
-        R"({"festivalRewards": {"7": ["1001_100", "1001_50,1008_2", "1005_1", "1001_1", "1001_1", "1001_1", "1001_1",
+        R"({"festivalRewards": {"32": ["1001_100", "1001_50,1008_2", "1005_1", "1001_1", "1001_1", "1001_1", "1001_1",
                                           "1001_1", "1001_1", "1001_1"]}})");
     saveAtLevel(41);
     state();
@@ -49,9 +49,9 @@ TEST_F(Festival, TheReachedPlatesArePaidOnceAndTogether) {
     saveAtLevel(50);
     EXPECT_EQ(claim(3)["Data"].text(), "1005_1");
     EXPECT_EQ(numberOf(state(), "is_reward"), 3);
-    EXPECT_EQ(errorOf(claim(3, 19)), 3) << "the lottery is no festival";
+    EXPECT_EQ(errorOf(claim(3, 33)), 3) << "the lottery is no festival";
 
-    const Json plates = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", 7}})["Data"];
+    const Json plates = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", 32}})["Data"];
     ASSERT_EQ(plates.items().size(), 10u);
     EXPECT_EQ(plates[1]["sort"].integer(), 2);
     EXPECT_EQ(plates[1]["prop_data"].text(), "1001_50,1008_2");

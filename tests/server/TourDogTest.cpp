@@ -11,7 +11,7 @@ protected:
         for (const auto& field : more.fields()) form.add(field.name, field.value);
         return post("activitytravel", form);
     }
-    Json collect() { return travel(3, {{"activityid", 6}}); }
+    Json collect() { return travel(3, {{"activityid", 31}}); }
     static std::int64_t numberOf(const Json& reply, const char* key) { return reply[key].integer().value_or(-99); }
 
     std::string token = login();
@@ -76,7 +76,7 @@ TEST_F(TourDog, RewardsFollowTheirWeightsAndEachPlayerHasADogOfItsOwn) {
     token = login("alice");
     wallclock::jump(1800);
     EXPECT_EQ(collect()["Prop"].text(), "");
-    EXPECT_EQ(errorOf(travel(3, {{"activityid", 19}})), 3) << "another activity's id";
+    EXPECT_EQ(errorOf(travel(3, {{"activityid", 33}})), 3) << "another activity's id";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/ContentCheck.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "events/records/ActivityRecords.h"
@@ -65,8 +66,9 @@ namespace {
 /// The answers are sent as the choices' indices in question order, so every free-text question must come after the
 /// last choice, and there must be a choice to send.
 const ContentCheck questionCheck("questionnaire", [](ContentReport& report) {
-    const std::string file = std::string("texts/") + asset + ".txt";
-    const List<Question> questions = load();
+    const std::filesystem::path file = content::sourceDir() / "texts" / (std::string(asset) + ".txt");
+    List<Question> questions;
+    if (!report.attempt(file, 0, [&] { questions = parse(files::read(file), file.string()); })) return;
     bool freeTextSeen = false, choiceSeen = false;
     for (int i = 0; i < questions.size(); ++i) {
         if (questions[i].type == FreeText) {

@@ -18,6 +18,7 @@
 #include "events/questionnaire/QuestionFile.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
+#include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -57,7 +58,7 @@ void Questionnaire::InsQuesBtn(TabStrip& strip) {
 }
 
 bool Questionnaire::isOffered() {
-    return Protocal::Questionendtime && home().dt < *Protocal::Questionendtime && DataLoader::isquestion != 1;
+    return Protocal::Questionendtime && Protocal::dt < *Protocal::Questionendtime && DataLoader::isquestion != 1;
 }
 
 void Questionnaire::tabClick(TabStrip& strip, const Ref<Object>& tab) {

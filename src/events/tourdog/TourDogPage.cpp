@@ -31,9 +31,6 @@ namespace {
 
 constexpr int tourDogType = 6;
 constexpr const char* dogTab = "6";
-/// The level-13 guide to the dog's tab has been shown.
-constexpr const char* guideKey = "tourdog";
-constexpr int guideSeen = 2;
 
 ActivityCentre& centre() {
     return inScene<ActivityCentre>();

@@ -26,6 +26,10 @@ public:
     /// The template of the page, and the pop-up of a trip without a reward.
     Ref<Object> huodonguiprefab07, norewardui;
 
+    /// Holds `guideSeen` once the level-13 guide has shown the dog's tab.
+    static constexpr const char* guideKey = "tourdog";
+    static constexpr int guideSeen = 2;
+
     /// The tour dog's activity has begun, as its last state reply said.
     static inline bool is_tourdog = false;
 

@@ -1,12 +1,10 @@
-// The questionnaire: open for thirty days from the account's creation, answered once for the data file's reward.
+// The questionnaire: open for the data file's days from the account's creation, answered once for its reward.
 #include <ctime>
 
 #include "server/Request.h"
 
 namespace server {
 namespace {
-
-constexpr int openDays = 30;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS questionnaires (account INTEGER PRIMARY KEY, info TEXT, one TEXT, two TEXT, time TEXT);
@@ -17,7 +15,7 @@ std::string openUntil(const Request& request) {
         request.db.first("SELECT created FROM accounts WHERE id = ?", request.account())->text("created");
     std::tm day{};
     if (!strptime(created.c_str(), "%Y-%m-%d %H:%M:%S", &day)) return "";
-    day.tm_mday += openDays;
+    day.tm_mday += request.data.value("questionnaire", Json::object()).value("days", 30);
     day.tm_isdst = -1;
     return dateTimeText(static_cast<std::int64_t>(std::mktime(&day)) * 1000);
 }

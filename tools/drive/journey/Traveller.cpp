@@ -45,6 +45,10 @@ constexpr const char* dismissals[] = {
     "SignInObj//Draw",
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
+    "GourmetFestivalTanChuUI/Close",
+    "norewardui/OK",
+    // The guide to the tour dog opens the activity centre.
+    "HDUI/Bcak/Close",
     "Comeback/backObj/Close",
 };
 
