@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "server/Gate.h"
 #include "server/Request.h"
 
 namespace server {
@@ -14,7 +17,9 @@ namespace {
 
 constexpr std::size_t largestForm = 1 << 20;
 constexpr std::size_t fileBlock = 1 << 16;
-constexpr std::size_t workerThreads = 4;
+/// Only whole requests reach them (see `Gate`), so they are busy only while answering.
+constexpr std::size_t workerThreads = 16;
+constexpr std::size_t mostRanges = 4;
 
 Json readData(const Options& options) {
     std::ifstream file(options.dataFile);
@@ -60,6 +65,16 @@ void sendFile(const std::filesystem::path& path, const httplib::Request& request
         return send(response, reply(Code::NoData));
     }
     const auto size = static_cast<ssize_t>(file_size(path));
+    // A few ranges that do not overlap: otherwise one small request could ask for the file many times over.
+    auto ranges = request.ranges;
+    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool overlaps = false;
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        overlaps |= ranges[i].first < 0 || ranges[i - 1].second < 0 || ranges[i].first <= ranges[i - 1].second;
+    if (ranges.size() > mostRanges || overlaps) {
+        response.status = 416;
+        return;
+    }
     for (const auto& [from, to] : request.ranges) {
         if (from < size && to < size) continue;
         response.status = 416;
@@ -92,6 +107,7 @@ struct Server::Running {
     httplib::Server http;
     socket_t listening = INVALID_SOCKET;
     std::thread listener;
+    std::optional<Gate> gate;
 };
 
 void Server::Running::addRoutes() {
@@ -118,14 +134,13 @@ void Server::Running::bind() {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    const std::string wanted = url();
-    if (options.port == 0)
-        options.port = http.bind_to_any_port(options.host);
-    else if (!http.bind_to_port(options.host, options.port))
-        options.port = -1;
-    if (options.port < 0) throw std::runtime_error("cannot listen on " + wanted);
+    // The workers listen on a port of their own, behind the gate, which alone faces the peers.
+    const int inner = http.bind_to_any_port("127.0.0.1");
+    if (inner < 0) throw std::runtime_error("cannot listen on a loopback port");
     // A login sends a dozen requests at once; httplib's backlog of 5 would stall some of them for a second.
     ::listen(listening, SOMAXCONN);
+    gate.emplace(options.host, options.port, inner, Gate::Limits{});
+    options.port = gate->port();
 }
 
 void Server::Running::answer(const httplib::Request& incoming, httplib::Response& response,
@@ -172,6 +187,7 @@ Server::Server(Options options) : running_(std::make_unique<Running>(std::move(o
 }
 
 Server::~Server() {
+    running_->gate.reset();
     running_->http.stop();
     running_->listener.join();
 }

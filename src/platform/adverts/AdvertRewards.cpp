@@ -13,6 +13,7 @@
 #include "home/CameraMovement.h"
 #include "net/protocal/TourDog.h"
 #include "home/energy/EnergyRefill.h"
+#include "net/protocal/Bar.h"
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/win/WinUI.h"
@@ -70,7 +71,7 @@ void followUp(AdvertType type) {
     case AdvertType::TourDog:
         return Protocal::SendWexinShare();
     case AdvertType::ActivityChance:
-        PENDING("Protocal.GuanggaoActivityBar");
+        Protocal::GuanggaoActivityBar();
         return;
     case AdvertType::Continue:
         if (inLevel()) Timer::timer->adverts().grantContinue();

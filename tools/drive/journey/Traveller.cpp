@@ -45,6 +45,7 @@ constexpr const char* dismissals[] = {
     "SignInObj//Draw",
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
+    "Jiuba(Clone)/Button/Close",
     "GourmetFestivalTanChuUI/Close",
     "norewardui/OK",
     // The guide to the tour dog opens the activity centre.
