@@ -38,7 +38,6 @@ public:
     static Ref<Object> dot(const Ref<Object>& tab) { return tab->at("hongdiantishi"); }
 
 private:
-
     Ref<Object> content_, prefab_;
     List<Ref<Object>> tabs_;
 };

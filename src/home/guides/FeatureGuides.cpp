@@ -55,7 +55,7 @@ void MapGuideCtrl::checkActivities() {
         home().activityIcons().ShowHuoDongIcon();
     }
     if (DataLoader::player.Unlocklevel == UnlockLevels::dovviklevel + 1) TourDogPage::guideOnce();
-    PENDING("DataBaseLoad._Pintu");         // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
+    PENDING("DataBaseLoad._Pintu");  // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
 }
 
 void MapGuideCtrl::stepThemeRoomGuide() {
