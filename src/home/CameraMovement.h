@@ -44,6 +44,7 @@ class TaskFlow;
 class TaskPanel;
 
 class SocialPanel;
+class ActivityCentre;
 
 class GiftBags;
 class MonthCard;
@@ -184,6 +185,9 @@ public:
 
     // social/
     HANDS_OUT(SocialPanel, social);
+
+    // events/
+    HANDS_OUT(ActivityCentre, centre);
 
     // store/
     HANDS_OUT(GiftBags, giftBags);
