@@ -73,8 +73,9 @@ TEST_F(CentrePieces, TheCountdownShowsWhatIsLeftAndTheBarsChancesComeBackOneByOn
         const char* before;
         const char* after;
         bool again;
-    } cases[] = {{"0", "1", true}, {"1", "2", false}, {"2", "2", false}};
+    } cases[] = {{"0", "1", true}, {"1", "2", false}, {"2", "2", false}, {"many", "many", false}};
     for (const auto& [before, after, again] : cases) {
+        ExpectedErrors log;
         chance->text = before;
         countdown->endTime = wallclock::now() + TimeSpan::fromMinutes(65.5);
         label->setActive(true);
@@ -83,6 +84,7 @@ TEST_F(CentrePieces, TheCountdownShowsWhatIsLeftAndTheBarsChancesComeBackOneByOn
         game->run("clock +3930\nwait 0.1");
         EXPECT_EQ(chance->text, after) << before;
         EXPECT_EQ(label->active(), again) << before;
+        EXPECT_EQ(log.warnings.size(), std::string(before) == "many" ? 1U : 0U) << before;
         if (again) {
             EXPECT_NEAR((countdown->endTime - wallclock::now()).totalHours(), 3, 0.01);
         }

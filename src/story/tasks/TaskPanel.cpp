@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -264,7 +265,7 @@ void TaskPanel::GotoMap() {
     if (home().dailyPage().Is_alreadyGetDailyReward) return;
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
-    PENDING("CameraMovement.HuoDongClose");
+    if (home().centre().isOpen()) home().centre().HuoDongClose();
     PENDING("JiubaCtrl.CloseActivityBar");
     start(awaitLevelPopUp(tapDelay + popUpDelay));
 }
