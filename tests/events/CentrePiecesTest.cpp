@@ -98,4 +98,11 @@ TEST_F(CentrePieces, AWeekCardWonWhileTheCentreShowsOpensTheExchangeWithItsBackd
     game->run("wait 1.5\nexpect DuiHuanCard\nexpect not HDUI\nexpect Canvas_UI/Pause_UI");
 }
 
+TEST_F(CentrePieces, TheWeekCardLeadsToTheCentreAndTheBackKeyClosesIt) {
+    game->run("tap LibaoIcon/jiantou\nwait 0.5\ntap LibaoIcon/duiHuanCardBtn\nuntil DuiHuanCard\nwait 1");
+    game->run("tap 7/QianWang\nwait 1\nexpect HDUI\nexpect not DuiHuanCard");
+    EXPECT_TRUE(centre().isOpen());
+    game->run("back\nwait 1\nexpect not HDUI");
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -266,7 +267,7 @@ void TaskPanel::GotoMap() {
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
     if (home().centre().isOpen()) home().centre().HuoDongClose();
-    PENDING("JiubaCtrl.CloseActivityBar");
+    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) JiubaCtrl::_jiuba->CloseActivityBar();
     start(awaitLevelPopUp(tapDelay + popUpDelay));
 }
 
