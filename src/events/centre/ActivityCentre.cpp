@@ -5,6 +5,7 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -217,6 +218,16 @@ bool ActivityCentre::isOpen() const {
     return HDUI->active() && !closing_;
 }
 
+bool ActivityCentre::showsPage() const {
+    return !closing_ && (HDUI->active() || huodonghelp->active());
+}
+
+bool ActivityCentre::showsPageOf(int activityType) const {
+    if (!showsPage()) return false;
+    const Ref<Object> chosen = tabNamed(toText(activityType));
+    return chosen && chosen->at("Yellow")->active();
+}
+
 void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().ClickSound();
     HDUI->setActive(false);
@@ -224,7 +235,7 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
     huodonghelpText->text = str;
     const Ref<Object> text = huodonghelpText->object();
-    const Ref<ScrollView> scroll = text->parent()->parent()->require<ScrollView>();
+    const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));
     const float height = huodonghelpText->preferredHeight();
     scroll->setEnabled(height >= helpMinHeight);
