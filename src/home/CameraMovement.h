@@ -52,6 +52,7 @@ class MonthCard;
 class RewardPopup;
 class StorePanel;
 
+class BarChances;
 class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
@@ -198,6 +199,7 @@ public:
     HANDS_OUT(StorePanel, store);
 
     // events/
+    HANDS_OUT(BarChances, barChances);
     HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();
