@@ -35,6 +35,8 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     EXPECT_LT(place("5"), std::ssize(names));
     EXPECT_TRUE(chosen(names.at(0)));
     EXPECT_FALSE(chosen("5"));
+    EXPECT_TRUE(centre().showsPageOf(std::stoi(names.at(0))));
+    EXPECT_FALSE(centre().showsPageOf(5));
     EXPECT_TRUE(names.at(0) != "11" || game->isShown("huodongui/huodonguiprefab10(Clone)"));
     EXPECT_FALSE(ActivityCentre::actbtn);
 
@@ -45,6 +47,7 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     }
     game->run("tap HDUI/Bcak/Close\nwait 0.3");
     EXPECT_TRUE(home().centre().HDUI->active());  // shrunk to nothing, not yet hidden
+    EXPECT_FALSE(centre().showsPageOf(std::stoi(names.at(0))));
     game->run("wait 0.3\nexpect not HDUI\nexpect not bottomIcon/Activity/hongdiantishi");
     enterHome(*game);
     game->run("wait 1\nexpect not bottomIcon/Activity/hongdiantishi\nclock +86400");

@@ -5,6 +5,7 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -219,6 +220,12 @@ bool ActivityCentre::isOpen() const {
 
 bool ActivityCentre::showsPage() const {
     return !closing_ && (HDUI->active() || huodonghelp->active());
+}
+
+bool ActivityCentre::showsPageOf(int activityType) const {
+    if (!showsPage()) return false;
+    const Ref<Object> chosen = tabNamed(toText(activityType));
+    return chosen && chosen->at("Yellow")->active();
 }
 
 void ActivityCentre::huodonghelpopen(const std::string& str) {
