@@ -10,7 +10,7 @@
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
 #include "net/protocal/Protocal.h"
-#include "net/protocal/SignIns.h"
+#include "net/protocal/Questionnaire.h"
 #include "platform/DataBaseLoad.h"
 
 namespace Protocal {
@@ -108,7 +108,7 @@ void OnProfileLoaded(const Json& kv) {
         if (ProfileChoice::current) ProfileChoice::current->datafg();
     }
     if (uploadWaits) UploadPlayerData(DataLoader::player);
-    GetNewActivityData();
+    GetActivityNewData();
 }
 
 void CheckProfile() {

@@ -17,7 +17,7 @@
 namespace Protocal {
 namespace {
 
-constexpr int stateDatatype = 17, rewardsDatatype = 10, welcomeDatatype = 9;
+constexpr int stateDatatype = 17, rewardsDatatype = 10;
 /// The fourteen-day sign-in's id in the requests, and its days.
 constexpr int welcomeId = 3;
 /// A state of more signs than this is no longer offered.
@@ -113,25 +113,21 @@ bool ActivitySignin(const ActivityObj& act) {
     return true;
 }
 
-void GetNewActivityData() {
-    request(URL_LOAD, {{"Token", token()}, {"datatype", welcomeDatatype}}, [](const Json& kv) {
-        if (!succeeded(kv)) return;
-        const Json& first = kv["Data"][0];
-        const auto last = replyDate(first, "lastsigntime", "the fourteen-day sign-in");
-        const auto ends = replyDate(first, "signendtime", "the fourteen-day sign-in");
-        const int signs = GetInt("sign", first);
-        if (!last || !ends || signs > welcomeMostSigns || wallclock::now() >= *ends) return;
-        fsignin.name = DataBaseLoad::GetStr("name");
-        fsignin.id = welcomeId;
-        fsignin.Type = Activity::type::type02;
-        fsignin.SigningDay = signs;
-        fsignin.LastSigntime = *last;
-        List<std::shared_ptr<Activity>>& tabs = DataLoader::AllActivity;
-        if (tabs.indexIf([](const auto& tab) { return tab->name == fsignin.name; }) < 0)
-            tabs.add(std::shared_ptr<Activity>(std::shared_ptr<Activity>(), &fsignin));
-        request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", welcomeId}},
-                OnGetFourteenRewards);
-    });
+void OnFourteenDayNews(const Json& first) {
+    const auto last = replyDate(first, "lastsigntime", "the fourteen-day sign-in");
+    const auto ends = replyDate(first, "signendtime", "the fourteen-day sign-in");
+    const int signs = GetInt("sign", first);
+    if (!last || !ends || signs > welcomeMostSigns || wallclock::now() >= *ends) return;
+    fsignin.name = DataBaseLoad::GetStr("name");
+    fsignin.id = welcomeId;
+    fsignin.Type = Activity::type::type02;
+    fsignin.SigningDay = signs;
+    fsignin.LastSigntime = *last;
+    List<std::shared_ptr<Activity>>& tabs = DataLoader::AllActivity;
+    if (tabs.indexIf([](const auto& tab) { return tab->name == fsignin.name; }) < 0)
+        tabs.add(std::shared_ptr<Activity>(std::shared_ptr<Activity>(), &fsignin));
+    request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", welcomeId}},
+            OnGetFourteenRewards);
 }
 
 bool GetActivitySign() {

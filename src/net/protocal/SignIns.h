@@ -1,5 +1,6 @@
 #pragma once
 
+class Json;
 struct ActivityObj;
 
 // The requests of the two sign-ins that the server counts: a cumulative sign-in of the activity list (type 10) and
@@ -13,9 +14,9 @@ void GetAllActivityLeiJiReward(int id);
 /// Signs today. One sign at a time: false, and nothing sent, while one is on its way.
 bool ActivitySignin(const ActivityObj& act);
 
-/// The fourteen-day sign-in's state, after each profile reply; while it runs, its rewards follow and its tab joins
-/// the activity centre.
-void GetNewActivityData();
+/// Reads the fourteen-day sign-in's state from the first entry of the activities' news (sent after each profile
+/// reply). While it runs, its rewards are asked for and its tab joins the activity centre.
+void OnFourteenDayNews(const Json& news);
 /// Signs today in the fourteen-day sign-in; one at a time, as above.
 bool GetActivitySign();
 

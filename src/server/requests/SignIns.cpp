@@ -3,6 +3,8 @@
 // fourteen. Each signs once a server day.
 #include <ctime>
 
+#include "server/requests/SignIns.h"
+
 #include "server/requests/Activities.h"
 
 namespace server {
@@ -87,18 +89,6 @@ Json signInClaim(const Request& request) {
     return success({{"Sign", signs.count + 1}});
 }
 
-Json welcomeState(const Request& request) {
-    const auto account = request.account();
-    const Signs signs = welcomeSigns(request, account);
-    const std::string ends = welcomeEnds(request, account);
-    return success({{"Data", Json::array({{{"sign", signs.count},
-                                           {"lastsigntime", signs.last},
-                                           {"signendtime", ends},
-                                           {"giftendtime", ends},
-                                           {"questionendtime", ends},
-                                           {"is_question", 0}}})}});
-}
-
 Json welcomeRewards(const Request& request, const Json&) {
     request.account();
     Json days = Json::array();
@@ -125,11 +115,20 @@ Json welcomeClaim(const Request& request) {
 const Route routes[] = {
     {"load", 17, signInState},
     {"activitysign", signInClaim},
-    {"load", 9, welcomeState},
     {"sign", welcomeClaim},
 };
 const ActivityDetails details(signInType, signInRewards);
 const bool welcomeServed = (ActivityDetails::serveUnlisted(welcomeId, welcomeRewards), true);
 
 }  // namespace
+
+void addWelcomeState(const Request& request, Json& news) {
+    const auto account = request.account();
+    const Signs signs = welcomeSigns(request, account);
+    const std::string ends = welcomeEnds(request, account);
+    news["sign"] = signs.count;
+    news["lastsigntime"] = signs.last;
+    news["signendtime"] = news["giftendtime"] = ends;
+}
+
 }  // namespace server
