@@ -15,6 +15,7 @@
 #include "engine/time/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/DailyQueue.h"
 #include "home/energy/EnergyBar.h"
 #include "home/energy/EnergyRefill.h"
@@ -23,6 +24,7 @@
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
 #include "net/protocal/Friends.h"
+#include "net/protocal/Mail.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -109,11 +111,11 @@ void CameraMovement::onStart() {
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();
     AdvertOffers::GuanggaoIcon();
-    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity
+    TourDogPage::askAll();
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();
-    PENDING("Protocal.LoadUserMail");  // first: the social button's red dot counts the unread mails too
+    Protocal::LoadUserMail();  // first: the social button's red dot counts the unread mails too
     Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }
