@@ -48,6 +48,7 @@ class MonthCard;
 class RewardPopup;
 class StorePanel;
 
+class CashStore;
 class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
@@ -179,6 +180,7 @@ public:
     HANDS_OUT(TaskPanel, taskPanel);
 
     // social/
+    HANDS_OUT(CashStore, cash);
     HANDS_OUT(SocialPanel, social);
 
     // store/

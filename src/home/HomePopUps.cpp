@@ -16,6 +16,7 @@
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
 #include "social/account/AccountDialogs.h"
+#include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
 #include "store/StorePanel.h"
@@ -49,7 +50,7 @@ bool hasPanelToClose() {
         if (panel->active()) return true;
     return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
            scene.popUp().isPopup || scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() ||
-           accountDialogShows() || inScene<LevelBrowser>().isOpen();
+           accountDialogShows() || scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -78,6 +79,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
     if (store_plane->active()) return store().close();
+    if (cash().isOpen()) return cash().closeFront();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
 
     UIClickTime = clickLockSeconds;

@@ -14,6 +14,7 @@ std::unique_ptr<server::Server> startStandIn() {
     try {
         return std::make_unique<server::Server>(server::Options{.database = dataFolder::path() / "server.db",
                                                                 .dataFile = content::sourceDir() / "server/server.json",
+                                                                .dataPatch = Network::standInPatch,
                                                                 .files = content::packagedDir(),
                                                                 .clock = wallclock::unixMilliseconds});
     } catch (const std::exception& failure) {

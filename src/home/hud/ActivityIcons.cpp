@@ -9,7 +9,9 @@
 #include "engine/ui/Image.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/PointsMall.h"
 #include "platform/DataBaseLoad.h"
+#include "social/cash/CashStore.h"
 #include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 
@@ -70,8 +72,8 @@ void ActivityIcons::ShowHuoDongIcon() {
     for (const ActivityIcon& icon : icons)
         if (UnlockLevels::hasPassed(icon.gate) && isListed(icon)) HuoDongIconOpen(icon.name);
     CheckHuoDongIconHide();
-    PENDING("CameraMovement.OpenXianJinStore");  // behind "jifen", when the points activity exists
-    PENDING("CameraMovement.ComeBackOpen");      // behind the gift column's "return", when there is a comeback
+    if (Protocal::Is_jifen) CashStore::showPointsIcon();
+    PENDING("CameraMovement.ComeBackOpen");  // behind the gift column's "return", when there is a comeback
 }
 
 void ActivityIcons::HuoDongIconOpen(std::string_view activityname) {

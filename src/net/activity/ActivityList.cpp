@@ -9,6 +9,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityStart.h"
+#include "net/protocal/PointsMall.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/offers/GiftColumn.h"
@@ -96,7 +97,7 @@ bool readList(const Json& kv) {
         if (listed.ActivityType == pointsType) {
             JifenType = GetInt("skinid", entry);
             Jifenactivityid = listed.id;
-            PENDING("Protocal.GetActivityJifenInfo");  // (Jifenactivityid)
+            GetActivityJifenInfo(Jifenactivityid);
         }
     }
     return true;

@@ -56,18 +56,8 @@ void showCount(const Ref<Object>& dot, int count) {
 }
 
 void share(int flag) {
-    const auto line = ShareLines::pickFrom(shareTexts);
-    if (!line) return;
-    const Player& player = DataLoader::player;
-    VelloqSDkCtrl::ShareWebPage({.url = Settings::shareHost + "/html/share/",
-                                 .msg = "icon",
-                                 .title = line->title,
-                                 .description = line->description,
-                                 .flag = flag,
-                                 .pass_num = player.Unlocklevel,
-                                 .head_id = player.Head,
-                                 .u_name = player.PlayerName,
-                                 .u_id = DataBaseLoad::iClientId});
+    if (const auto line = ShareLines::pickFrom(shareTexts))
+        VelloqSDkCtrl::ShareWebPage(VelloqSDkCtrl::playerPage(line->title, line->description, flag));
 }
 
 }  // namespace

@@ -35,10 +35,18 @@ constexpr int savings = 1500;
 
 /// What closes each pop-up that comes unasked.
 constexpr const char* dismissals[] = {
-    "getProp//Take",        "Host//Close",        "lianwangtishi//OK",
-    "FailConnect//OK",      "TanChuangADS/Close", "Tenyuan/Close",
-    "XianShi/Close",        "SignInObj//Draw",    "alreadyGetDailyReward//Close",
+    "getProp//Take",
+    "Host//Close",
+    "lianwangtishi//OK",
+    "FailConnect//OK",
+    "TanChuangADS/Close",
+    "Tenyuan/Close",
+    "XianShi/Close",
+    "SignInObj//Draw",
+    "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
+    "HongBao(Clone)/Close/Button",
+    "HongBao(Clone)/Open/Button",
 };
 
 const Player& player() {
