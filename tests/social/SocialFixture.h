@@ -9,6 +9,7 @@
 #include "engine/storage/DataFolder.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// A player at level 21, or another, logged in at home against a server of its own; with a WeChat id, through WeChat.
 class Social : public testing::Test {
@@ -16,7 +17,7 @@ protected:
     explicit Social(int level = 21, const std::string& weixin = "")
         : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = R"({"sms": {"code": "246810"}})",
+                                                .dataPatch = withTestPatch(R"({"sms": {"code": "246810"}})"),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {

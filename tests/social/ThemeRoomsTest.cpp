@@ -14,6 +14,7 @@
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 #include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
@@ -25,6 +26,7 @@ protected:
     ThemeRoomsAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "rooms.db",
                                                 .dataFile = "content/server/server.json",
+                                                .dataPatch = withTestPatch(""),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
