@@ -23,6 +23,7 @@ class HomeNotices;
 class HomeSettings;
 class HomeSprites;
 
+class AdvertOffer;
 class DailyPage;
 class NewbieWelfare;
 class SevenDaySignIn;
@@ -159,6 +160,7 @@ public:
     HANDS_OUT(HomeSprites, sprites);
 
     // daily/
+    HANDS_OUT(AdvertOffer, advertOffer);
     HANDS_OUT(DailyPage, dailyPage);
     HANDS_OUT(SevenDaySignIn, signIn);
     HANDS_OUT(NewbieWelfare, welfare);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "daily/popups/AdvertOffer.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
@@ -211,15 +212,15 @@ DailyQueue::Outcome DailyQueue::themeRooms() {
 }
 
 DailyQueue::Outcome DailyQueue::advertOffer() {
-    if (UnlockLevels::offersAdverts() && isDueToday(SaveKeys::GUANGGAOTANCHU))
-        PENDING("CameraMovement.OpenTanChuangADS");
-    return Outcome::Done;
+    if (!UnlockLevels::offersAdverts() || !isDueToday(SaveKeys::GUANGGAOTANCHU)) return Outcome::Done;
+    home().advertOffer().OpenTanChuangADS(false);
+    return home().advertOffer().isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::advertAfterLevel() {
-    if (CameraMovement::is_playtomapGG && isDueToday(SaveKeys::GUANGGAOTANCHU2))
-        PENDING("CameraMovement.OpenTanChuangADS");
-    return Outcome::Done;
+    if (!CameraMovement::is_playtomapGG || !isDueToday(SaveKeys::GUANGGAOTANCHU2)) return Outcome::Done;
+    home().advertOffer().OpenTanChuangADS(true);
+    return home().advertOffer().isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::redPacket() {

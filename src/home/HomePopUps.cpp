@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/DailyPanels.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
@@ -19,6 +20,7 @@
 #include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomScreens.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -48,9 +50,10 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    return scene.achievements().isOpen() || scene.settings().isOpen() || scene.refill().isRefillShow ||
-           scene.popUp().isPopup || scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() ||
-           accountDialogShows() || scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
+    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.settings().isOpen() ||
+           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
+           inScene<InvitationPanel>().isOpen() || accountDialogShows() || scene.cash().isOpen() ||
+           inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -78,6 +81,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
@@ -95,6 +99,7 @@ void CameraMovement::CloseUI() {
     if (social().showsAnything()) social().closeTopmost();
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (accountDialogShows()) closeAccountDialog();
+    ThemeRoomScreens::closeTopmost();
     PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
 }
 

@@ -4,19 +4,32 @@
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "net/Settings.h"
+#include "server/Database.h"
 #include "server/Server.h"
 
 namespace {
 
 std::unique_ptr<server::Server> startStandIn() {
+    const server::Options options{.database = dataFolder::path() / "server.db",
+                                  .dataFile = content::sourceDir() / "server/server.json",
+                                  .dataPatch = Network::standInPatch,
+                                  .files = content::packagedDir(),
+                                  .clock = wallclock::unixMilliseconds};
     try {
-        return std::make_unique<server::Server>(server::Options{.database = dataFolder::path() / "server.db",
-                                                                .dataFile = content::sourceDir() / "server/server.json",
-                                                                .dataPatch = Network::standInPatch,
-                                                                .files = content::packagedDir(),
-                                                                .clock = wallclock::unixMilliseconds});
+        try {
+            return std::make_unique<server::Server>(options);
+        } catch (const server::Database::Damaged& damage) {
+            // As with a damaged save: kept for whoever wants to look at it, and the server begins anew.
+            const auto aside = dataFolder::setAside(options.database);
+            logs::warn("{} is damaged ({}) and was kept as {}", options.database.string(), damage.what(),
+                       aside.string());
+            prefs::addNotice(
+                fmt::format("服务器存档已损坏，已重新开始。\n原文件已保留为 {}", aside.filename().string()));
+            return std::make_unique<server::Server>(options);
+        }
     } catch (const std::exception& failure) {
         logs::warn("the stand-in server does not start, so the game plays offline: {}", failure.what());
         return nullptr;

@@ -28,13 +28,22 @@ std::int64_t Row::number(const std::string& column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+    // A link is not followed: the database is written only where it is named.
+    if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK) {
+        const std::string reason = handle_ ? sqlite3_errmsg(handle_) : "out of memory";
+        sqlite3_close(handle_);
+        throw std::runtime_error(file.string() + ": " + reason);
+    }
+    sqlite3_busy_timeout(handle_, busyWaitMilliseconds);
     try {
-        check(sqlite3_open(file.c_str(), &handle_));
-        sqlite3_busy_timeout(handle_, busyWaitMilliseconds);
         script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        const std::vector<Row> health = query("PRAGMA quick_check(1)");
+        if (health.empty() || health.front().columns.begin()->second != "ok")
+            throw std::runtime_error(health.empty() ? "no answer" : health.front().columns.begin()->second);
     } catch (const std::exception& failure) {
         sqlite3_close(handle_);
-        throw std::runtime_error(file.string() + ": " + failure.what());
+        throw Damaged(file.string() + ": " + failure.what());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +24,12 @@ struct Row {
 /// An SQLite database. Values only ever reach it bound to the "?" marks of a statement. Failures throw.
 class Database {
 public:
+    /// The file is there but no sound database: set it aside and begin anew.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws `Damaged` for a damaged file, `std::runtime_error` for any other failure.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

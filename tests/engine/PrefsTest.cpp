@@ -99,3 +99,26 @@ TEST_F(Prefs, ASecondGameOnTheSameFolderIsRefused) {
     };
     EXPECT_EXIT(secondGame(), testing::ExitedWithCode(0), "another game");
 }
+
+TEST_F(Prefs, TheFolderIsTheUsersAloneAndNoLinkLeadsTheGameOutOfIt) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dataFolder::path() / "elsewhere.db";
+    files::write(outside, "someone else's");
+    fs::create_directories(folder);
+    fs::create_symlink(outside, folder / "prefs.db");
+    files::write(folder / "device-id", "abc");
+    fs::permissions(folder / "device-id", fs::perms::all);
+
+    dataFolder::open(folder);
+    prefs::setInt("coins", 5);
+    prefs::commit();
+    files::write(folder / "later", "x");
+    EXPECT_EQ(files::read(outside), "someone else's");
+    EXPECT_TRUE(fs::is_symlink(folder / "prefs.db.link"));
+    EXPECT_FALSE(fs::is_symlink(folder / "prefs.db"));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* file : {"device-id", "prefs.db", "later"})
+        EXPECT_EQ(fs::status(folder / file).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none)
+            << file;
+}

@@ -3,6 +3,7 @@
 #include "engine/assets/Files.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "net/Network.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
@@ -16,10 +17,14 @@ TEST(Network, ARequestOfTheLastFrameStillReachesTheEmbeddedServer) {
     EXPECT_TRUE(server::Database(dataFolder::path() / "server.db").first("SELECT * FROM statistics"));
 }
 
-TEST(Network, ADamagedServerDatabaseMeansOfflineAndABadSettingIsNamed) {
+TEST(Network, ADamagedServerDatabaseIsSetAsideAsASaveIsAndABadSettingIsNamed) {
     files::write(dataFolder::path() / "server.db", std::string(4096, 'x'));
-    const Network network;
-    EXPECT_FALSE(http::isReachable());
+    {
+        const Network network;
+        EXPECT_TRUE(http::isReachable());
+    }
+    EXPECT_EQ(files::read(dataFolder::path() / "server.db.damaged-1"), std::string(4096, 'x'));
+    EXPECT_NE(prefs::takeNotice().find("server.db.damaged-1"), std::string::npos);
 
     files::write(dataFolder::path() / "settings.json", R"({"offline": "yes"})");
     EXPECT_THROW(Network(), Error);

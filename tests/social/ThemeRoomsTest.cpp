@@ -14,9 +14,9 @@
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
 #include "server/Server.h"
-#include "support/StandIn.h"
 #include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomRecords.h"
+#include "support/StandIn.h"
 
 namespace {
 

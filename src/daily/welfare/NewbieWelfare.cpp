@@ -8,7 +8,6 @@
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +21,7 @@
 #include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/themerooms/SkinShow.h"
 #include "store/rewards/RewardPictures.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -274,7 +274,7 @@ void NewbieWelfare::GetMengXinSkin() {
     player.RoomSkinGet.add(skinId);
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
     PlayerUtils::playerSave(player);
-    PENDING("CameraMovement.PintuGetSkinEffect");  // (true, "11", false): the skin-obtained show
+    SkinShow::PintuGetSkinEffect(true, toText(skinId), false);
     MengXin->setActive(false);
     MengxinClose();
 }
@@ -320,6 +320,17 @@ void NewbieWelfare::SetMengxinFinishColor(Object& Task, int info) {
     Task.require<Image>()->color = blend(Color(), mengxinfinishcolor, rowPaling);
     if (info == 1)
         if (const Ref<Object> image = Task.find("Prop0/Image")) image->get<Graphic>()->color = mengxinfinishcolor;
+}
+
+bool NewbieWelfare::isOpen() const {
+    return MengXin->active() || MengXin->at("../WelfareHelp")->active();
+}
+
+void NewbieWelfare::closeFront() {
+    const Ref<Object> help = MengXin->at("../WelfareHelp");
+    if (!help->active()) return MengxinClose();
+    help->setActive(false);
+    MengXin->setActive(true);
 }
 
 void NewbieWelfare::MengxinClose() {

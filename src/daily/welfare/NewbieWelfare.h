@@ -45,6 +45,10 @@ public:
     /// The icon: opens and fills the panel.
     void MengxinTanchu();
     void MengxinClose();
+    /// The panel or its rules show.
+    bool isOpen() const;
+    /// The back key: the rules give way to the panel, the panel closes.
+    void closeFront();
     /// Grants the skin once all four gifts are taken; after every confirmed claim.
     void GetMengXinSkin();
     /// After a confirmed claim: the wait is over.

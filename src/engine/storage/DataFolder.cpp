@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +46,52 @@ int lock(const fs::path& folder) {
     fail("cannot lock the data folder {}: {}", folder.string(), std::strerror(reason));
 }
 
+/// Whether the link's target, however it is written, lies outside the folder.
+bool leadsOut(const fs::path& link, const fs::path& folder) {
+    std::error_code problem;
+    const fs::path target = fs::weakly_canonical(link.parent_path() / fs::read_symlink(link, problem), problem);
+    if (problem) return true;
+    const fs::path inside = fs::weakly_canonical(folder, problem);
+    const auto [end, _] = std::mismatch(inside.begin(), inside.end(), target.begin(), target.end());
+    return problem || end != inside.end();
+}
+
+/// Other users of the machine read nothing of it, and the game writes nowhere else through it.
+void secure(const fs::path& folder) {
+    std::error_code problem;
+    // A folder that all may write in, such as /tmp, is not ours to close.
+    if ((fs::status(folder, problem).permissions() & fs::perms::sticky_bit) != fs::perms::none) {
+        logs::warn("the data folder {} is shared with other users", folder.string());
+        return;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, problem);
+    if (problem) logs::warn("cannot keep the data folder {} to its owner: {}", folder.string(), problem.message());
+    // And whatever the game writes from now on, there or elsewhere, is the user's alone.
+    umask(umask(0) | 077);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, problem)) {
+        if (entry.is_symlink(problem)) {
+            if (!leadsOut(entry.path(), folder)) continue;
+            const fs::path aside = entry.path().string() + ".link";
+            fs::rename(entry.path(), aside, problem);
+            logs::warn("{} leads out of the data folder and was set aside as {}", entry.path().string(),
+                       aside.string());
+        } else if (entry.is_regular_file(problem)) {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
+                            problem);
+        }
+    }
+}
+
 }  // namespace
+
+fs::path setAside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
+    return aside;
+}
 
 fs::path defaultPath() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "orchard-house";
@@ -56,6 +104,7 @@ void open(const fs::path& folder) {
     std::error_code problem;
     fs::create_directories(folder, problem);
     if (problem) fail("cannot create the data folder {}: {}", folder.string(), problem.message());
+    secure(folder);
 
     const int file = lock(folder);
     try {

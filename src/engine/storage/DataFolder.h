@@ -8,7 +8,8 @@ namespace dataFolder {
 /// "orchard-house" in $XDG_DATA_HOME, or else in ~/.local/share.
 std::filesystem::path defaultPath();
 
-/// Creates the folder if need be, locks it for this process and opens the preferences in it.
+/// Creates the folder if need be, makes it and its files the user's alone, sets aside any link in it that leads out
+/// of it, locks it for this process and opens the preferences in it.
 /// Throws `Error`, with a line fit for the terminal, when it is unusable or another game holds it.
 void open(const std::filesystem::path& folder);
 /// Closes the preferences and lifts the lock.
@@ -17,5 +18,8 @@ bool isOpen();
 
 /// The open folder. While none is open it is a temporary one, removed when the process ends.
 std::filesystem::path path();
+
+/// Renames a damaged database and its logs ("-wal", "-shm") to a name that no earlier damaged one has, and returns it.
+std::filesystem::path setAside(const std::filesystem::path& file);
 
 }  // namespace dataFolder

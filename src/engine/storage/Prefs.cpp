@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefsFile.h"
 
 namespace fs = std::filesystem;
@@ -42,22 +43,12 @@ void set(std::string_view key, PrefsFile::Value value) {
     store().changed.emplace(key);
 }
 
-/// Renames the file and its log to a name that no earlier damaged file has.
-fs::path setAside(const fs::path& file) {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        if (fs::exists(file.string() + suffix)) fs::rename(file.string() + suffix, aside + suffix);
-    return aside;
-}
-
 void openOrBeginAnew(const fs::path& file) {
     try {
         store().values.merge(store().file.emplace(file).read());
     } catch (const PrefsFile::Damaged& damage) {
         store().file.reset();
-        const fs::path aside = setAside(file);
+        const fs::path aside = dataFolder::setAside(file);
         logs::warn("{} is damaged ({}) and was kept as {}", file.string(), damage.what(), aside.string());
         store().notice =
             fmt::format("存档文件已损坏，游戏将使用新的存档。\n原文件已保留为 {}", aside.filename().string());
@@ -157,6 +148,12 @@ void open(const fs::path& file) {
 void close() {
     commit();
     store() = {};
+}
+
+void addNotice(std::string_view text) {
+    std::string& notice = store().notice;
+    notice += notice.empty() ? "" : "\n";
+    notice += text;
 }
 
 std::string takeNotice() {

@@ -44,5 +44,7 @@ void close();
 
 /// After `open` found a damaged file or `commit` failed: the message to show to the player, once. Otherwise empty.
 std::string takeNotice();
+/// Adds to that message, for trouble with another file of the save.
+void addNotice(std::string_view text);
 
 }  // namespace prefs

@@ -14,6 +14,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 #include "story/GestureScrollRect.h"
 #include "story/house/FurnitureShop.h"
 
@@ -60,8 +61,9 @@ void MapGuideCtrl::stepThemeRoomGuide() {
     const int step = std::exchange(CameraMovement::PintuGuideIndex, waiting);
     if (step == due) {
         TipsList = GuideTips::GetTipsInfo(themeRoomTips);
-        PENDING("DataBaseLoad._Pintu");  // the room is that of the skin furnitureID
-        askForLongPress(1, [this] { showTip(0); });
+        // The room of the jigsaw's pictured skin.
+        const RoomSkin* skin = findRoomSkin(ThemeRoomData::_Pintu.furnitureID);
+        askForLongPress(skin ? skin->roonid : 1, [this] { showTip(0); });
     } else if (step == roomWasHeld) {
         DestroyAllList();
         showTip(1);

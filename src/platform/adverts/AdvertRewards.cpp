@@ -5,6 +5,7 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "daily/achievements/RoomHarvest.h"
+#include "daily/popups/AdvertOffer.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -36,7 +37,7 @@ void addToRecord(const RewardConfig& row) {
 void showGoods(const RewardConfig& row) {
     if (!atHome()) return addToRecord(row);
     RewardPopup::give(row, RewardSource::Questionnaire, true);
-    PENDING("CameraMovement.CloseTanChuangADS");  // if TanChuangADS shows
+    if (home().advertOffer().isOpen()) home().advertOffer().CloseTanChuangADS();
 }
 
 BoosterChoice timedBoostersOf(const RewardConfig& row) {

@@ -74,6 +74,8 @@ void JigsawChances::hide() {
 }
 
 void JigsawChances::PinTuIncchanceClose() {
+    // Closing under the lock would leave the backdrop over nothing: the carousel could not open.
+    if (home().isClickLocked()) return;
     sounds().Click();
     Func::PlayAnim(at("Close"), "Button5-11");
     leave();

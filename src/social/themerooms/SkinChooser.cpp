@@ -123,7 +123,9 @@ void SkinChooser::ChangeRoomSkinTanChu(int room) {
         if (skin.roonid != room) continue;
         const Ref<Object> cell = instantiate(GeZi, cells);
         cell->name = toText(skin.id);
-        cell->at<Image>("bk/sp")->sprite = Sprite::find("MainSceneTop", "chengjiu" + toText(skin.id));
+        // A room without pictures of its skins shows its bare walls.
+        const Sprite picture = Sprite::find("MainSceneTop", "chengjiu" + toText(skin.id));
+        cell->at<Image>("bk/sp")->sprite = picture ? picture : Sprite::find("House", "Room" + toText(room));
         cell->at<Image>("bk/tips")->sprite = Sprite::find("MainScene4", "name");
         cell->at("bk/lock")->setActive(!owns(skin.id));
         cell->at<Text>("bk/tips/Text")->text = skin.name;

@@ -10,6 +10,7 @@
 #include "play/screen/LevelFlow.h"
 #include "social/themerooms/JigsawChances.h"
 #include "social/themerooms/JigsawPopUp.h"
+#include "social/themerooms/SkinChooser.h"
 #include "social/themerooms/SkinShow.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
@@ -60,6 +61,17 @@ void shareRewarded() {
     home().showCounts();
     JigsawChances& panel = inScene<JigsawChances>();
     if (panel.isOpen()) panel.ClosePintuChanceInc();
+}
+
+void closeTopmost() {
+    if (JigsawChances& chances = inScene<JigsawChances>(); chances.isOpen()) {
+        chances.hide();
+        home().TanChuangCunZai = false;
+        return inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+    }
+    if (SkinChooser& chooser = inScene<SkinChooser>(); chooser.object().active()) return chooser.closeChooser();
+    if (JigsawPopUp& jigsaw = inScene<JigsawPopUp>(); jigsaw.object().active()) return jigsaw.PinTuTanChuClose(true);
+    if (ThemeRoomCarousel& carousel = inScene<ThemeRoomCarousel>(); carousel.isOpen()) carousel.CloseZhuTiWu();
 }
 
 }  // namespace ThemeRoomScreens
