@@ -9,6 +9,7 @@
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
 #include "core/sound/SoundController.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
@@ -61,7 +62,7 @@ bool BoosterPurchase::pay(int price) {
         return false;
     }
     DataLoader::player.soap -= price;
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, price)
+    ComebackPanel::ChangeReturnMissionState(4, price);
     return true;
 }
 

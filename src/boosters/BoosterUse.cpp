@@ -4,6 +4,7 @@
 #include "core/player/PLayerInfo.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
@@ -37,7 +38,7 @@ bool BoosterUse::guidedMovesRemain() {
 
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (2, 1)
+    ComebackPanel::ChangeReturnMissionState(2, 1);
     Protocal::reportJifenMission(4);
 }
 

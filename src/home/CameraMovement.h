@@ -13,6 +13,7 @@ class GestureScrollRect;
 class Text;
 
 class AchievementsPanel;
+class ComebackPanel;
 
 class ActivityIcons;
 class BottomBar;
@@ -148,6 +149,7 @@ public:
 
     // daily/
     HANDS_OUT(AchievementsPanel, achievements);
+    HANDS_OUT(ComebackPanel, comeback);
 
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/popups/AdvertOffer.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
@@ -184,10 +185,11 @@ DailyQueue::Outcome DailyQueue::lottery() {
 }
 
 DailyQueue::Outcome DailyQueue::comeback() {
-    if (!std::exchange(tanchureturn, false)) return Outcome::NotYet;
-    if (UnlockLevels::hasPassed(UnlockLevels::returnlevel) && isDueToday(SaveKeys::RETURNTANCHU))
-        PENDING("CameraMovement.ComeBackOpen");
-    return Outcome::Done;
+    if (!ComebackPanel::offered || !std::exchange(ComebackPanel::tanchureturn, false)) return Outcome::NotYet;
+    if (!UnlockLevels::hasPassed(UnlockLevels::returnlevel) || !isDueToday(SaveKeys::RETURNTANCHU))
+        return Outcome::Done;
+    home().comeback().ComeBackOpen(-1);
+    return home().comeback().isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::bar() {

@@ -14,8 +14,8 @@ class DailyQueue : public Component {
 public:
     /// Tanchu: that offer has arrived and may pop up. Xianshi is the time-limited bag, yueka the month card.
     bool tanchuxianshi = false, tanchuyueka = false;
-    /// The same for the comeback, the bar, the theme rooms and the gourmet festival.
-    bool tanchureturn = false, tanchujiuba = false, tanchupintu = false, tanchumeishi = false;
+    /// The same for the bar, the theme rooms and the gourmet festival. The comeback's is `ComebackPanel::tanchureturn`.
+    bool tanchujiuba = false, tanchupintu = false, tanchumeishi = false;
     /// One of the two offers has popped up in this scene, so the other does not.
     bool is_TimelimitOrMonthcard_open = false;
 

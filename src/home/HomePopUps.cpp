@@ -6,6 +6,7 @@
 #include "core/timers/Func.h"
 #include "daily/DailyPanels.h"
 #include "daily/achievements/AchievementsPanel.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
@@ -50,10 +51,10 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.settings().isOpen() ||
-           scene.refill().isRefillShow || scene.popUp().isPopup || scene.social().showsAnything() ||
-           inScene<InvitationPanel>().isOpen() || accountDialogShows() || scene.cash().isOpen() ||
-           inScene<LevelBrowser>().isOpen();
+    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
+           scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
+           scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
+           scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -85,6 +86,7 @@ void CameraMovement::CloseUI() {
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
+    if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;
     if (settings().isOpen()) settings().SettingHide();

@@ -116,7 +116,7 @@ void DataBaseLoad::onUpdate() {
 void DataBaseLoad::finishLoading() {
     IsLoaded = true;
     TaikingDataCtrl::GuideInfo("游戏启动");
-    if (!logs::guarded("the launch's tables", loadLaunchTables)) {
+    if (!loadTablesOrFallBack()) {
         update_->LoadText->text = "游戏资源已损坏，请重新安装";
         return;
     }
@@ -131,6 +131,21 @@ void DataBaseLoad::finishLoading() {
     else
         login().offer();
     Filedsp->object().parent()->setActive(false);
+}
+
+bool DataBaseLoad::loadTablesOrFallBack() {
+    try {
+        loadLaunchTables();
+        return true;
+    } catch (const std::exception& failure) {
+        // An installed release that does not load would end every later launch here.
+        if (!update_->fallBackToPackaged()) {
+            logs::error("the launch's tables: {}", failure.what());
+            return false;
+        }
+        logs::warn("the installed content does not load ({}), so the packaged content is played", failure.what());
+    }
+    return logs::guarded("the launch's tables", loadLaunchTables);
 }
 
 bool DataBaseLoad::isPayChannel() {

@@ -178,6 +178,8 @@ public:
 
 private:
     void finishLoading();
+    /// The launch's tables from the installed content, or else from the packaged content.
+    bool loadTablesOrFallBack();
 
     Ref<ContentUpdate> update_;
 };

@@ -25,6 +25,14 @@ struct DailyRun {
         if (PlayerUtils::Load().Unlocklevel < level) storePlayerAt(level, tasks);
         enterHome(game);
         game.wait(1);
+        dismissPopUps();
+    }
+
+    /// The day's first pop-ups, which come before these features.
+    void dismissPopUps() {
+        for (const char* close : {"SignInObj//Draw", "getProp//Take", "chouJiangPanel/Close"}) {
+            if (game.isShown(close)) game.run(std::string("tap ") + close + "\nwait 1.5");
+        }
     }
 
     static constexpr int level = 25, tasks = 18;

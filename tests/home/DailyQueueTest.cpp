@@ -1,3 +1,4 @@
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/storage/Prefs.h"
 #include "home/DailyQueue.h"
 #include "home/HomeFixture.h"
@@ -10,7 +11,8 @@ TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
     prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
     enter();
     home().dailyQueue().tanchuxianshi = home().dailyQueue().tanchuyueka = false;
-    bool& waiting = home().dailyQueue().tanchureturn;
+    ComebackPanel::offered = true;
+    bool& waiting = ComebackPanel::tanchureturn;
     waiting = true;
     prefs::setInt(SaveKeys::DENGLU_COUNT, 2);
     game.step(2);
@@ -31,6 +33,7 @@ TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
 }
 
 TEST_F(DailyQueueTest, TheBagOpensOnceADayPastLevel15AndNeverOverAPanel) {
+    prefs::setInt(SaveKeys::RETURNTANCHU, 2);  // The comeback, which comes before it, has had its turn today.
     for (const int level : {15, 16}) {
         prefs::setInt(SaveKeys::DENGLU_COUNT, -1);
         player.Unlocklevel = level;

@@ -24,11 +24,21 @@ protected:
     std::string versionPlus(int minor, int patch) const {
         return Version{packaged.version.major, packaged.version.minor + minor, packaged.version.patch + patch}.text();
     }
+    /// The packaged edition of a bundle with the text "news" added, which names the bundle.
+    static std::string newsIn(const std::string& name) {
+        Bundle::Texts texts{{"news", name}};
+        if (const ContentBundle* bundle = ContentBundle::find(name)) {
+            const Bundle shipped = Bundle::open(bundle->packagedFile());
+            for (const std::string& text : shipped.names()) texts[text] = shipped.text(text);
+        }
+        return Bundle::encode(texts);
+    }
     /// Publishes new editions of these bundles and of no others, each holding the text "news".
-    void publish(const std::string& version, const std::vector<std::string>& changed = {}) {
+    void publish(const std::string& version, const std::vector<std::string>& changed = {},
+                 const std::map<std::string, std::string>& editions = {}) {
         auto digests = packaged.digests;
         for (const std::string& name : changed) {
-            files::write(published / name, Bundle::encode({{"news", name}}));
+            files::write(published / name, editions.contains(name) ? editions.at(name) : newsIn(name));
             digests[name] = toUpper(crypto::md5Hex(files::read(published / name)));
         }
         std::string text = fmt::format(R"(<Ver version="{}">)", version);
@@ -94,6 +104,27 @@ TEST_F(Update, APatchWithOneBadFileIsRefusedWhole) {
         fault();
         launch();
         EXPECT_EQ(playing(), shipped);
+    }
+}
+
+TEST_F(Update, AReleaseThatWouldNotLoadIsNotInstalledAndLeavesNothingBehind) {
+    Bundle::Texts levels;
+    const Bundle shippedLevels = Bundle::open(ContentBundle::find("map")->packagedFile());
+    for (const std::string& name : shippedLevels.names()) levels[name] = shippedLevels.text(name);
+    levels.begin()->second = "garbage";
+    const std::map<std::string, std::string> editions[] = {
+        {{"configuration", Bundle::encode({{"news", "no tables"}})}},
+        {{"map", Bundle::encode(levels)}},
+    };
+    configure(fmt::format(R"("onlineversion": "{}")", versionPlus(0, 1)));
+    for (const auto& edition : editions) {
+        publish(versionPlus(0, 1), {edition.begin()->first}, edition);
+        launch();
+        EXPECT_EQ(playing(), shipped) << edition.begin()->first;
+        http::setOffline(true);
+        launch();
+        EXPECT_FALSE(fs::exists(installedContent::downloadFolder() / edition.begin()->first));
+        http::setOffline(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
@@ -84,6 +85,25 @@ TEST(Launch, SaysSoWhenNoConfigurationCanBeRead) {
     Driver game({.failOnErrors = false});
     game.run("until LoadText = 游戏资源已损坏，请重新安装\nwait 3\nexpect not StartButton");
     EXPECT_THAT(log.errors, Contains(HasSubstr("configuration")));
+}
+
+TEST(Launch, GoesBackToThePackagedContentWhenTheInstalledDoesNotLoad) {
+    Driver game;
+    game.run("until StartButton");
+    // A later release that installed, as a sound bundle, but whose tables are gone.
+    const auto installed = dataFolder::path() / "Configuration/configuration";
+    const auto versions = dataFolder::path() / "Version/VersionXml.xml";
+    files::write(installed, Bundle::encode({{"news", "no tables"}}));
+    const std::string version = prefs::getString("Version");
+    files::write(versions, replace(files::read(versions), "version=\"" + version + "\"", "version=\"99.0.0\""));
+
+    const ExpectedErrors log;
+    Settings::offline = true;
+    relaunch(game);
+    game.run("until StartButton\nhome\nlevel 4");
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("the installed content does not load")));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_TRUE(Bundle::open(installed).findText("TaskAnalysis")) << "the packaged content is installed again";
 }
 
 TEST(Launch, HoldsPaidGoodsForTheHomeScene) {

@@ -21,8 +21,9 @@ namespace {
 
 class Offers : public testing::Test, protected StoreRun {
 protected:
-    /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card.
-    Offers() : StoreRun(R"({"activities": {"centre": []}})") {}
+    /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card, and
+    /// without the comeback, whose icon joins the column too.
+    Offers() : StoreRun(R"({"activities": {"centre": []}, "comeback": null})") {}
 
     void runOutOfSteps() {
         game.run("steps 1");
@@ -135,6 +136,7 @@ TEST_F(Offers, ACardConfirmedInALevelWithAnotherOrderGrantsThatOrderToo) {
 TEST_F(Offers, TheTimeLimitedBagPopsUpOnceAndGoesForGoodWhenBought) {
     game.run("expect not guanggao\ntap LibaoIcon/jiantou\nexpect guanggao\ntap LibaoIcon/jiantou\nexpect not guanggao");
     prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
+    prefs::setInt(SaveKeys::RETURNTANCHU, 2);     // So has the comeback.
     prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
     game.run("until XianShi\nwait 1\nexpect XianShi//XianJia = ¥12\nexpect ZhengPin/4/Text = 2小时");
     EXPECT_TRUE(home().TanChuangCunZai);

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Pending.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -42,7 +43,7 @@ bool PreLevelBooster::buy(int cost, int count) const {
     player.soap -= cost;
     boosterStock::permanent(player, kind) += count;
     sounds().BuyProp01();
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, cost)
+    ComebackPanel::ChangeReturnMissionState(4, cost);
     TaikingDataCtrl::GoldCost(name, count);
     PlayerUtils::playerSave(player);
     return true;

@@ -12,8 +12,9 @@ namespace {
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-/// Bundles are downloaded, so a small file must not be able to claim all memory.
-constexpr zip_uint64_t largestBundle = 64 << 20;
+/// Bundles are downloaded, so a small file must not be able to claim all memory, nor time.
+constexpr zip_uint64_t largestBundle = 16 << 20;
+constexpr zip_int64_t mostEntries = 20000;
 
 /// Null if the source is no archive.
 Archive openArchive(const Source& source, int flags) {
@@ -58,9 +59,11 @@ Bundle Bundle::open(const std::filesystem::path& file) {
     const Archive archive = openArchive(source, ZIP_RDONLY);
     if (!archive || bytes.empty()) fail("{} is not a bundle", file.string());
 
+    const zip_int64_t entries = zip_get_num_entries(archive.get(), 0);
+    if (entries > mostEntries) fail("the bundle {} has {} entries, more than {}", file.string(), entries, mostEntries);
     Texts texts;
     zip_uint64_t room = largestBundle;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
+    for (zip_int64_t i = 0; i < entries; ++i) {
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), i, 0, &entry) != 0 || entry.size > room ||
             !readEntry(archive.get(), entry, texts[entry.name]))

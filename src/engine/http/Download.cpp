@@ -22,8 +22,13 @@ constexpr int partOfFileStatus = 206;
 
 class Download::Worker : public Transfer {
 public:
-    Worker(const std::string& address, fs::path file, Callback callback, std::chrono::milliseconds silence)
-        : Transfer(address), file_(std::move(file)), callback_(std::move(callback)), silence_(silence) {}
+    Worker(const std::string& address, fs::path file, Callback callback, std::chrono::milliseconds silence,
+           std::int64_t mostBytes)
+        : Transfer(address),
+          file_(std::move(file)),
+          callback_(std::move(callback)),
+          silence_(silence),
+          mostBytes_(mostBytes) {}
     ~Worker() override {
         stopping = true;
         if (thread_.joinable()) thread_.join();
@@ -54,9 +59,14 @@ private:
     void fetch() {
         fs::create_directories(file_.parent_path());
         length_ = askLength();
+        if (length_ > mostBytes_) fail("the server names {} bytes, more than the {} it may send", length_, mostBytes_);
         written_ = fs::exists(file_) ? static_cast<std::int64_t>(fs::file_size(file_)) : 0;
         // A longer file is some other file.
         if (written_ > length_) written_ = 0;
+        std::error_code problem;
+        const fs::space_info room = fs::space(file_.parent_path(), problem);
+        if (!problem && static_cast<std::uintmax_t>(length_ - written_) > room.available)
+            fail("the disk has no room for the {} bytes of {}", length_ - written_, file_.filename().string());
         openFile();
         if (written_ < length_) fetchRest();
         output_.close();
@@ -123,6 +133,7 @@ private:
     const fs::path file_;
     Callback callback_;
     const std::chrono::milliseconds silence_;
+    const std::int64_t mostBytes_;
     std::thread thread_;
     std::atomic<bool> ended_ = false;
 
@@ -133,8 +144,9 @@ private:
     Clock::time_point lastData_;
 };
 
-Download::Download(const std::string& url, const fs::path& file, Callback callback, std::chrono::milliseconds silence)
-    : worker_(std::make_shared<Worker>(url, file, std::move(callback), silence)) {
+Download::Download(const std::string& url, const fs::path& file, Callback callback, std::chrono::milliseconds silence,
+                   std::int64_t mostBytes)
+    : worker_(std::make_shared<Worker>(url, file, std::move(callback), silence, mostBytes)) {
     enqueue(worker_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,9 +16,10 @@ public:
     /// after a failure the file keeps what came.
     using Callback = std::function<void(const std::string& error)>;
 
-    /// Fails when no data comes for `silence`.
+    /// Fails when no data comes for `silence`, and before writing anything when the server names a length above
+    /// `mostBytes` or more than the disk has room for.
     Download(const std::string& url, const std::filesystem::path& file, Callback callback,
-             std::chrono::milliseconds silence = std::chrono::seconds(8));
+             std::chrono::milliseconds silence = std::chrono::seconds(8), std::int64_t mostBytes = 64 << 20);
 
     /// 0 to 100.
     float percent() const;

@@ -4,6 +4,7 @@
 #include "core/buttons/PriceColour.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -108,7 +109,7 @@ void EnergyRefill::BuyFullHeart() {
     player.soap -= cost;
     Energy::grant(player.energy_limit);
     sounds().BuyProp01();
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, cost)
+    ComebackPanel::ChangeReturnMissionState(4, cost);
     TaikingDataCtrl::GoldCost("购买体力", atHome() ? cost : points);
     if (atHome()) {
         home().showCounts();

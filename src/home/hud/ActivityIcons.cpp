@@ -1,5 +1,6 @@
 #include "home/hud/ActivityIcons.h"
 
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
@@ -73,7 +74,7 @@ void ActivityIcons::ShowHuoDongIcon() {
         if (UnlockLevels::hasPassed(icon.gate) && isListed(icon)) HuoDongIconOpen(icon.name);
     CheckHuoDongIconHide();
     if (Protocal::Is_jifen) CashStore::showPointsIcon();
-    PENDING("CameraMovement.ComeBackOpen");  // behind the gift column's "return", when there is a comeback
+    home().comeback().showIcon();
 }
 
 void ActivityIcons::HuoDongIconOpen(std::string_view activityname) {

@@ -133,7 +133,7 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
         ++DataLoader::player.Achievement;
         RewardPopup::give(va, RewardSource::MailOrAchievement);
         UploadJieSuoShouCai(roomId, firstTier);
-        if (atHome()) home().achievements().CheckStarState();
+        if (atHome() && CameraMovement::mcamera) home().achievements().CheckStarState();
     });
 }
 

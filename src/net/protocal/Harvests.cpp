@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -23,14 +24,8 @@ enum class HarvestStep { Fetch = 1, Collect, Start, StartMany, Check, CollectNow
 /// The rooms whose request has not been answered yet.
 List<int> roomsInFlight;
 
-bool atHome() {
-    return scenes::current() == "MapScene";
-}
-
 void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {
-    http::Form form = {{"Token", token()}, {"datatype", static_cast<int>(step)}};
-    for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
-    requestOrNull(URL_SHOUCAI, form, std::move(handler));
+    postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler));
 }
 
 /// Sends for one room only if nothing else is in flight for it, and frees it on every outcome.
@@ -51,11 +46,11 @@ bool takeList(const Json& kv) {
 }
 
 void rebuildPanel() {
-    if (atHome()) home().achievements().ShowChengJiuOpen();
+    if (isAtHome()) home().achievements().ShowChengJiuOpen();
 }
 
 void notice(AchievementsPanel::Notice which) {
-    if (atHome()) home().achievements().TryChangeTime(which);
+    if (isAtHome()) home().achievements().TryChangeTime(which);
 }
 
 /// The reply to a collection: the reward is granted and saved with the new list, wherever the player is.
@@ -66,7 +61,7 @@ void collected(HarvestClaim claim, const Json& kv) {
     const std::string reward = claim.doubled ? doubledReward(GetString("Reward", kv)) : GetString("Reward", kv);
     Rewards::GrantServerProps(reward);
     Rewards::save();
-    if (!atHome()) return;
+    if (!isAtHome()) return;
     home().achievements().CheckStarState();
     home().achievements().ShowChengJiuOpen();
     if (!reward.empty()) RewardFlight::GetRewardAni(reward);
@@ -134,7 +129,7 @@ bool UploadCheckShouCai(HarvestClaim claim, std::function<void()> allowed) {
     return postForRoom(HarvestStep::Check, claim, [allowed](const Json& kv) {
         if (!kv.isObject()) return;
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return notice(AchievementsPanel::Notice::LocalTime);
-        if (atHome()) allowed();
+        if (isAtHome()) allowed();
     });
 }
 

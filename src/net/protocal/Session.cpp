@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/Comeback.h"
 #include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
@@ -36,7 +37,7 @@ void sendFirstRequests() {
     DataBaseLoad::Islogin = true;
     GetStoreGoods();
     GetShouCaiDate();
-    PENDING("Protocal.GetActivityReturn");
+    GetActivityReturn();
 }
 
 void openSession(const std::string& strToken, const std::string& iClientId, bool isNew) {

@@ -64,7 +64,10 @@ void ContentUpdate::ResourceVersionCompareToBD() {
     current_ = this;
     stage_ = Stage::AskingServer;
     Done = DataBaseLoad::num = 0;
+    playsPackaged_ = false;
     DataBaseLoad::is_version = false;
+    // A launch that ended during a patch, or one that failed, leaves bundles behind; the package may go on.
+    HttpDownLoad::RemoveLeftovers(installedContent::downloadFolder());
     const bool installed = attempt(installedContent::seed);
     attempt([this] { showVersion(); });
     DataBaseLoad::jindu = seeded;
@@ -154,11 +157,18 @@ void ContentUpdate::SetValueAB() {
     stage_ = Stage::Ready;
     Done = bundleCount;
     if (!attempt(loadInstalledBundles)) {
-        attempt(installedContent::installPackaged);
-        loadPackagedBundles();
+        fallBackToPackaged();
         if (!DataBaseLoad::configurationAB) LoadText->text = "游戏资源已损坏，请重新安装";
     }
     if (attempt([this] { showVersion(); })) prefs::setString("Version", VersionString);
+}
+
+bool ContentUpdate::fallBackToPackaged() {
+    if (std::exchange(playsPackaged_, true)) return false;
+    attempt(installedContent::installPackaged);
+    loadPackagedBundles();
+    if (attempt([this] { showVersion(); })) prefs::setString("Version", VersionString);
+    return static_cast<bool>(DataBaseLoad::configurationAB);
 }
 
 void ContentUpdate::showVersion() {

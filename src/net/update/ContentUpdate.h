@@ -37,6 +37,9 @@ public:
 
     /// Goes on with the content that is there, and asks for that game server.
     void keepContent(ServerType server);
+    /// After the installed content has failed to load: installs the packaged content again and loads its bundles.
+    /// False when the packaged content is what failed.
+    bool fallBackToPackaged();
 
 private:
     enum class Stage { Idle, AskingServer, OfferingPackage, Patching, Ready };
@@ -51,6 +54,7 @@ private:
 
     static inline Ref<ContentUpdate> current_;
     Stage stage_ = Stage::Idle;
+    bool playsPackaged_ = false;
     VersionFile published_;
     Version online_;
     List<const ContentBundle*> awaited_;

@@ -29,18 +29,28 @@ void raiseFlag(const std::string& name) {
 void Download(const std::string& _url, const std::filesystem::path& _fileDirectory, bool isre,
               std::function<void()> onFailure) {
     const std::string name = _url.substr(_url.rfind('/') + 1);
-    const auto onEnd = [_url, name, onFailure](const std::string& error) {
+    const bool namesAFile = !name.empty() && name != "." && name != ".." && name.find('\0') == std::string::npos;
+    const std::filesystem::path file = _fileDirectory / name;
+    const auto onEnd = [_url, name, file, isre, namesAFile, onFailure](const std::string& error) {
         if (error.empty()) return raiseFlag(name);
         logs::warn("the download of {} failed: {}", _url, error);
+        std::error_code ignored;
+        if (isre && namesAFile) std::filesystem::remove(file, ignored);
         onFailure();
     };
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string::npos)
-        return frame::post([onEnd] { onEnd("it names no file"); });
+    if (!namesAFile) return frame::post([onEnd] { onEnd("it names no file"); });
 
     std::error_code problem;
     if (isre) std::filesystem::remove(_fileDirectory / name, problem);
     if (problem) return frame::post([onEnd, problem] { onEnd(problem.message()); });
-    downloads.add(http::Download(_url, _fileDirectory / name, onEnd));
+    downloads.add(http::Download(_url, file, onEnd, std::chrono::seconds(8), isre ? largestBundle : largestPackage));
+}
+
+void RemoveLeftovers(const std::filesystem::path& _fileDirectory) {
+    std::error_code ignored;
+    for (const ContentBundle& bundle : ContentBundle::all())
+        std::filesystem::remove(_fileDirectory / bundle.name, ignored);
+    std::filesystem::remove(_fileDirectory / content::versionFile, ignored);
 }
 
 void GetLength(const std::string& _fileUrl, std::function<void(std::int64_t)> callback) {

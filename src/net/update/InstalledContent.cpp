@@ -1,5 +1,10 @@
 #include "net/update/InstalledContent.h"
 
+#include <map>
+#include <utility>
+
+#include "board/level/LevelFile.h"
+#include "core/tables/GameTables.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
@@ -63,6 +68,31 @@ bool isUpToDate() {
                                                   : installed->version > packaged.version;
 }
 
+/// Reads a release as the launch and the levels will: every table, and every level file that the tables name.
+/// A digest only says that the server sent what it meant to; this says that the game can play it.
+void checkItLoads(const std::map<std::string, Bundle>& opened) {
+    const auto bundleNamed = [&](const std::string& name) {
+        const auto found = opened.find(name);
+        return found != opened.end() ? found->second : Bundle::open(ContentBundle::find(name)->installedFile());
+    };
+    const Bundle inUse = std::exchange(GameTables::configurationAB, bundleNamed("configuration"));
+    try {
+        GameTables::loadLaunchTables();
+        GameTables::loadHomeTables();
+        const std::pair<const char*, const LevelSet*> sets[] = {{"map", &GameTables::MyData},
+                                                                {"jiubamaps", &GameTables::MyJiubaMap},
+                                                                {"pintumaps", &GameTables::MyPintuMap}};
+        for (const auto& [name, levels] : sets) {
+            if (!opened.contains(name)) continue;
+            for (const auto& level : *levels) LevelFile::read(opened.at(name), level->Name);
+        }
+    } catch (const std::exception& failure) {
+        GameTables::configurationAB = inUse;
+        fail("the release does not load: {}", failure.what());
+    }
+    GameTables::configurationAB = inUse;
+}
+
 }  // namespace
 
 fs::path downloadFolder() {
@@ -99,11 +129,13 @@ List<const ContentBundle*> changedIn(const VersionFile& published) {
 
 void installPatch(const VersionFile& published, Version version) {
     const List<const ContentBundle*> changed = changedIn(published);
+    std::map<std::string, Bundle> opened;
     for (const ContentBundle* bundle : changed) {
         if (toUpper(crypto::md5Hex(files::read(bundle->downloadedFile()))) != published.digestOf(bundle->name))
             fail("the downloaded bundle {} does not match its digest", bundle->name);
-        Bundle::open(bundle->downloadedFile());
+        opened[bundle->name] = Bundle::open(bundle->downloadedFile());
     }
+    if (!changed.empty()) checkItLoads(opened);
     for (const ContentBundle* bundle : changed) fs::rename(bundle->downloadedFile(), bundle->installedFile());
     files::write(installedVersionPath(), replace(published.text, published.version.text(), version.text()));
 }

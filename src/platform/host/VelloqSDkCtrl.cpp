@@ -2,15 +2,12 @@
 
 #include <map>
 
-#include "core/DataLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
-#include "net/Settings.h"
 #include "net/protocal/PointsMall.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
-#include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/Host.h"
 
@@ -152,19 +149,6 @@ void ShareText(Words msg, int flag) {
 void ShareImage(Words msg, int flag) {
     reportShare();
     call("shareImage", {msg, flag});
-}
-
-SharedPage playerPage(std::string title, std::string description, int flag) {
-    const Player& player = DataLoader::player;
-    return {.url = Settings::shareHost + "/html/share/",
-            .msg = "icon",
-            .title = std::move(title),
-            .description = std::move(description),
-            .flag = flag,
-            .pass_num = player.Unlocklevel,
-            .head_id = player.Head,
-            .u_name = player.PlayerName,
-            .u_id = DataBaseLoad::iClientId};
 }
 
 void ShareWebPage(const SharedPage& page) {

@@ -59,8 +59,6 @@ struct SharedPage {
 void ShareText(Words msg, int flag);
 void ShareImage(Words msg, int flag);
 void ShareWebPage(const SharedPage& page);
-/// The maker's share page as this player, the sharer, sends it.
-SharedPage playerPage(std::string title, std::string description, int flag);
 /// Laxin: an invitation.
 void ShareWebPageLaxin(const SharedPage& page, Words unionid);
 /// Joins a QQ group.

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
@@ -37,7 +38,7 @@ void payMainLevel(Player& player, const Plat& level) {
     ++player.star;
     NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);
     DailyTaskCounts::CheckDailyTask(1, 1);
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (1, 1)
+    ComebackPanel::ChangeReturnMissionState(1, 1);
     if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 

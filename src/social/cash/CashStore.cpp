@@ -8,16 +8,17 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "levelmap/Map.h"
+#include "net/Settings.h"
 #include "net/protocal/PointsMall.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/cash/CashRecords.h"
 #include "social/cash/MoneyText.h"
+#include "social/friends/SharePages.h"
 #include "story/tasks/TaskPanel.h"
 
 COMPONENT(CashStore) {
@@ -56,8 +57,8 @@ void tapPlayButton() {
 
 void shareGame() {
     constexpr int toMoments = 1;
-    if (const std::optional<ShareLine> line = ShareLines::pickFrom("JiubaShare"))
-        VelloqSDkCtrl::ShareWebPage(VelloqSDkCtrl::playerPage(line->title, line->description, toMoments));
+    if (const auto page = playerSharePage("JiubaShare", Settings::shareHost + "/html/share/", toMoments))
+        VelloqSDkCtrl::ShareWebPage(*page);
 }
 
 }  // namespace

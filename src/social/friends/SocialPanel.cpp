@@ -4,6 +4,7 @@
 #include "core/buttons/Rebind.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "levelmap/LevelPopUp.h"
@@ -21,6 +21,7 @@
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/friends/FindPlayer.h"
+#include "social/friends/SharePages.h"
 #include "story/tasks/TaskPanel.h"
 
 COMPONENT(SocialPanel) {
@@ -56,8 +57,8 @@ void showCount(const Ref<Object>& dot, int count) {
 }
 
 void share(int flag) {
-    if (const auto line = ShareLines::pickFrom(shareTexts))
-        VelloqSDkCtrl::ShareWebPage(VelloqSDkCtrl::playerPage(line->title, line->description, flag));
+    if (const auto page = playerSharePage(shareTexts, Settings::shareHost + "/html/share/", flag))
+        VelloqSDkCtrl::ShareWebPage(*page);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void SocialPanel::SocialBtnOpen() {
         landOnFriendList();
     }
     if (isGoToReturnRenWu) {
-        PENDING("CameraMovement.ComeBackClose");
+        camera.comeback().ComeBackClose();
         landOnFriendList();
     }
     TimeMgr::Wait(delay, [self = Ref(this)] {

@@ -29,7 +29,8 @@ public:
     Ref<Text> FirendNum;
     Ref<Object> FirendMessageHongDian, SystemMessageHongDian;
 
-    /// The parts found by name when the panel opens.
+    /// The parts found by name when the panel opens. `SystemMailContent` is tab 3's page, which the mailbox fills: its
+    /// list goes under it, and `showTab(Mail)` is where the mailbox is asked to show (`ShowYoujian`).
     Ref<Object> AddFriendContent, FriendListContent, FriendMessageContent, SystemMailContent, WantHeart, QiQiu,
         greenback, Akeytoget, Akeytoagree;
     Ref<Button> friendlist, friendmessage;

@@ -13,13 +13,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/records/ActivityRecords.h"
-#include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
 #include "net/Settings.h"
 #include "net/protocal/Invitations.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/friends/Avatars.h"
+#include "social/friends/SharePages.h"
 #include "store/rewards/RewardPictures.h"
 
 COMPONENT(InvitationPanel) {
@@ -217,19 +217,8 @@ void InvitationPanel::share(int flag, const char* logLine) {
     home().ClickSound();
     Func::PlayAnim(laXinPanel->at(flag == 0 ? "haoyou" : "pengyouquan"), "Button5-11");
     logs::info("{}", logLine);
-    const auto line = ShareLines::pickFrom(shareTexts);
-    if (!line) return;
-    const Player& player = DataLoader::player;
-    VelloqSDkCtrl::ShareWebPageLaxin({.url = Settings::eventHost + "/invite",
-                                      .msg = "icon",
-                                      .title = line->title,
-                                      .description = line->description,
-                                      .flag = flag,
-                                      .pass_num = player.Unlocklevel,
-                                      .head_id = player.Head,
-                                      .u_name = player.PlayerName,
-                                      .u_id = DataBaseLoad::iClientId},
-                                     DataBaseLoad::WeiXinCode);
+    if (const auto page = playerSharePage(shareTexts, Settings::eventHost + "/invite", flag))
+        VelloqSDkCtrl::ShareWebPageLaxin(*page, DataBaseLoad::WeiXinCode);
 }
 
 void InvitationPanel::LaXinHaoYou() {

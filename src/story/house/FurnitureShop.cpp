@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -88,7 +89,7 @@ void FurnitureShop::buy() {
     if (costsStars(row))
         TaikingDataCtrl::StarCost("购买主题房间家具");
     else
-        PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, row.costnum)
+        ComebackPanel::ChangeReturnMissionState(4, row.costnum);
     DataLoader::player.FurnitureGet.add(id);
     story::saveEverywhere();
     home().showCounts();

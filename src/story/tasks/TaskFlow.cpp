@@ -1,6 +1,7 @@
 #include "story/tasks/TaskFlow.h"
 
 #include "core/sound/SoundController.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -87,7 +88,7 @@ void TaskFlow::choose(int id) {
 Routine TaskFlow::pay() {
     co_await waitSeconds(starFlightSeconds);
     home().taskPanel().showPayment(curMissionId);
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (3, 1)
+    ComebackPanel::ChangeReturnMissionState(3, 1);
     Protocal::reportJifenMission(2);
     co_await waitSeconds(paidSeconds);
     home().taskPanel().animation().MissionUiGoOn();

@@ -95,6 +95,18 @@ TEST(Http, ADownloadSucceedsOnlyWithTheWholeFile) {
     }
 }
 
+TEST(Http, ADownloadLongerThanItMayBeIsRefusedBeforeAByteIsWritten) {
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 10737418240\r\n\r\n";
+    const OddServer server([&](const std::string& request) { return request[0] == 'H' ? head : OddServer::ok("x"); });
+    const auto file = dataFolder::path() / "bundle";
+    std::string error = "never ended";
+    http::Download(server.url(), file, [&](const std::string& given) { error = given; });
+    while (!http::isIdle()) http::pump();
+    EXPECT_THAT(error, HasSubstr("more than"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(server.requests().size(), 1u) << "nothing but the question of its length";
+}
+
 TEST(Json, KeepsTypesApartAndToleratesWhatIsMissing) {
     const Json value = Json::parse(R"({"i": 4294967297, "d": 6.0, "t": "6", "n": null, "list": [{"k": true}]})");
     EXPECT_EQ(value["i"].integer(), 4294967297);

@@ -99,6 +99,17 @@ TEST_F(Pack, ADamagedBundleIsRefusedRatherThanMisread) {
     }
 }
 
+TEST_F(Pack, ABundleOfTooManyEntriesIsRefused) {
+    Bundle::Texts texts;
+    for (int i = 0; i <= 20000; ++i) texts[std::to_string(i)] = "";
+    const auto file = scratch.path / "bundle";
+    files::write(file, Bundle::encode(texts));
+    EXPECT_THROW(Bundle::open(file), Error);
+    texts.erase("0");
+    files::write(file, Bundle::encode(texts));
+    EXPECT_EQ(Bundle::open(file).names().size(), 20000);
+}
+
 using Texts = ContentFolder;
 
 TEST_F(Texts, AreFoundByPathInAnyLetterCase) {

@@ -1,0 +1,117 @@
+#include "net/protocal/Comeback.h"
+
+#include <algorithm>
+
+#include "daily/comeback/ComebackPanel.h"
+#include "engine/base/Log.h"
+#include "engine/http/Json.h"
+#include "engine/scene/Scenes.h"
+#include "events/records/ActivityRecords.h"
+#include "home/CameraMovement.h"
+#include "home/DailyQueue.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/Steps.h"
+#include "store/rewards/RewardFlight.h"
+#include "store/rewards/Rewards.h"
+
+namespace Protocal {
+namespace {
+
+enum class ComebackStep { Fetch = 1, SignIn, Progress, TaskReward };
+
+/// The day and the tasks whose claim has not been answered yet.
+bool signInFlight = false;
+List<int> tasksInFlight;
+
+void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {
+    postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler));
+}
+
+/// Grants what a claim's reply carries and saves it with the record, wherever the player is.
+void grant(const std::string& prop) {
+    Rewards::GrantServerProps(prop);
+    Rewards::save();
+    if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
+}
+
+}  // namespace
+
+bool readComeback(const Json& kv, HuiGuiActivity& record, bool& offered) {
+    offered = false;
+    const Json& data = kv["Data"];
+    if (!data.isArray() || data.items().empty()) return true;
+    const Json& first = data[0];
+    const auto endTime = replyDate(first, "endtime", "actreturn"), signTime = replyDate(first, "signtime", "actreturn");
+    if (!endTime || !signTime) return false;
+    record.endTime = *endTime;
+    record.SignTime = *signTime;
+    record.SignCount = GetInt("date", first);
+    record.SignIndex = GetInt("signdays", first);
+    if (!kv["Signreward"].isArray() || !kv["Mission"].isArray()) return true;
+
+    List<const Json*> days;
+    for (const Json& day : kv["Signreward"].items()) days.add(&day);
+    days.sort([](const Json* a, const Json* b) { return GetInt("sort", *a) < GetInt("sort", *b); });
+    for (const Json* day : days) record.returnSignList.add({GetInt("id", *day), GetString("prop_data", *day)});
+    for (const Json& task : kv["Mission"].items())
+        record.returnMissionsList.add({GetInt("id", task), GetInt("type", task), GetString("info", task),
+                                       GetInt("count", task), GetInt("jindu", task), GetInt("is_get", task),
+                                       GetString("prop_data", task)});
+    offered = true;
+    return true;
+}
+
+void GetActivityReturn() {
+    post(ComebackStep::Fetch, {}, [](const Json& kv) {
+        if (!succeeded(kv)) return;
+        HuiGuiActivity record;
+        bool offered = false;
+        if (!readComeback(kv, record, offered)) return;
+        ActivityStatics::_huiGuiActivity = std::move(record);
+        ComebackPanel::offered = offered;
+        ComebackPanel::tanchureturn = offered;
+        if (offered && isAtHome()) home().comeback().showIcon();
+    });
+}
+
+bool UploadReturnSign(int id, int SignDay, std::function<void()> claimed) {
+    if (std::exchange(signInFlight, true)) return false;
+    post(ComebackStep::SignIn, {{"rewardid", id}, {"day", SignDay}}, [SignDay, claimed](const Json& kv) {
+        signInFlight = false;
+        auto& record = ActivityStatics::_huiGuiActivity;
+        if (!succeeded(kv) || !record) return;
+        record->SignIndex = std::max(record->SignIndex, SignDay);
+        record->SignTime = wallclock::now();
+        grant(GetString("Prop", kv));
+        if (isAtHome()) claimed();
+    });
+    return true;
+}
+
+void UploadReturnMission(int id, int jindu) {
+    post(ComebackStep::Progress, {{"missionid", id}, {"jindu", jindu}}, [](const Json& kv) { succeeded(kv); });
+}
+
+bool GetActivityReturnReward(int id, std::function<void()> claimed) {
+    if (tasksInFlight.contains(id)) return false;
+    tasksInFlight.add(id);
+    post(ComebackStep::TaskReward, {{"missionid", id}}, [id, claimed](const Json& kv) {
+        tasksInFlight.remove(id);
+        auto& record = ActivityStatics::_huiGuiActivity;
+        if (!succeeded(kv)) return;
+        if (record) {
+            for (HuiGuiMission& task : record->returnMissionsList)
+                if (task.id == id) {
+                    task.isGet = 1;
+                    break;
+                }
+        }
+        const std::string prop = GetString("Prop", kv);
+        logs::info("comeback task {} gives {}", id, prop);
+        grant(prop);
+        if (isAtHome()) claimed();
+    });
+    return true;
+}
+
+}  // namespace Protocal
