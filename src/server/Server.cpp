@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,7 @@ namespace {
 constexpr std::size_t largestForm = 1 << 20;
 constexpr std::size_t fileBlock = 1 << 16;
 constexpr std::size_t workerThreads = 4;
+constexpr std::size_t mostRanges = 4;
 
 Json readData(const Options& options) {
     std::ifstream file(options.dataFile);
@@ -60,6 +62,16 @@ void sendFile(const std::filesystem::path& path, const httplib::Request& request
         return send(response, reply(Code::NoData));
     }
     const auto size = static_cast<ssize_t>(file_size(path));
+    // A few ranges that do not overlap: otherwise one small request could ask for the file many times over.
+    auto ranges = request.ranges;
+    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool overlaps = false;
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        overlaps |= ranges[i].first < 0 || ranges[i - 1].second < 0 || ranges[i].first <= ranges[i - 1].second;
+    if (ranges.size() > mostRanges || overlaps) {
+        response.status = 416;
+        return;
+    }
     for (const auto& [from, to] : request.ranges) {
         if (from < size && to < size) continue;
         response.status = 416;

@@ -182,6 +182,18 @@ TEST_F(Update, SilenceIsGivenUpOnAfterEightSecondsAndALateReplyStartsNoUpdate) {
     EXPECT_FALSE(fs::exists(installedContent::downloadFolder() / "VersionXml.xml"));
 }
 
+TEST_F(Update, AnUpdateThatNeverEndsIsGivenUpAfterAMinute) {
+    configure(fmt::format(R"("onlineversion": "{}")", versionPlus(0, 1)));
+    publish(versionPlus(0, 1), {"map"});
+    const http::HeldReplies dripping("files/map");
+    launch();
+    run(59);
+    EXPECT_EQ(playing(), "held");
+    run(2);
+    EXPECT_EQ(playing(), shipped);
+    EXPECT_EQ(textAt("Status"), "更新超时，正在离线进入游戏");
+}
+
 TEST_F(Update, AnOptionalPackageCanBeDeclinedAndAMandatoryOneQuits) {
     publish(versionPlus(1, 0));
     launch();

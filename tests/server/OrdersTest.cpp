@@ -51,6 +51,28 @@ TEST_F(Orders, AReceiptIsWorthItsOwnProductOnce) {
     for (const std::string other : {"p2", ""}) EXPECT_EQ(check(receipt, other)["PropData"].text(), "");
     EXPECT_EQ(errorOf(check("forged")), 3);
     EXPECT_EQ(errorOf(load(6, token)), 8);
+
+    // Another account that shows the same purchase is no holder: no goods, and not the buyer's order either.
+    const Json stranger = post("iospaycheck", {{"Token", login("mallory")}, {"receipt", receipt}, {"order", "p1"}});
+    EXPECT_EQ(stranger["PropData"].text(), "");
+    EXPECT_EQ(stranger["Transactionid"].text(), "");
+}
+
+TEST_F(Orders, ANewcomersPackComesOnceWhetherPaidByTheHostOrByReceipts) {
+    EXPECT_EQ(pay(begin(newbie)), 0);
+    const auto receipt = [&] { return post("standin/receipt", {{"product", "store.newbie"}})["Receipt"].printed(); };
+    EXPECT_EQ(errorOf(post("iospaycheck", {{"Token", token}, {"receipt", receipt()}, {"order", "p3"}})), 2);
+    const std::string other = login("carol");
+    EXPECT_EQ(errorOf(post("iospaycheck", {{"Token", other}, {"receipt", receipt()}, {"order", "p4"}})), 0);
+    EXPECT_EQ(errorOf(post("iospaycheck", {{"Token", other}, {"receipt", receipt()}, {"order", "p5"}})), 2);
+}
+
+TEST_F(Orders, UnpaidOrdersAndUnconfirmedAdvertsDoNotPileUp) {
+    for (int i = 0; i < 50; ++i) begin(coins);
+    for (int i = 0; i < 10; ++i) post("WatchAd", {{"Token", token}, {"datatype", 1}, {"adtype", 1}});
+    server::Database db(databaseFile);
+    EXPECT_EQ(db.query("SELECT id FROM orders WHERE state = 'unpaid'").size(), 20u);
+    EXPECT_EQ(db.query("SELECT id FROM adverts WHERE watched_on IS NULL").size(), 3u);
 }
 
 }  // namespace

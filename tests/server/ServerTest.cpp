@@ -139,8 +139,37 @@ TEST_F(StandInServer, FilesAreServedWithHeadAndRangeFromOneFolderOnly) {
     EXPECT_EQ(tail.status, 206);
     EXPECT_EQ(tail.body, "456789");
     EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", "bytes=10-"}})).status, 416);
+    EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", "bytes=0-1,4-5"}})).status, 206);
+    for (const char* ranges : {"bytes=0-9,0-9", "bytes=0-5,4-9", "bytes=0-0,1-1,2-2,3-3,4-4"})
+        EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", ranges}})).status, 416) << ranges;
     for (const char* name : {"..%2Fserver.db", "%2E%2E/server.db", "link", "missing", ""})
         EXPECT_EQ(await(http::get(base + name)).status, 404) << name;
+}
+
+TEST_F(StandInServer, WhatComesWithoutATokenIsBoundedAndOnlyForAccountsThereAre) {
+    const std::string id = post("login", {{"username", "player"}})["iClientId"].printed();
+    const auto record = [&](const std::string& data) {
+        return errorOf(post("sdk", {{"ProjectID", "p"},
+                                    {"ProjectTimeStamp", 1},
+                                    {"ProjectOS", "2000"},
+                                    {"ProjectChannel", "c"},
+                                    {"ProjectCategory", "04100"},
+                                    {"ProjectData", data}}));
+    };
+    EXPECT_EQ(record(std::string(5000, 'x')), 3);
+    EXPECT_EQ(record("fine"), 0);
+    const auto archive = [&](const std::string& account) {
+        return errorOf(post("savecoverdata", {{"username", account},
+                                              {"userdata", "x"},
+                                              {"acheivedata", 0},
+                                              {"dailytask", ""},
+                                              {"playername", "p"},
+                                              {"playericon", 0},
+                                              {"covertype", 1}}));
+    };
+    EXPECT_EQ(archive("999999"), 3);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(archive(id), 0);
+    EXPECT_EQ(server::Database(databaseFile).query("SELECT * FROM discarded_profiles").size(), 5u);
 }
 
 TEST_F(StandInServer, RefusesToStartWithoutItsDataOrItsPort) {

@@ -7,6 +7,7 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/VersionServer.h"
 #include "net/update/HttpDownLoad.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int seeded = 50, heldByPackage = 70, decided = 100;
 /// The value of `DataBaseLoad::num` when nothing is left to wait for.
 constexpr int nothingAwaited = 5;
+/// However slowly the server drips its answers, the launch goes on with the content it has after this.
+constexpr float updateDeadlineSeconds = 60;
 
 /// For what can go wrong through no fault of the game: a full disk, a bad download.
 template <class Step>
@@ -65,6 +68,7 @@ void ContentUpdate::ResourceVersionCompareToBD() {
     stage_ = Stage::AskingServer;
     Done = DataBaseLoad::num = 0;
     playsPackaged_ = false;
+    updateSeconds_ = 0;
     DataBaseLoad::is_version = false;
     // A launch that ended during a patch, or one that failed, leaves bundles behind; the package may go on.
     HttpDownLoad::RemoveLeftovers(installedContent::downloadFolder());
@@ -79,6 +83,11 @@ void ContentUpdate::ResourceVersionCompareToBD() {
 }
 
 void ContentUpdate::onUpdate() {
+    const bool updating = stage_ == Stage::AskingServer || stage_ == Stage::Patching;
+    if (updating && (updateSeconds_ += frame::deltaTime()) > updateDeadlineSeconds) {
+        logs::warn("the update has taken more than {} s", updateDeadlineSeconds);
+        return goOffline("更新超时，正在离线进入游戏");
+    }
     if (stage_ == Stage::AskingServer && std::exchange(DataBaseLoad::is_version, false) &&
         !attempt([this] { DownloadXml(); }))
         goOffline();

@@ -55,6 +55,8 @@ private:
     static inline Ref<ContentUpdate> current_;
     Stage stage_ = Stage::Idle;
     bool playsPackaged_ = false;
+    /// Since the update began; the choice of a package stops the count.
+    float updateSeconds_ = 0;
     VersionFile published_;
     Version online_;
     List<const ContentBundle*> awaited_;

@@ -159,16 +159,7 @@ void LevelFlow::replayLevel() {
     if (GameController::is_Bar) {
         PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its stage.
     } else if (GameController::is_Pintu) {
-        const MapInfo again{Timer::timer->replay().choice(),
-                            GameController::RuleName,
-                            GameController::SceneIndex,
-                            false,
-                            true,
-                            GameController::is_Paopao,
-                            true};
-        Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
-            if (self) self->entering_ = false;
-        });
+        replayJigsawLevel();
     } else if (Energy::canStartLevel()) {
         Energy::spendOnLevel();
         DailyTaskCounts::CheckDailyTask(2, 1);
@@ -179,7 +170,22 @@ void LevelFlow::replayLevel() {
     }
 }
 
+/// A jigsaw level costs a play, which the server grants; its refusal, or no answer, lets the player try again.
+void LevelFlow::replayJigsawLevel() {
+    const MapInfo again{Timer::timer->replay().choice(),
+                        GameController::RuleName,
+                        GameController::SceneIndex,
+                        false,
+                        true,
+                        GameController::is_Paopao,
+                        true};
+    Protocal::GoinActivityPintu(std::make_shared<Plat>(*PLayerInfo::MapPlayer), again, [self = Ref(this)] {
+        if (self) self->entering_ = false;
+    });
+}
+
 void LevelFlow::replayAfterAdvert() {
+    if (GameController::is_Pintu && !goneHome_ && !std::exchange(entering_, true)) return replayJigsawLevel();
     if (goneHome_ || !Energy::canStartLevel() || std::exchange(entering_, true)) return;
     NativeAd::NativeAdClose();
     Energy::spendOnLevel();

@@ -33,6 +33,7 @@ private:
     /// Runs `enter` once the button's press has been seen. Further taps are ignored until then.
     void enterAfterPress(void (LevelFlow::*enter)());
     void replayLevel();
+    void replayJigsawLevel();
     void enterNextLevel();
     Routine UpLevel();
 

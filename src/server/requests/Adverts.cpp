@@ -11,6 +11,9 @@ constexpr std::array typeKeys = {"guanggaoa",        "guanggaob",      "guanggao
                                  "guanggaof",        "ggdaoju",        "ggshuangbei", "ggtili",    "ggreplay",
                                  "ggchengjiudouble", "ggchengjiuliji", "ggzhuanpan"};
 
+/// Asks of one type that an account may have open.
+constexpr int mostOpenAsks = 3;
+
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS adverts (id INTEGER PRIMARY KEY, account INTEGER, type INTEGER, watched_on TEXT);
     CREATE INDEX IF NOT EXISTS adverts_by_account ON adverts (account, type, watched_on);
@@ -30,6 +33,11 @@ Json ask(const Request& request) {
     const auto type = request.number("adtype");
     const auto left = chancesLeft(request, type);
     if (left == 0) return reply(Code::NoChance, {{"Chance", 0}});
+    // Asks that were never confirmed do not pile up: a new one takes the place of the oldest beyond a few.
+    request.db.change(
+        "DELETE FROM adverts WHERE account = ?1 AND type = ?2 AND watched_on IS NULL AND id NOT IN "
+        "(SELECT id FROM adverts WHERE account = ?1 AND type = ?2 AND watched_on IS NULL ORDER BY id DESC LIMIT ?3)",
+        account, type, mostOpenAsks - 1);
     request.db.change("INSERT INTO adverts (account, type) VALUES (?, ?)", account, type);
     return success({{"Chance", left}});
 }

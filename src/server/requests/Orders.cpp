@@ -13,7 +13,14 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS receipt_holders (receipt TEXT PRIMARY KEY, purchase TEXT);
 )");
 
+/// Unpaid orders that an account may have at once; asking for more drops the oldest, which nobody will pay now.
+constexpr int mostUnpaidOrders = 20;
+
 std::string addOrder(const Request& request, std::int64_t account, const Json& offer) {
+    request.db.change(
+        "DELETE FROM orders WHERE account = ?1 AND state = 'unpaid' AND rowid NOT IN "
+        "(SELECT rowid FROM orders WHERE account = ?1 AND state = 'unpaid' ORDER BY rowid DESC LIMIT ?2)",
+        account, mostUnpaidOrders - 1);
     const std::string id = randomToken();
     request.db.change("INSERT INTO orders VALUES (?, ?, ?, ?, 'unpaid')", id, account, offer.value("shortname", ""),
                       offer.value("prop_data", ""));
@@ -86,21 +93,26 @@ Json checkReceipt(const Request& request) {
     if (!issued) return reply(Code::Refused);
     const Json& offer = offerWith(request, "shortname", issued->text("product"));
     const bool isNew = issued->text("order_id").empty();
+    // A once-only offer is sold once, whichever road the payment takes.
+    if (isNew && isUsedUp(request, account, offer)) return reply(Code::AlreadyDone);
     const std::string id = isNew ? addOrder(request, account, offer) : issued->text("order_id");
     // The game keeps a receipt, under its own id for the purchase, until it has saved the goods, so the same pair
-    // checked again means that the answer was lost. Anyone else checking it again gets nothing.
+    // checked again by the same account means that the answer was lost. Anyone else checking it again gets nothing,
+    // not even the order.
     const std::string purchase = request.text("order");
     if (isNew) {
         markPaid(request, id, account, offer, true);
         request.db.change("UPDATE receipts SET order_id = ? WHERE receipt = ?", id, receipt);
         if (!purchase.empty()) request.db.change("INSERT INTO receipt_holders VALUES (?, ?)", receipt, purchase);
     }
+    const bool isHolder =
+        static_cast<bool>(request.db.first("SELECT id FROM orders WHERE id = ? AND account = ?", id, account));
     const bool isOwnRepeat =
-        !purchase.empty() &&
+        isHolder && !purchase.empty() &&
         request.db.first("SELECT receipt FROM receipt_holders WHERE receipt = ? AND purchase = ?", receipt, purchase);
     return success({{"PropData", isNew || isOwnRepeat ? offer.value("prop_data", "") : ""},
                     {"Receipt", receipt},
-                    {"Transactionid", id},
+                    {"Transactionid", isHolder ? id : ""},
                     {"Price", std::to_string(priceOf(offer))},
                     {"PropId", issued->text("product")}});
 }

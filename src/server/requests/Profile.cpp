@@ -9,6 +9,7 @@ namespace server {
 namespace {
 
 constexpr int signInDays = 7;
+constexpr int mostArchivedCopies = 5;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS profiles (
@@ -65,9 +66,17 @@ Json save(const Request& request) {
     return success({{"Token", request.text("Token")}});
 }
 
-/// Comes without a token, so it may change nothing but the archive.
+/// Comes without a token, so it may change nothing but the archive, and that only for an account there is, with a
+/// few copies each.
 Json archive(const Request& request) {
-    request.db.change("INSERT INTO discarded_profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?)", request.text("username"),
+    const std::string account = request.text("username");
+    if (!request.db.first("SELECT id FROM accounts WHERE id = ?", request.number("username")))
+        return reply(Code::Refused);
+    request.db.change(
+        "DELETE FROM discarded_profiles WHERE account = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM discarded_profiles WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        account, mostArchivedCopies - 1);
+    request.db.change("INSERT INTO discarded_profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?)", account,
                       request.number("covertype"), request.text("userdata"), request.text("acheivedata"),
                       request.text("dailytask"), request.text("playername"), request.text("playericon"),
                       dateTimeText(request.now));

@@ -9,11 +9,10 @@
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 namespace ThemeRoomHelp {
 namespace {
-
-constexpr int themeRoomType = 15;
 
 Ref<Object> helpPanel() {
     return inScene<ThemeRoomCarousel>().huodonghelp;
@@ -24,7 +23,7 @@ Ref<Object> helpPanel() {
 std::string contentOf(int activityId) {
     std::string content;
     for (const ActivityObj& act : DataBaseLoad::ActivityList)
-        if (act.ActivityType == themeRoomType && act.id == activityId) content = act.Content;
+        if (act.ActivityType == ThemeRoomData::activityType && act.id == activityId) content = act.Content;
     return content;
 }
 

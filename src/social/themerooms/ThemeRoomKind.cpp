@@ -8,18 +8,17 @@
 
 namespace {
 
-constexpr int themeRoomType = 15;
-
 void dispatch(const ActivityObj& act, bool /*tanjiemian*/) {
     Protocal::actpintu = act;
     if (!act.is_begin) return;
     std::string ids;
     for (const ActivityObj& listed : DataBaseLoad::ActivityList)
-        if (listed.ActivityType == themeRoomType) ids += (ids.empty() ? "" : ",") + std::to_string(listed.id);
+        if (listed.ActivityType == ThemeRoomData::activityType)
+            ids += (ids.empty() ? "" : ",") + std::to_string(listed.id);
     ThemeRoomData::_wuinfo.clear();
     Protocal::GetActivityPintu(ids);
 }
 
-const ActivityKind themeRooms{themeRoomType, dispatch};
+const ActivityKind themeRooms{ThemeRoomData::activityType, dispatch};
 
 }  // namespace

@@ -64,6 +64,9 @@ struct PintuReward {
 
 /// What the theme rooms know of the server, for the whole run. Nothing here is saved: the server holds it all.
 struct ThemeRoomData {
+    /// The type of the theme rooms' entries in the activity list.
+    static constexpr int activityType = 15;
+
     /// The running offers, in the order of the last offer reply.
     static inline List<std::shared_ptr<ActivityZhuTiWuInfo>> _wuinfo;
     /// The offer of the last page build; null until a page has been built in this run.

@@ -3,9 +3,11 @@
 #include "core/DataLoader.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
+#include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "home/hud/ActivityIcons.h"
+#include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
 #include "social/themerooms/JigsawChances.h"
@@ -16,7 +18,6 @@
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace ThemeRoomScreens {
-
 void offersArrived() {
     if (!CameraMovement::mcamera) return;
     home().dailyQueue().tanchupintu = true;
@@ -27,7 +28,9 @@ void offersArrived() {
 }
 
 void reopenCarousel(float time) {
-    if (CameraMovement::mcamera) inScene<ThemeRoomCarousel>().OpenZhuTiWu(time);
+    if (!CameraMovement::mcamera) return;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (act.ActivityType == ThemeRoomData::activityType) inScene<ThemeRoomCarousel>().OpenZhuTiWu(time);
 }
 
 void noChanceInLevel() {

@@ -11,6 +11,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "social/account/PhoneBinding.h"
 #include "store/offers/MonthCard.h"
 
 COMPONENT(ExchangeCards) {
@@ -73,7 +74,7 @@ void ExchangeCards::DuiHuanCardDuiHuan(ExchangeCard duiHuanCardState) {
     home().UIClickTime = exchangeLockSeconds;
     if (!DataBaseLoad::UserPhone.empty()) return Protocal::GetShiPingQuanYiDuihuan(duiHuanCardState);
     hideAtOnce();
-    PENDING("CameraMovement.OpenBindingPhone");
+    inScene<PhoneBinding>().OpenBindingPhone();
 }
 
 void ExchangeCards::showDuiHuanCard(int monthNum, int weekNum, const List<DuiHuanReward>& userKey) {
