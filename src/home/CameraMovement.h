@@ -44,6 +44,7 @@ class TaskFlow;
 class TaskPanel;
 
 class SocialPanel;
+class ActivityCentre;
 
 class GiftBags;
 class MonthCard;
@@ -186,6 +187,9 @@ public:
     // social/
     HANDS_OUT(CashStore, cash);
     HANDS_OUT(SocialPanel, social);
+
+    // events/
+    HANDS_OUT(ActivityCentre, centre);
 
     // store/
     HANDS_OUT(GiftBags, giftBags);

@@ -11,6 +11,7 @@
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
@@ -51,6 +52,7 @@ bool hasPanelToClose() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
+    if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
     return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
@@ -96,7 +98,8 @@ void CameraMovement::CloseUI() {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
-    PENDING("CameraMovement.HuoDongClose");  // if HDUI shows
+    if (centre().isOpen()) centre().HuoDongClose();
+    if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();

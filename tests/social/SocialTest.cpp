@@ -2,6 +2,7 @@
 #include "engine/http/Http.h"
 #include "net/protocal/Account.h"
 #include "net/protocal/Friends.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/SocialFixture.h"
 #include "social/account/RedeemCode.h"
@@ -100,6 +101,25 @@ TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     EXPECT_EQ(DataBaseLoad::UserPhone, "13800138000");
     EXPECT_EQ(Protocal::Phone, "");
     EXPECT_TRUE(game.isShown("DuiHuanCard"));
+}
+
+TEST_F(Social, AfterAFailedSearchTheCardStillAddsThePlayerItShows) {
+    const auto search = [&](const std::string& text) {
+        game.run(
+            "tap FindPlayer/Back/Close\nwait 0.5\ntap AddFriendContent/BtnIDAdd\nwait 1\ntap "
+            "BackGround/input/input\ntype " +
+            text + "\ntap BackGround/add\nwait 1");
+    };
+    game.run("tap bottomIcon/Social\nwait 1\ntap AddFriendContent/BtnIDAdd\nwait 1");
+    search("1000000005");
+    EXPECT_EQ(game.text("Player/name"), "小满");
+    search("abc");
+    EXPECT_TRUE(game.isShown("BackGround/NoFind"));
+    game.run("tap Player/add\nwait 0.2");
+    EXPECT_EQ(game.text("FindPlayer/Send/Image/Text"), "发送成功");
+    game.wait(1);
+    EXPECT_EQ(Protocal::friendnum, 4);
+    EXPECT_EQ(Protocal::GetString("b_name", Protocal::friendslist.last()), "小满");
 }
 
 TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {

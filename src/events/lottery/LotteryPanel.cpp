@@ -289,7 +289,7 @@ void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
         scroll->setEnabled(height >= helpMinHeight);
         scroll->stopMovement();
     }
-    Event<>& onQuit = huodonghelp->at<Button>("Close")->onClick;
+    Event<>& onQuit = huodonghelp->at<Button>("MailBack/Quit")->onClick;
     onQuit.removeAllListeners();
     onQuit.addListener([this] { ChouJiangHelpClose(); });
 }

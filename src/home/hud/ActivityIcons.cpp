@@ -1,5 +1,6 @@
 #include "home/hud/ActivityIcons.h"
 
+#include "core/DataLoader.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
@@ -8,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/PointsMall.h"
@@ -47,10 +49,19 @@ bool isListed(const ActivityIcon&) {
     return false;
 }
 
-/// Entries of types 1, 2, 6, 7 and 15 not seen today, an open questionnaire, and an unsigned fortnight.
+/// Listed entries with a dot of their own not seen today, an open questionnaire, and an unsigned fortnight.
 bool activityCentreHasNews() {
-    PENDING("DataBaseLoad.ActivityList");
-    return false;
+    bool lit = false;
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (const char* key = RedDots::keyOf(act.ActivityType)) lit = lit || !ActivityIcons::seenToday(key);
+    PENDING("DataLoader.Questionendtime");  // when dt is before it and isquestion is not 1: WENJUANHONGDIANTIME
+    const auto* fourteen = DataLoader::AllActivity.empty()
+                               ? nullptr
+                               : dynamic_cast<const FourteenSignIn*>(DataLoader::AllActivity.first().get());
+    constexpr int fullWeek = 7;
+    if (fourteen && fourteen->LastSigntime.date() != wallclock::now().date())
+        lit = lit || fourteen->SigningDay != fullWeek;
+    return lit;
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/http/Json.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "net/activity/ActivityKind.h"
 #include "net/activity/ActivityStart.h"
 #include "net/protocal/PointsMall.h"
 #include "net/protocal/Protocal.h"
@@ -111,11 +113,14 @@ void GetActivity() {
 
 void OnActivity(const Json& kv) {
     if (kv.isNull()) {
-        PENDING("ActivityCentre.actbtn");  // cleared: the centre waits no more
+        ActivityCentre::actbtn = false;
         return;
     }
     const bool read = succeeded(kv) && readList(kv);
-    PENDING("ActivityCentre.actbtn");  // if set: open the centre on its first tab in a live home scene, else clear it
+    if (read && ActivityCentre::actbtn && CameraMovement::mcamera)
+        home().centre().HuoDongOpen(nullptr, -1);
+    else
+        ActivityCentre::actbtn = false;
     is_ActivityInfoGet = true;
     if (read) SetActivityInfo();
 }

@@ -127,7 +127,7 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
             succeeded(kv);
         }
         if (!social) return;
-        if (code == eErrorCode::eNotEnoughChance) return social->showTip("你的好友数量已达上限");
+        if (code == eErrorCode::eNotEnoughChance) return social->showTip("好友数量已达上限");
         if (code == eErrorCode::eNotEnoughMoney) return social->showTip("对方好友数量已达上限");
         social->messages().closeDetail();
         social->clickTab(SocialPanel::Messages);
@@ -169,7 +169,7 @@ void MessagesSend(MessageKind type, const std::string& senderid) {
 void OneKeyToAddFriends() {
     if (AllSystemFriendsID.empty()) {
         FriendList::ClickAkeytoadd = false;
-        if (friendnum > fullListWarning && panel()) panel()->showTip("你的好友数量已达上限");
+        if (friendnum > fullListWarning && panel()) panel()->showTip("好友数量已达上限");
         return;
     }
     const http::Form form = {{"idinfo", AllSystemFriendsID}, {"datatype", "2"}, {"Token", token()}};
@@ -182,7 +182,7 @@ void OneKeyToAddFriends() {
 void OneKeyToSendAgree() {
     if (AllAgreeFriendsID.empty()) {
         MessageBox::ClickAkeytoagree = false;
-        if (friendnum > fullListWarning && panel()) panel()->showTip("你的好友数量已达上限");
+        if (friendnum > fullListWarning && panel()) panel()->showTip("好友数量已达上限");
         return;
     }
     const http::Form form = {{"idinfo", AllAgreeFriendsID}, {"datatype", "1"}, {"Token", token()}};

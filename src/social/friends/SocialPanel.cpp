@@ -250,7 +250,7 @@ void SocialPanel::openFindPlayer() {
 }
 
 void SocialPanel::showTip(const std::string& text) {
-    const Ref<Object> tip = object().at("haoyouyiman");
+    const Ref<Object> tip = object().at("../haoyouyiman");
     tip->at<Text>("donghua/Text")->text = text;
     tip->setActive(true);
     const int show = ++tipShows_;

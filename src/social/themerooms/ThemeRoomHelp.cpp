@@ -1,10 +1,11 @@
 #include "social/themerooms/ThemeRoomHelp.h"
 
-#include "engine/base/Pending.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/ZhuTiWuCountDown.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
@@ -31,15 +32,17 @@ std::string lastDispatchedContent() {
     return Protocal::actpintu.Content;
 }
 
-void startCountDown(const Ref<Object>& /*label*/, DateTime /*end*/) {
-    PENDING("ZhuTiWuCountDown");  // type 1, ending at `end`
+void startCountDown(const Ref<Object>& label, DateTime end) {
+    Ref<ZhuTiWuCountDown> countdown = label->get<ZhuTiWuCountDown>();
+    if (!countdown) countdown = label->add<ZhuTiWuCountDown>();
+    countdown->type = ZhuTiWuCountDown::EndDate;
+    countdown->endTime = end;
+    label->setActive(true);
 }
 
 void open(const std::string& text, std::function<void()> back) {
-    const Ref<Object> help = helpPanel();
-    help->at<Text>("Text")->text = text;
-    home().TanChuKuangOpenAnim(help);
-    Event<>& onQuit = help->at<Button>("Close")->onClick;
+    home().centre().huodonghelpopen(text);
+    Event<>& onQuit = home().centre().helpQuit()->require<Button>()->onClick;
     onQuit.removeAllListeners();
     onQuit.addListener(std::move(back));
 }

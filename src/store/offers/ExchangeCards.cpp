@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Protocal.h"
@@ -39,11 +40,17 @@ void showButton(Object& button, std::function<void()> action) {
 }  // namespace
 
 void ExchangeCards::openIfDue() {
-    if (Is_VipWeekCardGet) PENDING("CameraMovement.HuoDongClose");  // once that panel shows; then open as below
-    if (!Is_VipManthCardGet || home().getProp->active() || home().UIClickTime > nearlyUnlocked) return;
-    Is_VipManthCardGet = Is_VipWeekCardGet = false;
-    home().UIClickTime = 0;
-    DuiHuanCardOpen();
+    if (Is_VipManthCardGet && !home().getProp->active() && home().UIClickTime <= nearlyUnlocked) {
+        Is_VipManthCardGet = Is_VipWeekCardGet = false;
+        home().UIClickTime = 0;
+        DuiHuanCardOpen();
+    }
+    if (Is_VipWeekCardGet && home().centre().isOpen()) {
+        home().centre().HuoDongClose();
+        Is_VipManthCardGet = Is_VipWeekCardGet = false;
+        home().UIClickTime = 0;
+        DuiHuanCardOpen();
+    }
 }
 
 void ExchangeCards::DuiHuanCardOpen() {
@@ -61,7 +68,7 @@ void ExchangeCards::DuiHuanCardMonthQianWang() {
 
 void ExchangeCards::DuiHuanCardWeekQianWang() {
     hideAtOnce();
-    PENDING("CameraMovement.HuoDongOpen");  // on its first tab
+    home().centre().HuoDongOpen(nullptr, 0);
 }
 
 void ExchangeCards::DuiHuanCardHelp() {

@@ -2,7 +2,7 @@
 
 #include "core/timers/Func.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 
 bool OfferPanel::openPanel() {
@@ -28,14 +28,14 @@ void OfferPanel::hideAtOnce() {
 }
 
 void OfferPanel::showHelp(const std::string& text) {
-    const Ref<Object> help = object().at("../huodonghelp");
     object().setActive(false);
-    help->at<Text>("Text")->text = text;
-    home().TanChuKuangOpenAnim(help);
-    Event<>& onQuit = help->at<Button>("Close")->onClick;
+    ActivityCentre& centre = home().centre();
+    centre.huodonghelpopen(text);
+    Event<>& onQuit = centre.helpQuit()->require<Button>()->onClick;
     onQuit.removeAllListeners();
-    onQuit.addListener([this, help] {
-        help->setActive(false);
+    onQuit.addListener([this] {
+        home().ClickSound();
+        home().centre().huodonghelp->setActive(false);
         home().TanChuKuangOpenAnim(object());
     });
 }

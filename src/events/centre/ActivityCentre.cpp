@@ -1,0 +1,281 @@
+#include "events/centre/ActivityCentre.h"
+
+#include "core/DataLoader.h"
+#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Pending.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "events/centre/RedDots.h"
+#include "events/records/ActivityRecords.h"
+#include "home/CameraMovement.h"
+#include "home/hud/ActivityIcons.h"
+#include "home/hud/HomeNotices.h"
+#include "net/activity/ActivityKind.h"
+#include "net/activity/ActivityList.h"
+#include "net/protocal/Profile.h"
+#include "platform/DataBaseLoad.h"
+
+COMPONENT(ActivityCentre) {
+    FIELD(HDUI);
+    FIELD(TitleContent);
+    FIELD(huodongbtnprefab);
+    FIELD(huodongui);
+    FIELD(huodonghelp);
+    FIELD(huodonghelpText);
+    HANDLER(huodongopenbtn);
+    HANDLER(HuoDongClose);
+    HANDLER(huodonghelpclose);
+    HANDLER(FiveOpenSignIn);
+    HANDLER(Question29);
+    HANDLER(QQ35);
+}
+
+namespace {
+
+enum SpecialTypes { tourDogType = 6, bubbleType = 2, signInType = 10, jigsawType = 15 };
+
+/// Types that never get a tab: invitations and the lottery have icons of their own.
+bool hasNoTab(int type) {
+    return type == 17 || type == 18 || type == 19;
+}
+
+/// A sign-in whose every day has been claimed.
+bool isFinishedSignIn(const ActivityObj& act) {
+    if (act.ActivityType != signInType) return false;
+    const int at = Protocal::signinList.indexIf([&](const SignInActivity& s) { return s.ActivityId == act.id; });
+    return at >= 0 && Protocal::signinList[at].SigningDay >= Protocal::signinList[at].days;
+}
+
+constexpr float helpMinHeight = 557;
+constexpr float stripStartX = 1389;
+constexpr float signInClickDelay = 0.35f;
+constexpr const char* fourteenDaysName = "七日奖励";
+constexpr int fourteenDaysId = 3, fullWeek = 7;
+
+const FourteenSignIn* firstFourteenDays() {
+    if (DataLoader::AllActivity.empty()) return nullptr;
+    return dynamic_cast<const FourteenSignIn*>(DataLoader::AllActivity.first().get());
+}
+
+void click(const Ref<Object>& tab) {
+    if (tab) TabStrip::button(tab)->require<Button>()->onClick.invoke();
+}
+
+}  // namespace
+
+void ActivityCentre::onCreate() {
+    strip_.emplace(TitleContent, huodongbtnprefab);
+}
+
+void ActivityCentre::huodongopenbtn() {
+    if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) return home().notices().Nolianwang();
+    actbtn = true;
+    Protocal::LoadProfile();
+    Protocal::GetActivity();
+}
+
+void ActivityCentre::HuoDongOpen(const ActivityObj* act, float time) {
+    if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) {
+        actbtn = false;
+        home().notices().Nolianwang();
+        home().Pause_UI->setActive(false);
+        return;
+    }
+    if (time != -1) home().UIClickTime = time;
+    actbtn = false;
+    if (!home().isClickLocked()) {
+        for (const ActivityObj& entry : DataBaseLoad::ActivityList)
+            if (entry.ActivityType == tourDogType) PENDING("Protocal.TourDogGet");  // (entry)
+        openPanel();
+        buildLocalTabs(true);
+        PENDING("CameraMovement.InsQuesBtn");  // when dt is before DataLoader::Questionendtime and isquestion is not 1
+        buildServerTabs(true);
+        strip_->fit();
+    }
+    if (!act && !strip_->tabs().empty()) click(strip_->tabs().first());
+}
+
+void ActivityCentre::openPanel() {
+    CameraMovement& scene = home();
+    Func::PlayAnim(scene.bottomIcon->at("Activity"), "Button5-11");
+    scene.UIClickTime = CameraMovement::clickLockSeconds;
+    scene.Pause_UI->setActive(true);
+    scene.letBackdropTakeTaps(true);
+    HDUI->require<Animator>()->setEnabled(false);
+    Func::PlayAnim(HDUI->at("Bcak/Close"), "CloseAppear");
+    TitleContent->setLocalPosition(Vec2(stripStartX, 0));
+    closing_ = false;
+    HDUI->setLocalScale(1);
+    HDUI->setActive(true);
+    HDUI->at("Pause_UI")->setActive(true);
+    Func::PlayAnim(HDUI, "UIOpen");
+    strip_->clear();
+}
+
+void ActivityCentre::buildLocalTabs(bool withDots) {
+    const FourteenSignIn* fourteen = firstFourteenDays();
+    for (const std::shared_ptr<Activity>& entry : DataLoader::AllActivity) {
+        const Ref<Object> tab = strip_->addLocal(*entry, {});
+        TabStrip::button(tab)->require<Button>()->onClick.addListener(
+            [this, tab, entry] { localTabClick(tab, *entry); });
+        if (!withDots) continue;
+        CheckHongDian(tab, RedDots::localKey());
+        if (fourteen && fourteen->SigningDay == fullWeek)
+            RedDots::markSeen(RedDots::localKey());
+        else if (fourteen && fourteen->LastSigntime.date() != wallclock::now().date())
+            TabStrip::dot(tab)->setActive(true);
+        fourteenhongdiantishi = TabStrip::dot(tab);
+        // Meant to hide the fourteen days' tab once a server sign-in has had its week; but the record's name breaks
+        // the line ("七日\n奖励"), so it never matches, and the tab stays.
+        const bool weekDone =
+            Protocal::signinList.indexIf([](const SignInActivity& s) { return s.SigningDay >= fullWeek; }) >= 0;
+        if (entry->name == fourteenDaysName && entry->id == fourteenDaysId && weekDone) tab->setActive(false);
+    }
+}
+
+void ActivityCentre::buildServerTabs(bool skipping) {
+    bool jigsawListed = false;
+    for (const ActivityObj& entry : DataBaseLoad::ActivityList) {
+        if (skipping && (hasNoTab(entry.ActivityType) || isFinishedSignIn(entry))) continue;
+        if (skipping && entry.ActivityType == jigsawType && std::exchange(jigsawListed, true)) continue;
+        const Ref<Object> tab = strip_->addServer(entry, {});
+        TabStrip::button(tab)->require<Button>()->onClick.addListener(
+            [this, tab, entry] { serverTabClick(tab, entry); });
+        if (skipping) lightServerDot(tab, entry);
+    }
+}
+
+void ActivityCentre::lightServerDot(const Ref<Object>& tab, const ActivityObj& entry) {
+    if (const char* key = RedDots::keyOf(entry.ActivityType)) CheckHongDian(tab, key);
+    if (entry.ActivityType == tourDogType) {
+        dovvikhongdiantishi = TabStrip::dot(tab);
+        if (dovvikhongdian) dovvikhongdiantishi->setActive(true);
+    }
+    if (entry.ActivityType == bubbleType) {
+        if (DataBaseLoad::_Paopaoinfo.rewardDue()) TabStrip::dot(tab)->setActive(true);
+        paopaohongdiantishi = TabStrip::dot(tab);
+    }
+}
+
+void ActivityCentre::serverTabClick(const Ref<Object>& tab, const ActivityObj& entry) {
+    home().ClickSound();
+    strip_->highlight(tab);
+    Protocal::SetActivityplayerInfo(entry.ActivityType, entry, true);
+}
+
+void ActivityCentre::localTabClick(const Ref<Object>& tab, const Activity& entry) {
+    home().ClickSound();
+    strip_->highlight(tab);
+    if (entry.Type == Activity::type::type02) PENDING("CameraMovement.FourteenSignIn");  // (entry)
+    const FourteenSignIn* fourteen = firstFourteenDays();
+    if (fourteen && fourteen->LastSigntime.date() != wallclock::now().date() && fourteen->SigningDay != fullWeek) {
+        TabStrip::dot(tab)->setActive(true);
+        return;
+    }
+    TabStrip::dot(tab)->setActive(!RedDots::seenToday(RedDots::localKey()));
+}
+
+void ActivityCentre::CheckHongDian(const Ref<Object>& btn, const char* key) {
+    RedDots::markSeen(DataBaseLoad::QQHONGDIANTIME);
+    RedDots::markSeen(DataBaseLoad::WEIXINHONGDIANTIME);
+    TabStrip::dot(btn)->setActive(!RedDots::seenToday(key));
+    TabStrip::button(btn)->require<Button>()->onClick.addListener([btn, key = std::string(key)] {
+        if (btn) TabStrip::dot(btn)->setActive(false);
+        RedDots::markSeen(key);
+        if (CameraMovement::mcamera) home().activityIcons().HuoDongHongDianJianCe();
+    });
+}
+
+void ActivityCentre::HuoDongClose() {
+    CameraMovement& scene = home();
+    scene.ClickSound();
+    scene.activityIcons().HuoDongHongDianJianCe();
+    HDUI->at("Pause_UI")->setActive(false);
+    // The shared backdrop goes at once, so that a panel opened within the next half second keeps it.
+    scene.Pause_UI->setActive(false);
+    HDUI->require<Animator>()->setEnabled(true);
+    Func::PlayAnim(HDUI, "UIClose");
+    HDUI->setLocalScale(Vec3(0, 0, 1));
+    closing_ = true;
+    TimeMgr::Wait(closeSeconds, [this, close = ++closes_] {
+        if (!closing_ || close != closes_) return;
+        closing_ = false;
+        HDUI->setActive(false);
+        HDUI->setLocalScale(Vec3(0, 0, 1));
+    });
+    scene.UIClickTime = CameraMovement::clickLockSeconds;
+    PENDING("MiliSdkUtil.CreateAd");  // ("guanbi4")
+}
+
+bool ActivityCentre::isOpen() const {
+    return HDUI->active() && !closing_;
+}
+
+void ActivityCentre::huodonghelpopen(const std::string& str) {
+    home().ClickSound();
+    HDUI->setActive(false);
+    huodonghelp->setActive(true);
+    home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
+    huodonghelpText->text = str;
+    const Ref<Object> text = huodonghelpText->object();
+    const Ref<ScrollView> scroll = text->parent()->parent()->require<ScrollView>();
+    text->setAnchoredPosition(Vec2(0, 0));
+    const float height = huodonghelpText->preferredHeight();
+    scroll->setEnabled(height >= helpMinHeight);
+    text->setSize({text->size().x, std::max(height, helpMinHeight)});
+    scroll->setNormalizedPosition({0, 1});
+    scroll->stopMovement();
+    Event<>& onQuit = helpQuit()->require<Button>()->onClick;
+    onQuit.removeAllListeners();
+    onQuit.addListener([this] { huodonghelpclose(); });
+}
+
+void ActivityCentre::huodonghelpclose() {
+    home().ClickSound();
+    HDUI->setActive(true);
+    huodonghelp->setActive(false);
+}
+
+Ref<Object> ActivityCentre::helpQuit() const {
+    return huodonghelp->at("MailBack/Quit");
+}
+
+void ActivityCentre::buildShortcut(bool signIn) {
+    HDUI->require<Animator>()->setEnabled(false);
+    HDUI->at("Pause_UI")->setActive(true);
+    TitleContent->setLocalPosition(Vec2(stripStartX, 0));
+    closing_ = false;
+    HDUI->setLocalScale(1);
+    HDUI->setActive(true);
+    Func::PlayAnim(HDUI, "UIOpen");
+    strip_->clear();
+    buildLocalTabs(false);
+    PENDING("CameraMovement.InsQuesBtn");  // when dt is before DataLoader::Questionendtime and isquestion is not 1
+    if (signIn && !strip_->tabs().empty())
+        TimeMgr::Wait(signInClickDelay, [last = strip_->tabs().last()] { click(last); });
+    buildServerTabs(false);
+    strip_->fit();
+}
+
+void ActivityCentre::FiveOpenSignIn() {
+    buildShortcut(true);
+}
+
+void ActivityCentre::Question29() {
+    buildShortcut(false);
+}
+
+void ActivityCentre::QQ35() {
+    buildShortcut(false);
+}
+
+Ref<Object> ActivityCentre::tabNamed(std::string_view name) const {
+    for (const Ref<Object>& tab : strip_->tabs())
+        if (tab && tab->name == name) return tab;
+    return {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/DataLoader.h"
+#include "drive/Driver.h"
+#include "drive/Home.h"
+#include "engine/assets/Content.h"
+#include "engine/storage/DataFolder.h"
+#include "events/centre/ActivityCentre.h"
+#include "home/CameraMovement.h"
+#include "server/Database.h"
+#include "server/Server.h"
+
+/// The game at home at `level`, logged in to a server of its own whose data file `dataPatch` changes.
+class CentreFixture : public testing::Test {
+protected:
+    explicit CentreFixture(int level = 20, const std::string& dataPatch = "") : dataPatch_(dataPatch) {
+        startServer();
+        game.emplace(DriverOptions{.dataDir = folder / "game", .server = server->url()});
+        game->run("host start");
+        storePlayerAt(level, 7);
+        enterHome(*game);
+        game->wait(1);
+    }
+
+    void startServer() {
+        server.emplace(server::Options{.database = folder / "centre.db",
+                                       .dataFile = "content/server/server.json",
+                                       .dataPatch = dataPatch_,
+                                       .files = content::packagedDir(),
+                                       .clock = wallclock::unixMilliseconds});
+    }
+    void openCentre() { game->run("tap bottomIcon/Activity\nuntil HDUI\nwait 1"); }
+    ActivityCentre& centre() { return home().centre(); }
+    Ref<Object> tab(const std::string& name) { return centre().tabNamed(name); }
+    bool chosen(const std::string& name) { return tab(name)->at("Yellow")->active(); }
+    int requestsTo(const std::string& table) {
+        return static_cast<int>(
+            server::Database(folder / "centre.db").query(("SELECT * FROM " + table).c_str()).size());
+    }
+
+    const std::filesystem::path folder = dataFolder::path();
+    std::string dataPatch_;
+    std::optional<server::Server> server;
+    std::optional<Driver> game;
+};
