@@ -11,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// The game at home at `level`, logged in to a server of its own whose data file `dataPatch` changes.
 class CentreFixture : public testing::Test {
@@ -27,7 +28,7 @@ protected:
     void startServer() {
         server.emplace(server::Options{.database = folder / "centre.db",
                                        .dataFile = "content/server/server.json",
-                                       .dataPatch = dataPatch_,
+                                       .dataPatch = withTestPatch(dataPatch_),
                                        .files = content::packagedDir(),
                                        .clock = wallclock::unixMilliseconds});
     }
