@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "events/shared/ShareLines.h"
 #include "net/Settings.h"
+#include "net/protocal/Bar.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "play/GameController.h"
@@ -63,7 +64,7 @@ void ActivityHeader::FenXiangIncChang() {
                                  toMomentsPage, sharer.Unlocklevel, sharer.Head, sharer.PlayerName,
                                  DataBaseLoad::iClientId});
     TimeMgr::Wait(shareRewardDelay, [] {
-        PENDING("Protocal.WeiXinDaily");
+        Protocal::WeiXinDaily();
         DataLoader::player.soap += coinsForSharing;
         PlayerUtils::playerSave(DataLoader::player);
     });

@@ -56,6 +56,9 @@ public:
     static void reloadPlayer();
     /// Gives the player every room's own skin.
     static void CheckRoomskinLost();
+    /// Claims the first bar stage reached and not yet claimed, if its reward has come; coming home from a bar level
+    /// with none to claim, it opens the bar (events/bar/BarRewards.cpp).
+    static void SendJiubaReward();
 
     /// Tuji: the album table. Gives the pictures it lists to the objects of the scene "Map" or "Play"; the latter
     /// passes the object that its rows start from.

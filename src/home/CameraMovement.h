@@ -51,6 +51,7 @@ class MonthCard;
 class RewardPopup;
 class StorePanel;
 
+class BarChances;
 class CashStore;
 class MilestonePanel;
 
@@ -198,6 +199,7 @@ public:
     HANDS_OUT(StorePanel, store);
 
     // events/
+    HANDS_OUT(BarChances, barChances);
     HANDS_OUT(MilestonePanel, milestones);
 
     static bool CheckNetwork();

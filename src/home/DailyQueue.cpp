@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -194,9 +195,13 @@ DailyQueue::Outcome DailyQueue::comeback() {
 
 DailyQueue::Outcome DailyQueue::bar() {
     if (!std::exchange(tanchujiuba, false)) return Outcome::NotYet;
-    if (UnlockLevels::hasPassed(UnlockLevels::jiubalevel) && isDueToday(SaveKeys::JIUBATANCHU))
-        PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is open and not finished
-    return Outcome::Done;
+    constexpr int glasses = 5;
+    const ActivityBarInfo& info = DataBaseLoad::_barinfo;
+    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel) || !isDueToday(SaveKeys::JIUBATANCHU) || !info.Open ||
+        info.Level >= glasses || !JiubaCtrl::_jiuba)
+        return Outcome::Done;
+    JiubaCtrl::_jiuba->ShowActivityBar();
+    return JiubaCtrl::_jiuba->isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::themeRooms() {
@@ -237,7 +242,7 @@ DailyQueue::Outcome DailyQueue::gourmetFestival() {
 }
 
 DailyQueue::Outcome DailyQueue::claimActivityRewards() {
-    PENDING("DataLoader.SendJiubaReward");
+    DataLoader::SendJiubaReward();
     return Outcome::Done;
 }
 

@@ -11,6 +11,8 @@
 #include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
+#include "events/bar/BarChances.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
@@ -105,7 +107,16 @@ void CameraMovement::CloseUI() {
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (accountDialogShows()) closeAccountDialog();
     ThemeRoomScreens::closeTopmost();
-    PENDING("CameraMovement.ConfirmChanceUIClose");  // and likewise incchance
+    BarChances& chances = barChances();
+    if (chances.incchance->active()) {
+        chances.incchance->setActive(false);
+        Pause_UI->setActive(false);
+    }
+    if (chances.ConfirmChangeUI->active()) chances.ConfirmChanceUIClose();
+    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {
+        UIClickTime = 0;
+        JiubaCtrl::_jiuba->CloseButton();
+    }
 }
 
 void CameraMovement::letBackdropTakeTaps(bool taps) {

@@ -15,6 +15,7 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "levelmap/LevelPopUp.h"
+#include "net/protocal/Bar.h"
 #include "net/protocal/Pintu.h"
 #include "story/GestureScrollRect.h"
 
@@ -53,7 +54,8 @@ void LevelLaunch::ArcadeScene() {
     CameraMovement& scene = home();
     if (scene.isClickLocked() || goInPinTuMap || !scene.popUp().isPopup) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    if (CameraMovement::is_jiuba) return PENDING("Protocal.GoinActivityBar");  // (map, launchInfo())
+    if (CameraMovement::is_jiuba)
+        return static_cast<void>(Protocal::GoinActivityBar(scene.popUp().map, scene.popUp().launchInfo()));
     if (CameraMovement::is_pintu) {
         logs::info("进入拼图关卡");
         MapInfo info = scene.popUp().launchInfo();

@@ -16,6 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/bar/BarHeader.h"
+#include "events/bar/JiubaCtrl.h"
+#include "events/bar/JiubaMapObj.h"
 #include "events/milestones/MilestonePanel.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -116,8 +119,11 @@ void LevelPopUp::PopUpClick() {
     SceneIndex = anyOf(row.SceneList) - 1;
 
     paint();
+    if (!CameraMovement::is_jiuba) inScene<BarHeader>().hide();
     LevelCount->text =
-        fmt::format("第 {} 关", CameraMovement::is_pintu ? ThemeRoomData::placeOf(map->Level) : map->Level);
+        CameraMovement::is_jiuba
+            ? fmt::format("第 {} 杯", map->Level)
+            : fmt::format("第 {} 关", CameraMovement::is_pintu ? ThemeRoomData::placeOf(map->Level) : map->Level);
     TargetInfo->text = row.TargetInfo;
     if (DataLoader::player.Unlocklevel <= lastGuidedLevel) MapGuideCtrl::_guide->pointAtStartButton();
     if (isMain) giveFirstBooster();
@@ -200,7 +206,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     setMapFrozen(false);
     home().milestones().LiChengBeiClose();
     start(PopUpUICloseAnim());
-    PENDING("JiubaCtrl.ShowActivityBar");  // 0.6 s later, if JiubaToMap
+    if (JiubaMapObj::JiubaToMap) start(backToBar());
     if (std::exchange(CameraMovement::PintuToMap, false)) backToThemeRooms();
 }
 
@@ -209,6 +215,16 @@ void LevelPopUp::backToThemeRooms() {
     home().UIClickTime = lockSeconds;
     TimeMgr::Wait(backdropSeconds, [] { home().Pause_UI->setActive(true); });
     TimeMgr::Wait(carouselSeconds, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); });
+}
+
+Routine LevelPopUp::backToBar() {
+    constexpr float backdropDelay = 0.3f, barDelay = 0.6f, lockSeconds = 1;
+    home().UIClickTime = lockSeconds;
+    co_await waitSeconds(backdropDelay);
+    home().Pause_UI->setActive(true);
+    co_await waitSeconds(barDelay - backdropDelay);
+    home().UIClickTime = 0;
+    if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
 }
 
 Routine LevelPopUp::PopUpUICloseAnim() {

@@ -65,6 +65,8 @@ private:
     void giveFirstBooster();
     void setMapFrozen(bool frozen);
     void showWindow(bool shown);
+    /// After a glass's pop-up, the bar again.
+    Routine backToBar();
     Routine afterOpening();
     Routine hintAtBooster();
     Routine PopUpUICloseAnim();

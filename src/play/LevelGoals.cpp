@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/Resolution.h"
+#include "platform/DataBaseLoad.h"
 #include "play/GameController.h"
 #include "play/TargetObj.h"
 #include "play/effects/EffectSpawner.h"
@@ -151,7 +152,8 @@ void LevelGoals::showPicture(Object& icon, int i) const {
     const int kind = controller().Target[i].kind;
     const Ref<Image> image = icon.require<Image>();
     image->sprite = GetTargetIconSprite(kind);
-    if (GameController::is_Bar && i == 0) PENDING("DataBaseLoad._barinfo");  // The picture is Barsp[_barinfo.Level].
+    if (GameController::is_Bar && i == 0 && Barsp.hasIndex(DataBaseLoad::_barinfo.Level))
+        image->sprite = Barsp[DataBaseLoad::_barinfo.Level];
 
     // The hen of the first kind of drop target comes to life; the duck of the second keeps its picture.
     const bool isChick = kind == codeOf(PieceKind::Fall) && !GameController::is_Bar;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "server/Gate.h"
 #include "server/Request.h"
 
 namespace server {
@@ -15,7 +17,8 @@ namespace {
 
 constexpr std::size_t largestForm = 1 << 20;
 constexpr std::size_t fileBlock = 1 << 16;
-constexpr std::size_t workerThreads = 4;
+/// Only whole requests reach them (see `Gate`), so they are busy only while answering.
+constexpr std::size_t workerThreads = 16;
 constexpr std::size_t mostRanges = 4;
 
 Json readData(const Options& options) {
@@ -104,6 +107,7 @@ struct Server::Running {
     httplib::Server http;
     socket_t listening = INVALID_SOCKET;
     std::thread listener;
+    std::optional<Gate> gate;
 };
 
 void Server::Running::addRoutes() {
@@ -130,14 +134,13 @@ void Server::Running::bind() {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    const std::string wanted = url();
-    if (options.port == 0)
-        options.port = http.bind_to_any_port(options.host);
-    else if (!http.bind_to_port(options.host, options.port))
-        options.port = -1;
-    if (options.port < 0) throw std::runtime_error("cannot listen on " + wanted);
+    // The workers listen on a port of their own, behind the gate, which alone faces the peers.
+    const int inner = http.bind_to_any_port("127.0.0.1");
+    if (inner < 0) throw std::runtime_error("cannot listen on a loopback port");
     // A login sends a dozen requests at once; httplib's backlog of 5 would stall some of them for a second.
     ::listen(listening, SOMAXCONN);
+    gate.emplace(options.host, options.port, inner, Gate::Limits{});
+    options.port = gate->port();
 }
 
 void Server::Running::answer(const httplib::Request& incoming, httplib::Response& response,
@@ -184,6 +187,7 @@ Server::Server(Options options) : running_(std::make_unique<Running>(std::move(o
 }
 
 Server::~Server() {
+    running_->gate.reset();
     running_->http.stop();
     running_->listener.join();
 }

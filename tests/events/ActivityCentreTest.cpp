@@ -165,4 +165,24 @@ TEST_F(Centre, TheHelpScrollsOnlyATallText) {
     game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect HDUI\nexpect not huodonghelp");
 }
 
+TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain) {
+    for (const char* name : {"新手", "七日\n奖励"}) {
+        auto local = std::make_shared<Activity>();
+        local->name = name;
+        DataLoader::AllActivity.add(local);
+    }
+    centre().FiveOpenSignIn();
+    EXPECT_TRUE(centre().HDUI->active());
+    const Ref<Object> last = centre().strip().tabs()[1];
+    EXPECT_FALSE(last->at("Yellow")->active());
+    game->wait(0.5f);
+    EXPECT_TRUE(last->at("Yellow")->active());
+    EXPECT_FALSE(centre().strip().tabs()[0]->at("Yellow")->active());
+
+    centre().FiveOpenSignIn();
+    centre().Question29();
+    game->wait(0.5f);
+    for (const Ref<Object>& tab : centre().strip().tabs()) EXPECT_FALSE(tab->at("Yellow")->active());
+}
+
 }  // namespace

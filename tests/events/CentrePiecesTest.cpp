@@ -73,8 +73,9 @@ TEST_F(CentrePieces, TheCountdownShowsWhatIsLeftAndTheBarsChancesComeBackOneByOn
         const char* before;
         const char* after;
         bool again;
-    } cases[] = {{"0", "1", true}, {"1", "2", false}, {"2", "2", false}};
+    } cases[] = {{"0", "1", true}, {"1", "2", false}, {"2", "2", false}, {"many", "many", false}};
     for (const auto& [before, after, again] : cases) {
+        ExpectedErrors log;
         chance->text = before;
         countdown->endTime = wallclock::now() + TimeSpan::fromMinutes(65.5);
         label->setActive(true);
@@ -83,6 +84,7 @@ TEST_F(CentrePieces, TheCountdownShowsWhatIsLeftAndTheBarsChancesComeBackOneByOn
         game->run("clock +3930\nwait 0.1");
         EXPECT_EQ(chance->text, after) << before;
         EXPECT_EQ(label->active(), again) << before;
+        EXPECT_EQ(log.warnings.size(), std::string(before) == "many" ? 1U : 0U) << before;
         if (again) {
             EXPECT_NEAR((countdown->endTime - wallclock::now()).totalHours(), 3, 0.01);
         }
@@ -94,6 +96,13 @@ TEST_F(CentrePieces, AWeekCardWonWhileTheCentreShowsOpensTheExchangeWithItsBackd
     game->run("wait 1");
     inScene<ExchangeCards>().Is_VipWeekCardGet = true;
     game->run("wait 1.5\nexpect DuiHuanCard\nexpect not HDUI\nexpect Canvas_UI/Pause_UI");
+}
+
+TEST_F(CentrePieces, TheWeekCardLeadsToTheCentreAndTheBackKeyClosesIt) {
+    game->run("tap LibaoIcon/jiantou\nwait 0.5\ntap LibaoIcon/duiHuanCardBtn\nuntil DuiHuanCard\nwait 1");
+    game->run("tap 7/QianWang\nwait 1\nexpect HDUI\nexpect not DuiHuanCard");
+    EXPECT_TRUE(centre().isOpen());
+    game->run("back\nwait 1\nexpect not HDUI");
 }
 
 }  // namespace

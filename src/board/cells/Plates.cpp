@@ -4,6 +4,7 @@
 #include "board/MultiCell.h"
 #include "engine/base/Pending.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/DataBaseLoad.h"
 #include "play/GameController.h"
 #include "play/LevelGoals.h"
 
@@ -40,10 +41,9 @@ const char* skinPrefix(int goalKind) {
 /// Gives the plate its picture, and returns its scale.
 float dress(SpriteRenderer& picture, const Shape& shape) {
     if (GameController::is_Bar) {
-        PENDING("DataBaseLoad._barinfo");  // Its Level chooses the skin.
         const List<Sprite>& skins = controller().goals().Barsp;
         if (!skins.empty()) {
-            picture.sprite = skins.first();
+            picture.sprite = skins[std::clamp(DataBaseLoad::_barinfo.Level, 0, skins.size() - 1)];
             return shape.barScale;
         }
         // Without a skin of its own, a bar level's plate looks like the one its goal shows.

@@ -19,6 +19,7 @@
 #include "net/activity/ActivityList.h"
 #include "net/protocal/Profile.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/MiliSdkUtil.h"
 
 COMPONENT(ActivityCentre) {
     FIELD(HDUI);
@@ -209,7 +210,7 @@ void ActivityCentre::HuoDongClose() {
         HDUI->setLocalScale(Vec3(0, 0, 1));
     });
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    PENDING("MiliSdkUtil.CreateAd");  // ("guanbi4")
+    MiliSdkUtil::CreateAd("guanbi4");
 }
 
 bool ActivityCentre::isOpen() const {

@@ -47,6 +47,11 @@ std::string* HeartBeatReward::stage(int n) {
     return n >= 1 && n <= 10 ? stages[n - 1] : nullptr;
 }
 
+std::string* JiubaReward::stage(int n) {
+    const std::array<std::string*, 5> stages = {&Jieduan01, &Jieduan02, &Jieduan03, &Jieduan04, &Jieduan05};
+    return n >= 1 && n <= 5 ? stages[n - 1] : nullptr;
+}
+
 bool ActivityPaopaoInfo::rewardDue() const {
     return (Level >= 2 && Rewardone == 0) || (Level >= 5 && Rewardtwo == 0) || (Level == 10 && Rewardthree == 0);
 }

@@ -117,6 +117,14 @@ struct HeartBeatReward {
     std::string* stage(int n);
 };
 
+/// Jieduan: the reward strings of the bar's glasses 1 to 5.
+struct JiubaReward {
+    std::string Jieduan01, Jieduan02, Jieduan03, Jieduan04, Jieduan05;
+
+    /// Glass n from 1; null outside 1 to 5.
+    std::string* stage(int n);
+};
+
 /// The bubble activity's three stage rewards.
 struct PaopaoReward {
     std::string Jieduan01, Jieduan02, Jieduan03;
@@ -230,6 +238,8 @@ struct ActivityStatics {
     static inline std::optional<ActivityQuestionInfo> _Questioninfo;
     static inline std::optional<HeartBeatReward> _Heartbeatward;
     static inline std::optional<PaopaoReward> _PaopaoReward;
+    /// Null until the bar's stage rewards have come.
+    static inline std::optional<JiubaReward> _Jiubareward;
     /// Leiji: the days of the reward list that came last, ordered by `sortSignRewards`.
     static inline std::optional<List<SignReward>> _LeiJiReward;
     static inline std::optional<HuiGuiActivity> _huiGuiActivity;

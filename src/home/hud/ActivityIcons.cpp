@@ -9,6 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -37,7 +38,12 @@ struct ActivityIcon {
 
 const ActivityIcon icons[] = {
     {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
-    {"jiuba", UnlockLevels::jiubalevel, false, [] { PENDING("JiubaCtrl.ShowActivityBar"); }},
+    {"jiuba", UnlockLevels::jiubalevel, false,
+     [] {
+         DataBaseLoad::_barinfo.Open = true;
+         prefs::setInt(SaveKeys::JIUBATANCHU, 1);
+         if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
+     }},
     {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},

@@ -52,15 +52,20 @@ void CheckVcode(const std::string& phone, const std::string& vcode) {
             if (PhoneBinding::live) PhoneBinding::live->authCodeError();
             return;
         }
-        if (!Phone.empty()) GetPhoneNumUser(Phone);
+        if (!Phone.empty()) return GetPhoneNumUser(Phone);
+        if (PhoneBinding::live) PhoneBinding::live->settled();
     });
 }
 
 void GetPhoneNumUser(const std::string& phone) {
-    request(URL_GETPHONEUSER, {{"phone", phone}, {"channel", ChannelType}}, [](const Json& kv) {
+    requestOrNull(URL_GETPHONEUSER, {{"phone", phone}, {"channel", ChannelType}}, [](const Json& kv) {
         const eErrorCode code = GetErrorCode(kv);
         if (code == eErrorCode::ERR_LOAD_DATA) return Bindingphone(Phone);
-        if (code == eErrorCode::eSuccess && PhoneBinding::live) PhoneBinding::live->PhoneHasUse();
+        if (!PhoneBinding::live) return;
+        if (code == eErrorCode::eSuccess)
+            PhoneBinding::live->PhoneHasUse();
+        else
+            PhoneBinding::live->settled();
     });
 }
 
@@ -68,7 +73,10 @@ void Bindingphone(const std::string& phone) {
     const http::Form form = {{"phone", phone}, {"Token", token()}, {"channel", ChannelType}};
     requestOrNull(URL_BINDINGPHONE, form, [](const Json& kv) {
         Phone.clear();
-        if (!succeeded(kv)) return;
+        if (!succeeded(kv)) {
+            if (PhoneBinding::live) PhoneBinding::live->settled();
+            return;
+        }
         DataBaseLoad::UserPhone = GetString("Phone", kv);
         if (PhoneBinding::live) PhoneBinding::live->bound();
     });

@@ -12,6 +12,7 @@
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
+#include "net/protocal/Bar.h"
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/win/WinUI.h"
@@ -70,7 +71,7 @@ void followUp(AdvertType type) {
         PENDING("Protocal.SendWexinShare");
         return;
     case AdvertType::ActivityChance:
-        PENDING("Protocal.GuanggaoActivityBar");
+        Protocal::GuanggaoActivityBar();
         return;
     case AdvertType::Continue:
         if (inLevel()) Timer::timer->adverts().grantContinue();

@@ -19,9 +19,11 @@
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/ButtonActionController.h"
 #include "match/Supporter.h"
+#include "net/protocal/Bar.h"
 #include "net/protocal/Pintu.h"
 #include "pieces/JewelObj.h"
 #include "platform/adverts/NativeAd.h"
+#include "play/ActivityStages.h"
 #include "play/GameController.h"
 #include "play/StepCounter.h"
 #include "play/Timer.h"
@@ -157,7 +159,11 @@ void LevelFlow::NextLevel() {
 void LevelFlow::replayLevel() {
     // The server starts the next try of an activity. Its refusal must clear `entering_`.
     if (GameController::is_Bar) {
-        PENDING("Protocal.GoinActivityBar");  // With a copy of the level whose number is its stage.
+        auto glass = std::make_shared<Plat>(*PLayerInfo::MapPlayer);
+        glass->Level = activityStages::stageOf(glass->Level, activityStages::barLevels);
+        MapInfo again{Timer::timer->replay().choice(), GameController::RuleName, GameController::SceneIndex, true};
+        again.Is_restart = true;
+        if (!Protocal::GoinActivityBar(std::move(glass), again)) entering_ = false;
     } else if (GameController::is_Pintu) {
         replayJigsawLevel();
     } else if (Energy::canStartLevel()) {

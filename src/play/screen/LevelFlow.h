@@ -11,6 +11,8 @@ public:
     void Lost(Loss type);
     void Resume();
     void Restart();
+    /// The server refused another try of an activity's level, or did not answer: the replay page works again.
+    void replayRefused() { entering_ = false; }
     /// Like `Restart`, but at once, and the daily task does not count it.
     void replayAfterAdvert();
     void NextLevel();

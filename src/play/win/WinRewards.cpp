@@ -10,9 +10,11 @@
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/Bar.h"
 #include "net/protocal/Lottery.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/PointsReports.h"
+#include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -20,6 +22,8 @@
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
+
+constexpr int barGlasses = 5;
 
 constexpr int energyForAWin = 5;
 
@@ -94,7 +98,9 @@ void SaveData(Player& player, const std::shared_ptr<Plat>& level) {
     Protocal::Sendjifensavepasslevel();
     if (level->Scene == Plat::mainSet) recordMainLevel(player, level);
     if (level->Scene == Plat::barSet) {
-        PENDING("Protocal.UploadActivityBar");  // With the bar's level raised by one.
+        ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+        bar.Level = std::min(bar.Level + 1, barGlasses);
+        Protocal::UploadActivityBar(bar.Level);
         TaikingDataCtrl::JiubaSuccess();
     }
     if (level->Scene == Plat::jigsawSet) passJigsawLevel();

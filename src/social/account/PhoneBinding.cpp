@@ -61,7 +61,9 @@ void PhoneBinding::GetAuthCode() {
 }
 
 void PhoneBinding::SendAuthCode() {
-    if (!authCode->text.empty()) Protocal::CheckVcode(phonenum, authCode->text);
+    if (authCode->text.empty() || checking) return;
+    checking = true;
+    Protocal::CheckVcode(phonenum, authCode->text);
 }
 
 void PhoneBinding::PhoneError() {
@@ -70,11 +72,13 @@ void PhoneBinding::PhoneError() {
 }
 
 void PhoneBinding::authCodeError() {
+    settled();
     authCode->text.clear();
     home().notices().showTip("验证码错误", noticeSeconds);
 }
 
 void PhoneBinding::PhoneHasUse() {
+    settled();
     phone->text.clear();
     if (const Ref<Object> twin = phone->object().parent()->find("Text (3)")) twin->require<InputField>()->text.clear();
     home().notices().showTip("该手机号已经绑定别的账号", noticeSeconds);
@@ -86,6 +90,7 @@ void PhoneBinding::codeSent() {
 }
 
 void PhoneBinding::bound() {
+    settled();
     CloseBindingPhone();
     inScene<ExchangeCards>().DuiHuanCardOpen();
 }

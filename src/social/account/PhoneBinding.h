@@ -20,6 +20,8 @@ public:
     /// A code was sent, and the resend countdown runs.
     bool issend = false;
     float authcodetime = 0;
+    /// A code is being checked, and the number looked up and bound: every outcome of those steps clears it.
+    bool checking = false;
 
     void onCreate() override;
     void onDestroy() override;
@@ -36,6 +38,8 @@ public:
     void PhoneHasUse();
     void codeSent();
     void bound();
+    /// The steps after a code ended, whichever way.
+    void settled() { checking = false; }
 
 private:
     void GetAuthCodeCD60();

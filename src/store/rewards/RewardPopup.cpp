@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/lottery/LotteryPanel.h"
 #include "events/milestones/AfterWinTrack.h"
 #include "home/CameraMovement.h"
@@ -120,7 +121,9 @@ void saveAndRedraw() {
 void afterArrival() {
     Rewards::clampEnergy();
     home().showCounts();
-    if (CameraMovement::Is_bar) PENDING("JiubaCtrl.ShowActivityBar");  // if the bar is among the activities
+    const auto isBar = [](const ActivityObj& act) { return act.ActivityType == 1; };
+    if (CameraMovement::Is_bar && DataBaseLoad::ActivityList.indexIf(isBar) >= 0 && JiubaCtrl::_jiuba)
+        JiubaCtrl::_jiuba->ShowActivityBar();
     if (CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(0);
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/bar/JiubaCtrl.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -264,8 +266,8 @@ void TaskPanel::GotoMap() {
     if (home().dailyPage().Is_alreadyGetDailyReward) return;
     if (home().tasks().op || std::exchange(MapClicking, true)) return;
     leaveForLevel(tapDelay);
-    PENDING("CameraMovement.HuoDongClose");
-    PENDING("JiubaCtrl.CloseActivityBar");
+    if (home().centre().isOpen()) home().centre().HuoDongClose();
+    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) JiubaCtrl::_jiuba->CloseActivityBar();
     start(awaitLevelPopUp(tapDelay + popUpDelay));
 }
 

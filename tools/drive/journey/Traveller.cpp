@@ -45,6 +45,7 @@ constexpr const char* dismissals[] = {
     "SignInObj//Draw",
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
+    "Jiuba(Clone)/Button/Close",
     "Comeback/backObj/Close",
     "HongBao(Clone)/Close/Button",
     "HongBao(Clone)/Open/Button",

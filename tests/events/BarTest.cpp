@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "core/player/PLayerInfo.h"
+#include "engine/http/Http.h"
+#include "engine/scene/Scenes.h"
+#include "events/bar/BarChances.h"
+#include "events/bar/JiubaCtrl.h"
+#include "events/bar/JiubaMapObj.h"
+#include "events/records/ActivityRecords.h"
+#include "home/HomeFixture.h"
+#include "levelmap/LevelPopUp.h"
+#include "net/protocal/Bar.h"
+#include "platform/DataBaseLoad.h"
+
+namespace {
+
+class BarAtHome : public HomeFixture {
+protected:
+    BarAtHome() { storePlayerAt(21, 7); }
+
+    void openBar() {
+        game.waitUntil([] { return DataBaseLoad::_barinfo.Open && DataBaseLoad::_Jiubareward; }, "the bar's records");
+        if (!game.isShown("HuoDongIcon/jiuba")) game.tap("HuoDongIcon/jiantou");
+        game.run("tap HuoDongIcon/jiuba\nwait 1");
+    }
+    void openGlass(int n) { game.run("tap Jiu" + std::to_string(n) + "/Empty\nwait 1.2"); }
+    void waitForReplies() {
+        game.waitUntil([] { return !Protocal::isGoingIn(); }, "the go-in's answer");
+    }
+    /// The glasses cleared, on the server.
+    void clearGlasses(int level) {
+        Protocal::UploadActivityBar(level);
+        game.wait(0.5);
+    }
+};
+
+}  // namespace
+
+TEST_F(BarAtHome, AGlassOpensOneOfItsThreeLevelsForAChanceAndNoEnergy) {
+    enter();
+    openBar();
+    EXPECT_TRUE(game.isShown("Jiu1/Count/D"));
+    EXPECT_TRUE(game.isShown("Jiu2/Count/L"));
+    EXPECT_TRUE(game.isShown("Prop"));  // The first glass's reward shows as the panel opens.
+    openGlass(1);
+    EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+    EXPECT_EQ(game.text("type03/top/Text"), "第 1 杯");
+    EXPECT_EQ(game.text("JiubaHD/Chances/chance"), "2");
+    EXPECT_FALSE(game.isShown("Milestones//LiChengBei"));
+    const int energy = player.energy;
+    game.run("tap Play/Play");
+    waitForReplies();
+    EXPECT_THAT(PLayerInfo::MapPlayer->Level, testing::AllOf(testing::Ge(1), testing::Le(3)));
+    EXPECT_EQ(DataBaseLoad::IntoLevel, 1);
+    EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 1);
+    game.run("until scene PlayScene");
+    EXPECT_EQ(player.energy, energy);
+}
+
+TEST_F(BarAtHome, AGoInWaitsAloneAndEveryOutcomeFreesIt) {
+    enter();
+    auto glass = std::make_shared<Plat>(*GameTables::MyJiubaMap[6]);
+    glass->Level = 3;
+    MapInfo info;
+    info.is_Bar = true;
+    {
+        const http::HeldReplies held("activitybar");
+        EXPECT_TRUE(Protocal::GoinActivityBar(glass, info));
+        EXPECT_FALSE(Protocal::GoinActivityBar(glass, info));
+        game.wait(0.5);
+    }
+    waitForReplies();
+    EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 1) << "a second start while one waits spends no second chance";
+    EXPECT_THAT(PLayerInfo::MapPlayer->Level, testing::AllOf(testing::Ge(7), testing::Le(9)));
+    EXPECT_EQ(DataBaseLoad::IntoLevel, 3);
+
+    http::setOffline(true);
+    EXPECT_TRUE(Protocal::GoinActivityBar(glass, info));
+    waitForReplies();
+    EXPECT_TRUE(Protocal::GoinActivityBar(glass, info));
+    http::setOffline(false);
+}
+
+TEST_F(BarAtHome, AGoInAnsweredAfterTheHomeHasGoneStartsNothing) {
+    enter();
+    auto glass = std::make_shared<Plat>(*GameTables::MyJiubaMap[0]);
+    glass->Level = 1;
+    MapInfo info;
+    info.is_Bar = true;
+    {
+        const http::HeldReplies held("activitybar");
+        Protocal::GoinActivityBar(glass, info);
+        game.wait(0.2);
+        scenes::load("Load");
+        game.wait(0.2);
+    }
+    waitForReplies();
+    EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 1);
+    EXPECT_EQ(DataBaseLoad::IntoLevel, -1);
+}
+
+TEST_F(BarAtHome, AWonGlassPaysItsStageOnceAndTheBarShowsTheNextGlass) {
+    enter();
+    openBar();
+    clearGlasses(1);
+    const int coins = player.soap;
+    const std::string stage = DataBaseLoad::_Jiubareward->Jieduan01;
+    ASSERT_THAT(stage, testing::StartsWith("1001_200"));
+
+    CameraMovement::Is_bar = true;
+    DataBaseLoad::IntoLevel = 1;
+    enter();
+    game.run("until getProp\nexpect getProp/Panel/Title/Text = 酒吧活动奖励");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
+    EXPECT_EQ(DataBaseLoad::_barinfo.Rewardone, 1);
+    game.run("tap getProp//Take\nwait 2");
+    ASSERT_TRUE(JiubaCtrl::_jiuba->isOpen());
+    EXPECT_TRUE(game.isShown("Jiu2/Count/D"));
+    EXPECT_FALSE(game.isShown("Jiu1")) << "drunk by the bartender";
+    game.wait(4);
+    EXPECT_EQ(DataBaseLoad::IntoLevel, -1) << "the celebration has played";
+    EXPECT_TRUE(game.isShown("Jiu1/Count/F"));
+
+    CameraMovement::Is_bar = false;
+    enter();
+    game.wait(3);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
+}
+
+TEST_F(BarAtHome, TwoTapsOnTheCoinsBuyOneChanceAndTooFewCoinsOpenTheStore) {
+    player.soap = 700;
+    enter();
+    home().barChances().JiubaNoChance();
+    game.wait(1);
+    {
+        const http::HeldReplies held("activitybar");
+        game.run("tap SoapBuy/button\nwait 0.1\ntap SoapBuy/button");
+        game.wait(0.5);
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, 200);
+    EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 3);
+    EXPECT_TRUE(game.isShown("ConfirmChangeUI"));
+    game.run("tap ConfirmChangeUI/Image\nwait 1");
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+
+    home().barChances().JiubaNoChance();
+    game.run("wait 1\ntap SoapBuy/button\nwait 1\nexpect Shop");
+    EXPECT_EQ(player.soap, 200);
+}
+
+TEST_F(BarAtHome, AChanceAnswerForAClosedPanelOpensNothing) {
+    enter();
+    openBar();
+    {
+        const http::HeldReplies held("activitybar");
+        game.run("tap Jiu1/Empty\nwait 0.3\ntap Jiuba(Clone)/Button/Close\nwait 1.2");
+    }
+    game.wait(1.5);
+    EXPECT_FALSE(home().popUp().isPopup);
+    EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+}
