@@ -14,6 +14,11 @@ class CodeGift : public CentreFixture {
 protected:
     explicit CodeGift(int level = 20, const std::string& patch = "") : CentreFixture(level, patch) {}
     std::string code() { return prefs::getString(Protocal::codeGiftKey(11)); }
+    /// Other features' tabs may come first.
+    void openPage() {
+        openCentre();
+        game->run("tap Content/11/Blue\nwait 0.5");
+    }
     std::string tip() { return game->text("levelTishi/Text"); }
 };
 
@@ -31,7 +36,7 @@ protected:
 };
 
 TEST_F(CodeGift, ADoubleTapGetsOneCodeWhichStaysAndCopies) {
-    openCentre();
+    openPage();
     EXPECT_EQ(game->text("huodongui//Button/Text"), "领  取");
     game->tap("huodongui//Button");
     game->tap("huodongui//Button");
@@ -51,13 +56,13 @@ TEST_F(CodeGift, ADoubleTapGetsOneCodeWhichStaysAndCopies) {
     EXPECT_EQ(code(), first);
     enterHome(*game);
     game->wait(1);
-    openCentre();
+    openPage();
     EXPECT_EQ(game->find("huodongui//InputField")->require<InputField>()->text, first);
     EXPECT_EQ(requestsTo("gift_codes"), 1);
 }
 
 TEST_F(CodeGift, AReplyRedrawsOnlyThePageThatStillShows) {
-    openCentre();
+    openPage();
     {
         const http::HeldReplies held("codegift");
         game->tap("huodongui//Button");
@@ -69,14 +74,14 @@ TEST_F(CodeGift, AReplyRedrawsOnlyThePageThatStillShows) {
 }
 
 TEST_F(CodeGiftAtLevelTen, IsRefusedBelowItsGate) {
-    openCentre();
+    openPage();
     game->tap("huodongui//Button");
     EXPECT_EQ(tip(), "通过10关的玩家才可领取呦！");
     EXPECT_EQ(requestsTo("gift_codes"), 0);
 }
 
 TEST_F(CodeGiftSoldOut, SaysSoWhenNoneIsLeft) {
-    openCentre();
+    openPage();
     game->tap("huodongui//Button");
     game->wait(0.3f);
     EXPECT_EQ(tip(), "库存已经被抢完了呦！");

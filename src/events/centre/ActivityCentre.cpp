@@ -217,6 +217,10 @@ bool ActivityCentre::isOpen() const {
     return HDUI->active() && !closing_;
 }
 
+bool ActivityCentre::showsPage() const {
+    return !closing_ && (HDUI->active() || huodonghelp->active());
+}
+
 void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().ClickSound();
     HDUI->setActive(false);
@@ -224,7 +228,7 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
     huodonghelpText->text = str;
     const Ref<Object> text = huodonghelpText->object();
-    const Ref<ScrollView> scroll = text->parent()->parent()->require<ScrollView>();
+    const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));
     const float height = huodonghelpText->preferredHeight();
     scroll->setEnabled(height >= helpMinHeight);

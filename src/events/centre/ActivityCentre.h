@@ -46,6 +46,8 @@ public:
     void HuoDongClose();
     /// Shown and not closing.
     bool isOpen() const;
+    /// Open, or only hidden behind the help pop-up: its page is still the player's.
+    bool showsPage() const;
 
     /// Shows the tab's red dot unless the day under `key` is today, and makes a tap on the tab mark it seen. Every
     /// check marks the QQ and WeChat tabs seen.

@@ -56,5 +56,5 @@ void SmallPages::ChengJiuRuKou() {
 }
 
 int SmallPages::shownCodeGift() const {
-    return codePage_ && home().centre().isOpen() ? codePageId_ : -1;
+    return codePage_ && home().centre().showsPage() ? codePageId_ : -1;
 }
