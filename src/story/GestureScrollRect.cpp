@@ -5,6 +5,7 @@
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "social/themerooms/SkinOffer.h"
 #include "story/StoryRows.h"
 #include "story/house/FurnitureShop.h"
 #include "story/house/HouseFurniture.h"
@@ -47,8 +48,9 @@ Vec2 positionOf(int room) {
     return {story::room(room).x, story::room(room).y};
 }
 
+/// Also while a skin is previewed: its overlay stands in for the top bar.
 bool storyHasTheScreen() {
-    return home().tasks().isPlaying() || home().furnitureShop().is_buyfurniture;
+    return home().tasks().isPlaying() || home().furnitureShop().is_buyfurniture || SkinOffer::inSeeZhuTiWuSkin;
 }
 
 }  // namespace

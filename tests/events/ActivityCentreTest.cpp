@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "core/DataLoader.h"
 
 #include "CentreFixture.h"
 #include "engine/http/Http.h"
@@ -35,6 +36,8 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     EXPECT_LT(place("5"), std::ssize(names));
     EXPECT_TRUE(chosen(names.at(0)));
     EXPECT_FALSE(chosen("5"));
+    EXPECT_TRUE(centre().showsPageOf(std::stoi(names.at(0))));
+    EXPECT_FALSE(centre().showsPageOf(5));
     EXPECT_TRUE(names.at(0) != "11" || game->isShown("huodongui/huodonguiprefab10(Clone)"));
     EXPECT_FALSE(ActivityCentre::actbtn);
 
@@ -45,6 +48,7 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     }
     game->run("tap HDUI/Bcak/Close\nwait 0.3");
     EXPECT_TRUE(home().centre().HDUI->active());  // shrunk to nothing, not yet hidden
+    EXPECT_FALSE(centre().showsPageOf(std::stoi(names.at(0))));
     game->run("wait 0.3\nexpect not HDUI\nexpect not bottomIcon/Activity/hongdiantishi");
     enterHome(*game);
     game->run("wait 1\nexpect not bottomIcon/Activity/hongdiantishi\nclock +86400");
@@ -85,6 +89,7 @@ TEST_F(Centre, TheBuildSkipsWhatHasNoTabAndSizesTheStripToItsTabs) {
         signIn.SigningDay = claimed;
         Protocal::signinList.add(signIn);
     }
+    DataLoader::isquestion = 1;  // The questionnaire, answered, has no tab.
     centre().HuoDongOpen(nullptr, 0);
     game->wait(0.5f);
     EXPECT_EQ(tabNames(centre()), (std::vector<std::string>{"10", "4", "15", "3", "12"}));

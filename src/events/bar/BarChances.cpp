@@ -5,8 +5,8 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bar/JiubaMapObj.h"
@@ -15,9 +15,11 @@
 #include "levelmap/LevelPopUp.h"
 #include "net/Settings.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/Pintu.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 #include "store/StorePanel.h"
 
 COMPONENT(BarChances) {
@@ -90,7 +92,7 @@ void BarChances::JinBbiBuyChance(int type) {
     } else if (type == themeRoomChance) {
         sounds().Click();
         if (PintuIncChance) Func::PlayAnim(PintuIncChance->at("group/SoapBuy/button"), "Button5-11");
-        PENDING("Protocal.JinbiActivityPintu");
+        Protocal::JinbiActivityPintu();
     }
 }
 
@@ -117,7 +119,7 @@ void BarChances::ConfirmChanceUIOpen(int type) {
         if (type == barChance)
             openBar();
         else
-            PENDING("CameraMovement.OpenZhuTiWu");  // (-1)
+            inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
     });
 }
 

@@ -48,6 +48,9 @@ public:
     bool isOpen() const;
     /// Open, or only hidden behind the help pop-up: its page is still the player's.
     bool showsPage() const;
+    /// The page of a tab of that type is the one chosen, so a reply may draw it; a reply that finds another chosen
+    /// (or the centre closed) must leave the page area alone.
+    bool showsPageOf(int activityType) const;
 
     /// Shows the tab's red dot unless the day under `key` is today, and makes a tap on the tab mark it seen. Every
     /// check marks the QQ and WeChat tabs seen.

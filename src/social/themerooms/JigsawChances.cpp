@@ -9,6 +9,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "events/bar/BarChances.h"
 #include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
@@ -95,13 +96,7 @@ void JigsawChances::ClosePintuChanceInc() {
 }
 
 void JigsawChances::JinBbiBuyChance() {
-    sounds().Click();
-    if (DataLoader::player.soap < Protocal::chanceCoins) {
-        leave();
-        home().UIClickTime = 0;
-        return home().store().ShowStore();
-    }
-    Protocal::JinbiActivityPintu(Protocal::ChancePrice::Coins);
+    home().barChances().JinBbiBuyChance(BarChances::themeRoomChance);
 }
 
 void JigsawChances::EnergyGetPintuChance() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+struct ActivityObj;
 struct Plat;
 
 /// The jigsaw pop-up: the offer's picture cut into nine pieces, each showing its level's reward until that level is won
@@ -13,6 +14,8 @@ public:
     /// The level handed to the level pop-up.
     std::shared_ptr<Plat> PituPlat;
 
+    /// The theme rooms' page in the activity centre, which leads to the carousel.
+    static void PintuOpen(const ActivityObj& pintu);
     /// Builds and opens it.
     void PinTuTanChu();
     /// Closes it; `closepause` also hides the backdrop and frees the slot.

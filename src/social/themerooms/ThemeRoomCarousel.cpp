@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "levelmap/LevelPopUp.h"
@@ -311,6 +312,7 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
     const std::shared_ptr<Plat> level = jigsawLevel(offer->LevelID);
     if (!level) return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
     CameraMovement::is_pintu = true;
+    if (scene.centre().isOpen()) scene.centre().HuoDongClose();
     sounds().Click();
     if (offer->Chance == 0) return inScene<JigsawChances>().PintuNoChance();
     // The panel takes the slot now, so that the day's queue opens nothing in the pop-up's place.

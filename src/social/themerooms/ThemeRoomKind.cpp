@@ -4,12 +4,14 @@
 #include "net/activity/ActivityKind.h"
 #include "net/protocal/Pintu.h"
 #include "platform/DataBaseLoad.h"
+#include "social/themerooms/JigsawPopUp.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
 
-void dispatch(const ActivityObj& act, bool /*tanjiemian*/) {
+void dispatch(const ActivityObj& act, bool tanjiemian) {
     Protocal::actpintu = act;
+    if (tanjiemian) ActivityKind::openPage(act);
     if (!act.is_begin) return;
     std::string ids;
     for (const ActivityObj& listed : DataBaseLoad::ActivityList)
@@ -19,6 +21,6 @@ void dispatch(const ActivityObj& act, bool /*tanjiemian*/) {
     Protocal::GetActivityPintu(ids);
 }
 
-const ActivityKind themeRooms{ThemeRoomData::activityType, dispatch};
+const ActivityKind themeRooms{ThemeRoomData::activityType, dispatch, JigsawPopUp::PintuOpen};
 
 }  // namespace

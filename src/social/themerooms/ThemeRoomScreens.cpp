@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
+#include "events/bar/BarChances.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
@@ -55,8 +56,7 @@ void chanceBought() {
     if (!panel.isOpen()) return;
     panel.hide();
     home().TanChuangCunZai = false;
-    PENDING("CameraMovement.ConfirmChanceUIOpen");  // (2): its button reopens the carousel, as this does meanwhile
-    inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+    home().barChances().ConfirmChanceUIOpen(BarChances::themeRoomChance);
 }
 
 void shareRewarded() {
