@@ -28,7 +28,7 @@ TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
     player.energy = player.energy_limit - 1;
     const int coins = player.soap;
     openTab(2);
-    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "4");
+    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "9");  // four messages and five unread mails
     game.run("tap Friend/Akeytoget\nwait 1");
     EXPECT_EQ(player.energy, player.energy_limit);
     EXPECT_EQ(player.soap, coins);  // the first gift is energy alone
