@@ -122,6 +122,31 @@ TEST_F(Social, AfterAFailedSearchTheCardStillAddsThePlayerItShows) {
     EXPECT_EQ(Protocal::GetString("b_name", Protocal::friendslist.last()), "小满");
 }
 
+TEST_F(Social, AnotherPlayersRequestAndGiftReachThisPlayerAndTheGiftIsCollectedOnce) {
+    const Json other = post("login", {{"username", "other"}});
+    const std::string token = other["Token"].printed(), otherId = other["iClientId"].printed();
+    const auto send = [&](int type) {
+        return post("messageadd", {{"Token", token}, {"datatype", type}, {"senderid", DataBaseLoad::iClientId}});
+    };
+    EXPECT_EQ(send(1)["Error"].integer(), 0);
+    openTab(2);
+    EXPECT_THAT(rowTexts("FriendMessageContent", "FirendName"),
+                testing::Contains("玩家<color=#0263FFFF>" + otherId + "</color>的好友申请"));
+    game.run("tap Friend/Akeytoagree\nwait 1");
+    EXPECT_EQ(send(2)["Error"].integer(), 0);
+    EXPECT_EQ(send(2)["Error"].integer(), 2);
+
+    player.energy = 10;
+    game.run("tap Friend/Tabs/Blue1\nwait 1\ntap Friend/Tabs/Blue2\nwait 1");
+    const int energy = player.energy;
+    game.run("tap Friend/Akeytoget\nwait 1");
+    EXPECT_EQ(player.energy, energy + 3);  // the neighbours' two gifts and the other player's
+    game.run("tap getProp//Take\nwait 2\ntap Friend/Tabs/Blue1\nwait 1\ntap Friend/Tabs/Blue2\nwait 1");
+    EXPECT_THAT(rowTexts("FriendMessageContent", "FirendName"),
+                testing::Not(testing::Contains(testing::HasSubstr(">" + otherId + "<"))));
+    EXPECT_EQ(player.energy, energy + 3);
+}
+
 TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {
     EXPECT_EQ(MessageBox::senderText("<color=#f00>x</color>", "的好友申请"),
               "玩家<color=#0263FFFF>＜color=#f00＞x＜/color＞</color>的好友申请");
