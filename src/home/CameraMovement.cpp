@@ -15,6 +15,7 @@
 #include "engine/time/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/DailyQueue.h"
 #include "home/energy/EnergyBar.h"
 #include "home/energy/EnergyRefill.h"
@@ -109,7 +110,7 @@ void CameraMovement::onStart() {
     bottomBar().ChangeMapPicColor();
     bottomBar().LockBtn();
     AdvertOffers::GuanggaoIcon();
-    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity
+    TourDogPage::askAll();
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();

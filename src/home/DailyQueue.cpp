@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/festival/GourmetFestival.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -236,8 +237,7 @@ DailyQueue::Outcome DailyQueue::redPacket() {
 
 DailyQueue::Outcome DailyQueue::gourmetFestival() {
     if (!std::exchange(tanchumeishi, false)) return Outcome::NotYet;
-    PENDING("CameraMovement.GourmetFestivalTanChu");
-    return Outcome::Done;
+    return inScene<GourmetFestival>().GourmetFestivalTanChu() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::claimActivityRewards() {

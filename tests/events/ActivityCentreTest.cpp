@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include "core/DataLoader.h"
 
 #include "CentreFixture.h"
 #include "engine/http/Http.h"
@@ -88,6 +89,7 @@ TEST_F(Centre, TheBuildSkipsWhatHasNoTabAndSizesTheStripToItsTabs) {
         signIn.SigningDay = claimed;
         Protocal::signinList.add(signIn);
     }
+    DataLoader::isquestion = 1;  // The questionnaire, answered, has no tab.
     centre().HuoDongOpen(nullptr, 0);
     game->wait(0.5f);
     EXPECT_EQ(tabNames(centre()), (std::vector<std::string>{"10", "4", "15", "3", "12"}));

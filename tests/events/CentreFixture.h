@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
@@ -24,10 +26,13 @@ protected:
         game->wait(1);
     }
 
+    /// The questionnaire, whose tab would come first, is closed.
     void startServer() {
+        nlohmann::json patch = nlohmann::json::parse(R"({"questionnaire": {"days": -1}})");
+        if (!dataPatch_.empty()) patch.merge_patch(nlohmann::json::parse(dataPatch_));
         server.emplace(server::Options{.database = folder / "centre.db",
                                        .dataFile = "content/server/server.json",
-                                       .dataPatch = dataPatch_,
+                                       .dataPatch = patch.dump(),
                                        .files = content::packagedDir(),
                                        .clock = wallclock::unixMilliseconds});
     }

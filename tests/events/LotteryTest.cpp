@@ -71,7 +71,7 @@ protected:
     void openWheel() { game.run("tap HuoDongIcon/choujiang\nuntil chouJiangPanel\nwait 1"); }
     ChouJiang& wheel() { return LotteryPanel::current()->wheel(); }
 
-    static constexpr const char* onlySlotThree = R"({"lotteryPrizes": {"19": [
+    static constexpr const char* onlySlotThree = R"({"lotteryPrizes": {"33": [
         {"sort": 2, "prop_data": "1005_2", "weight": 0}, {"sort": 3, "prop_data": "1001_700", "weight": 1},
         {"sort": 1, "prop_data": "1001_5", "weight": 0}, {"sort": 4, "prop_data": "1001_700", "weight": 0}]}})";
 

@@ -8,7 +8,6 @@
 using DailyQueueTest = HomeFixture;
 
 TEST_F(DailyQueueTest, AStepWaitsForItsLaunchAndAQuietScreen) {
-    prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
     enter();
     home().dailyQueue().tanchuxianshi = home().dailyQueue().tanchuyueka = false;
     ComebackPanel::offered = true;

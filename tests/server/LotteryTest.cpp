@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int lotteryId = 19;
+constexpr int lotteryId = 33;
 
 class Lottery : public ServerFixture {
 protected:
@@ -70,19 +70,19 @@ TEST_F(Lottery, OnlyAPlayableLotteryAndOnlyThePlayersOwnHistory) {
     EXPECT_TRUE(runner(9)["Data"].items().empty());
     EXPECT_EQ(unused(runner(5)), 1);
 
-    restart(R"({"activities": {"events": [{"id": 19, "activty_type": 19, "start_time": -3, "end_time": 13,
+    restart(R"({"activities": {"events": [{"id": 33, "activty_type": 19, "start_time": -3, "end_time": 13,
                                             "effective_start_time": -3, "effective_end_time": -1}]}})");
     EXPECT_EQ(errorOf(runner(1)), 3) << "its playable window is over";
 }
 
 TEST_F(Lottery, AShoppingCardComesWithACodeAndAWheelWithoutWeightsDrawsNothing) {
-    restart(R"({"lotteryPrizes": {"19": [{"sort": 1, "prop_data": "1001_5", "weight": 0},
+    restart(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1001_5", "weight": 0},
                                           {"sort": 2, "prop_data": "1022_1", "weight": 3}]}})");
     EXPECT_EQ(runner(1)["reward"].printed(), "1022_1");
     const std::string code = runner(9)["Data"][0]["key"].printed();
     EXPECT_THAT(code, testing::MatchesRegex("GK[0-9a-f]{12}"));
 
-    restart(R"({"lotteryPrizes": {"19": [{"sort": 1, "prop_data": "1001_5", "weight": 0}]}})");
+    restart(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1001_5", "weight": 0}]}})");
     EXPECT_EQ(unused(runner(2)), 1);
     EXPECT_EQ(errorOf(runner(1)), 8);
     EXPECT_EQ(unused(runner(5)), 1) << "a refused spin spends nothing";

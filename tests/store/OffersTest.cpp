@@ -135,8 +135,7 @@ TEST_F(Offers, ACardConfirmedInALevelWithAnotherOrderGrantsThatOrderToo) {
 
 TEST_F(Offers, TheTimeLimitedBagPopsUpOnceAndGoesForGoodWhenBought) {
     game.run("expect not guanggao\ntap LibaoIcon/jiantou\nexpect guanggao\ntap LibaoIcon/jiantou\nexpect not guanggao");
-    prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);  // The lottery wheel, which comes first, has had its turn today.
-    prefs::setInt(SaveKeys::RETURNTANCHU, 2);     // So has the comeback.
+    prefs::setInt(SaveKeys::RETURNTANCHU, 2);  // So has the comeback.
     prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
     game.run("until XianShi\nwait 1\nexpect XianShi//XianJia = ¥12\nexpect ZhengPin/4/Text = 2小时");
     EXPECT_TRUE(home().TanChuangCunZai);

@@ -1,13 +1,16 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/ToggleGroup.h"
 
 void Toggle::setOn(bool on) {
-    if (std::exchange(isOn, on) != on) onChange.invoke(on);
+    if (std::exchange(isOn, on) == on) return;
+    if (on && group) group->turnedOn(*this);
+    onChange.invoke(on);
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {
-    if (!listening()) return;
+    if (!listening() || (isOn && group && !group->allowSwitchOff)) return;
     setOn(!isOn);
     playClick();
 }
@@ -24,5 +27,6 @@ COMPONENT(Toggle) {
     FIELD(isOn);
     OPTIONAL_FIELD(whenOn);
     OPTIONAL_FIELD(whenOff);
+    OPTIONAL_FIELD(group);
     FIELD(onChange);
 }

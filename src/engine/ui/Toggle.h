@@ -3,6 +3,8 @@
 #include "engine/scene/Event.h"
 #include "engine/ui/Control.h"
 
+class ToggleGroup;
+
 class Toggle : public Control {
 public:
     Toggle() { pressScale = usualPressScale; }
@@ -11,6 +13,8 @@ public:
     bool isOn = false;
     /// Active only in that state. Either may be unbound.
     Ref<Object> whenOn, whenOff;
+    /// With a group, at most one of its toggles is on.
+    Ref<ToggleGroup> group;
     Event<bool> onChange;
 
     /// Announces a change.

@@ -12,7 +12,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
+#include "events/questionnaire/Questionnaire.h"
 #include "events/records/ActivityRecords.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/HomeNotices.h"
@@ -91,11 +93,10 @@ void ActivityCentre::HuoDongOpen(const ActivityObj* act, float time) {
     if (time != -1) home().UIClickTime = time;
     actbtn = false;
     if (!home().isClickLocked()) {
-        for (const ActivityObj& entry : DataBaseLoad::ActivityList)
-            if (entry.ActivityType == tourDogType) PENDING("Protocal.TourDogGet");  // (entry)
+        TourDogPage::askAll();
         openPanel();
         buildLocalTabs(true);
-        PENDING("CameraMovement.InsQuesBtn");  // when dt is before DataLoader::Questionendtime and isquestion is not 1
+        if (Questionnaire::isOffered()) inScene<Questionnaire>().InsQuesBtn(*strip_);
         buildServerTabs(true);
         strip_->fit();
     }
@@ -267,7 +268,7 @@ void ActivityCentre::buildShortcut(bool signIn) {
     Func::PlayAnim(HDUI, "UIOpen");
     strip_->clear();
     buildLocalTabs(false);
-    PENDING("CameraMovement.InsQuesBtn");  // when dt is before DataLoader::Questionendtime and isquestion is not 1
+    if (Questionnaire::isOffered()) inScene<Questionnaire>().InsQuesBtn(*strip_);
     if (signIn && !strip_->tabs().empty())
         TimeMgr::Wait(signInClickDelay, [last = strip_->tabs().last()] { click(last); });
     buildServerTabs(false);

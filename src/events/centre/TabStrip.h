@@ -22,6 +22,8 @@ public:
 
     /// Removes every tab; they go at the end of the frame.
     void clear();
+    /// A tab of the client's own that no list holds, such as the questionnaire's.
+    Ref<Object> add(const std::string& caption, std::function<void()> onClick);
     Ref<Object> addLocal(const Activity& entry, std::function<void()> onClick);
     /// A long title takes the smaller font sizes.
     Ref<Object> addServer(const ActivityObj& entry, std::function<void()> onClick);
@@ -36,8 +38,6 @@ public:
     static Ref<Object> dot(const Ref<Object>& tab) { return tab->at("hongdiantishi"); }
 
 private:
-    Ref<Object> add(const std::string& caption, std::function<void()> onClick);
-
     Ref<Object> content_, prefab_;
     List<Ref<Object>> tabs_;
 };

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -124,9 +125,7 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
     drawSlots();
     showCount();
     const std::string help = helpText();
-    Event<>& onHelp = object().at<Button>("wenhao")->onClick;
-    onHelp.removeAllListeners();
-    onHelp.addListener([this, help] { ChouJiangHelpOpen(help); });
+    rebind(object().at("wenhao"), [this, help] { ChouJiangHelpOpen(help); });
     if (!DataBaseLoad::IsGGzhuanpan) object().at("Button/guanggao")->setActive(false);
     if (DataBaseLoad::_baninfo.is_weixin == 0 || !DataBaseLoad::is_IosWeixinInstall)
         object().at("Button/weixin")->setActive(false);
@@ -251,9 +250,7 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
         row->at<Text>("prop")->text = won.key;
         copy->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 55");
         copy->setActive(true);
-        Event<>& onCopy = copy->require<Button>()->onClick;
-        onCopy.removeAllListeners();
-        onCopy.addListener([copy, key = won.key] {
+        rebind(copy, [copy, key = won.key] {
             sounds().Click();
             copy->require<Animator>()->play("Button5-11");
             VelloqSDkCtrl::CopyText(key);
@@ -289,9 +286,7 @@ void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
         scroll->setEnabled(height >= helpMinHeight);
         scroll->stopMovement();
     }
-    Event<>& onQuit = huodonghelp->at<Button>("MailBack/Quit")->onClick;
-    onQuit.removeAllListeners();
-    onQuit.addListener([this] { ChouJiangHelpClose(); });
+    rebind(huodonghelp->at("MailBack/Quit"), [this] { ChouJiangHelpClose(); });
 }
 
 void LotteryPanel::ChouJiangHelpClose() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ActivityIcons.h"
@@ -53,8 +54,8 @@ void MapGuideCtrl::checkActivities() {
         PENDING("DataBaseLoad.ActivityList");  // note, by ActivityType, which activities have begun
         home().activityIcons().ShowHuoDongIcon();
     }
-    PENDING("CameraMovement.HuoDongOpen");  // the tour dog, once ever (TOURDOG), at the level after dovviklevel
-    PENDING("DataBaseLoad._Pintu");         // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
+    if (DataLoader::player.Unlocklevel == UnlockLevels::dovviklevel + 1) TourDogPage::guideOnce();
+    PENDING("DataBaseLoad._Pintu");  // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
 }
 
 void MapGuideCtrl::stepThemeRoomGuide() {

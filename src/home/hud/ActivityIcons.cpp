@@ -12,6 +12,7 @@
 #include "events/bar/JiubaCtrl.h"
 #include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
@@ -42,7 +43,7 @@ const ActivityIcon icons[] = {
          prefs::setInt(SaveKeys::JIUBATANCHU, 1);
          if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
      }},
-    {"dovvik", UnlockLevels::dovviklevel, false, [] { PENDING("CameraMovement.HuoDongOpen"); }},
+    {"dovvik", UnlockLevels::dovviklevel, false, [] { TourDogPage::openInCentre(-1); }},
     {"pintu", UnlockLevels::pintulevel, true, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1); }},
     {"laxin", UnlockLevels::laxinlevel, true, [] { inScene<InvitationPanel>().OpenLaXinPanel(-1); }},
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
@@ -81,7 +82,8 @@ void ActivityIcons::CheckJiFenHongDian() {
 
 void ActivityIcons::HuoDongHongDianJianCe() {
     activityhongdiantishi->setActive(activityCentreHasNews());
-    PENDING("Protocal.TourDogGet");  // for each listed tour-dog activity, then PaoPaoDataGet
+    TourDogPage::askAll();
+    PENDING("Protocal.PaoPaoDataGet");
 }
 
 void ActivityIcons::ShowHuoDongIcon() {

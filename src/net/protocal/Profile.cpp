@@ -10,6 +10,7 @@
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/Questionnaire.h"
 #include "platform/DataBaseLoad.h"
 
 namespace Protocal {
@@ -107,6 +108,7 @@ void OnProfileLoaded(const Json& kv) {
         if (ProfileChoice::current) ProfileChoice::current->datafg();
     }
     if (uploadWaits) UploadPlayerData(DataLoader::player);
+    GetActivityNewData();
 }
 
 void CheckProfile() {

@@ -13,6 +13,7 @@
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/TourDog.h"
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/win/WinUI.h"
@@ -68,8 +69,7 @@ void followUp(AdvertType type) {
     case AdvertType::Spare:
         return startCooldown(DataBaseLoad::GUANGGAOCTIME);
     case AdvertType::TourDog:
-        PENDING("Protocal.SendWexinShare");
-        return;
+        return Protocal::SendWexinShare();
     case AdvertType::ActivityChance:
         Protocal::GuanggaoActivityBar();
         return;

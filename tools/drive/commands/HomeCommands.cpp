@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/MapScene.h"
 #include "net/update/ContentUpdate.h"
@@ -41,6 +42,10 @@ void storePlayerAt(int level, int tasksDone) {
     player.DailySign = DailySign::fromDays({wallclock::now().date().toDateText(), "0", "0", "0", "0", "0", "0"});
     PlayerUtils::playerSave(player);
     prefs::setInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, 1), 1);
+    // Nor do the day's lottery wheel and gourmet festival, nor the guide to the tour dog's tab.
+    prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);
+    prefs::setInt(SaveKeys::CATETANCHU, 2);
+    prefs::setInt(TourDogPage::guideKey, TourDogPage::guideSeen);
 }
 
 namespace {

@@ -46,6 +46,10 @@ constexpr const char* dismissals[] = {
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
     "Jiuba(Clone)/Button/Close",
+    "GourmetFestivalTanChuUI/Close",
+    "norewardui/OK",
+    // The guide to the tour dog opens the activity centre.
+    "HDUI/Bcak/Close",
     "Comeback/backObj/Close",
 };
 

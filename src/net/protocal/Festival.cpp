@@ -1,0 +1,76 @@
+#include "net/protocal/Festival.h"
+
+#include "engine/base/Log.h"
+#include "events/festival/GourmetFestival.h"
+#include "events/records/ActivityRecords.h"
+#include "events/shared/ReplyRewards.h"
+#include "home/CameraMovement.h"
+#include "home/DailyQueue.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+
+namespace Protocal {
+namespace {
+
+constexpr int stateDatatype = 14, rewardsDatatype = 10;
+constexpr int claimDatatype = 2;
+constexpr const char* stateReply = "the gourmet festival's state";
+
+}  // namespace
+
+void GetActivityheartbeat(const ActivityObj& act) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", stateDatatype}, {"ActivityId", act.id}}, OnActivityheartbeat);
+    actheartbeat = act;
+}
+
+void GetAllActivityheartbeatReward(int id) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", id}},
+            OnGetAllActivityheartbeatReward);
+}
+
+void GetActivityheartbeatReward(int level) {
+    request(URL_ACTIVITYHEARTBEAT,
+            {{"Token", token()}, {"datatype", claimDatatype}, {"level", level}, {"activityid", actheartbeat.id}},
+            OnGetActivityheartbeatReward);
+    _HeartbeatReward = level;
+}
+
+void OnActivityheartbeat(const Json& kv) {
+    if (!succeeded(kv)) return;
+    const Json& data = kv["Data"][0];
+    if (!data.isObject()) return logs::warn("{}: \"Data\" holds no entry; the state is kept", stateReply);
+    const auto end = replyDate(data, "endtime", stateReply), start = replyDate(data, "starttime", stateReply);
+    if (!end || !start) return;
+    ActivityHeartBeat festival;
+    festival.Level = GetInt("level", data);
+    festival.Is_reward = GetInt("is_reward", data);
+    festival.Step = GetInt("step", data);
+    festival.Endtime = *end;
+    festival.Starttime = *start;
+    festival.Open = actheartbeat.is_begin;
+    DataBaseLoad::_Heartbeatinfo = festival;
+    if (actheartbeat.id != 0 && actheartbeat.is_begin) GourmetFestival::is_heartbeat = true;
+    if (CameraMovement::mcamera) home().dailyQueue().tanchumeishi = true;
+}
+
+void OnGetAllActivityheartbeatReward(const Json& kv) {
+    if (!succeeded(kv)) return;
+    HeartBeatReward stages;
+    for (const Json& entry : kv["Data"].items()) {
+        if (!entry.isObject()) {
+            logs::warn("a stage reward of the gourmet festival is not an object and is left out");
+            continue;
+        }
+        if (std::string* stage = stages.stage(GetInt("sort", entry))) *stage = GetString("prop_data", entry);
+    }
+    DataBaseLoad::_Heartbeatward = stages;
+}
+
+void OnGetActivityheartbeatReward(const Json& kv) {
+    if (_HeartbeatReward == -1 || !succeeded(kv)) return;
+    DataBaseLoad::_Heartbeatinfo.Is_reward = 1;
+    ReplyRewards::give(GetString("Data", kv), RewardSource::Gourmet);
+    _HeartbeatReward = -1;
+}
+
+}  // namespace Protocal

@@ -1,0 +1,52 @@
+#include "net/protocal/Questionnaire.h"
+
+#include "core/DataLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Pending.h"
+#include "events/records/ActivityRecords.h"
+#include "events/shared/BusyRequest.h"
+#include "events/shared/ReplyRewards.h"
+#include "net/protocal/Protocal.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+
+namespace Protocal {
+namespace {
+
+constexpr int newsDatatype = 9;
+constexpr const char* newsReply = "the activities' news";
+
+}  // namespace
+
+void GetActivityNewData() {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", newsDatatype}}, OnActivityNewData);
+}
+
+void OnActivityNewData(const Json& kv) {
+    if (!succeeded(kv)) return;
+    const Json& news = kv["Data"][0];
+    if (!news.isObject()) return logs::warn("{}: \"Data\" holds no entry", newsReply);
+    const auto questionEnd = replyDate(news, "questionendtime", newsReply);
+    if (!questionEnd) return;
+    Questionendtime = *questionEnd == DateTime() ? std::nullopt : questionEnd;
+    // The server's word stands: 1 once this account has answered.
+    DataLoader::isquestion = GetInt("is_question", news);
+    PENDING("Protocal.fsignin");  // "signendtime", "giftendtime" and "sign": the fourteen-day sign-in's tab
+}
+
+BusyRequest& questionnaireAnswers() {
+    static BusyRequest answers;
+    return answers;
+}
+
+bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::string& tiankong1,
+                                    const std::string& tiankong2) {
+    const http::Form form = {{"Token", token()}, {"info", xuanzeti}, {"one", tiankong1}, {"two", tiankong2}};
+    return questionnaireAnswers().send(URL_QUESTION, form, [](const Json& kv) {
+        if (!succeeded(kv)) return;
+        TaikingDataCtrl::PlayerQuestionSend(wallclock::now().format("yyyy/M/d"));
+        ReplyRewards::give(GetString("Data", kv), RewardSource::Questionnaire);
+        DataLoader::isquestion = 1;
+    });
+}
+
+}  // namespace Protocal

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "../support/ExpectedErrors.h"
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "drive/Driver.h"
+#include "drive/Home.h"
+#include "engine/assets/Content.h"
+#include "engine/http/Json.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "net/protocal/Festival.h"
+#include "platform/DataBaseLoad.h"
+#include "server/Database.h"
+#include "server/Server.h"
+
+namespace {
+
+TEST(FestivalReplies, AClaimIsGrantedOnceWhereverItLandsAndABadDateKeepsTheState) {
+    DataLoader::loadWithoutScene();
+    const int coins = DataLoader::player.soap;
+    for (int claim = 0; claim < 3; ++claim) Protocal::GetActivityheartbeatReward(3);
+    for (int reply = 0; reply < 3; ++reply)
+        Protocal::OnGetActivityheartbeatReward(Json::parse(R"({"Error": 0, "Data": "1001_40"})"));
+    EXPECT_EQ(DataLoader::player.soap, coins + 40);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 40);
+    EXPECT_EQ(DataBaseLoad::_Heartbeatinfo.Is_reward, 1);
+    EXPECT_EQ(Protocal::_HeartbeatReward, -1);
+
+    DataBaseLoad::_Heartbeatinfo.Level = 4;
+    const ExpectedErrors expected;
+    Protocal::OnActivityheartbeat(Json::parse(R"({"Error": 0, "Data": [{"level": 9, "endtime": "soon"}]})"));
+    EXPECT_EQ(DataBaseLoad::_Heartbeatinfo.Level, 4) << "the old record stays";
+    Protocal::OnActivityheartbeat(Json::parse(R"({"Error": 0, "Data": [{"level": 2, "step": 1, "endtime": ""}]})"));
+    EXPECT_EQ(DataBaseLoad::_Heartbeatinfo.Level, 2);
+    EXPECT_EQ(DataBaseLoad::_Heartbeatinfo.Endtime, DateTime()) << "an empty date is none";
+    EXPECT_EQ(expected.warnings.size(), 1u);
+}
+
+/// A player who comes home at level 41, and later after three more won levels.
+class FestivalAtHome : public testing::Test {
+protected:
+    FestivalAtHome()
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "festival.db",
+                                                .dataFile = "content/server/server.json",
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.server = server->url()}) {
+        game.run("save 41 7\npref catetanchu 1\nhome\nwait 3");
+    }
+    void comeHomeAt(int level) {
+        DataLoader::player.Unlocklevel = level;
+        PlayerUtils::playerSave(DataLoader::player);
+        PlayerUtils::playerSaveOnline(DataLoader::player);
+        game.run("wait 1");
+        enterHome(game);
+        game.run("wait 3");
+    }
+
+    std::optional<server::Server> server;
+    Driver game;
+};
+
+TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    game.run("expect not GourmetFestivalTanChuUI");  // It has shown itself today.
+    prefs::setInt(SaveKeys::CATETANCHU, 1);
+    comeHomeAt(41);  // The server counts from the first record it has.
+    game.run("expect GourmetFestivalTanChuUI\nexpect step = 3\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    const int coins = DataLoader::player.soap;
+    prefs::setInt(SaveKeys::CATETANCHU, 1);
+    comeHomeAt(44);
+    game.run("until getProp\nexpect getProp//Title = 心跳100步奖励\ntap getProp//Take\nwait 2");
+    EXPECT_EQ(DataLoader::player.soap, coins + 200);
+    EXPECT_EQ(game.find("Image/guangquan")->anchoredPosition(),
+              game.find("Food/plate1")->anchoredPosition() - Vec2(0, 14));
+    game.run("tap GourmetFestivalTanChuUI/Close\nwait 1");
+    prefs::setInt(SaveKeys::CATETANCHU, 1);
+    comeHomeAt(44);
+    game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp\nexpect Food/plate0/empty");
+    EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "core/DataLoader.h"
+#include "drive/Driver.h"
+#include "engine/assets/Content.h"
+#include "engine/http/Http.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "events/shared/BusyRequest.h"
+#include "net/protocal/TourDog.h"
+#include "server/Database.h"
+#include "server/Server.h"
+
+namespace {
+
+/// At home at level 13, where the guide opens the dog's tab, against a server whose dog brings `reward`.
+class TourDogAtHome : public testing::Test {
+protected:
+    explicit TourDogAtHome(const std::string& reward = "1001_77")
+        : server(std::in_place, server::Options{.database = dataFolder::path() / "dog.db",
+                                                .dataFile = "content/server/server.json",
+                                                .dataPatch = R"({"tourDog": {"rewards": [{"prop_data": ")" + reward +
+                                                             R"(", "weight": 1}]}})",
+                                                .files = content::packagedDir(),
+                                                .clock = wallclock::unixMilliseconds}),
+          game({.server = server->url()}) {
+        game.run("save 13 7\npref tourdog 1\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
+    }
+
+    std::int64_t trips() {
+        return server::Database(dataFolder::path() / "dog.db")
+            .first("SELECT COUNT(*) AS n FROM tourdog_trips")
+            ->number("n");
+    }
+    /// Back home after the trip, on the dog's tab.
+    void comeBackLater() {
+        game.run(
+            "tap HDUI//Close\nwait 1\nclock +1800\nwait 1\ntap HuoDongIcon/dovvik\nuntil "
+            "huodonguiprefab07(Clone)/Button02\nwait 1");
+    }
+
+    std::optional<server::Server> server;
+    Driver game;
+    Player& player = DataLoader::player;
+};
+
+TEST_F(TourDogAtHome, TheGuideShowsTheDogAndTwoTapsSendOneTrip) {
+    EXPECT_EQ(prefs::getInt("tourdog"), 2);
+    {
+        const http::HeldReplies held("activitytravel");
+        game.tap("huodonguiprefab07(Clone)/Button01");
+        game.tap("huodonguiprefab07(Clone)/Button01");
+    }
+    game.run("until huodonguiprefab07(Clone)/Button03\nexpect Button03/Text = 9:30回归\nwait 1.5");
+    EXPECT_EQ(trips(), 1);
+    game.run("tap HDUI//Close\nwait 1\ntap HuoDongIcon/dovvik\nwait 1.5");
+    game.run("expect Button03\nexpect not huodonguiprefab07(Clone)/Dog");
+}
+
+TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    const int coins = player.soap;
+    {
+        const http::HeldReplies held("activitytravel");
+        game.tap("huodonguiprefab07(Clone)/Button02");
+        game.run("wait 0.2\nlevel 1");
+    }
+    game.run("wait 1");
+    EXPECT_EQ(player.soap, coins + 77);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 77);
+    EXPECT_FALSE(Protocal::tourDogCollect().busy());
+}
+
+class EmptyTrip : public TourDogAtHome {
+protected:
+    EmptyTrip() : TourDogAtHome("") {}
+};
+
+TEST_F(EmptyTrip, ShowsTheNoRewardPopUpAndPaysNothing) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    const int coins = player.soap;
+    game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2\nexpect not norewardui\nwait 0.4\nexpect norewardui");
+    game.run("expect not getProp\ntap norewardui/OK\nwait 0.5\nexpect not norewardui");
+    EXPECT_EQ(player.soap, coins);
+}
+
+}  // namespace
