@@ -16,6 +16,7 @@
 #include "net/protocal/Lottery.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     LotteryAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "lottery.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = onlySlotThree,
+                                                .dataPatch = withTestPatch(onlySlotThree),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
