@@ -24,6 +24,7 @@
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
 #include "net/protocal/Friends.h"
+#include "net/protocal/Mail.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
@@ -114,7 +115,7 @@ void CameraMovement::onStart() {
     activityIcons().HuoDongHongDianJianCe();
     startHomeMusic();
     resumeTasks();
-    PENDING("Protocal.LoadUserMail");  // first: the social button's red dot counts the unread mails too
+    Protocal::LoadUserMail();  // first: the social button's red dot counts the unread mails too
     Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }

@@ -14,6 +14,7 @@ class Text;
 
 class AchievementsPanel;
 class ComebackPanel;
+class MailPanel;
 
 class ActivityIcons;
 class BottomBar;
@@ -151,6 +152,7 @@ public:
     // daily/
     HANDS_OUT(AchievementsPanel, achievements);
     HANDS_OUT(ComebackPanel, comeback);
+    HANDS_OUT(MailPanel, mail);
 
     // home/
     HANDS_OUT(ActivityIcons, activityIcons);

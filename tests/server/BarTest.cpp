@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int barId = 1;
+constexpr int barId = 21;
 
 class Bar : public ServerFixture {
 protected:

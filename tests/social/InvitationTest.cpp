@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 class Invitation : public Social {
 protected:
-    Invitation() : Social(31, "wx-player") {}
+    explicit Invitation(const std::string& dataPatch = "{}") : Social(31, "wx-player", dataPatch) {}
 
     void open() {
         game.waitUntil([] { return Protocal::_laXinActivity.has_value(); }, "the invitations");
@@ -55,6 +55,19 @@ TEST_F(Invitation, AChestNotYetDuePreviewsItsRewardForAMoment) {
     EXPECT_TRUE(game.isShown("Previews/5/group/1/Infinite"));
     game.wait(1.3f);
     EXPECT_FALSE(game.isShown("Previews/5"));
+}
+
+class InvitationWithAnEmptyChest : public Invitation {
+protected:
+    InvitationWithAnEmptyChest() : Invitation(R"({"invitation": {"levels": {"10": null}}})") {}
+};
+
+TEST_F(InvitationWithAnEmptyChest, PreviewsOneEmptySlot) {
+    open();
+    game.run("tap jiangli/10/close\nwait 0.2");
+    EXPECT_EQ(backSize("10"), Vec2(80, 162));
+    EXPECT_EQ(game.find("Previews/10/back/back1")->anchoredPosition(), Vec2(-80, 0));
+    EXPECT_EQ(game.find("Previews/10/group")->size(), Vec2(180, 162));
 }
 
 TEST_F(Invitation, AClaimThatFindsTheWindowClosedIsGrantedAndSaved) {

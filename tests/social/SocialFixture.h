@@ -6,17 +6,22 @@
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Content.h"
+#include "engine/http/Json.h"
+#include "engine/http/Request.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Text.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Server.h"
 
 /// A player at level 21, or another, logged in at home against a server of its own; with a WeChat id, through WeChat.
 class Social : public testing::Test {
 protected:
-    explicit Social(int level = 21, const std::string& weixin = "")
+    /// `dataPatch` is laid over the server's data file.
+    explicit Social(int level = 21, const std::string& weixin = "",
+                    const std::string& dataPatch = R"({"sms": {"code": "246810"}})")
         : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = R"({"sms": {"code": "246810"}})",
+                                                .dataPatch = dataPatch,
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {
@@ -35,8 +40,15 @@ protected:
         std::vector<std::string> texts;
         for (const Ref<Object>& row : game.find("Friend/" + list + "/List/Viewport/Content")->children())
             if (const Ref<Object> part = row->find(child); part && row->activeInTree())
-                texts.push_back(game.text(part->path()));
+                texts.push_back(part->require<Text>()->text);
         return texts;
+    }
+
+    /// A request of another player, straight to the server, while the game waits.
+    Json post(const std::string& path, const http::Form& form) {
+        const http::Request request = http::post(server->url() + "/" + path, form);
+        game.waitUntil([&] { return request.isDone(); }, path);
+        return Json::parse(request.reply().body);
     }
 
     std::optional<server::Server> server;

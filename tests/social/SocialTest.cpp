@@ -28,7 +28,7 @@ TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
     player.energy = player.energy_limit - 1;
     const int coins = player.soap;
     openTab(2);
-    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "4");
+    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "9");  // four messages and five unread mails
     game.run("tap Friend/Akeytoget\nwait 1");
     EXPECT_EQ(player.energy, player.energy_limit);
     EXPECT_EQ(player.soap, coins);  // the first gift is energy alone
@@ -120,6 +120,31 @@ TEST_F(Social, AfterAFailedSearchTheCardStillAddsThePlayerItShows) {
     game.wait(1);
     EXPECT_EQ(Protocal::friendnum, 4);
     EXPECT_EQ(Protocal::GetString("b_name", Protocal::friendslist.last()), "小满");
+}
+
+TEST_F(Social, AnotherPlayersRequestAndGiftReachThisPlayerAndTheGiftIsCollectedOnce) {
+    const Json other = post("login", {{"username", "other"}});
+    const std::string token = other["Token"].printed(), otherId = other["iClientId"].printed();
+    const auto send = [&](int type) {
+        return post("messageadd", {{"Token", token}, {"datatype", type}, {"senderid", DataBaseLoad::iClientId}});
+    };
+    EXPECT_EQ(send(1)["Error"].integer(), 0);
+    openTab(2);
+    EXPECT_THAT(rowTexts("FriendMessageContent", "FirendName"),
+                testing::Contains("玩家<color=#0263FFFF>" + otherId + "</color>的好友申请"));
+    game.run("tap Friend/Akeytoagree\nwait 1");
+    EXPECT_EQ(send(2)["Error"].integer(), 0);
+    EXPECT_EQ(send(2)["Error"].integer(), 2);
+
+    player.energy = 10;
+    game.run("tap Friend/Tabs/Blue1\nwait 1\ntap Friend/Tabs/Blue2\nwait 1");
+    const int energy = player.energy;
+    game.run("tap Friend/Akeytoget\nwait 1");
+    EXPECT_EQ(player.energy, energy + 3);  // the neighbours' two gifts and the other player's
+    game.run("tap getProp//Take\nwait 2\ntap Friend/Tabs/Blue1\nwait 1\ntap Friend/Tabs/Blue2\nwait 1");
+    EXPECT_THAT(rowTexts("FriendMessageContent", "FirendName"),
+                testing::Not(testing::Contains(testing::HasSubstr(">" + otherId + "<"))));
+    EXPECT_EQ(player.energy, energy + 3);
 }
 
 TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {

@@ -3,13 +3,14 @@
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/centre/RewardStrip.h"
+#include "events/centre/ZhuTiWuCountDown.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "levelmap/Map.h"
@@ -80,7 +81,10 @@ void ComebackPanel::ComeBackOpen(float time) {
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     scene.ClickSound();
     prefs::setInt(SaveKeys::RETURNTANCHU, shownToday);
-    PENDING("ZhuTiWuCountDown");  // of "time/Text": type 1, ending at the record's endTime
+    const Ref<ZhuTiWuCountDown> countdown = backObj->at<ZhuTiWuCountDown>("time/Text");
+    countdown->type = ZhuTiWuCountDown::EndDate;
+    countdown->endTime = record()->endTime;
+    countdown->object().setActive(true);
     ClickDengLuBtn();
     scene.Pause_UI->setActive(true);
     scene.TanChuKuangOpenAnim(backObj);
@@ -102,8 +106,7 @@ Ref<Object> ComebackPanel::makeRow(const std::string& text, const std::string& r
     const Ref<Object> row = instantiate(HuiGuiPre, content());
     row->setActive(true);
     row->at<Text>("wenzi")->text = text;
-    PENDING("CameraMovement.InsPaoPaoJiangLiPanel");  // (reward, row "Group")
-    (void)reward;
+    RewardStrip::InsPaoPaoJiangLiPanel(reward, row->at("Group"));
     return row;
 }
 

@@ -22,6 +22,8 @@ public:
     /// The confirmation of a chance bought; its "Image" is its button.
     Ref<Object> ConfirmChangeUI;
 
+    /// The bar's page in the activity centre.
+    static void JiubaOpen(const ActivityObj& bar);
     void JiubaNoChance();
     /// Closes the panel and opens the bar again.
     void JiubaIncchanceClose();

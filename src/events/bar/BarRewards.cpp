@@ -2,6 +2,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -18,13 +19,14 @@ bool isBarListed() {
     return list.indexIf([](const ActivityObj& act) { return act.ActivityType == barType; }) >= 0;
 }
 
-void dispatch(const ActivityObj& act, bool /*tanjiemian*/) {
+void dispatch(const ActivityObj& act, bool tanjiemian) {
     DataBaseLoad::_barinfo.Open = act.is_begin;
     if (act.is_begin) Protocal::GetActivitybar(act);
     Protocal::GetAllActivityBarReward(act.id);
+    if (tanjiemian) ActivityKind::openPage(act);
 }
 
-const ActivityKind bar{barType, dispatch};
+const ActivityKind bar{barType, dispatch, BarChances::JiubaOpen};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/comeback/ComebackPanel.h"
+#include "daily/mail/MailPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -176,12 +177,13 @@ void SocialPanel::SocialBtnClose() {
 }
 
 bool SocialPanel::showsAnything() const {
-    return isOpen() || FindPlayer->active() || MessagContent->active();
+    return isOpen() || FindPlayer->active() || MessagContent->active() || home().mail().isReaderOpen();
 }
 
 void SocialPanel::closeTopmost() {
     if (FindPlayer && FindPlayer->active()) return FindPlayer->require<::FindPlayer>()->close();
     if (messages_.detailOpen()) return messages_.closeDetail();
+    if (home().mail().isReaderOpen()) return home().mail().CloseMailContent();
     SocialBtnClose();
 }
 
@@ -218,7 +220,7 @@ void SocialPanel::showTab(int n) {
         SystemMessageHongDian->setLocalPosition(SocialPanel::dotRaised);
         FirendMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
         SystemMailContent->setActive(true);
-        PENDING("CameraMovement.ShowYoujian");
+        home().mail().ShowYoujian();
         ChangeFriendBtnState(Mail);
         return;
     default:

@@ -1,6 +1,7 @@
 #include "events/centre/pages/SmallPages.h"
 
 #include "core/timers/TimeMgr.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
@@ -51,7 +52,7 @@ void SmallPages::JiFenShop() {
 }
 
 void SmallPages::ChengJiuRuKou() {
-    leavingPage(showPage(huodonguiprefab13), [] { PENDING("CameraMovement.ShowChengJiuOpen"); });
+    leavingPage(showPage(huodonguiprefab13), [] { home().achievements().ShowChengJiuOpen(); });
 }
 
 int SmallPages::shownCodeGift() const {

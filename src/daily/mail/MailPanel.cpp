@@ -1,0 +1,170 @@
+#include "daily/mail/MailPanel.h"
+
+#include "daily/ListEntrance.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
+#include "net/protocal/Friends.h"
+#include "net/protocal/Mail.h"
+#include "platform/DataBaseLoad.h"
+#include "social/friends/SocialPanel.h"
+#include "store/rewards/RewardPictures.h"
+
+COMPONENT(MailPanel) {
+    FIELD(SystemMailContent);
+    FIELD(MailPre);
+    FIELD(mailcontent);
+    FIELD(PropPre);
+}
+
+namespace {
+
+constexpr Color cellText = Color::bytes(109, 103, 92);
+constexpr float cellFontSize = 50, cellTextY = -50;
+constexpr const char *claimLabel = "领  取", *discardLabel = "删  除";
+
+void bindClick(const Ref<Object>& button, std::function<void()> action) {
+    Event<>& onClick = button->require<Button>()->onClick;
+    onClick.removeAllListeners();
+    onClick.addListener(std::move(action));
+}
+
+/// The attachment's items, leaving out empty ones: "," has none.
+List<std::string> itemsOf(const std::string& param) {
+    List<std::string> items;
+    for (const std::string& item : split(param, ','))
+        if (!item.empty()) items.add(item);
+    return items;
+}
+
+SocialPanel& social() {
+    return home().social();
+}
+
+}  // namespace
+
+Ref<Object> MailPanel::list() const {
+    return SystemMailContent->at("content");
+}
+
+bool MailPanel::isReaderOpen() const {
+    return mailcontent->active();
+}
+
+void MailPanel::showEmpty(bool empty) {
+    SystemMailContent->at("nullMail")->setActive(empty);
+}
+
+void MailPanel::ShowYoujian() {
+    destroyChildren(list());
+    if (CameraMovement::CheckNetwork() && DataBaseLoad::IsNet) {
+        showmailtype = 1;
+        Protocal::LoadUserMail();
+        return;
+    }
+    home().notices().Nolianwang();
+    home().Pause_UI->setActive(false);
+}
+
+void MailPanel::setmail() {
+    const Ref<Object> content = list();
+    destroyChildren(content);
+    for (const UserMail& mail : Protocal::userMail) {
+        const Ref<Object> row = instantiate(MailPre, content);
+        row->setActive(true);
+        const bool attached = !mail.param.empty();
+        row->at("Button/Button")->setActive(attached);
+        row->at("Button/Button02")->setActive(!attached);
+        for (const Ref<Object>& opener : {row->at("Button/Button"), row->at("Button/Button02"), row})
+            bindClick(opener, [this, mail, row] { OpenMailContent(mail, row); });
+        row->name = toText(mail.id);
+        row->setLocalPosition(Vec3(0));
+        row->setLocalScale(1);
+        row->at<Text>("ID")->text = toText(mail.id);
+        row->at<Text>("Time")->text = mail.endTime ? mail.endTime->format("yyyy/M/d") + "后过期" : "";
+        row->at<Text>("Param")->text = mail.param;
+        row->at<Text>("Sendername")->text = mail.sendername;
+        row->at<Text>("Title")->text = mail.title;
+        row->at<Text>("Content")->text = mail.content;
+        row->at<Image>("Image/Zengsong")->sprite = Sprite::load(attached ? "kit/gift" : "kit/mail");
+    }
+    content->setSize({listWidth, rowPitch * static_cast<float>(Protocal::userMail.size())});
+    content->setLocalPosition(Vec2(content->localPosition().x, 0));
+    ContentChildAnim(content, entranceRowHeight, rowWidth, 1);
+}
+
+void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail) {
+    int& unread = Protocal::hongdiannum02;
+    if (!Protocal::ReadMail.contains(mail.id)) {
+        Protocal::ReadMail.add(mail.id);
+        unread = std::max(0, unread - 1);
+        social().CheckFirendAndSystemMessageHongDian();
+        SocialPanel::showHudDot();
+    }
+    mailcontent->setActive(true);
+    social().object().setActive(false);
+    social().friendBack->setActive(false);
+    mailcontent->at<Text>("MailBack/Image/content")->text = mail.content;
+
+    const Ref<Object> cells = mailcontent->at("MailBack/propgroup");
+    for (const Ref<Object>& old : cells->children()) destroy(old);
+    const List<std::string> items = itemsOf(mail.param);
+    for (const std::string& item : items) fillCell(instantiate(PropPre, cells), item);
+
+    const Ref<Object> get = mailcontent->at("MailBack/btngroup/Get");
+    bindClick(get, [this, mail, inmail] { claim(mail, inmail); });
+    bindClick(mailcontent->at("MailBack/btngroup/Quit"), [this] { CloseMailContent(); });
+    get->setActive(mail.type != UserMail::readOnly);
+    const Ref<Object> quit = mailcontent->at("MailBack/btngroup/Quit");
+    quit->setActive(true);
+    // Alone, it stands in the middle.
+    quit->setLocalPosition(Vec2(get->active() ? -get->localPosition().x : 0, quit->localPosition().y));
+    for (int i = 0; i < 2; ++i) get->child(i)->require<Text>()->text = items.empty() ? discardLabel : claimLabel;
+    mailcontent->at<Text>("title")->text = mail.title;
+}
+
+void MailPanel::fillCell(const Ref<Object>& cell, const std::string& item) {
+    cell->setActive(true);
+    const Ref<Text> count = cell->at<Text>("Num/Count");
+    count->color = cellText;
+    count->fontSize = cellFontSize;
+    const Ref<Object> num = cell->at("Num");
+    num->setAnchoredPosition({num->localPosition().x, cellTextY});
+
+    const List<RewardItem> goods = Rewards::items(item);
+    if (goods.empty()) return;
+    const RewardItem good = goods.first();
+    if (good.id < PropId::Coins || good.id > PropId::UnlimitedEnergy) return;
+    const Ref<Object> picture = cell->at("Image");
+    RewardPictures::dress(*picture, good);
+    for (const char* mark : {"Timer", "Infinite"}) picture->at(mark)->setLocalScale(0.5f);
+    if (good.isTimedBooster())
+        count->text = "1";
+    else if (good.id == PropId::UnlimitedEnergy)
+        count->text = Rewards::ShowTiLiTime(good.count);
+    else
+        count->text = toText(good.count);
+}
+
+void MailPanel::claim(const UserMail& mail, const Ref<Object>& row) {
+    if (Protocal::mailClaimInFlight(mail.id)) return;
+    home().ClickSound();
+    Protocal::UploadUserMail(mail, [self = Ref(this)] {
+        if (!self) return;
+        self->CloseMailContent();
+        self->list()->require<ColumnLayout>()->setEnabled(true);
+    });
+    if (row) destroy(row);
+}
+
+void MailPanel::CloseMailContent() {
+    mailcontent->setActive(false);
+    social().object().setActive(true);
+    social().friendBack->setActive(true);
+}

@@ -1,0 +1,52 @@
+#include "DailyRun.h"
+#include "daily/mail/MailPanel.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Friends.h"
+#include "net/protocal/Mail.h"
+
+namespace {
+
+void openMailbox(Driver& game) {
+    game.run("tap bottomIcon/Social\nwait 1.5\ntap Tabs/Blue3\nwait 2");
+}
+
+TEST(Mail, AClaimGrantsItsOwnMailOnceAndClosesTheReader) {
+    {
+        DailyRun run;
+        const int coins = run.player.soap;
+        openMailbox(run.game);
+        EXPECT_EQ(home().mail().SystemMailContent->at("content")->childCount(), 5);
+        const std::string welcome = toText(Protocal::userMail.first().id);
+        run.game.run("tap content/" + welcome + "\nwait 1\nexpect Num/Count#1 = 300");
+        EXPECT_EQ(run.game.text("Get/Text"), "领  取");
+        run.game.run("expect PropPre(Clone)/Image/Timer\nexpect Num/Count#2 = 1");
+        const int unread = Protocal::hongdiannum02;
+        {
+            const http::HeldReplies held("readmail");
+            run.game.run("tap Get\nwait 0.1\ntap Get\nwait 0.5\nexpect mailcontent");
+        }
+        run.game.run("wait 1\nexpect not mailcontent\nexpect Friend");
+        EXPECT_EQ(run.player.soap, coins + 300);
+        EXPECT_EQ(run.player.MyTimeLimitedProps.size(), 1);
+        EXPECT_EQ(Protocal::hongdiannum02, unread);
+        EXPECT_EQ(home().mail().SystemMailContent->at("content")->childCount(), 4);
+
+        const std::string notice = toText(Protocal::userMail[3].id);
+        run.game.run("tap content/" + notice +
+                     "\nwait 1\nexpect not Get\nexpect Quit\nback\nexpect not mailcontent\nexpect Friend");
+    }
+}
+
+TEST(Mail, AnAttachmentItemWithoutACountIsSkippedAndTheRestGranted) {
+    DailyRun run(R"({"mails": [{"title": "坏", "param": "1001_x,1002_1", "days": 3}]})");
+    const int magic = run.player.Magic, coins = run.player.soap;
+    openMailbox(run.game);
+    run.game.run("tap content/" + toText(Protocal::userMail.first().id) +
+                 "\nwait 1\ntap Get\nwait 1.5\nexpect not mailcontent");
+    EXPECT_EQ(run.player.Magic, magic + 1);
+    EXPECT_EQ(run.player.soap, coins);
+}
+
+}  // namespace
