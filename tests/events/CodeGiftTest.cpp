@@ -14,10 +14,10 @@ class CodeGift : public CentreFixture {
 protected:
     explicit CodeGift(int level = 20, const std::string& patch = "") : CentreFixture(level, patch) {}
     std::string code() { return prefs::getString(Protocal::codeGiftKey(11)); }
-    /// Other features' tabs may come first.
+    /// Other features' tabs may come first; its own may be chosen already.
     void openPage() {
         openCentre();
-        game->run("tap Content/11/Blue\nwait 0.5");
+        if (!chosen("11")) game->run("tap Content/11/Blue\nwait 0.5");
     }
     std::string tip() { return game->text("levelTishi/Text"); }
 };

@@ -75,4 +75,15 @@ TEST_F(Orders, UnpaidOrdersAndUnconfirmedAdvertsDoNotPileUp) {
     EXPECT_EQ(db.query("SELECT id FROM adverts WHERE watched_on IS NULL").size(), 3u);
 }
 
+TEST_F(Orders, AVideoRightComesOnceForTheRunningCardWhateverEndTheGameNames) {
+    const auto record = [&](int type, const std::string& end) {
+        return errorOf(post("shipingquanyikey", {{"Token", token}, {"Type", type}, {"Endtime", end}}));
+    };
+    EXPECT_EQ(record(2, "2027-01-10 00:00:00"), 0);
+    for (const char* end : {"2027-01-10 00:00:00", "2030-01-01 00:00:00", ""}) EXPECT_EQ(record(2, end), 2) << end;
+    EXPECT_EQ(record(1, "anything"), 0);
+    EXPECT_EQ(record(3, ""), 3);
+    EXPECT_EQ(post("shipingquanyi", {{"Token", token}})["VIPData"].items().size(), 2u);
+}
+
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(StandInServer, AWeixinIdOffersTheOtherAccountsRecordUntilThePlayerHasChos
 }
 
 TEST_F(StandInServer, ClaimsAreGrantedOnceADayOrOnceEver) {
+    restart(R"({"claimable": {"tasks": ["a", "b"], "achievements": ["a", "b"]}})");
     const std::string token = login();
     const auto claimAll = [&](const std::string& name) {
         std::vector<int> codes;
@@ -78,8 +79,10 @@ TEST_F(StandInServer, ClaimsAreGrantedOnceADayOrOnceEver) {
     EXPECT_THAT(claimAll("b"), testing::ElementsAre(0, 2, 0));
     wallclock::jump(oneDay);
     EXPECT_THAT(claimAll("a"), testing::ElementsAre(0, 0, 2));
+    EXPECT_THAT(claimAll("made up"), testing::ElementsAre(3, 2, 3)) << "only what the data file names";
 
-    restart(R"({"updateRewards": {"1.6.0": "1001_500"}})");
+    restart(
+        R"({"claimable": {"tasks": ["a", "b"], "achievements": ["a", "b"]}, "updateRewards": {"1.6.0": "1001_500"}})");
     const auto reward = [&](const char* version) {
         return post("getgengxinreward", {{"Token", token}, {"version", version}})["Data"].text();
     };

@@ -23,7 +23,8 @@ class Offers : public testing::Test, protected StoreRun {
 protected:
     /// Without the activities, whose exchange cards add an icon to the column and a panel after the month card, and
     /// without the comeback, whose icon joins the column too.
-    Offers() : StoreRun(R"({"activities": {"centre": []}, "comeback": null})") {}
+    explicit Offers(const std::string& activities = "[]")
+        : StoreRun(R"({"activities": {"centre": )" + activities + R"(}, "comeback": null})") {}
 
     void runOutOfSteps() {
         game.run("steps 1");
@@ -200,7 +201,15 @@ TEST_F(Offers, TheConnectionNoticesGiveTheMapBack) {
     game.run("wait 1\ntap lianwangtishi//OK\nexpect not lianwangtishi");
 }
 
-TEST_F(Offers, AnExchangeRightBecomesACode) {
+/// With the month card's run in the server's list, and nothing else.
+class OffersWithCard : public Offers {
+protected:
+    OffersWithCard()
+        : Offers(R"([{"id": 15, "activty_type": 14, "titile": "月卡", "start_time": -1, "end_time": 30,
+                      "effective_start_time": -1, "effective_end_time": 30}])") {}
+};
+
+TEST_F(OffersWithCard, AnExchangeRightBecomesACode) {
     DataLoader::isMonthCard = true;
     DataBaseLoad::ActMonthCard = ActivityObj{.Effective_end_time = DateTime(2027, 2, 1, 15, 30)};
     DataBaseLoad::UserPhone = "1";
@@ -210,9 +219,8 @@ TEST_F(Offers, AnExchangeRightBecomesACode) {
     takeReward();
     game.run("expect 30/Count = 1\ntap 30/DuiHuan\nwait 1\nexpect 30/FuZhi\nexpect 7/QianWang");
     EXPECT_THAT(game.text("30/Image/Text"), testing::StartsWith("DEMO-"));
-    // The right is recorded once for each run of its activity, which is told by its end, on the 24-hour clock.
-    EXPECT_TRUE(
-        server::Database(folder / "shop.db").first("SELECT * FROM claims WHERE period = '2027-02-01 15:30:00'"));
+    // The right is recorded once for the run of its activity that the server lists, whatever end the game names.
+    EXPECT_TRUE(server::Database(folder / "shop.db").first("SELECT * FROM claims WHERE period LIKE '15 2027-02-%'"));
 }
 
 TEST(Catalogue, ABrokenOfferOrItemLeavesTheOthers) {

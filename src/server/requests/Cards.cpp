@@ -1,6 +1,10 @@
 // The month card, and the rights to made-up video codes.
 #include "server/requests/Store.h"
 
+#include <optional>
+
+#include "server/requests/Activities.h"
+
 namespace server {
 namespace {
 
@@ -64,12 +68,19 @@ Json freeContinue(const Request& request) {
     return success({{"Data", endOfDay}});
 }
 
-/// One right of each type for each run of its activity.
+/// One right of each type for each run of its activity: the run that the server's own list has playable now, not one
+/// that the game names, which could be any.
 Json recordRight(const Request& request) {
     const auto type = request.number("Type");
     if (type != 1 && type != 2) return reply(Code::Refused);
-    if (!request.claimOnce("video right " + std::to_string(type), request.text("Endtime")))
-        return reply(Code::AlreadyDone);
+    // Type 1 is the month card's right, 2 the week card's.
+    const int activityType = type == 1 ? 14 : 13;
+    std::optional<Json> run;
+    for (const Json& entry : activities(request))
+        if (entry.value("activty_type", 0) == activityType && isPlayable(request, entry)) run = entry;
+    if (!run) return reply(Code::Refused);
+    const std::string period = fmt::format("{} {}", run->value("id", 0), run->value("effective_end_time", ""));
+    if (!request.claimOnce("video right " + std::to_string(type), period)) return reply(Code::AlreadyDone);
     request.db.change("INSERT INTO video_rights (account, type) VALUES (?, ?)", request.account(), type);
     return success({{"Type", std::to_string(type)}});
 }

@@ -1,4 +1,5 @@
 // Rewards that the game grants only once the server agrees.
+#include <algorithm>
 #include <charconv>
 
 #include "server/Request.h"
@@ -16,7 +17,14 @@ Json claim(const Request& request, const std::string& what, const std::string& p
     return reply(request.claimOnce(what, period) ? Code::Success : Code::AlreadyDone);
 }
 
+/// Only what the data file names can be claimed: a name that the game makes up is no claim.
+bool isClaimable(const Request& request, const char* kind, const std::string& name) {
+    const Json& names = request.data.at("claimable").at(kind);
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 Json dailyTask(const Request& request) {
+    if (!isClaimable(request, "tasks", request.text("taskname"))) return reply(Code::Refused);
     return claim(request, "task " + request.text("taskname"), request.today());
 }
 
@@ -25,6 +33,7 @@ Json signIn(const Request& request) {
 }
 
 Json achievement(const Request& request) {
+    if (!isClaimable(request, "achievements", request.text("achievename"))) return reply(Code::Refused);
     return claim(request, "achievement " + request.text("achievename"), "");
 }
 
