@@ -9,6 +9,7 @@
 #include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "net/protocal/PointsMall.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "play/GameController.h"
 #include "play/StepCounter.h"
@@ -38,7 +39,7 @@ bool BoosterUse::guidedMovesRemain() {
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
     ComebackPanel::ChangeReturnMissionState(2, 1);
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d4")
+    Protocal::reportJifenMission(4);
 }
 
 void BoosterUse::report(const std::string& name) {

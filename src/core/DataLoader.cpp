@@ -17,6 +17,7 @@ List<std::shared_ptr<StoreCoinCbj>> DataLoader::TuijianShopList;
 bool DataLoader::isWeekCard = false;
 bool DataLoader::isMonthCard = false;
 List<std::shared_ptr<LurraInfo>> DataLoader::MyLurraData;
+List<std::shared_ptr<DailyMission>> DataLoader::dailyMissionList;
 List<std::shared_ptr<Activity>> DataLoader::AllActivity;
 List<std::shared_ptr<UserMail>> DataLoader::userMail;
 int DataLoader::isquestion = 0;

@@ -10,6 +10,7 @@
 
 class Text;
 struct Activity;
+struct DailyMission;
 struct LurraInfo;
 struct StoreCoinCbj;
 struct UserMail;
@@ -42,6 +43,8 @@ public:
 
     /// The museum's characters.
     static List<std::shared_ptr<LurraInfo>> MyLurraData;
+    /// The museum's missions of the day, as the server last gave them.
+    static List<std::shared_ptr<DailyMission>> dailyMissionList;
     static List<std::shared_ptr<Activity>> AllActivity;
     static List<std::shared_ptr<UserMail>> userMail;
     /// The state of the questionnaire.

@@ -53,6 +53,7 @@ class RewardPopup;
 class StorePanel;
 
 class BarChances;
+class CashStore;
 class MilestonePanel;
 
 /// The home scene's controller: the state and the objects that its features share, and the way to each feature.
@@ -187,6 +188,7 @@ public:
     HANDS_OUT(TaskPanel, taskPanel);
 
     // social/
+    HANDS_OUT(CashStore, cash);
     HANDS_OUT(SocialPanel, social);
 
     // events/

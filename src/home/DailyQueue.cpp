@@ -26,6 +26,8 @@
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
+#include "social/cash/CashStore.h"
+#include "social/cash/RedPacket.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "store/Catalogue.h"
@@ -230,9 +232,8 @@ DailyQueue::Outcome DailyQueue::advertAfterLevel() {
 }
 
 DailyQueue::Outcome DailyQueue::redPacket() {
-    if (!UnlockLevels::hasPassed(UnlockLevels::hongBaolevel) || prefs::getInt("HongBao") != 1) return Outcome::NotYet;
-    PENDING("CameraMovement.OpenXianJinHongBao");  // if the cash activity is on
-    return Outcome::Done;
+    if (!UnlockLevels::hasPassed(UnlockLevels::hongBaolevel) || !RedPacket::waits()) return Outcome::NotYet;
+    return home().cash().OpenXianJinHongBao() ? Outcome::Opened : Outcome::NotYet;
 }
 
 DailyQueue::Outcome DailyQueue::gourmetFestival() {

@@ -21,6 +21,7 @@
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
 #include "social/account/AccountDialogs.h"
+#include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomScreens.h"
@@ -57,7 +58,7 @@ bool hasPanelToClose() {
     return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
-           inScene<LevelBrowser>().isOpen();
+           scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {
@@ -87,6 +88,7 @@ void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
+    if (cash().isOpen()) return cash().closeFront();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
     if (comeback().isOpen()) return comeback().ComeBackClose();
 

@@ -12,6 +12,7 @@
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/Map.h"
 #include "net/app/PlatformSDKManager.h"
+#include "net/protocal/PointsMall.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/loading/Load_MtoP.h"
@@ -92,7 +93,7 @@ void ButtonActionController::ArcadeScene(std::shared_ptr<Plat> player, const Map
     music().MusicState = MusicController::playMusic;
     writeParameters(player, info);
     reportEntry(*player, info);
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d1")
+    Protocal::reportJifenMission(1);
     Load_MtoP::travel(Load_MtoP::toPlay);
 }
 

@@ -68,10 +68,11 @@ void Post(const std::string& url, const http::Form& form, JsonCallback callback,
     watch(http::post(url, form, onReply), stopWaitingForNotice);
 }
 
-void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback) {
+void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback,
+                std::function<void()> onFailure) {
     std::string values;
     for (const auto& field : form.fields()) values += (values.empty() ? "" : "&") + field.value;
-    Post(url, {{"Token", Encrypt(values, Settings::DESKey)}}, std::move(callback));
+    Post(url, {{"Token", Encrypt(values, Settings::DESKey)}}, std::move(callback), std::move(onFailure));
 }
 
 void BKPost(const std::string& url, const http::Form& form, JsonCallback callback) {

@@ -21,7 +21,8 @@ void Post(const std::string& url, const http::Form& form);
 void Post(
     const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 /// The same, but sends only the field "Token": the form's values joined by "&" and encrypted.
-void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback);
+void PostBySign(
+    const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 
 /// To the version server. A failure or 8 s of silence sends the launch offline.
 void BKPost(const std::string& url, const http::Form& form, JsonCallback callback);

@@ -15,6 +15,7 @@ namespace {
 std::unique_ptr<server::Server> startStandIn() {
     const server::Options options{.database = dataFolder::path() / "server.db",
                                   .dataFile = content::sourceDir() / "server/server.json",
+                                  .dataPatch = Network::standInPatch,
                                   .files = content::packagedDir(),
                                   .clock = wallclock::unixMilliseconds};
     try {

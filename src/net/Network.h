@@ -16,6 +16,9 @@ public:
     /// Lets the last requests go out.
     ~Network();
 
+    /// A JSON merge patch laid over the stand-in's data file when it starts, as `orchard-server --data` allows.
+    static inline std::string standInPatch;
+
 private:
     std::unique_ptr<server::Server> standIn_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/player/Player.h"
@@ -35,6 +36,7 @@ class ContentUpdate;
 class Image;
 class LoginChoice;
 class SystemNotice;
+struct XianJinaActivity;
 
 /// The launch controller: resets a first run, reads the channel, waits for the content and loads the tables. The intro
 /// enables it. Its statics outlive the launch scene, and the whole game reads them.
@@ -126,6 +128,8 @@ public:
     // The channel and its updates.
 
     static inline ChannelBanInfo _baninfo;
+    /// The cash-points activity; absent until its amounts have arrived, and made anew by each of their replies.
+    static inline std::shared_ptr<XianJinaActivity> _xianJinaActivity;
     static inline std::string highestversion, onlineversion;
     /// The package's address, and the one that the names of the version file and the bundles are appended to.
     static inline std::string apkpath, heatrenewalpath;

@@ -1,7 +1,9 @@
 #include "DailyRun.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "engine/http/Http.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/Harvests.h"
 #include "platform/DataBaseLoad.h"
 
@@ -77,6 +79,11 @@ TEST(RoomHarvest, ADoublingAdvertDoublesOnlyItsOwnCollection) {
     run.game.run("host choose showVideoAd Close\ntap ChengJiu\nwait 1\ntap ChengJiu\nwait 1\ntap 1//jiangli_T\nwait 1");
     run.game.run("tap shuangbei/Image\nwait 5\nexpect not GGshuangbei");
     EXPECT_EQ(run.player.soap, coins);
+
+    // A rebuild, such as a countdown's end, takes the offer away with its mask.
+    run.game.run("tap 1//jiangli_T\nwait 1\nexpect GGshuangbei\nexpect ggMask");
+    home().achievements().ShowChengJiuOpen();
+    run.game.run("wait 0.5\nexpect not GGshuangbei\nexpect not ggMask\nexpect 1//jiangli_T");
 
     run.game.run("host choose showVideoAd Finish\ntap 1//jiangli_T\nwait 1\ntap shuangbei/Image\nwait 6");
     EXPECT_EQ(run.player.soap, coins + 80);

@@ -9,6 +9,7 @@
 #include "engine/assets/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// One run of the game, logged in at home as a player of level 25 with 18 tasks done (the living room furnished),
 /// against a server of its own on the pinned clock. Runs given the same folder follow each other.
@@ -16,7 +17,7 @@ struct DailyRun {
     explicit DailyRun(const std::string& dataPatch = "", const std::filesystem::path& folder = dataFolder::path())
         : server(std::in_place, server::Options{.database = folder / "daily.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = dataPatch,
+                                                .dataPatch = withTestPatch(dataPatch),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = folder / "game", .server = server->url()}) {

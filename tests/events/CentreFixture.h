@@ -13,6 +13,7 @@
 #include "home/CameraMovement.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// The game at home at `level`, logged in to a server of its own whose data file `dataPatch` changes.
 class CentreFixture : public testing::Test {
@@ -32,7 +33,7 @@ protected:
         if (!dataPatch_.empty()) patch.merge_patch(nlohmann::json::parse(dataPatch_));
         server.emplace(server::Options{.database = folder / "centre.db",
                                        .dataFile = "content/server/server.json",
-                                       .dataPatch = patch.dump(),
+                                       .dataPatch = withTestPatch(patch.dump()),
                                        .files = content::packagedDir(),
                                        .clock = wallclock::unixMilliseconds});
     }

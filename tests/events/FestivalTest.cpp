@@ -13,6 +13,7 @@
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
     FestivalAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "festival.db",
                                                 .dataFile = "content/server/server.json",
+                                                .dataPatch = withTestPatch(""),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

@@ -16,6 +16,7 @@
 #include "net/protocal/Lottery.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     explicit LotteryAtHome(const char* prizes = onlySlotThree)
         : server(std::in_place, server::Options{.database = dataFolder::path() / "lottery.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = prizes,
+                                                .dataPatch = withTestPatch(prizes),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

@@ -9,6 +9,7 @@
 #include "events/questionnaire/Questionnaire.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ protected:
     explicit QuestionnaireAtHome(int level = 30)
         : server(std::in_place, server::Options{.database = dataFolder::path() / "survey.db",
                                                 .dataFile = "content/server/server.json",
+                                                .dataPatch = withTestPatch(""),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

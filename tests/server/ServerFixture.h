@@ -10,6 +10,7 @@
 #include "engine/time/DateTime.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// A stand-in server on the pinned wall clock, spoken to over HTTP.
 class ServerFixture : public testing::Test {
@@ -25,7 +26,7 @@ protected:
         server.reset();
         server.emplace(server::Options{.database = databaseFile,
                                        .dataFile = "content/server/server.json",
-                                       .dataPatch = dataPatch,
+                                       .dataPatch = withTestPatch(dataPatch),
                                        .files = published,
                                        .clock = wallclock::unixMilliseconds});
     }

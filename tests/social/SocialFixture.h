@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// A player at level 21, or another, logged in at home against a server of its own; with a WeChat id, through WeChat.
 class Social : public testing::Test {
@@ -21,7 +22,7 @@ protected:
                     const std::string& dataPatch = R"({"sms": {"code": "246810"}})")
         : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = dataPatch,
+                                                .dataPatch = withTestPatch(dataPatch),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {

@@ -16,6 +16,7 @@
 #include "server/Server.h"
 #include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomRecords.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
     ThemeRoomsAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "rooms.db",
                                                 .dataFile = "content/server/server.json",
+                                                .dataPatch = withTestPatch(""),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

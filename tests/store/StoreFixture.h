@@ -8,6 +8,7 @@
 #include "engine/assets/Content.h"
 #include "engine/storage/DataFolder.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 /// One run of the game, logged in at home, against a server of its own. Runs given the same folder follow each other.
 struct StoreRun {
@@ -16,7 +17,7 @@ struct StoreRun {
         : folder(folder),
           server(std::in_place, server::Options{.database = folder / "shop.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = dataPatch,
+                                                .dataPatch = withTestPatch(dataPatch),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.dataDir = folder / "game", .server = server->url()}) {

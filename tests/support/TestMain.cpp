@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "net/Network.h"
 #include "support/ExpectedErrors.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -29,5 +31,6 @@ ExpectedErrors::~ExpectedErrors() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     logs::addListener(onLog);
+    Network::standInPatch = cashActivityOff;
     return RUN_ALL_TESTS();
 }

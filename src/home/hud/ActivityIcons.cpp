@@ -15,7 +15,9 @@
 #include "events/questionnaire/Questionnaire.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/PointsMall.h"
 #include "platform/DataBaseLoad.h"
+#include "social/cash/CashStore.h"
 #include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 
@@ -91,7 +93,7 @@ void ActivityIcons::ShowHuoDongIcon() {
     for (const ActivityIcon& icon : icons)
         if (UnlockLevels::hasPassed(icon.gate) && isListed(icon)) HuoDongIconOpen(icon.name);
     CheckHuoDongIconHide();
-    PENDING("CameraMovement.OpenXianJinStore");  // behind "jifen", when the points activity exists
+    if (Protocal::Is_jifen) CashStore::showPointsIcon();
     home().comeback().showIcon();
 }
 

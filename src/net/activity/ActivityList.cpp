@@ -11,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityKind.h"
 #include "net/activity/ActivityStart.h"
+#include "net/protocal/PointsMall.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/offers/GiftColumn.h"
@@ -98,7 +99,7 @@ bool readList(const Json& kv) {
         if (listed.ActivityType == pointsType) {
             JifenType = GetInt("skinid", entry);
             Jifenactivityid = listed.id;
-            PENDING("Protocal.GetActivityJifenInfo");  // (Jifenactivityid)
+            GetActivityJifenInfo(Jifenactivityid);
         }
     }
     return true;

@@ -18,6 +18,7 @@
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/museum/MissionCtrl.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 
@@ -137,10 +138,7 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
 }
 
 void GetDailyTask() {
-    request(URL_LOAD, {{"datatype", dailyMissionsDatatype}, {"Token", token()}}, [](const Json&) {
-        // One for each of "Data": "taskdata" is "Level,Type,MissionType,Max_Count", and "desc" is its info.
-        PENDING("DataLoader.dailyMissionList");
-    });
+    request(URL_LOAD, {{"datatype", dailyMissionsDatatype}, {"Token", token()}}, CallbackDailyTask);
 }
 
 void GetGengxinReward() {

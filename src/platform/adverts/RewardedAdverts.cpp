@@ -13,6 +13,7 @@
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/host/EventObj.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "social/cash/CashStore.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void adverts::confirmWatched() {
     if (!advert)
         logs::info("ADreward=null");
     else if (advert->type == AdvertType::CashTask)
-        PENDING("CameraMovement.GetXianJinRenWuDouble");  // at home, unless xianJinGuangGaoIndex is -1
+        CashStore::doubleRememberedClaim();
     else
         Protocal::GetGuanggaoRewaed(advert->ADreward, Protocal::AdvertStep::Confirm, advert->type);
 }

@@ -257,8 +257,7 @@ void StandInHost::addSystemMethods() {
                                  {"shareImage", "分享", "分享图片"},
                                  {"joinQQGroup", "玩家群", "加入QQ群"},
                                  {"installNormal", "安装", "安装新版本"},
-                                 {"OpenBrowser", "网页", "用浏览器打开"},
-                                 {"OpenWebView", "网页", "打开网页"}}) {
+                                 {"OpenBrowser", "网页", "用浏览器打开"}}) {
         addPanel(errand.method, [errand](const Arguments& subject) {
             return wouldDo(errand.title, fmt::format("{}\n{}", errand.what, textOf(subject[0])));
         });
@@ -266,6 +265,16 @@ void StandInHost::addSystemMethods() {
     addPanel("shareWebPage", shareWebPage);
     addPanel("showSms", [](const Arguments& sms) {
         return Question{"短信", "Host/phone", "模拟短信：\n" + textOf(sms[0]), {{"OK", "知道了", nullptr}}};
+    });
+    addPanel("OpenWebView", [](const Arguments& page) {
+        const std::string address = textOf(page[0]);
+        // The points event's page pays out; its address carries the player's key, which is not shown.
+        if (address.find("/event/act") != std::string::npos)
+            return Question{"提现",
+                            "Host/phone",
+                            "在手机上将会打开现金福利的提现页面\n模拟的页面不付钱，余额不变",
+                            {{"OK", "知道了", nullptr}}};
+        return wouldDo("网页", "打开网页\n" + address);
     });
     add("setWindowBrightness", setWindowBrightness);
     add("toast", [](const Arguments& message) { toast(textOf(message[0])); });

@@ -7,11 +7,13 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/PointsMall.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/host/Host.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "social/cash/CashStore.h"
 
 COMPONENT(EventObj) {
     FIELD(loading);
@@ -52,7 +54,8 @@ void EventObj::OnWatchAdFinish(const std::string& meg) {
 }
 
 void EventObj::OnAdsFinish() {
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d3"), unless that id is 0
+    Protocal::reportJifenMission(3);
+    CashStore::doubleRememberedClaim();
     if (scenes::current() == "MapScene") Protocal::SetAdLog(AdvertType::CashTask);
     adverts::confirmWatched();
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
+#include "net/protocal/PointsMall.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -35,7 +36,7 @@ std::string call(Words method, const Host::Arguments& arguments = {}) {
 }
 
 void reportShare() {
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d5")
+    Protocal::reportJifenMission(5);
     TaikingDataCtrl::WeiXinShare();
 }
 

@@ -21,8 +21,8 @@
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/win/CoinCountUp.h"
-#include "play/win/RedPacket.h"
 #include "play/win/WinRewards.h"
+#include "social/cash/RedPacket.h"
 
 COMPONENT(WinUI) {
     FIELD(Star);
@@ -62,11 +62,6 @@ void foldBoardAway() {
             if (const Ref<Object> child = cell->find(name)) child->setActive(false);
     }
     Func::DelayedSetable(1.1f, Timer::timer->MapDouDong, false);
-}
-
-bool redPacketWaits() {
-    PENDING("DataBaseLoad._xianJinaActivity");  // It exists, and the preference RedPacket::waitingKey is 1.
-    return false;
 }
 
 }  // namespace
@@ -167,17 +162,19 @@ void WinUI::chooseButtons(int unlocked) {
     button("Back")->setActive(!goesOn || unlocked > firstHomecoming);
     if (goesOn && unlocked < firstHomecoming) pointAt("Next");
     if (unlocked != firstHomecoming) return;
-    if (redPacketWaits())
+    if (RedPacket::waits())
         OpenXianJinHongBao();
     else
         pointAt("Back");
 }
 
 void WinUI::OpenXianJinHongBao() {
-    prefs::setInt(RedPacket::waitingKey, 0);
     button("Back")->setActive(false);
-    const Ref<Object> packet = instantiate(loadTemplate("EffectPref/LiChengBei/HongBao"), HongBaoFather);
-    packet->require<RedPacket>()->onTaken.addListener([this] { pointAt("Back"); });
+    const Ref<RedPacket> packet = RedPacket::show(HongBaoFather);
+    packet->onTaken = [this, packet] {
+        packet->object().setActive(false);
+        pointAt("Back");
+    };
 }
 
 Routine WinUI::StarAnimation(int star) {

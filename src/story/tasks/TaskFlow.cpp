@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "net/protocal/PointsMall.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
@@ -88,7 +89,7 @@ Routine TaskFlow::pay() {
     co_await waitSeconds(starFlightSeconds);
     home().taskPanel().showPayment(curMissionId);
     ComebackPanel::ChangeReturnMissionState(3, 1);
-    PENDING("Protocal.ActivityJifen");  // (Jifenactivityid, "d2")
+    Protocal::reportJifenMission(2);
     co_await waitSeconds(paidSeconds);
     home().taskPanel().animation().MissionUiGoOn();
     co_await waitSeconds(closingSeconds);

@@ -51,6 +51,8 @@ constexpr const char* dismissals[] = {
     // The guide to the tour dog opens the activity centre.
     "HDUI/Bcak/Close",
     "Comeback/backObj/Close",
+    "HongBao(Clone)/Close/Button",
+    "HongBao(Clone)/Open/Button",
 };
 
 const Player& player() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
+#include "social/cash/CashStore.h"
 
 COMPONENT(SmallPages) {
     FIELD(huodonguiprefab05);
@@ -48,7 +49,7 @@ void SmallPages::FocusWeiXin() {
 void SmallPages::JiFenShop() {
     const Ref<Object> page = showPage(huodonguiprefab12);
     page->at<Animator>("Button")->setBool("lingqu", true);
-    leavingPage(page, [] { PENDING("CameraMovement.OpenXianJinStore"); });
+    leavingPage(page, [] { home().cash().OpenXianJinStore(); });
 }
 
 void SmallPages::ChengJiuRuKou() {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "net/Network.h"
+
+/// What the tests lay over the stand-in's data file unless they say otherwise: the cash-points activity is not listed,
+/// so that its welcome packet stands in front of no other feature's test. `Network::standInPatch` holds it.
+inline constexpr const char* cashActivityOff = R"({"activities": {"cash": null}})";
+
+/// For a test of the cash activity; it must come before the game or server is made.
+struct CashActivityListed {
+    CashActivityListed() { Network::standInPatch.clear(); }
+};
+
+/// Lays `patch` over `base` so that the result patches as the two would one after the other: a null stays a null.
+inline void composePatches(nlohmann::json& base, const nlohmann::json& patch) {
+    if (!patch.is_object() || !base.is_object()) {
+        base = patch;
+        return;
+    }
+    for (const auto& [key, value] : patch.items()) {
+        if (value.is_object() && base.contains(key) && base[key].is_object())
+            composePatches(base[key], value);
+        else
+            base[key] = value;
+    }
+}
+
+/// A test's own patch laid over the one that every test has.
+inline std::string withTestPatch(const std::string& patch) {
+    nlohmann::json merged =
+        Network::standInPatch.empty() ? nlohmann::json::object() : nlohmann::json::parse(Network::standInPatch);
+    if (!patch.empty()) composePatches(merged, nlohmann::json::parse(patch));
+    return merged.dump();
+}
