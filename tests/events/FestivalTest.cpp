@@ -13,7 +13,6 @@
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "server/Server.h"
-#include "support/StandIn.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ protected:
     FestivalAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "festival.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(""),
+                                                // The cash activity's red packet would come first.
+                                                .dataPatch = R"({"activities": {"cash": []}})",
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

@@ -9,7 +9,6 @@
 #include "events/questionnaire/Questionnaire.h"
 #include "server/Database.h"
 #include "server/Server.h"
-#include "support/StandIn.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ protected:
     explicit QuestionnaireAtHome(int level = 30)
         : server(std::in_place, server::Options{.database = dataFolder::path() / "survey.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(""),
+                                                // The cash activity's red packet would come first.
+                                                .dataPatch = R"({"activities": {"cash": []}})",
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
