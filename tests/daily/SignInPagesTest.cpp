@@ -45,7 +45,7 @@ TEST_F(SignInPagesTest, ADayIsClaimedOnceAServerDayAndThePageCountsTheDaysToWait
     // The last sign was at 09:00; a minute past midnight is the next server day.
     wallclock::pin(DateTime(2027, 1, 5, 0, 1));
     home().dt = wallclock::now().date();
-    game.run(fmt::format("tap Content/11/Blue\nwait 1\ntap Content/{}/Blue\nwait 1", signInType));
+    game.run(fmt::format("tap Content/huodongbtnprefab(Clone)/Blue\nwait 1\ntap Content/{}/Blue\nwait 1", signInType));
     EXPECT_TRUE(row(0)->at("getbtn")->active()) << "day 2";
     EXPECT_EQ(row(1)->at<Text>("after/num")->text, "1");
 }
