@@ -116,6 +116,7 @@ void CameraMovement::onStart() {
     startHomeMusic();
     resumeTasks();
     Protocal::LoadUserMail();  // first: the social button's red dot counts the unread mails too
+    Protocal::CollectAwaitedGifts();
     Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }

@@ -1,5 +1,6 @@
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
+#include "engine/storage/Prefs.h"
 #include "net/protocal/Account.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
@@ -51,6 +52,26 @@ TEST_F(Social, AGiftConfirmedAfterTheHomeIsLeftIsGrantedAndSavedThere) {
     EXPECT_EQ(player.soap, coins + 50);
     EXPECT_EQ(PlayerUtils::Load().energy, player.energy);
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
+}
+
+TEST_F(Social, AGiftWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    player.energy = 5;
+    const int coins = player.soap;
+    openTab(2);
+    {
+        const http::HeldReplies held("readmessage");
+        game.run("tap Button03#2\nwait 0.5");
+        http::shutDown();  // the server has answered, and the answer is lost
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_NE(prefs::getString("FRIENDGIFTS"), "");
+    for (int start = 0; start < 2; ++start) {
+        enterHome(game);
+        game.wait(2);
+        EXPECT_EQ(player.soap, coins + 50);
+        EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
+    }
 }
 
 TEST_F(Social, LostSendsCountDownAndFreeTheirGuards) {
