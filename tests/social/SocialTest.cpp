@@ -109,6 +109,25 @@ TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
     EXPECT_FALSE(game.isShown("connectObj"));
 }
 
+TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const int coins = player.soap;
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
+    {
+        const http::HeldReplies held("checkcdk");
+        game.run("tap inputcdk/Confirm\nwait 0.5");
+        http::shutDown();  // the server has answered, and the answer is lost
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    for (int start = 0; start < 2; ++start) {
+        enterHome(game);
+        game.wait(2);
+        EXPECT_EQ(player.soap, coins + 500);
+        EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
+    }
+}
+
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
     game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
