@@ -17,12 +17,14 @@ namespace {
 class TourDogAtHome : public testing::Test {
 protected:
     explicit TourDogAtHome(const std::string& reward = "1001_77")
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "dog.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = R"({"tourDog": {"rewards": [{"prop_data": ")" + reward +
-                                                             R"(", "weight": 1}]}})",
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(
+              std::in_place,
+              server::Options{.database = dataFolder::path() / "dog.db",
+                              .dataFile = "content/server/server.json",
+                              .dataPatch = R"({"activities": {"cash": []}, "tourDog": {"rewards": [{"prop_data": ")" +
+                                           reward + R"(", "weight": 1}]}})",
+                              .files = content::packagedDir(),
+                              .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
         game.run("save 13 7\npref tourdog 1\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
     }
