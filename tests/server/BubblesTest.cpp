@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int bubblesId = 2;
+constexpr int bubblesId = 23;
 
 class Bubbles : public ServerFixture {
 protected:
