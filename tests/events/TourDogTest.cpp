@@ -6,7 +6,11 @@
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/shared/BusyRequest.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/TourDog.h"
 #include "server/Database.h"
 #include "server/Server.h"
@@ -72,6 +76,16 @@ TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {
     EXPECT_EQ(player.soap, coins + 77);
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 77);
     EXPECT_FALSE(Protocal::tourDogCollect().busy());
+}
+
+TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
+    {
+        const http::HeldReplies held("activitytravel");
+        // The dog's tab lies past the edge of the strip; the guide reaches it the same way.
+        TabStrip::button(home().centre().tabNamed("6"))->require<Button>()->onClick.invoke();
+        game.run("wait 0.3\ntap Content/4/Blue\nwait 0.3");
+    }
+    game.run("wait 1\nexpect huodongui/huodonguiprefab05(Clone)\nexpect not huodonguiprefab07(Clone)");
 }
 
 class EmptyTrip : public TourDogAtHome {

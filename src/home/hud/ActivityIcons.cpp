@@ -13,6 +13,7 @@
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/questionnaire/Questionnaire.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/PointsMall.h"
@@ -62,7 +63,7 @@ bool activityCentreHasNews() {
     bool lit = false;
     for (const ActivityObj& act : DataBaseLoad::ActivityList)
         if (const char* key = RedDots::keyOf(act.ActivityType)) lit = lit || !ActivityIcons::seenToday(key);
-    PENDING("DataLoader.Questionendtime");  // when dt is before it and isquestion is not 1: WENJUANHONGDIANTIME
+    if (Questionnaire::isOffered()) lit = lit || !ActivityIcons::seenToday(DataBaseLoad::WENJUANHONGDIANTIME);
     const auto* fourteen = DataLoader::AllActivity.empty()
                                ? nullptr
                                : dynamic_cast<const FourteenSignIn*>(DataLoader::AllActivity.first().get());
