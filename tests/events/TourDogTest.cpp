@@ -98,7 +98,7 @@ TEST_F(EmptyTrip, ShowsTheNoRewardPopUpAndPaysNothing) {
     comeBackLater();
     const int coins = player.soap;
     game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2\nexpect not norewardui\nwait 0.4\nexpect norewardui");
-    game.run("expect not getProp\ntap norewardui/OK\nwait 0.5\nexpect not norewardui");
+    game.run("expect not getProp\ntap norewardui//OK\nwait 0.5\nexpect not norewardui");
     EXPECT_EQ(player.soap, coins);
 }
 
