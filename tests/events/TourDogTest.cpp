@@ -83,7 +83,8 @@ TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
         const http::HeldReplies held("activitytravel");
         // The dog's tab lies past the edge of the strip; the guide reaches it the same way.
         TabStrip::button(home().centre().tabNamed("6"))->require<Button>()->onClick.invoke();
-        game.run("wait 0.3\ntap Content/4/Blue\nwait 0.3");
+        TabStrip::button(home().centre().tabNamed("4"))->require<Button>()->onClick.invoke();
+        game.wait(0.3f);
     }
     game.run("wait 1\nexpect huodongui/huodonguiprefab05(Clone)\nexpect not huodonguiprefab07(Clone)");
 }
@@ -98,7 +99,7 @@ TEST_F(EmptyTrip, ShowsTheNoRewardPopUpAndPaysNothing) {
     comeBackLater();
     const int coins = player.soap;
     game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2\nexpect not norewardui\nwait 0.4\nexpect norewardui");
-    game.run("expect not getProp\ntap norewardui/OK\nwait 0.5\nexpect not norewardui");
+    game.run("expect not getProp\ntap norewardui//OK\nwait 0.5\nexpect not norewardui");
     EXPECT_EQ(player.soap, coins);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/bubbles/BubblePopUp.h"
 #include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
 #include "events/questionnaire/Questionnaire.h"
@@ -39,7 +40,7 @@ struct ActivityIcon {
 };
 
 const ActivityIcon icons[] = {
-    {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
+    {"paopao", UnlockLevels::paopaolevel, false, [] { inScene<BubblePopUp>().openFromIcon(); }},
     {"jiuba", UnlockLevels::jiubalevel, false,
      [] {
          DataBaseLoad::_barinfo.Open = true;
@@ -86,7 +87,7 @@ void ActivityIcons::CheckJiFenHongDian() {
 void ActivityIcons::HuoDongHongDianJianCe() {
     activityhongdiantishi->setActive(activityCentreHasNews());
     TourDogPage::askAll();
-    PENDING("Protocal.PaoPaoDataGet");
+    BubblePopUp::PaoPaoDataGet();
 }
 
 void ActivityIcons::ShowHuoDongIcon() {
