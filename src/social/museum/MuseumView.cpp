@@ -45,8 +45,10 @@ List<Ref<Object>>& characterObjects() {
     return LurraListCtrl::lurra->LurraList;
 }
 
+/// The hidden twelfth draws no mission.
 bool waitsForMission(const LurraInfo& character) {
-    return !character.Locked && (character.Mission_info == noMission || character.Mission_info.empty());
+    return !character.Locked && character.index != MuseumView::hiddenCharacter &&
+           (character.Mission_info == noMission || character.Mission_info.empty());
 }
 
 }  // namespace
