@@ -23,6 +23,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/BottomBar.h"
 #include "home/hud/HomeSettings.h"
+#include "net/protocal/Account.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
 #include "net/protocal/Protocal.h"
@@ -116,6 +117,8 @@ void CameraMovement::onStart() {
     startHomeMusic();
     resumeTasks();
     Protocal::LoadUserMail();  // first: the social button's red dot counts the unread mails too
+    Protocal::CollectAwaitedGifts();
+    Protocal::RedeemAwaitedCode();
     Protocal::GetMessages();
     bottomBar().ShowBottomIconState();
 }

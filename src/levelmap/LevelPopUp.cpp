@@ -19,6 +19,7 @@
 #include "events/bar/BarHeader.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bar/JiubaMapObj.h"
+#include "events/bubbles/BubblePanel.h"
 #include "events/milestones/MilestonePanel.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -135,7 +136,10 @@ void LevelPopUp::PopUpClick() {
         home().milestones().LiChengBeiOpen();
     else
         home().milestones().LiChengBeiClose();
-    PENDING("CameraMovement.ShowPaoPaoOpen");  // open for a main level, else closed
+    if (const Ref<BubblePanel> bubbles = BubblePanel::current(); bubbles && isMain)
+        bubbles->ShowPaoPaoOpen();
+    else if (bubbles)
+        bubbles->ShowPaoPaoClose();
 }
 
 void LevelPopUp::paint() {
@@ -187,8 +191,8 @@ void LevelPopUp::setMapFrozen(bool frozen) {
 }
 
 MapInfo LevelPopUp::launchInfo() const {
-    PENDING("CameraMovement.is_paopao");  // Its value goes into is_Paopao.
-    return {Pop->choice, RuleName, SceneIndex, CameraMovement::is_jiuba, CameraMovement::is_pintu};
+    return {Pop->choice,           RuleName, SceneIndex, CameraMovement::is_jiuba, CameraMovement::is_pintu,
+            BubblePanel::is_paopao};
 }
 
 void LevelPopUp::PopUpUIClose(int closetype) {
@@ -205,6 +209,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     Pop->takesTaps = false;
     setMapFrozen(false);
     home().milestones().LiChengBeiClose();
+    if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->ShowPaoPaoClose();
     start(PopUpUICloseAnim());
     if (JiubaMapObj::JiubaToMap) start(backToBar());
     if (std::exchange(CameraMovement::PintuToMap, false)) backToThemeRooms();

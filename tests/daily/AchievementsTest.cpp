@@ -1,7 +1,10 @@
 #include "DailyRun.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
+#include "drive/Home.h"
 #include "engine/http/Http.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/Harvests.h"
 #include "platform/DataBaseLoad.h"
 
@@ -78,8 +81,38 @@ TEST(RoomHarvest, ADoublingAdvertDoublesOnlyItsOwnCollection) {
     run.game.run("tap shuangbei/Image\nwait 5\nexpect not GGshuangbei");
     EXPECT_EQ(run.player.soap, coins);
 
+    // A rebuild, such as a countdown's end, takes the offer away with its mask.
+    run.game.run("tap 1//jiangli_T\nwait 1\nexpect GGshuangbei\nexpect ggMask");
+    home().achievements().ShowChengJiuOpen();
+    run.game.run("wait 0.5\nexpect not GGshuangbei\nexpect not ggMask\nexpect 1//jiangli_T");
+
     run.game.run("host choose showVideoAd Finish\ntap 1//jiangli_T\nwait 1\ntap shuangbei/Image\nwait 6");
     EXPECT_EQ(run.player.soap, coins + 80);
+}
+
+TEST(RoomHarvest, ClaimsMadeBeforeTheServerKeptHarvestsGrowTheirsAfterLogin) {
+    storePlayerAt(DailyRun::level, DailyRun::tasks);
+    DataLoader::player.Achievement = 2;
+    PlayerUtils::playerSave(DataLoader::player);
+    DailyRun run;
+    run.game.wait(1);
+    ASSERT_TRUE(Protocal::ShouCaiObjlist);
+    ASSERT_EQ(Protocal::ShouCaiObjlist->size(), 2);
+    EXPECT_EQ(Protocal::ShouCaiObjlist->last().roomID, 2);
+}
+
+TEST(RoomHarvest, AGrandHarvestComesAtOnceAfterItsAdvert) {
+    DailyRun run(R"({"harvests": [{"reward": "1001_500", "hours": 12}, {"reward": "1001_500", "hours": 12},
+                                  {"reward": "1001_500", "hours": 12}, {"reward": "1001_500", "hours": 12},
+                                  {"reward": "1001_500", "hours": 12}, {"reward": "1001_500", "hours": 12},
+                                  {"reward": "1001_500", "hours": 12}]})");
+    run.game.run("tap ChengJiu\nwait 1\ntap 1//reward\nwait 1\ntap getProp//Take\nwait 2\ntap ChengJiu\nwait 1");
+    for (ShouCaiObj& harvest : *Protocal::ShouCaiObjlist) harvest.jiangliIndex = RoomHarvest::lowestCollectNowTier;
+    DataBaseLoad::IsGGchengjiuliji = true;
+    const int coins = run.player.soap;
+    run.game.run("tap ChengJiu\nwait 1\nexpect 1//GGlingqu\nhost choose showVideoAd Finish\ntap 1//GGlingqu\nwait 6");
+    EXPECT_EQ(run.player.soap, coins + 500);
+    EXPECT_EQ(RoomHarvest::GGLiJiRoomId, -1);
 }
 
 TEST(HarvestCountdown, CountsHoursPastADay) {

@@ -2,6 +2,7 @@
 #include "daily/mail/MailPanel.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
+#include "engine/http/Json.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
@@ -10,6 +11,18 @@ namespace {
 
 void openMailbox(Driver& game) {
     game.run("tap bottomIcon/Social\nwait 1.5\ntap Tabs/Blue3\nwait 2");
+}
+
+TEST(MailReplies, KeepAMailWhoseExpiryCannotBeReadAndCountOnlyTheUnopened) {
+    Protocal::userMail = Protocal::readMails(Json::parse(R"([{"id": 1, "endtime": "2027-01-11 09:00:00"},
+        {"id": 2, "endtime": "soon", "param": ","}, {"id": 3}])"));
+    ASSERT_EQ(Protocal::userMail.size(), 3);
+    EXPECT_TRUE(Protocal::userMail[0].endTime);
+    EXPECT_FALSE(Protocal::userMail[1].endTime);
+    EXPECT_EQ(Protocal::userMail[1].param, ",");
+    Protocal::ReadMail = {2, 7};
+    EXPECT_EQ(Protocal::unreadMails(), 2);
+    EXPECT_TRUE(Protocal::readMails(Json::parse(R"({"id": 1})")).empty());
 }
 
 TEST(Mail, AClaimGrantsItsOwnMailOnceAndClosesTheReader) {

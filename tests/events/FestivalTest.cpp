@@ -43,6 +43,8 @@ protected:
     FestivalAtHome()
         : server(std::in_place, server::Options{.database = dataFolder::path() / "festival.db",
                                                 .dataFile = "content/server/server.json",
+                                                // The cash activity's red packet would come first.
+                                                .dataPatch = R"({"activities": {"cash": []}})",
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

@@ -59,10 +59,10 @@ TEST(LotteryReplies, ABadPrizeOrHistoryEntryIsSkippedAndTheRestKeptInOrder) {
 /// At home at level 14, against a server whose wheel draws only the prize of slot 3.
 class LotteryAtHome : public testing::Test {
 protected:
-    LotteryAtHome()
+    explicit LotteryAtHome(const char* prizes = onlySlotThree)
         : server(std::in_place, server::Options{.database = dataFolder::path() / "lottery.db",
                                                 .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(onlySlotThree),
+                                                .dataPatch = withTestPatch(prizes),
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
@@ -134,6 +134,18 @@ TEST_F(LotteryAtHome, WithTheServerStoppedASpinGrantsNothingAndFreesTheWheel) {
     game.run("tap start/doing\nwait 2\nexpect start/doing\nexpect not getProp");
     EXPECT_EQ(player.soap, coins);
     EXPECT_FALSE(Protocal::lotterySpin().busy());
+}
+
+class EmptyPrize : public LotteryAtHome {
+protected:
+    EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}
+};
+
+TEST_F(EmptyPrize, ARunWithoutAPrizeEndsWithoutBlockingTheWheel) {
+    openWheel();
+    game.run("tap start/doing\nwait 5\nexpect not getProp\nexpect not chouJiangPanel/Pause_UI");
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    game.run("tap chouJiangPanel/Close\nwait 1\nexpect not chouJiangPanel");
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ protected:
     explicit QuestionnaireAtHome(int level = 30)
         : server(std::in_place, server::Options{.database = dataFolder::path() / "survey.db",
                                                 .dataFile = "content/server/server.json",
+                                                // The cash activity's red packet would come first.
+                                                .dataPatch = R"({"activities": {"cash": []}})",
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {

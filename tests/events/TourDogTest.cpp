@@ -6,7 +6,11 @@
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/shared/BusyRequest.h"
+#include "home/CameraMovement.h"
 #include "net/protocal/TourDog.h"
 #include "server/Database.h"
 #include "server/Server.h"
@@ -17,12 +21,14 @@ namespace {
 class TourDogAtHome : public testing::Test {
 protected:
     explicit TourDogAtHome(const std::string& reward = "1001_77")
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "dog.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = R"({"tourDog": {"rewards": [{"prop_data": ")" + reward +
-                                                             R"(", "weight": 1}]}})",
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(
+              std::in_place,
+              server::Options{.database = dataFolder::path() / "dog.db",
+                              .dataFile = "content/server/server.json",
+                              .dataPatch = R"({"activities": {"cash": []}, "tourDog": {"rewards": [{"prop_data": ")" +
+                                           reward + R"(", "weight": 1}]}})",
+                              .files = content::packagedDir(),
+                              .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
         game.run("save 13 7\npref tourdog 1\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
     }
@@ -72,6 +78,16 @@ TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {
     EXPECT_FALSE(Protocal::tourDogCollect().busy());
 }
 
+TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
+    {
+        const http::HeldReplies held("activitytravel");
+        // The dog's tab lies past the edge of the strip; the guide reaches it the same way.
+        TabStrip::button(home().centre().tabNamed("6"))->require<Button>()->onClick.invoke();
+        game.run("wait 0.3\ntap Content/4/Blue\nwait 0.3");
+    }
+    game.run("wait 1\nexpect huodongui/huodonguiprefab05(Clone)\nexpect not huodonguiprefab07(Clone)");
+}
+
 class EmptyTrip : public TourDogAtHome {
 protected:
     EmptyTrip() : TourDogAtHome("") {}
@@ -82,7 +98,7 @@ TEST_F(EmptyTrip, ShowsTheNoRewardPopUpAndPaysNothing) {
     comeBackLater();
     const int coins = player.soap;
     game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2\nexpect not norewardui\nwait 0.4\nexpect norewardui");
-    game.run("expect not getProp\ntap norewardui/OK\nwait 0.5\nexpect not norewardui");
+    game.run("expect not getProp\ntap norewardui//OK\nwait 0.5\nexpect not norewardui");
     EXPECT_EQ(player.soap, coins);
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int barId = 21;
+constexpr int barId = 1;
 
 class Bar : public ServerFixture {
 protected:

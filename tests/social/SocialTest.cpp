@@ -1,5 +1,6 @@
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
+#include "engine/storage/Prefs.h"
 #include "net/protocal/Account.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
@@ -53,6 +54,26 @@ TEST_F(Social, AGiftConfirmedAfterTheHomeIsLeftIsGrantedAndSavedThere) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
 }
 
+TEST_F(Social, AGiftWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    player.energy = 5;
+    const int coins = player.soap;
+    openTab(2);
+    {
+        const http::HeldReplies held("readmessage");
+        game.run("tap Button03#2\nwait 0.5");
+        http::shutDown();  // the server has answered, and the answer is lost
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_NE(prefs::getString("FRIENDGIFTS"), "");
+    for (int start = 0; start < 2; ++start) {
+        enterHome(game);
+        game.wait(2);
+        EXPECT_EQ(player.soap, coins + 50);
+        EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
+    }
+}
+
 TEST_F(Social, LostSendsCountDownAndFreeTheirGuards) {
     openTab(1);
     server.reset();
@@ -86,6 +107,25 @@ TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
     EXPECT_FALSE(RedeemCode::cdkclick);
     EXPECT_TRUE(game.isShown("lianwangtishi"));
     EXPECT_FALSE(game.isShown("connectObj"));
+}
+
+TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const int coins = player.soap;
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
+    {
+        const http::HeldReplies held("checkcdk");
+        game.run("tap inputcdk/Confirm\nwait 0.5");
+        http::shutDown();  // the server has answered, and the answer is lost
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    for (int start = 0; start < 2; ++start) {
+        enterHome(game);
+        game.wait(2);
+        EXPECT_EQ(player.soap, coins + 500);
+        EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
+    }
 }
 
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {

@@ -70,6 +70,20 @@ TEST_F(ThemeRoomsAtHome, ASecondStartWhileTheGoInWaitsSpendsNoSecondPlay) {
     EXPECT_EQ(CameraMovement::FinishPintuLevel, 1);
 }
 
+TEST_F(ThemeRoomsAtHome, AGoInThatIsRefusedOrUnansweredFreesTheWayForTheNext) {
+    openCarousel();
+    const auto level = jigsawLevel(1);
+    int refused = 0;
+    Protocal::GoinActivityPintu(level, MapInfo{}, [&] { ++refused; });
+    Protocal::GoinActivityPintu(level, MapInfo{}, [&] { ++refused; });
+    EXPECT_EQ(refused, 1) << "the second is refused at once";
+    server.reset();
+    game.wait(2);
+    EXPECT_EQ(refused, 2) << "and the first when no answer comes";
+    EXPECT_FALSE(Protocal::isEnteringPintu());
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 3);
+}
+
 TEST_F(ThemeRoomsAtHome, APreviewDressesTheKitchenForTheEyeOnlyAndBackRestoresIt) {
     openCarousel();
     game.run("tap Bottom/See\nwait 2.5\nexpect ZTWPause_UI/1");

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "events/bar/BarHeader.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/bubbles/BubblePopUp.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
@@ -97,8 +98,8 @@ void JiubaMapObj::OpenMap(int chance, DateTime dt) {
     if (!is_MouseHover) return;
 
     JiubaCtrl::_jiuba->CloseActivityBar();
-    PENDING("CameraMovement.HuoDongClose");       // when the activity centre shows
-    PENDING("CameraMovement.PaoPaoTanChuClose");  // when the bubble pop-up shows
+    PENDING("CameraMovement.HuoDongClose");  // when the activity centre shows
+    inScene<BubblePopUp>().PaoPaoTanChuClose();
     sounds().Click();
     object().setLocalScale(1);
     prefs::remove("LASTPOS");

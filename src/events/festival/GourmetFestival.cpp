@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/centre/RewardStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
@@ -149,10 +150,10 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
     for (int i = 0; i < goods.size(); ++i) {
         const Ref<Object> line = instantiate(Catepropprefab, content);
         line->setAnchoredPosition({0, -previewPadding / 2 - previewLine * static_cast<float>(i)});
-        line->at<Text>("num")->text = goods[i].id == PropId::UnlimitedEnergy ? Rewards::ShowTiLiTime(goods[i].count)
-                                                                             : "x" + toText(goods[i].count);
-        if (goods[i].id >= PropId::Coins && goods[i].id <= PropId::Energy)
-            line->at<Image>("Image")->sprite = RewardPictures::of(goods[i].id);
+        const std::string id = toText(static_cast<int>(goods[i].id));
+        line->at<Text>("num")->text = RewardStrip::countText(id, toText(goods[i].count)).value_or("");
+        if (const RewardStrip::PropLook* look = RewardStrip::lookOf(id))
+            line->at<Image>("Image")->sprite = RewardPictures::propsp(look->icon);
     }
     logs::info("显示奖励");
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/centre/RewardStrip.h"
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
@@ -158,23 +159,28 @@ void LotteryPanel::drawPrize(const Ref<Object>& slot, int item, int items, std::
         prize->setLocalScale(crowdedScale);
         prize->setLocalPosition(Vec2((static_cast<float>(item) - static_cast<float>(items - 1) / 2) * crowdedPitch, 0));
     }
-    const List<RewardItem> goods = Rewards::items(text);
-    if (goods.empty()) return;  // Warned of already; the slot shows what it has.
-    const RewardItem good = goods.first();
-    if (isGiftCard(good.id)) {
+    const List<std::string> fields = split(text, '_');
+    const auto id = tryParseInt(fields[0]);
+    const auto warn = [&] {
+        logs::warn("the lottery's prize \"{}\" is not a prop id and a count; it is left out", text);
+    };
+    if (fields.size() < 2) return warn();
+    if (id && isGiftCard(PropId(*id))) {
         const Ref<Object> card = prize->at("CardProp");
         card->require<Image>()->sprite = Sprite::load("zhuanpan/Group 14559");
-        card->at<Text>("price")->text =
-            giftCardValues.at(static_cast<int>(good.id) - static_cast<int>(PropId::GiftCard10));
+        card->at<Text>("price")->text = giftCardValues.at(*id - static_cast<int>(PropId::GiftCard10));
         card->setActive(true);
         return;
     }
-    if (good.id < PropId::Coins || good.id > PropId::UnlimitedEnergy) return;
+    const RewardStrip::PropLook* look = RewardStrip::lookOf(fields[0]);
+    if (!look) return;  // Another good keeps the template's look: nothing shown.
+    const auto count = RewardStrip::countText(fields[0], fields[1]);
+    if (!count) return warn();
     const Ref<Object> icon = prize->at("Prop");
-    RewardPictures::dress(*icon, good);
-    icon->at<Text>("Count")->text = good.id == PropId::UnlimitedEnergy ? Rewards::ShowTiLiTime(good.count)
-                                    : good.isTimedBooster()            ? "x1"
-                                                                       : "x" + toText(good.count);
+    icon->require<Image>()->sprite = RewardPictures::propsp(look->icon);
+    icon->at("Timer")->setActive(look->badge == RewardStrip::PropLook::Badge::Timer);
+    icon->at("Infinite")->setActive(look->badge == RewardStrip::PropLook::Badge::Infinite);
+    icon->at<Text>("Count")->text = *count;
     icon->setActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/bubbles/BubblePanel.h"
 #include "events/milestones/LandMark.h"
 #include "events/milestones/LandMarkPlay.h"
 #include "home/UnlockLevels.h"
@@ -72,6 +73,7 @@ void AfterWinTrack::GetPropShowLCB() {
 
 void AfterWinTrack::CloseGetPropShowLCB() {
     LiChengBeiPauseUI->setActive(false);
+    if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->rewardClosed();
     const Player& player = DataLoader::player;
     if (const Ref<Object> counters = controller().SoapAndStar) {
         counters->at<Text>("soap/count")->text = toText(player.soap);

@@ -177,14 +177,12 @@ void TourDogPage::showCollected(const std::string& prop) {
 
 void TourDogPage::noRewardUIOpen() {
     logs::info("没有奖励");
-    home().Pause_UI->setActive(true);
     home().TanChuKuangOpenAnim(norewardui);
 }
 
 void TourDogPage::noRewardUIClose() {
     sounds().Click();
     norewardui->setActive(false);
-    home().Pause_UI->setActive(false);
 }
 
 void TourDogPage::lightRewardDots(bool on) {

@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/bubbles/BubblePopUp.h"
 #include "events/centre/RedDots.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/questionnaire/Questionnaire.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/PointsMall.h"
@@ -38,7 +40,7 @@ struct ActivityIcon {
 };
 
 const ActivityIcon icons[] = {
-    {"paopao", UnlockLevels::paopaolevel, false, [] { PENDING("CameraMovement.OpenPaoPaoPanel"); }},
+    {"paopao", UnlockLevels::paopaolevel, false, [] { inScene<BubblePopUp>().openFromIcon(); }},
     {"jiuba", UnlockLevels::jiubalevel, false,
      [] {
          DataBaseLoad::_barinfo.Open = true;
@@ -61,7 +63,7 @@ bool activityCentreHasNews() {
     bool lit = false;
     for (const ActivityObj& act : DataBaseLoad::ActivityList)
         if (const char* key = RedDots::keyOf(act.ActivityType)) lit = lit || !ActivityIcons::seenToday(key);
-    PENDING("DataLoader.Questionendtime");  // when dt is before it and isquestion is not 1: WENJUANHONGDIANTIME
+    if (Questionnaire::isOffered()) lit = lit || !ActivityIcons::seenToday(DataBaseLoad::WENJUANHONGDIANTIME);
     const auto* fourteen = DataLoader::AllActivity.empty()
                                ? nullptr
                                : dynamic_cast<const FourteenSignIn*>(DataLoader::AllActivity.first().get());
@@ -85,7 +87,7 @@ void ActivityIcons::CheckJiFenHongDian() {
 void ActivityIcons::HuoDongHongDianJianCe() {
     activityhongdiantishi->setActive(activityCentreHasNews());
     TourDogPage::askAll();
-    PENDING("Protocal.PaoPaoDataGet");
+    BubblePopUp::PaoPaoDataGet();
 }
 
 void ActivityIcons::ShowHuoDongIcon() {

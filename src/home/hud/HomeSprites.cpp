@@ -13,7 +13,7 @@ struct Picture {
 };
 
 constexpr Picture magic{"35", "Jewels"}, six{"36", "Jewels"}, bombs{"1_0004_Layer-761"}, steps{"Layer 1252", "UI1"};
-constexpr Picture coins{"shop1_0006_Layer-762"}, energy{"shop1_0008_Layer-665"}, coinPile{"shopLayer 1777-1"};
+constexpr Picture coins{"shop1_0006_Layer-762"}, energy{"shop1_0008_Layer-665"};
 
 constexpr Picture friendHeads[] = {
     {"Group 14397"}, {"Group 14398"}, {"Group 14399"}, {"Group 14400"}, {"Group 14401"},

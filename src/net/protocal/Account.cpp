@@ -1,6 +1,8 @@
 #include "net/protocal/Account.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/Host.h"
@@ -12,6 +14,32 @@
 namespace Protocal {
 namespace {
 
+/// The gift code whose answer has not come yet.
+constexpr const char* awaitedCodeKey = "REDEEMCODE";
+
+/// Codes are told apart whatever their case and outer blanks.
+std::string codeKey(const std::string& code) {
+    return toUpper(trim(code));
+}
+
+bool isAwaitedCode(const std::string& code) {
+    return !code.empty() && prefs::getString(awaitedCodeKey) == codeKey(code);
+}
+
+void awaitCode(const std::string& code) {
+    prefs::setString(awaitedCodeKey, codeKey(code));
+}
+
+/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost.
+/// Any answer ends the wait.
+bool settleCode(const Json& kv, bool awaited) {
+    prefs::remove(awaitedCodeKey);
+    const std::string reward = GetString("Data", kv);
+    const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess || (awaited && GetString("Error", kv) == "2");
+    if (granted && !reward.empty()) RewardPopup::give(reward, RewardSource::RedeemCode);
+    return granted;
+}
+
 /// The account service's "state" of a code sent, or sent a moment ago.
 bool codeWasSent(const std::string& state) {
     return state == "00" || state == "01";
@@ -21,18 +49,26 @@ bool codeWasSent(const std::string& state) {
 
 void GetInputCDK(const std::string& cdk) {
     if (RedeemCode::live) RedeemCode::live->connecting(true);
+    // A code whose answer was lost is still awaited: a refusal as redeemed means that it got through.
+    const bool awaited = isAwaitedCode(cdk);
+    awaitCode(cdk);
     const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    requestOrNull(URL_CHECKCDK, form, [](const Json& kv) {
+    requestOrNull(URL_CHECKCDK, form, [awaited](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
             return;
         }
-        // A refusal names its reason as a text, so that its code reads as no number at all.
-        const std::string reward = GetString("Data", kv);
-        if (GetErrorCode(kv) == eErrorCode::eSuccess && !reward.empty())
-            RewardPopup::give(reward, RewardSource::RedeemCode);
-        if (RedeemCode::live) RedeemCode::live->answered(kv);
+        const bool granted = settleCode(kv, awaited);
+        if (RedeemCode::live) RedeemCode::live->answered(kv, granted);
+    });
+}
+
+void RedeemAwaitedCode() {
+    const std::string code = prefs::getString(awaitedCodeKey);
+    if (code.empty()) return;
+    requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [](const Json& kv) {
+        if (kv.isObject()) settleCode(kv, true);
     });
 }
 

@@ -10,6 +10,8 @@ namespace Protocal {
 inline std::string Phone;
 
 void GetInputCDK(const std::string& cdk);
+/// Asks again for a gift code whose answer never came, as after a kill or an outage, and grants it once.
+void RedeemAwaitedCode();
 void SendPhoneNum(const std::string& phone);
 void CheckVcode(const std::string& phone, const std::string& vcode);
 void GetPhoneNumUser(const std::string& phone);

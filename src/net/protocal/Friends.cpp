@@ -7,6 +7,7 @@
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
@@ -97,6 +98,55 @@ void clickTab(int tab) {
     if (SocialPanel* social = panel()) social->clickTab(tab);
 }
 
+/// The gifts being collected, saved before their requests go, one line each: message id, sender, goods. A gift whose
+/// reply never came is asked for again at the next home start: a message of the player's own box is answered by
+/// nobody else, so "already answered" means the lost request got through.
+constexpr const char* pendingGiftsKey = "FRIENDGIFTS";
+
+struct PendingGift {
+    std::int64_t id = 0, sender = 0;
+    std::string gift;
+};
+
+List<PendingGift> pendingGifts() {
+    List<PendingGift> gifts;
+    for (const std::string& line : split(prefs::getString(pendingGiftsKey), '\n')) {
+        const List<std::string> fields = split(line, '\t');
+        const auto id = fields.size() == 3 ? tryParseLong(fields[0]) : std::nullopt;
+        const auto sender = fields.size() == 3 ? tryParseLong(fields[1]) : std::nullopt;
+        if (id && sender)
+            gifts.add({*id, *sender, fields[2]});
+        else if (!line.empty())
+            logs::warn("{}: the line \"{}\" is no gift being collected, and is dropped", pendingGiftsKey, line);
+    }
+    return gifts;
+}
+
+void savePendingGifts(const List<PendingGift>& gifts) {
+    List<std::string> lines;
+    for (const PendingGift& pending : gifts)
+        lines.add(toText(pending.id) + "\t" + toText(pending.sender) + "\t" + pending.gift);
+    prefs::setString(pendingGiftsKey, join(lines, "\n"));
+}
+
+void awaitGift(std::int64_t id, std::int64_t sender, const std::string& gift) {
+    List<PendingGift> gifts = pendingGifts();
+    if (gifts.indexIf([id](const PendingGift& pending) { return pending.id == id; }) >= 0) return;
+    gifts.add({id, sender, gift});
+    savePendingGifts(gifts);
+}
+
+/// Grants the gift of that message if it is still awaited, once.
+void grantAwaitedGift(std::int64_t id) {
+    List<PendingGift> gifts = pendingGifts();
+    const int index = gifts.indexIf([id](const PendingGift& pending) { return pending.id == id; });
+    if (index < 0) return;
+    const std::string gift = gifts[index].gift;
+    gifts.removeAt(index);
+    savePendingGifts(gifts);
+    RewardPopup::give(gift, RewardSource::Friends);
+}
+
 }  // namespace
 
 void GetFriends() {
@@ -108,15 +158,17 @@ void GetMessages() {
 }
 
 void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, std::string gift) {
+    if (type == MessageAnswer::Collect && !gift.empty()) awaitGift(messageid, senderid, gift);
     const http::Form form = {{"Token", token()},
                              {"datatype", static_cast<int>(type)},
                              {"messageid", toText(messageid)},
                              {"senderid", toText(senderid)}};
-    requestOrNull(URL_READMESSAGE, form, [type, senderid, gift](const Json& kv) {
+    requestOrNull(URL_READMESSAGE, form, [type, messageid, senderid](const Json& kv) {
         SocialPanel* social = panel();
         const eErrorCode code = GetErrorCode(kv);
+        const bool answered = code == eErrorCode::eSuccess || code == eErrorCode::ERR_LOAD_DATA;
+        if (type == MessageAnswer::Collect && answered) grantAwaitedGift(messageid);
         if (code == eErrorCode::eSuccess) {
-            if (type == MessageAnswer::Collect && !gift.empty()) RewardPopup::give(gift, RewardSource::Friends);
             if (type == MessageAnswer::Accept) SystemFirendsListLong.remove(senderid);
             if (type == MessageAnswer::Give) {
                 DailyTaskCounts::CheckDailyTask(energyGivenTask, 1);
@@ -164,6 +216,11 @@ void MessagesSend(MessageKind type, const std::string& senderid) {
         if (type == MessageKind::EnergyRequest && wantnum < 1) wantnum = 0, clickTab(SocialPanel::Friends);
         if (code == eErrorCode::eSuccess) GetMessages();
     });
+}
+
+void CollectAwaitedGifts() {
+    for (const PendingGift& pending : pendingGifts())
+        ReadMessages(MessageAnswer::Collect, pending.id, pending.sender, pending.gift);
 }
 
 void OneKeyToAddFriends() {

@@ -36,8 +36,11 @@ inline std::string playerid;
 
 void GetFriends();
 void GetMessages();
-/// `gift` is the reward that collecting this message brings; "" for none.
+/// `gift` is the reward that collecting this message brings; "" for none. It is kept until its answer comes, and
+/// granted once.
 void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, std::string gift = "");
+/// Asks again for the gifts whose answers never came, as after a kill or an outage.
+void CollectAwaitedGifts();
 void MessagesSend(MessageKind type, const std::string& senderid);
 /// Sends a friend request to every suggestion shown.
 void OneKeyToAddFriends();

@@ -20,6 +20,31 @@ http::Form lotteryForm(LotteryRequest datatype, int id) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"activityid", id}};
 }
 
+/// The name of a reply's code, for the log.
+const char* nameOf(eErrorCode code) {
+    switch (code) {
+    case eErrorCode::eSuccess:
+        return "eSuccess";
+    case eErrorCode::eNewUser:
+        return "eNewUser";
+    case eErrorCode::eUserAlreadyExist:
+        return "eUserAlreadyExist";
+    case eErrorCode::eCheated:
+        return "eCheated";
+    case eErrorCode::eNotEnoughMoney:
+        return "eNotEnoughMoney";
+    case eErrorCode::ERR_USER_NOT_ONLINE:
+        return "ERR_USER_NOT_ONLINE";
+    case eErrorCode::ERR_LOAD_DATA:
+        return "ERR_LOAD_DATA";
+    case eErrorCode::eNotEnoughChance:
+        return "eNotEnoughChance";
+    case eErrorCode::eUnknown:
+        return "eUnknown";
+    }
+    return "an unnamed code";
+}
+
 /// The record that an extra-spin or spin reply updates; warns when there is none.
 ChouJiangActivity* lotteryOf(const char* reply) {
     if (!Lottery::_chouJiangActivity) logs::warn("a lottery {} reply came before its state", reply);
@@ -72,7 +97,7 @@ void OnGetActivityChouJiangInfo(const Json& kv) {
 namespace {
 
 void OnClickActivityChouJiang(const Json& kv) {
-    logs::info("lottery spin: error {}", static_cast<int>(GetErrorCode(kv)));
+    logs::info("lottery spin: {}", nameOf(GetErrorCode(kv)));
     ChouJiangActivity* lottery = lotteryOf("spin");
     if (!succeeded(kv) || !lottery) return;
     lottery->count = GetInt("unused", kv);

@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
+#include "events/bubbles/BubblePanel.h"
 #include "events/milestones/MilestonePanel.h"
 #include "net/protocal/Claims.h"
 #include "platform/adverts/MiliSdkUtil.h"
@@ -44,7 +45,7 @@ void openLevelPage(int level) {
     host.PopUpUIBack->setActive(true);
     screen.isShowPP = true;
     screen.milestones().LiChengBeiOpen();
-    PENDING("Timer.ShowPaoPaoOpen");
+    if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->ShowPaoPaoOpen();
     PlayGuideCtrl::_guide->nextLevelShown();
     screen.replay().CheckPropMapCount(true);
     host.comfirm->setActive(true);

@@ -10,8 +10,10 @@
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "home/UnlockLevels.h"
 #include "net/protocal/Bar.h"
 #include "net/protocal/Lottery.h"
+#include "net/protocal/Paopao.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/PointsReports.h"
 #include "platform/DataBaseLoad.h"
@@ -37,7 +39,9 @@ struct BoosterGift {
 const BoosterGift boosterGifts[] = {{19, 3, {&Player::Magic}}, {27, 5, {&Player::Six, &Player::AddStep}}};
 
 void payMainLevel(Player& player, const Plat& level) {
-    PENDING("Protocal.UploadActivityPaopao");  // In a bubble level past level 30: one more bubble, up to 10.
+    ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+    if (GameController::is_Paopao && bubbles.Level <= 9 && UnlockLevels::hasPassed(UnlockLevels::paopaolevel))
+        Protocal::UploadActivityPaopao(++bubbles.Level);
     if (level.Level != 1) player.energy = std::min(player.energy + energyForAWin, player.energy_limit);
     ++player.star;
     NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);

@@ -29,8 +29,9 @@ Json redeem(const Request& request) {
     const Json& codes = request.data.at("redeemCodes");
     if (code.empty() || !codes.contains(code)) return refusal("1");
     const Json& offer = codes.at(code);
+    // A repeat says what the code gave, so that a game whose first answer was lost can still grant it, once.
     if (request.db.first("SELECT code FROM redeemed_codes WHERE code = ? AND account = ?", code, account))
-        return refusal("2");
+        return {{"Error", "2"}, {"Data", offer.at("reward")}};
     if (offer.value("once", false) && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code))
         return refusal("3");
     request.db.change("INSERT INTO redeemed_codes VALUES (?, ?)", code, account);

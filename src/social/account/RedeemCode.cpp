@@ -72,9 +72,9 @@ void RedeemCode::InputCDKClose() {
     object().setActive(false);
 }
 
-void RedeemCode::answered(const Json& kv) {
+void RedeemCode::answered(const Json& kv, bool granted) {
     connecting(false);
-    if (Protocal::GetErrorCode(kv) == eErrorCode::eSuccess)
+    if (granted)
         InputCDKClose();
     else
         tip->text = refusalText(kv);

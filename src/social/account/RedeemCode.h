@@ -28,8 +28,8 @@ public:
     void ConfirmInputCDK();
     void InputCDKClose();
 
-    /// The reply, whatever its code.
-    void answered(const Json& kv);
+    /// The reply, whatever its code; `granted` when it gave the code's goods.
+    void answered(const Json& kv, bool granted);
     /// No reply came.
     void failed();
     void connecting(bool shown);

@@ -1,6 +1,7 @@
 #include "social/themerooms/JigsawChances.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -60,10 +61,8 @@ void JigsawChances::PintuNoChance() {
         const Ref<Object> advert = self->at("group/GuanggaoBuy");
         advert->setActive(DataBaseLoad::IsGuanggaopintu);
         if (DataBaseLoad::IsGuanggaopintu) {
-            Event<>& onClick = advert->at<Button>("button")->onClick;
-            onClick.removeAllListeners();
-            onClick.addListener(
-                [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
+            rebind(advert->at("button"),
+                   [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
         }
         home.Pause_UI->setActive(true);
         home.Pause_UI->require<Button>()->setEnabled(true);

@@ -1,4 +1,5 @@
 // The theme rooms' page in the activity centre: it leads to the carousel.
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr float carouselDelay = 0.5f;
 
-void bind(Object& button, std::function<void()> action) {
-    Event<>& onClick = button.require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
-
 }  // namespace
 
 void JigsawPopUp::PintuOpen(const ActivityObj& pintu) {
@@ -33,11 +28,11 @@ void JigsawPopUp::PintuOpen(const ActivityObj& pintu) {
     page->at<Animator>("Button")->setBool("lingqu", true);
     if (!pintu.Description.empty())
         for (const char* text : {"Zhu", "Zhu2"}) page->at<Text>(text)->text = pintu.Description;
-    bind(*page->at("wenhao"), [content = pintu.Content] { home().centre().huodonghelpopen(content); });
+    rebind(page->at("wenhao"), [content = pintu.Content] { home().centre().huodonghelpopen(content); });
 
     // The offers come after the page: the tap asks whether there are any.
     if (!pintu.is_begin) page->at<Text>("Button/Text")->text = "活动未开放";
-    bind(*page->at("Button"), [] {
+    rebind(page->at("Button"), [] {
         CameraMovement& scene = home();
         if (scene.UIClickTime >= 0) return;
         scene.UIClickTime = CameraMovement::clickLockSeconds;

@@ -1,6 +1,7 @@
 #include "social/themerooms/JigsawPopUp.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -8,7 +9,6 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
@@ -46,9 +46,7 @@ void JigsawPopUp::PinTuTanChu() {
     ditu->require<Image>()->sprite = Sprite::find("MainSceneTop", "pintuditu" + toText(picture.furnitureID));
     at<Text>("Image/shengyu/Text")->text = toText(picture.chance);
 
-    const Ref<Button> help = at<Button>("wenhao");
-    help->onClick.removeAllListeners();
-    help->onClick.addListener([this] {
+    rebind(at("wenhao"), [this] {
         if (home().isClickLocked()) return;
         home().UIClickTime = CameraMovement::clickLockSeconds;
         PinTuTanChuClose(false);
@@ -78,9 +76,7 @@ void JigsawPopUp::PinTuTanChu() {
         icon->object().setActive(known);
         if (known) icon->sprite = RewardPictures::of(static_cast<PropId>(*prop));
         button->at<Text>("Prop/Text")->text = fields.size() >= 2 ? "×" + fields[1] : "";
-        Event<>& onClick = button->require<Button>()->onClick;
-        onClick.removeAllListeners();
-        onClick.addListener([this, b] { tapPiece(b); });
+        rebind(button, [this, b] { tapPiece(b); });
     }
 
     ++ThemeRoomCarousel::openings;

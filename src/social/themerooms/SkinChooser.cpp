@@ -1,6 +1,7 @@
 #include "social/themerooms/SkinChooser.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -132,9 +133,7 @@ void SkinChooser::ChangeRoomSkinTanChu(int room) {
         const bool worn = RoomSkinSwitch::wornSkin(room) == skin.skinsort;
         cell->at<Text>("bk/bottom/Text")->text = worn ? inUse : notInUse;
         lift(cell, worn);
-        Event<>& onClick = cell->at<Button>("bk")->onClick;
-        onClick.removeAllListeners();
-        onClick.addListener([this, cell] { select(cell); });
+        rebind(cell->at("bk"), [this, cell] { select(cell); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "social/themerooms/ThemeRoomCarousel.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -195,9 +196,7 @@ void ThemeRoomCarousel::buildStrip() {
         tile->require<Image>()->sprite = Sprite::find("ZhuTiWu", current ? "1" : "2");
         tile->at("Text1")->setActive(current);
         tile->at("Text2")->setActive(!current);
-        Event<>& onClick = tile->require<Button>()->onClick;
-        onClick.removeAllListeners();
-        if (!current) onClick.addListener([this, k] { selectOffer(k); });
+        rebind(tile, current ? std::function<void()>() : [this, k] { selectOffer(k); });
     }
 }
 

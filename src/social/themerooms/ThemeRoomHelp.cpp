@@ -42,6 +42,7 @@ void startCountDown(const Ref<Object>& label, DateTime end) {
 
 void open(const std::string& text, std::function<void()> back) {
     home().centre().huodonghelpopen(text);
+    // The scene's own action of "Quit" goes too: it would lead back to the centre.
     Event<>& onQuit = home().centre().helpQuit()->require<Button>()->onClick;
     onQuit.removeAllListeners();
     onQuit.addListener(std::move(back));

@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/bubbles/BubblePanel.h"
 #include "events/lottery/LotteryPanel.h"
 #include "events/milestones/AfterWinTrack.h"
 #include "home/CameraMovement.h"
@@ -223,7 +224,7 @@ void RewardPopup::CloseGetProp() {
         getProp->at("../NativeAd")->setActive(false);
         if (const Ref<LotteryPanel> lottery = LotteryPanel::current()) lottery->afterRewardPopup();
         if (InvitationPanel::live) InvitationPanel::live->rewardClosed();
-        PENDING("CameraMovement.isGetPPReward");  // back to its panel
+        if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->rewardClosed();
         flyCellsToCounters();
         TimeMgr::Wait(arrivalSeconds, afterArrival);
     }

@@ -47,7 +47,7 @@ constexpr const char* dismissals[] = {
     "chouJiangPanel/Close",
     "Jiuba(Clone)/Button/Close",
     "GourmetFestivalTanChuUI/Close",
-    "norewardui/OK",
+    "norewardui//OK",
     // The guide to the tour dog opens the activity centre.
     "HDUI/Bcak/Close",
     "Comeback/backObj/Close",

@@ -1,0 +1,134 @@
+// The bubbles' entry of the activity list (type 2), its page and its pop-up.
+#include "events/bubbles/BubblePopUp.h"
+
+#include "core/sound/SoundController.h"
+#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/RewardStrip.h"
+#include "events/centre/ZhuTiWuCountDown.h"
+#include "events/records/ActivityRecords.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
+#include "net/activity/ActivityKind.h"
+#include "net/protocal/Paopao.h"
+#include "platform/DataBaseLoad.h"
+#include "story/tasks/TaskPanel.h"
+
+COMPONENT(BubblePopUp) {
+    FIELD(PaoPaoTanChuKuang);
+    FIELD(PaoPaoBtn);
+    HANDLER(PaoPaoTanChuClose);
+    HANDLER(GoToLevels);
+}
+
+namespace {
+
+constexpr int bubbleType = 2;
+constexpr float popUpDelay = 0.5f;
+constexpr Vec2 wordSize{218, 67};
+constexpr Vec3 wordPlace{10, 5, 0};
+
+ActivityPaopaoInfo& info() {
+    return DataBaseLoad::_Paopaoinfo;
+}
+
+void challenge() {
+    sounds().Click();
+    if (!info().Open) return home().notices().showTip("活动未开放");
+    if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel))
+        return home().notices().showTip("通过" + std::to_string(UnlockLevels::paopaolevel) + "关的玩家才可参与呦！");
+    home().centre().HuoDongClose();
+    TimeMgr::Wait(popUpDelay, [] { inScene<BubblePopUp>().OpenPaoPaoPanel(); });
+}
+
+void dispatch(const ActivityObj& act, bool tanjiemian) {
+    DataBaseLoad::_Paopaoinfo.Open = act.is_begin;
+    if (act.is_begin) Protocal::GetActivitypaopao(act);
+    Protocal::GetAllActivityPaopaoReward(act.id);
+    if (tanjiemian) ActivityKind::openPage(act);
+}
+
+const ActivityKind bubbles{bubbleType, dispatch, BubblePopUp::PaoPaoOpen};
+
+}  // namespace
+
+void BubblePopUp::PaoPaoOpen(const ActivityObj& bar) {
+    const Ref<Object> area = home().centre().huodongui;
+    destroyChildren(area);
+    const Ref<Object> page = instantiate(loadTemplate("events/huodonguiprefab01"), area);
+    page->require<Image>()->sprite = Sprite::load("MainSceneTop/paopaot");
+    const Ref<Object> word = page->at("Button/Tiaozhan");
+    word->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 14426");
+    word->setSize(wordSize);
+    word->setLocalPosition(wordPlace);
+    page->setActive(true);
+    page->at<Animator>("Button")->setBool("lingqu", true);
+    if (!bar.Description.empty()) page->at<Text>("Zhu")->text = bar.Description;
+    Event<>& help = page->at<Button>("wenhao")->onClick;
+    help.removeAllListeners();
+    help.addListener([content = bar.Content] { home().centre().huodonghelpopen(content); });
+    Event<>& go = page->at<Button>("Button")->onClick;
+    go.removeAllListeners();
+    go.addListener(challenge);
+}
+
+void BubblePopUp::OpenPaoPaoPanel() {
+    CameraMovement& scene = home();
+    if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel) || !info().Open) {
+        scene.TanChuangCunZai = false;
+        return;
+    }
+    sounds().Click();
+    if (info().Level < 10 && prefs::getInt(SaveKeys::PAOPAOTANCHU, 1) == 1) {
+        scene.TanChuKuangOpenAnim(PaoPaoTanChuKuang, 0);
+        Func::PlayAnim(PaoPaoTanChuKuang->at("Close"), "CloseAppear");
+        scene.Pause_UI->setActive(true);
+        prefs::setInt(SaveKeys::PAOPAOTANCHU, 2);
+        prefs::setString(DataBaseLoad::PAOPAOHONGDIANTIME, wallclock::now().date().toText());
+    } else {
+        scene.TanChuangCunZai = false;
+    }
+    const Ref<ZhuTiWuCountDown> countdown = PaoPaoTanChuKuang->at<ZhuTiWuCountDown>("time/Text");
+    countdown->type = ZhuTiWuCountDown::EndDate;
+    countdown->endTime = info().Endtime;
+    countdown->object().setActive(true);
+    const std::optional<PaopaoReward>& rewards = DataBaseLoad::_PaopaoReward;
+    if (rewards) {
+        RewardStrip::InsPaoPaoJiangLiPanel(rewards->Jieduan01, PaoPaoTanChuKuang->at("Group/2/jiangli"));
+        RewardStrip::InsPaoPaoJiangLiPanel(rewards->Jieduan02, PaoPaoTanChuKuang->at("Group/5/jiangli"));
+        RewardStrip::InsPaoPaoJiangLiPanel(rewards->Jieduan03, PaoPaoTanChuKuang->at("Group/10/jiangli"));
+    }
+    if (info().Level >= 10 && info().Rewardone == 1 && info().Rewardtwo == 1 && info().Rewardthree == 1)
+        PaoPaoBtn->setActive(true);
+}
+
+void BubblePopUp::openFromIcon() {
+    info().Open = true;
+    prefs::setInt(SaveKeys::PAOPAOTANCHU, 1);
+    OpenPaoPaoPanel();
+}
+
+void BubblePopUp::GoToLevels() {
+    sounds().Click();
+    Func::PlayAnim(PaoPaoBtn, "Button5-11");
+    ClosePaoPaoPanel();
+    TimeMgr::Wait(0, [] { home().taskPanel().GotoMap(); });
+}
+
+void BubblePopUp::PaoPaoTanChuClose() {
+    if (!PaoPaoTanChuKuang->active()) return;
+    sounds().Click();
+    home().TanChuKuangCloseAnim(PaoPaoTanChuKuang, 0, true, [] { home().Pause_UI->setActive(false); });
+}
+
+void BubblePopUp::PaoPaoDataGet() {
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        if (act.ActivityType == bubbleType) ActivityKind::dispatchOf(bubbleType, act, false);
+}
