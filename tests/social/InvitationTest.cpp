@@ -82,6 +82,11 @@ TEST_F(Invitation, AClaimThatFindsTheWindowClosedIsGrantedAndSaved) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
 }
 
+TEST_F(Invitation, AClaimWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    open();
+    expectLostAnswerGrantedOnce("activityWeixinInvite", "tap doing#2", 200);
+}
+
 TEST(InvitationRecords, AReplyWithoutItsListsLeavesTheRecordAndBadEntriesAreLeftOut) {
     EXPECT_FALSE(LaXinActivity::read(Json::parse(R"({"Levels": [], "Data": {}, "ExtraData": []})"), 18));
     EXPECT_FALSE(LaXinActivity::read(Json::parse(R"({"Levels": [], "Data": []})"), 18));
