@@ -7,11 +7,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
+#include "events/lottery/LotteryPanel.h"
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
+#include "social/invite/InvitationPanel.h"
 #include "support/ExpectedErrors.h"
 
 namespace {
@@ -168,6 +170,33 @@ TEST_F(Centre, TheHelpScrollsOnlyATallText) {
     EXPECT_TRUE(open(tall));
     EXPECT_GT(centre().huodonghelpText->object().size().y, 557);
     game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect HDUI\nexpect not huodonghelp");
+}
+
+TEST_F(Centre, PanelsOutsideTheCentreShowTheSameHelpAndComeBackToThemselves) {
+    std::string tall;
+    for (int line = 0; line < 30; ++line) tall += "很长的说明\n";
+    const struct {
+        const char* name;
+        Object& panel;
+        std::function<void()> open;
+    } panels[] = {
+        {"lottery", inScene<LotteryPanel>().object(), [&] { inScene<LotteryPanel>().ChouJiangHelpOpen(tall); }},
+        {"invitations", inScene<InvitationPanel>().object(), [&] { inScene<InvitationPanel>().LaXinHelpOpen(tall); }},
+    };
+    const Ref<ScrollView> scroll = centre().huodonghelpText->object().getInParents<ScrollView>();
+    for (const auto& [name, panel, open] : panels) {
+        panel.setActive(true);
+        open();
+        game->wait(0.5f);
+        EXPECT_TRUE(centre().huodonghelp->active()) << name;
+        EXPECT_FALSE(panel.active()) << name;
+        EXPECT_TRUE(scroll->enabled()) << name;
+        EXPECT_GT(centre().huodonghelpText->object().size().y, 557) << name;
+        game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect not huodonghelp");
+        EXPECT_TRUE(panel.active()) << name;
+        EXPECT_FALSE(centre().HDUI->active()) << name;
+        panel.setActive(false);
+    }
 }
 
 TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain) {

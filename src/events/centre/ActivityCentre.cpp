@@ -232,6 +232,13 @@ bool ActivityCentre::showsPageOf(int activityType) const {
 void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().ClickSound();
     HDUI->setActive(false);
+    showHelp(str);
+    Event<>& onQuit = helpQuit()->require<Button>()->onClick;
+    onQuit.removeAllListeners();
+    onQuit.addListener([this] { huodonghelpclose(); });
+}
+
+void ActivityCentre::showHelp(const std::string& str) {
     huodonghelp->setActive(true);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
     huodonghelpText->text = str;
@@ -243,9 +250,6 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
     text->setSize({text->size().x, std::max(height, helpMinHeight)});
     scroll->setNormalizedPosition({0, 1});
     scroll->stopMovement();
-    Event<>& onQuit = helpQuit()->require<Button>()->onClick;
-    onQuit.removeAllListeners();
-    onQuit.addListener([this] { huodonghelpclose(); });
 }
 
 void ActivityCentre::huodonghelpclose() {

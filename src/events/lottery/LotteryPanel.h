@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 class ChouJiang;
-class Text;
 
 /// The lottery wheel's pop-up at home, `chouJiangPanel`, with its history and help. The spin is ChouJiang.h.
 class LotteryPanel : public Component {
@@ -17,7 +16,6 @@ public:
     Ref<Object> chouJiangJiLu;
     /// The help pop-up that the activities share, and its text.
     Ref<Object> huodonghelp;
-    Ref<Text> huodonghelpText;
     /// A prize of the wheel has been shown in the reward pop-up; its closing gives the wheel back.
     bool isGetZhuanPanProp = false;
 
