@@ -11,6 +11,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/SignIns.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "social/invite/InvitationPanel.h"
@@ -48,6 +49,10 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
         const char* key = RedDots::keyOf(act.ActivityType);
         if (key && act.ActivityType != 4 && act.ActivityType != 5) RedDots::markSeen(key);
     }
+    // The new account's fourteen-day sign-in has a dot until today's day is signed.
+    Protocal::GetActivitySign();
+    game->wait(0.5f);
+    Protocal::fsignin.LastSigntime = wallclock::now();
     game->run("tap HDUI/Bcak/Close\nwait 0.3");
     EXPECT_TRUE(home().centre().HDUI->active());  // shrunk to nothing, not yet hidden
     EXPECT_FALSE(centre().showsPageOf(std::stoi(names.at(0))));

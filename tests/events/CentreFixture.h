@@ -25,6 +25,8 @@ protected:
         storePlayerAt(level, 7);
         enterHome(*game);
         game->wait(1);
+        // A new account's fourteen-day sign-in adds a tab of its own; the tests build the tabs they need.
+        DataLoader::AllActivity.clear();
     }
 
     /// The questionnaire, whose tab would come first, is closed.

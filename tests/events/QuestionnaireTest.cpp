@@ -23,7 +23,9 @@ protected:
                                                 .files = content::packagedDir(),
                                                 .clock = wallclock::unixMilliseconds}),
           game({.server = server->url()}) {
-        game.run("save " + std::to_string(level) + " 7\nhome\nwait 3\ntap bottomIcon/Activity\nwait 2");
+        // A new account's fourteen-day sign-in has the first tab.
+        game.run("save " + std::to_string(level) +
+                 " 7\nhome\nwait 3\ntap bottomIcon/Activity\nwait 2\ntap Content/3/Blue\nwait 1");
     }
     void choose(int option) { game.run("tap Question//group/SelectionPre(Clone)#" + std::to_string(option)); }
     void next() { game.run("tap Question//nextpagebtn\nwait 0.3"); }
@@ -65,7 +67,8 @@ TEST_F(QuestionnaireAtHome, ClosingAbandonsTheRunAndTheNextStartsAfresh) {
     choose(1);
     next();
     game.run("tap Question/Close/Button\nwait 0.5\nexpect not Question");
-    game.run("tap bottomIcon/Activity\nwait 2\ntap huodonguiprefab04(Clone)/Button\nwait 1.5");
+    game.run(
+        "tap bottomIcon/Activity\nwait 2\ntap Content/3/Blue\nwait 1\ntap huodonguiprefab04(Clone)/Button\nwait 1.5");
     EXPECT_EQ(survey().QuesNum, 0);
     EXPECT_TRUE(survey().tiankongti.empty());
     EXPECT_EQ(survey().adtinum, 0);

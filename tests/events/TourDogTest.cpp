@@ -83,7 +83,8 @@ TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
         const http::HeldReplies held("activitytravel");
         // The dog's tab lies past the edge of the strip; the guide reaches it the same way.
         TabStrip::button(home().centre().tabNamed("6"))->require<Button>()->onClick.invoke();
-        game.run("wait 0.3\ntap Content/4/Blue\nwait 0.3");
+        TabStrip::button(home().centre().tabNamed("4"))->require<Button>()->onClick.invoke();
+        game.wait(0.3f);
     }
     game.run("wait 1\nexpect huodongui/huodonguiprefab05(Clone)\nexpect not huodonguiprefab07(Clone)");
 }

@@ -14,6 +14,7 @@ protected:
 
 TEST_F(Activities, TheListComesByIdWithItsTimesCountedFromToday) {
     restart(R"({"activities": {"events": null, "themeRooms": null, "achievements": null, "bar": null,
+        "signin": null,
         "later": [{"id": 40, "activty_type": 4, "titile": "群", "start_time": -1, "end_time": 0.5,
                    "effective_start_time": "soon", "effective_end_time": 2}],
         "centre": [{"id": 7, "activty_type": 11, "titile": "码", "start_time": 0, "end_time": 30,

@@ -82,6 +82,24 @@ TEST_F(Invitation, AClaimThatFindsTheWindowClosedIsGrantedAndSaved) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
 }
 
+TEST_F(Invitation, AClaimWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
+    open();
+    const int coins = player.soap;
+    {
+        const http::HeldReplies held("activityWeixinInvite");
+        game.run("tap doing#2\nwait 0.5");
+        http::shutDown();  // the server has answered, and the answer is lost
+    }
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    for (int start = 0; start < 2; ++start) {
+        enterHome(game);
+        game.wait(3);
+        EXPECT_EQ(player.soap, coins + 200);
+        EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
+    }
+}
+
 TEST(InvitationRecords, AReplyWithoutItsListsLeavesTheRecordAndBadEntriesAreLeftOut) {
     EXPECT_FALSE(LaXinActivity::read(Json::parse(R"({"Levels": [], "Data": {}, "ExtraData": []})"), 18));
     EXPECT_FALSE(LaXinActivity::read(Json::parse(R"({"Levels": [], "Data": []})"), 18));

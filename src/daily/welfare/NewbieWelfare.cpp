@@ -275,6 +275,10 @@ void NewbieWelfare::GetMengXinSkin() {
     if (CameraMovement::CheckNetwork()) PlayerUtils::playerSaveOnline(player);
     PlayerUtils::playerSave(player);
     SkinShow::PintuGetSkinEffect(true, toText(skinId), false);
+    // The tap that ends the show may start the guide to changing a room's skin.
+    SkinShow::afterShow([] {
+        if (CameraMovement::mcamera) home().welfare().CheckMengxinYindao();
+    });
     MengXin->setActive(false);
     MengxinClose();
 }

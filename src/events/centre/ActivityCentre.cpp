@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/signin/SignInPages.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
@@ -174,7 +175,8 @@ void ActivityCentre::serverTabClick(const Ref<Object>& tab, const ActivityObj& e
 void ActivityCentre::localTabClick(const Ref<Object>& tab, const Activity& entry) {
     home().ClickSound();
     strip_->highlight(tab);
-    if (entry.Type == Activity::type::type02) PENDING("CameraMovement.FourteenSignIn");  // (entry)
+    if (const auto* fourteenDays = dynamic_cast<const FourteenSignIn*>(&entry))
+        SignInPages::FourteenSignIn(*fourteenDays);
     const FourteenSignIn* fourteen = firstFourteenDays();
     if (fourteen && fourteen->LastSigntime.date() != wallclock::now().date() && fourteen->SigningDay != fullWeek) {
         TabStrip::dot(tab)->setActive(true);

@@ -30,12 +30,14 @@ void awaitCode(const std::string& code) {
     prefs::setString(awaitedCodeKey, codeKey(code));
 }
 
-/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost.
-/// Any answer ends the wait.
-bool settleCode(const Json& kv, bool awaited) {
-    prefs::remove(awaitedCodeKey);
+/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost
+/// and that no other answer has settled meanwhile. Any answer ends the wait for its code.
+bool settleCode(const Json& kv, const std::string& code, bool awaited) {
+    const bool stillAwaited = isAwaitedCode(code);
+    if (stillAwaited) prefs::remove(awaitedCodeKey);
     const std::string reward = GetString("Data", kv);
-    const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess || (awaited && GetString("Error", kv) == "2");
+    const bool granted =
+        GetErrorCode(kv) == eErrorCode::eSuccess || (awaited && stillAwaited && GetString("Error", kv) == "2");
     if (granted && !reward.empty()) RewardPopup::give(reward, RewardSource::RedeemCode);
     return granted;
 }
@@ -53,13 +55,13 @@ void GetInputCDK(const std::string& cdk) {
     const bool awaited = isAwaitedCode(cdk);
     awaitCode(cdk);
     const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    requestOrNull(URL_CHECKCDK, form, [awaited](const Json& kv) {
+    requestOrNull(URL_CHECKCDK, form, [cdk, awaited](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
             return;
         }
-        const bool granted = settleCode(kv, awaited);
+        const bool granted = settleCode(kv, cdk, awaited);
         if (RedeemCode::live) RedeemCode::live->answered(kv, granted);
     });
 }
@@ -67,8 +69,8 @@ void GetInputCDK(const std::string& cdk) {
 void RedeemAwaitedCode() {
     const std::string code = prefs::getString(awaitedCodeKey);
     if (code.empty()) return;
-    requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [](const Json& kv) {
-        if (kv.isObject()) settleCode(kv, true);
+    requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [code](const Json& kv) {
+        if (kv.isObject()) settleCode(kv, code, true);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
@@ -28,6 +29,53 @@ std::optional<List<Json>> entriesOf(const Json& kv, std::string_view key) {
             logs::warn("activityWeixinInvite: an entry of \"{}\" is not an object and is left out", key);
     }
     return entries;
+}
+
+/// The claims whose answers have not come yet, one line each: activity, type, friend.
+constexpr const char* awaitedClaimsKey = "LAXINCLAIMS";
+
+std::string claimLine(int activityid, int type, const std::string& id) {
+    return toText(activityid) + "\t" + toText(type) + "\t" + id;
+}
+
+List<std::string> awaitedClaims() {
+    List<std::string> lines = split(prefs::getString(awaitedClaimsKey), '\n');
+    lines.removeIf([](const std::string& line) { return split(line, '\t').size() != 3; });
+    return lines;
+}
+
+void awaitClaim(const std::string& line) {
+    List<std::string> lines = awaitedClaims();
+    lines.add(line);
+    prefs::setString(awaitedClaimsKey, join(lines, "\n"));
+}
+
+/// Ends the wait for a claim; false when nothing waited for it.
+bool settleClaim(const std::string& line) {
+    List<std::string> lines = awaitedClaims();
+    if (!lines.remove(line)) return false;
+    prefs::setString(awaitedClaimsKey, join(lines, "\n"));
+    return true;
+}
+
+/// The record and the grant go first, whatever scene the answer finds; the panel only shows them.
+void grantClaim(int kind, const std::string& friendId) {
+    using Protocal::_laXinActivity;
+    std::string reward;
+    if (_laXinActivity) {
+        reward = _laXinActivity->rewardOf(kind);
+        if (kind != LaXinFriendreWard::perFriend) {
+            _laXinActivity->stateList.add(kind);
+        } else {
+            for (LaXinFriendData& invitee : _laXinActivity->friendList)
+                if (invitee.id == friendId) {
+                    invitee.state = LaXinFriendData::Claimed;
+                    break;
+                }
+        }
+    }
+    if (!reward.empty()) RewardPopup::give(reward, RewardSource::Invitation);
+    if (InvitationPanel::live) InvitationPanel::live->claimed(kind, friendId, !reward.empty());
 }
 
 }  // namespace
@@ -61,6 +109,7 @@ void GetActivityLaXinInfo(const ActivityObj& act) {
         auto record = LaXinActivity::read(kv, activityid);
         if (!record) return;
         _laXinActivity = std::move(record);
+        ClaimAwaitedInvitations(activityid);
         if (!CameraMovement::mcamera || !UnlockLevels::hasPassed(UnlockLevels::laxinlevel) ||
             !DataBaseLoad::is_IosWeixinInstall)
             return;
@@ -70,30 +119,31 @@ void GetActivityLaXinInfo(const ActivityObj& act) {
 }
 
 void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id) {
+    const std::string line = claimLine(activityid, type, id);
+    // A claim whose answer was lost is still awaited: a refusal as claimed means that it got through.
+    const bool awaited = awaitedClaims().contains(line);
+    if (!awaited) awaitClaim(line);
     const http::Form form = {
         {"Token", token()}, {"datatype", "2"}, {"activityid", toText(activityid)}, {"type", toText(type)}, {"id", id}};
-    request(URL_WEIXININVITE, form, [](const Json& kv) {
-        if (!succeeded(kv)) return;
+    requestOrNull(URL_WEIXININVITE, form, [line, awaited, type, id](const Json& kv) {
+        if (!kv.isObject()) return;
+        const bool stillAwaited = settleClaim(line);
+        const eErrorCode code = GetErrorCode(kv);
+        if (code == eErrorCode::eUserAlreadyExist && awaited && stillAwaited) return grantClaim(type, id);
+        // A success that another answer of the same claim has settled already was granted by it.
+        if (!succeeded(kv) || !stillAwaited) return;
         const auto kind = tryParseInt(GetString("Type", kv));
         if (!kind) return logs::warn("activityWeixinInvite: the claim's \"Type\" is not a number; nothing is granted");
-        const std::string friendId = GetString("Id", kv);
-        // The record and the grant go first, whatever scene the reply finds; the panel only shows them.
-        std::string reward;
-        if (_laXinActivity) {
-            reward = _laXinActivity->rewardOf(*kind);
-            if (*kind != LaXinFriendreWard::perFriend) {
-                _laXinActivity->stateList.add(*kind);
-            } else {
-                for (LaXinFriendData& invitee : _laXinActivity->friendList)
-                    if (invitee.id == friendId) {
-                        invitee.state = LaXinFriendData::Claimed;
-                        break;
-                    }
-            }
-        }
-        if (!reward.empty()) RewardPopup::give(reward, RewardSource::Invitation);
-        if (InvitationPanel::live) InvitationPanel::live->claimed(*kind, friendId, !reward.empty());
+        grantClaim(*kind, GetString("Id", kv));
     });
+}
+
+void ClaimAwaitedInvitations(int activityid) {
+    for (const std::string& line : awaitedClaims()) {
+        const List<std::string> fields = split(line, '\t');
+        const auto claimed = tryParseInt(fields[0]), type = tryParseInt(fields[1]);
+        if (claimed == activityid && type) GetActivityLaXinJiangLi(activityid, *type, fields[2]);
+    }
 }
 
 }  // namespace Protocal

@@ -49,7 +49,10 @@ inline std::optional<LaXinActivity> _laXinActivity;
 inline int LaXinID = 0;
 
 void GetActivityLaXinInfo(const ActivityObj& act);
-/// `type` is 1 for the friend whose key is `id`, or the number of friends of a chest, with `id` "0".
+/// `type` is 1 for the friend whose key is `id`, or the number of friends of a chest, with `id` "0". The claim is kept
+/// until its answer comes, and granted once.
 void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id);
+/// Claims again what was claimed in that activity and never answered, as after a kill or an outage.
+void ClaimAwaitedInvitations(int activityid);
 
 }  // namespace Protocal

@@ -2,11 +2,11 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
 #include "events/shared/ReplyRewards.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 
 namespace Protocal {
@@ -25,12 +25,12 @@ void OnActivityNewData(const Json& kv) {
     if (!succeeded(kv)) return;
     const Json& news = kv["Data"][0];
     if (!news.isObject()) return logs::warn("{}: \"Data\" holds no entry", newsReply);
+    OnFourteenDayNews(news);
     const auto questionEnd = replyDate(news, "questionendtime", newsReply);
     if (!questionEnd) return;
     Questionendtime = *questionEnd == DateTime() ? std::nullopt : questionEnd;
     // The server's word stands: 1 once this account has answered.
     DataLoader::isquestion = GetInt("is_question", news);
-    PENDING("Protocal.fsignin");  // "signendtime", "giftendtime" and "sign": the fourteen-day sign-in's tab
 }
 
 BusyRequest& questionnaireAnswers() {

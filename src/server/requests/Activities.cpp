@@ -37,8 +37,16 @@ Json activityList(const Request& request) {
     return success({{"Date", dateTimeText(request.now)}, {"Data", activities(request)}});
 }
 
+std::map<std::int64_t, ActivityDetails::Handler>& unlistedById() {
+    static std::map<std::int64_t, ActivityDetails::Handler> all;
+    return all;
+}
+
 Json activityDetails(const Request& request) {
     const auto entry = activityWith(request, request.number("activityid"));
+    if (const auto unlisted = unlistedById().find(request.number("activityid"));
+        !entry && unlisted != unlistedById().end())
+        return unlisted->second(request, Json::object());
     if (!entry) return reply(Code::NoData);
     const auto handler = detailsByType().find((*entry).value("activty_type", 0));
     if (handler == detailsByType().end()) return reply(Code::NoData);
@@ -75,6 +83,10 @@ bool isPlayable(const Request& request, const Json& entry) {
 
 ActivityDetails::ActivityDetails(int type, Handler handler) {
     detailsByType()[type] = handler;
+}
+
+void ActivityDetails::serveUnlisted(std::int64_t id, Handler handler) {
+    unlistedById()[id] = handler;
 }
 
 }  // namespace server

@@ -23,6 +23,8 @@ bool isPlayable(const Request& request, const Json& entry);
 struct ActivityDetails {
     using Handler = Json (*)(const Request& request, const Json& entry);
     ActivityDetails(int type, Handler handler);
+    /// For an activity that the client adds itself, which the list does not hold: `entry` is an empty object.
+    static void serveUnlisted(std::int64_t id, Handler handler);
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #include <ctime>
 
 #include "server/Request.h"
+#include "server/requests/SignIns.h"
 
 namespace server {
 namespace {
@@ -20,12 +21,13 @@ std::string openUntil(const Request& request) {
     return dateTimeText(static_cast<std::int64_t>(std::mktime(&day)) * 1000);
 }
 
-/// "load" 9, the news of the activities that the list does not carry.
+/// "load" 9, the news of the activities that the list does not carry, the fourteen-day sign-in among them.
 Json news(const Request& request) {
     const bool answered =
         request.db.first("SELECT account FROM questionnaires WHERE account = ?", request.account()).has_value();
-    return success(
-        {{"Data", Json::array({{{"questionendtime", openUntil(request)}, {"is_question", answered ? 1 : 0}}})}});
+    Json news = {{"questionendtime", openUntil(request)}, {"is_question", answered ? 1 : 0}};
+    addWelcomeState(request, news);
+    return success({{"Data", Json::array({news})}});
 }
 
 Json answer(const Request& request) {

@@ -1,0 +1,149 @@
+#include "net/protocal/SignIns.h"
+
+#include <memory>
+
+#include "core/DataLoader.h"
+#include "daily/signin/DayRewardGrant.h"
+#include "daily/signin/SignInPages.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "events/records/ActivityRecords.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+#include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/RewardFlight.h"
+
+namespace Protocal {
+namespace {
+
+constexpr int stateDatatype = 17, rewardsDatatype = 10;
+/// The fourteen-day sign-in's id in the requests, and its days.
+constexpr int welcomeId = 3;
+/// A state of more signs than this is no longer offered.
+constexpr int welcomeMostSigns = 8;
+
+/// An id that a reply sends as text.
+std::optional<int> textId(const Json& kv, std::string_view key, std::string_view reply) {
+    const auto id = tryParseInt(GetString(key, kv));
+    if (!id) logs::warn("{}: \"{}\" is no id: \"{}\"", reply, key, GetString(key, kv));
+    return id;
+}
+
+void OnGetActivitySignin(const Json& kv) {
+    if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+    const auto id = textId(kv, "ActivityId", "the sign-in's state");
+    const Json& first = kv["Data"][0];
+    if (!id || !first.isObject()) return;
+    const auto last = replyDate(first, "lastsigntime", "the sign-in's state");
+    if (!last) return;
+    SignInActivity record;
+    record.ActivityId = *id;
+    record.SigningDay = GetInt("sign", first);
+    record.Type = Activity::type::type02;
+    record.LastSigntime = *last;
+    GetAllActivityLeiJiReward(*id);
+    // The first record of a run stays: signs since then have advanced it already.
+    if (signinList.indexIf([&](const SignInActivity& known) { return known.ActivityId == *id; }) < 0)
+        signinList.add(record);
+}
+
+void OnGetAllActivityLeiJiReward(const Json& kv) {
+    if (!succeeded(kv)) return;
+    DataBaseLoad::_LeiJiReward = List<SignReward>();
+    const auto id = textId(kv, "activityid", "the sign-in's rewards");
+    if (!id || !kv["Data"].isArray()) return;
+    const std::string where = fmt::format("day rewards of sign-in {}", *id);
+    SignInActivityRewart days{*id, {}};
+    for (const Json& day : kv["Data"].items()) {
+        DataBaseLoad::_LeiJiReward->add({GetInt("sort", day), GetString("prop_data", day)});
+        days.dic.add(parseDayReward(GetString("prop_data", day), where));
+    }
+    sortSignRewards(*DataBaseLoad::_LeiJiReward);
+    for (SignInActivity& record : signinList)
+        if (record.ActivityId == *id) record.days = days.dic.size();
+    SigninDicList.removeIf([&](const SignInActivityRewart& known) { return known.ActivityId == *id; });
+    SigninDicList.add(std::move(days));
+    const int listed = DataBaseLoad::ActivityList.indexIf([&](const ActivityObj& act) { return act.id == *id; });
+    if (listed >= 0 && CameraMovement::mcamera) SignInPages::SignInActivity(DataBaseLoad::ActivityList[listed]);
+}
+
+/// The day's goods, shown at home.
+void showGrant(const std::string& propData) {
+    if (CameraMovement::mcamera) RewardFlight::GetRewardAni(propData);
+}
+
+void OnGetFourteenRewards(const Json& kv) {
+    if (!succeeded(kv) || !kv["Data"].isArray() || GetInt("activity_id", kv["Data"][0]) != welcomeId) return;
+    fsignin.BeiZhu = DataBaseLoad::GetStr("content");
+    List<DayReward> days;
+    for (const Json& day : kv["Data"].items())
+        days.add(parseDayReward(GetString("prop_data", day), "the fourteen-day sign-in's rewards"));
+    fsignin.days = days.size();
+    FourteenDic = std::move(days);
+}
+
+}  // namespace
+
+void GetActivitySignin(const ActivityObj& act) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", stateDatatype}, {"ActivityId", act.id}}, OnGetActivitySignin);
+}
+
+void GetAllActivityLeiJiReward(int id) {
+    request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", id}},
+            OnGetAllActivityLeiJiReward);
+}
+
+bool ActivitySignin(const ActivityObj& act) {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    requestOrNull(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}}, [](const Json& kv) {
+        inFlight = false;
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+        const int day = GetInt("Sign", kv);
+        const auto& days = DataBaseLoad::_LeiJiReward;
+        if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
+        const std::string propData = (*days)[day - 1].propdata;
+        TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
+        TaikingDataCtrl::DailyNewSign(day);
+        grantDayReward(parseDayReward(propData, "the signed day"), SignInKind::Cumulative);
+        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
+        showGrant(propData);
+    });
+    return true;
+}
+
+void OnFourteenDayNews(const Json& first) {
+    const auto last = replyDate(first, "lastsigntime", "the fourteen-day sign-in");
+    const auto ends = replyDate(first, "signendtime", "the fourteen-day sign-in");
+    const int signs = GetInt("sign", first);
+    if (!last || !ends || signs > welcomeMostSigns || wallclock::now() >= *ends) return;
+    fsignin.name = DataBaseLoad::GetStr("name");
+    fsignin.id = welcomeId;
+    fsignin.Type = Activity::type::type02;
+    fsignin.SigningDay = signs;
+    fsignin.LastSigntime = *last;
+    List<std::shared_ptr<Activity>>& tabs = DataLoader::AllActivity;
+    if (tabs.indexIf([](const auto& tab) { return tab->name == fsignin.name; }) < 0)
+        tabs.add(std::shared_ptr<Activity>(std::shared_ptr<Activity>(), &fsignin));
+    request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", welcomeId}},
+            OnGetFourteenRewards);
+}
+
+bool GetActivitySign() {
+    static bool inFlight = false;
+    if (std::exchange(inFlight, true)) return false;
+    requestOrNull(URL_SIGN, {{"Token", token()}}, [](const Json& kv) {
+        inFlight = false;
+        if (!succeeded(kv)) return;
+        const std::string propData = GetString("Data", kv);
+        TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
+        TaikingDataCtrl::DailyNewSign(GetInt("Day", kv));
+        grantDayReward(parseDayReward(propData, "the fourteen-day sign"), SignInKind::FourteenDay);
+        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::FourteenDay);
+        showGrant(propData);
+    });
+    return true;
+}
+
+}  // namespace Protocal
