@@ -14,7 +14,7 @@ public:
     Ref<Object> zhuanpanProp, JiLuInfoPre;
     /// JiLu: the history of prizes won.
     Ref<Object> chouJiangJiLu;
-    /// The help pop-up that the activities share, and its text.
+    /// The help pop-up that the activities share; the centre lays it out.
     Ref<Object> huodonghelp;
     /// A prize of the wheel has been shown in the reward pop-up; its closing gives the wheel back.
     bool isGetZhuanPanProp = false;
