@@ -11,6 +11,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
@@ -205,6 +206,19 @@ TEST_F(Centre, PanelsOutsideTheCentreShowTheSameHelpAndComeBackToThemselves) {
 }
 
 TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain) {
+    // The questionnaire's tab follows the local ones, and is never the one chosen.
+    Protocal::Questionendtime = Protocal::dt.addHours(24);
+    DataLoader::isquestion = 0;
+    const auto noneChosen = [&] {
+        for (const Ref<Object>& tab : centre().strip().tabs())
+            if (tab->at("Yellow")->active()) return false;
+        return true;
+    };
+    centre().FiveOpenSignIn();
+    game->wait(0.5f);
+    ASSERT_EQ(centre().strip().tabs().size(), DataBaseLoad::ActivityList.size() + 1);  // the questionnaire's
+    EXPECT_TRUE(noneChosen());
+
     for (const char* name : {"新手", "七日\n奖励"}) {
         auto local = std::make_shared<Activity>();
         local->name = name;
@@ -217,11 +231,12 @@ TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain
     game->wait(0.5f);
     EXPECT_TRUE(last->at("Yellow")->active());
     EXPECT_FALSE(centre().strip().tabs()[0]->at("Yellow")->active());
+    EXPECT_FALSE(centre().strip().tabs()[2]->at("Yellow")->active());
 
     centre().FiveOpenSignIn();
     centre().Question29();
     game->wait(0.5f);
-    for (const Ref<Object>& tab : centre().strip().tabs()) EXPECT_FALSE(tab->at("Yellow")->active());
+    EXPECT_TRUE(noneChosen());
 }
 
 }  // namespace

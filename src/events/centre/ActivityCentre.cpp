@@ -274,9 +274,10 @@ void ActivityCentre::buildShortcut(bool signIn) {
     Func::PlayAnim(HDUI, "UIOpen");
     strip_->clear();
     buildLocalTabs(false);
+    // The last local tab, not the questionnaire's that follows it.
+    const Ref<Object> lastLocal = strip_->tabs().empty() ? Ref<Object>() : strip_->tabs().last();
     if (Questionnaire::isOffered()) inScene<Questionnaire>().InsQuesBtn(*strip_);
-    if (signIn && !strip_->tabs().empty())
-        TimeMgr::Wait(signInClickDelay, [last = strip_->tabs().last()] { click(last); });
+    if (signIn && lastLocal) TimeMgr::Wait(signInClickDelay, [lastLocal] { click(lastLocal); });
     buildServerTabs(false);
     strip_->fit();
 }
