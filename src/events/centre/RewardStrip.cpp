@@ -16,7 +16,6 @@ using enum RewardSlot;
 using Badge = PropLook::Badge;
 
 constexpr int firstId = 1001;
-constexpr int unlimitedEnergy = 1018;
 
 /// From 1001 on.
 constexpr std::array<PropLook, 18> looks = {{

@@ -37,7 +37,7 @@ COMPONENT(InvitationPanel) {
 namespace {
 
 constexpr int invitationType = 18;
-constexpr float previewSeconds = 1.2f, closeSeconds = 0.7f;
+constexpr float previewSeconds = 1.2f;
 constexpr float listY = 38;
 /// A help text shorter than this is given this height and does not scroll.
 /// Each good of a chest's preview widens its bubble by this much; the bubble's group is wider by its margins.

@@ -30,7 +30,7 @@ COMPONENT(JigsawPopUp) {
 
 namespace {
 
-constexpr float closeSeconds = 0.7f, backdropDelay = 0.45f, levelDelay = 0.45f, hintSeconds = 1.2f;
+constexpr float backdropDelay = 0.45f, levelDelay = 0.45f, hintSeconds = 1.2f;
 /// Every piece of the offer is won (and paid, for the skin).
 bool isWhole(const List<int>& pieces) {
     const int levels = ThemeRoomData::ZhuTiWuing ? ThemeRoomData::ZhuTiWuing->Level.size() : 0;
