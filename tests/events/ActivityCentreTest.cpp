@@ -11,6 +11,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "platform/DataBaseLoad.h"
