@@ -14,6 +14,8 @@
 #include "events/festival/GourmetFestival.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
+#include "events/questionnaire/Questionnaire.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
@@ -74,6 +76,11 @@ bool isFirstOfferDue() {
     return Protocal::is_MonthCardInfoGet && Protocal::is_ActivityInfoGet;
 }
 
+/// The events' panels that dim the home world with a backdrop of their own.
+bool eventPanelShows() {
+    return inScene<Questionnaire>().Question->active() || inScene<TourDogPage>().norewardui->active();
+}
+
 }  // namespace
 
 struct DailyQueue::Step {
@@ -88,7 +95,7 @@ unsigned DailyQueue::unmetGuards() {
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
     const bool panelOpen = hasPanelToClose() || scene.Pause_UI->active() || scene.PopUpUIObj->active() ||
                            scene.getProp->active() || scene.Tenyuan->active() || scene.refill().Refill->active() ||
-                           scene.notices().needsAnswer();
+                           scene.notices().needsAnswer() || eventPanelShows();
     return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
            unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/player/PLayerInfo.h"
 #include "engine/http/Http.h"
+#include "engine/http/Json.h"
+#include "engine/ui/Image.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/records/ActivityRecords.h"
@@ -8,6 +11,9 @@
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Paopao.h"
 #include "platform/DataBaseLoad.h"
+#include "play/PlayFixture.h"
+#include "play/Timer.h"
+#include "play/screen/PopUpHost.h"
 
 namespace {
 
@@ -83,4 +89,39 @@ TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     EXPECT_EQ(game.text("Preview5/group/Cell1/num"), "x300");
     game.wait(1.2);
     EXPECT_FALSE(game.isShown("Preview5"));
+}
+
+namespace {
+
+class BubblesInPlay : public PlayFixture {};
+
+}  // namespace
+
+TEST_F(BubblesInPlay, AWonLevelAddsABubbleAndTheNextPageClaimsTheStageReachedOnce) {
+    enter(twoMoves({{0, 3}}, 3));
+    DataBaseLoad::_Paopaoinfo = {.Level = 4, .Rewardone = 1, .Open = true};
+    DataBaseLoad::_PaopaoReward = PaopaoReward{"1001_200", "1001_300,1002_1", "1001_600"};
+    PLayerInfo::MapPlayer = DataLoader::MyData[39];
+    player.Unlocklevel = 40;
+    GameController::is_Paopao = true;
+    game.run("swap 0 0 1 0\nuntil Win/Tips\ntry tap getProp//Take\nwait 1\ntap Win//Next\nwait 2\ntry tap Host//Close");
+    game.run("until Bubbles//Gift2/level");
+    EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Level, 5);
+    EXPECT_EQ(game.text("Bubbles//Gift2/level"), "第37关");
+    EXPECT_EQ(game.text("Bubbles//Gift5/level"), "第40关");
+    EXPECT_EQ(game.text("Bubbles//Gift10/level"), "第45关");
+    EXPECT_FLOAT_EQ(game.find("Bubbles//JinDuTiao/back/fill")->require<Image>()->fillAmount, 0.5f);
+
+    // This level was entered without the server, which refuses the claim; it stays pending for the next answer.
+    game.wait(1.5);
+    EXPECT_EQ(Protocal::_PaopaoReward, 2);
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+    const int coins = player.soap;
+    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0})"));
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
+    EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Rewardtwo, 1);
+    game.run("wait 2\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\ntap getProp//Take\nwait 0.5");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
+    EXPECT_TRUE(Timer::timer->popUps().PopUpUIObj->activeInTree());
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
 }

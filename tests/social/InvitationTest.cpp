@@ -84,20 +84,7 @@ TEST_F(Invitation, AClaimThatFindsTheWindowClosedIsGrantedAndSaved) {
 
 TEST_F(Invitation, AClaimWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     open();
-    const int coins = player.soap;
-    {
-        const http::HeldReplies held("activityWeixinInvite");
-        game.run("tap doing#2\nwait 0.5");
-        http::shutDown();  // the server has answered, and the answer is lost
-    }
-    game.wait(1);
-    EXPECT_EQ(player.soap, coins);
-    for (int start = 0; start < 2; ++start) {
-        enterHome(game);
-        game.wait(3);
-        EXPECT_EQ(player.soap, coins + 200);
-        EXPECT_EQ(PlayerUtils::Load().soap, coins + 200);
-    }
+    expectLostAnswerGrantedOnce("activityWeixinInvite", "tap doing#2", 200);
 }
 
 TEST(InvitationRecords, AReplyWithoutItsListsLeavesTheRecordAndBadEntriesAreLeftOut) {

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Content.h"
+#include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
 #include "engine/storage/DataFolder.h"
@@ -50,6 +52,25 @@ protected:
         const http::Request request = http::post(server->url() + "/" + path, form);
         game.waitUntil([&] { return request.isDone(); }, path);
         return Json::parse(request.reply().body);
+    }
+
+    /// Runs `script`, whose request to `path` the server answers while the answer is lost, as in a kill or an outage;
+    /// then checks that nothing was granted, and that the next two home starts grant `coins` more once, and save them.
+    void expectLostAnswerGrantedOnce(const std::string& path, const std::string& script, int coins) {
+        const int before = player.soap;
+        {
+            const http::HeldReplies held(path);
+            game.run(script + "\nwait 0.5");
+            http::shutDown();
+        }
+        game.wait(1);
+        EXPECT_EQ(player.soap, before);
+        for (int start = 0; start < 2; ++start) {
+            enterHome(game);
+            game.wait(3);
+            EXPECT_EQ(player.soap, before + coins);
+            EXPECT_EQ(PlayerUtils::Load().soap, before + coins);
+        }
     }
 
     std::optional<server::Server> server;

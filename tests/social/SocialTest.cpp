@@ -56,22 +56,8 @@ TEST_F(Social, AGiftConfirmedAfterTheHomeIsLeftIsGrantedAndSavedThere) {
 
 TEST_F(Social, AGiftWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     player.energy = 5;
-    const int coins = player.soap;
     openTab(2);
-    {
-        const http::HeldReplies held("readmessage");
-        game.run("tap Button03#2\nwait 0.5");
-        http::shutDown();  // the server has answered, and the answer is lost
-    }
-    game.wait(1);
-    EXPECT_EQ(player.soap, coins);
-    EXPECT_NE(prefs::getString("FRIENDGIFTS"), "");
-    for (int start = 0; start < 2; ++start) {
-        enterHome(game);
-        game.wait(2);
-        EXPECT_EQ(player.soap, coins + 50);
-        EXPECT_EQ(PlayerUtils::Load().soap, coins + 50);
-    }
+    expectLostAnswerGrantedOnce("readmessage", "tap Button03#2", 50);  // the second gift holds 50 coins
 }
 
 TEST_F(Social, LostSendsCountDownAndFreeTheirGuards) {
@@ -111,21 +97,8 @@ TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
 
 TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     DataBaseLoad::_baninfo.is_cdkey = 1;
-    const int coins = player.soap;
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
-    {
-        const http::HeldReplies held("checkcdk");
-        game.run("tap inputcdk/Confirm\nwait 0.5");
-        http::shutDown();  // the server has answered, and the answer is lost
-    }
-    game.wait(1);
-    EXPECT_EQ(player.soap, coins);
-    for (int start = 0; start < 2; ++start) {
-        enterHome(game);
-        game.wait(2);
-        EXPECT_EQ(player.soap, coins + 500);
-        EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
-    }
+    expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 500);
 }
 
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {

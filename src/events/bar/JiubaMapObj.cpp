@@ -3,7 +3,6 @@
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -11,6 +10,7 @@
 #include "events/bar/BarHeader.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bubbles/BubblePopUp.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
@@ -98,7 +98,7 @@ void JiubaMapObj::OpenMap(int chance, DateTime dt) {
     if (!is_MouseHover) return;
 
     JiubaCtrl::_jiuba->CloseActivityBar();
-    PENDING("CameraMovement.HuoDongClose");  // when the activity centre shows
+    if (home().centre().isOpen()) home().centre().HuoDongClose();
     inScene<BubblePopUp>().PaoPaoTanChuClose();
     sounds().Click();
     object().setLocalScale(1);

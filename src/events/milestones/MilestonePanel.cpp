@@ -1,10 +1,13 @@
 #include "events/milestones/MilestonePanel.h"
 
+#include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/milestones/AfterWinTrack.h"
+#include "play/Timer.h"
 
 COMPONENT(MilestonePanel) {
     FIELD(MapInformation);
@@ -26,6 +29,10 @@ void MilestonePanel::LiChengBeiOpen() {
     LiChengBeiObj->setActive(true);
     CheckLCB();
     OutMapLCBTiShi();
+    if (!Timer::timer) return;
+    // In a level the panel takes the place of the coin counters, and of the win screen's tip.
+    Timer::timer->replay().HideSoapAndStar();
+    Timer::timer->afterWinTrack().LCBTiShi->setActive(false);
 }
 
 void MilestonePanel::LiChengBeiClose() {

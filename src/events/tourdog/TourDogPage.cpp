@@ -99,10 +99,8 @@ void TourDogPage::guideOnce() {
 }
 
 bool TourDogPage::mayBuild() const {
-    ActivityCentre& shown = centre();
-    if (!shown.isOpen()) return true;
-    const Ref<Object> tab = shown.tabNamed(dogTab);
-    return tab && tab->at("Yellow")->active();
+    const ActivityCentre& shown = centre();
+    return !shown.isOpen() || shown.showsPageOf(tourDogType);
 }
 
 void TourDogPage::tourDogOpen(int status, bool liuwan, const ActivityObj& tourdog) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/bubbles/BubblePopUp.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
@@ -312,6 +313,7 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
     if (!level) return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
     CameraMovement::is_pintu = true;
     if (scene.centre().isOpen()) scene.centre().HuoDongClose();
+    if (BubblePopUp& bubbles = inScene<BubblePopUp>(); bubbles.PaoPaoTanChuKuang->active()) bubbles.PaoPaoTanChuClose();
     sounds().Click();
     if (offer->Chance == 0) return inScene<JigsawChances>().PintuNoChance();
     // The panel takes the slot now, so that the day's queue opens nothing in the pop-up's place.
