@@ -1,4 +1,5 @@
 #include "daily/signin/DayRewardGrant.h"
+#include "engine/ui/Layout.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/HomeFixture.h"
@@ -80,6 +81,20 @@ TEST_F(SignInPagesTest, ADaysGrantTakesWhatItsKindGrantsAndSkipsWhatItCannotRead
         EXPECT_EQ(logged.warnings.size(), given.warnings) << given.goods;
         EXPECT_EQ(PlayerUtils::Load().soap, player.soap) << "saved";
     }
+}
+
+TEST_F(SignInPagesTest, TheFourteenDaysTabOpensItsPageAndItsHelpHandsTheRowsBackToTheLayout) {
+    openSignIn();
+    game.run("tap Content/huodongbtnprefab(Clone)/Blue\nwait 2");
+    const Ref<Object> page = home().centre().huodongui->child(0);
+    EXPECT_EQ(page->at<Text>("Zhu")->text, Protocal::fsignin.BeiZhu);
+    const Ref<ColumnLayout> layout = page->at("ScrollView/Viewport/Content")->get<ColumnLayout>();
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(layout->enabled()) << "the entrance places the rows itself";
+    game.tap("wenhao");
+    EXPECT_TRUE(home().centre().huodonghelp->active());
+    EXPECT_NE(home().centre().huodonghelpText->text.find("限时14天"), std::string::npos);
+    EXPECT_TRUE(layout->enabled());
 }
 
 }  // namespace

@@ -116,11 +116,17 @@ void SignInPages::build(const Page& page) {
     const std::string help = page.kind == SignInKind::FourteenDay ? fourteenRules : page.act.Content;
     Event<>& onHelp = shown->at<Button>("wenhao")->onClick;
     onHelp.removeAllListeners();
-    onHelp.addListener([help] { home().centre().huodonghelpopen(help); });
+    const Ref<Object> list = shown->at("ScrollView/Viewport/Content");
+    const bool fourteenDays = page.kind == SignInKind::FourteenDay;
+    onHelp.addListener([help, list, fourteenDays] {
+        home().centre().huodonghelpopen(help);
+        // The entrance laid the rows out by hand; the fourteen days hand them back to the list's layout.
+        if (!fourteenDays || !list) return;
+        if (const Ref<ColumnLayout> layout = list->get<ColumnLayout>()) layout->setEnabled(true);
+    });
     shown->at<Text>("Zhu")->text =
         page.kind == SignInKind::FourteenDay ? Protocal::fsignin.BeiZhu : page.act.Description;
 
-    const Ref<Object> list = shown->at("ScrollView/Viewport/Content");
     const std::optional<Record> record = page.record();
     const List<DayReward>* dayRewards = page.days();
     const int days = record ? *record->days : 0;
