@@ -23,6 +23,8 @@
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/museum/LurraInfo.h"
+#include "social/museum/MuseumView.h"
 #include "story/GestureScrollRect.h"
 #include "story/dialogue/HouseCast.h"
 #include "story/house/HouseFurniture.h"
@@ -116,10 +118,12 @@ Routine DataLoader::MapButtonDrawer() {
     enableclick = false;
     co_await waitSeconds(stepSeconds);
 
-    PENDING("LurraInfoUtils.LurraLoad");
+    MyLurraData = LurraInfoUtils().LurraLoad();
+    const bool laterDay = MuseumView::isLaterDay();
     home().showCounts();
     home().energyBar().EnergyCheck();
     DailyTaskCounts::GetMission();
+    MuseumView::startOfDay(laterDay);
     co_await waitSeconds(stepSeconds);
 
     home().cast().NPCCreate();

@@ -24,6 +24,7 @@
 #include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/museum/MuseumView.h"
 #include "social/themerooms/ThemeRoomScreens.h"
 #include "store/StorePanel.h"
 #include "story/tasks/TaskPanel.h"
@@ -47,9 +48,17 @@ void closeLevelPanels() {
     if (!levelPopUpIsForced()) popUp.PopUpUIClose(LevelPopUp::byCloseButton);
 }
 
+bool museumIsOpen() {
+    return MuseumView::live() && MuseumView::live()->isOpen();
+}
+
 }  // namespace
 
 bool hasPanelToClose() {
+    return hasPanelOverTheView() || museumIsOpen();
+}
+
+bool hasPanelOverTheView() {
     CameraMovement& scene = home();
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
@@ -89,6 +98,8 @@ void CameraMovement::CloseUI() {
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();
+    // The museum's back comes last: it goes when nothing stands in front of it.
+    if (museumIsOpen() && !hasPanelOverTheView()) return MuseumView::live()->BackToStory();
     if (achievements().isOpen()) return achievements().ShowChengJiuClose();
     if (comeback().isOpen()) return comeback().ComeBackClose();
 

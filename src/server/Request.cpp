@@ -28,6 +28,8 @@ const Tables tables(R"(
         id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER) WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS claims (account INTEGER, what TEXT, period TEXT, PRIMARY KEY (account, what, period));
+    CREATE TABLE IF NOT EXISTS claim_answers (account INTEGER, what TEXT, claim TEXT, answer TEXT,
+                                              PRIMARY KEY (account, what, claim));
 )");
 
 /// Only this is stored, because the database may lie in the player's data folder.
@@ -82,6 +84,22 @@ std::string Request::issueToken(std::int64_t account) const {
 
 bool Request::claimOnce(const std::string& what, const std::string& period) const {
     return db.change("INSERT OR IGNORE INTO claims VALUES (?, ?, ?)", account(), what, period) == 1;
+}
+
+std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
+    const std::string claim = text("claim");
+    if (claim.empty()) return std::nullopt;
+    const auto kept = db.first("SELECT answer FROM claim_answers WHERE account = ? AND what = ? AND claim = ?",
+                               account(), what, claim);
+    if (!kept) return std::nullopt;
+    return Json::parse(kept->text("answer"));
+}
+
+Json Request::keepAnswer(const std::string& what, Json answer) const {
+    const std::string claim = text("claim");
+    if (!claim.empty() && answer.value("Error", -1) == static_cast<int>(Code::Success))
+        db.change("INSERT OR REPLACE INTO claim_answers VALUES (?, ?, ?, ?)", account(), what, claim, answer.dump());
+    return answer;
 }
 
 Route::Route(const std::string& path, Handler handler) {

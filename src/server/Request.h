@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "server/Database.h"
@@ -52,6 +53,11 @@ struct Request {
     std::string issueToken(std::int64_t account) const;
     /// True the first time the account claims `what` within `period`: a day, a version, or "" for ever.
     bool claimOnce(const std::string& what, const std::string& period) const;
+    /// A claim that the game sends again after losing its answer carries the same "claim" field. The answer that
+    /// the account's first success of that field for `what` got, or nothing.
+    std::optional<Json> repeatedAnswer(const std::string& what) const;
+    /// Keeps a successful `answer` for a repeat of the request's "claim", if it has one, and returns it.
+    Json keepAnswer(const std::string& what, Json answer) const;
     /// "yyyy-MM-dd"
     std::string today() const { return dateTimeText(now).substr(0, 10); }
 

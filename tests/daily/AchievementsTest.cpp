@@ -4,7 +4,9 @@
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "drive/Home.h"
 #include "engine/http/Http.h"
+#include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Harvests.h"
 #include "platform/DataBaseLoad.h"
 
@@ -41,6 +43,23 @@ TEST(Achievements, AClaimWithoutAServerChangesNothing) {
     run.game.run("tap ChengJiu\nwait 1\ntap 1//reward\nwait 2\nexpect 1//reward\nexpect not getProp");
     EXPECT_EQ(run.player.soap, coins);
     EXPECT_EQ(run.player.Achievement, 0);
+}
+
+TEST(Achievements, AClaimKeepsItsNameInTheSaveUntilItsRewardIsSaved) {
+    DailyRun run;
+    const char* key = "OpenClaim.achievement 客厅";
+    run.game.run("tap ChengJiu\nwait 1");
+    std::string name;
+    {
+        const http::HeldReplies held("save");
+        run.game.run("tap 1//reward\nwait 0.5");
+        name = prefs::getString(key);
+        EXPECT_EQ(name.size(), 32);
+        EXPECT_EQ(Protocal::claimName("achievement 客厅"), name) << "a claim sent again goes under the same name";
+    }
+    run.game.run("wait 1\nexpect getProp//Title = 成就奖励\ntap getProp//Take\nwait 1");
+    EXPECT_FALSE(prefs::has(key));
+    EXPECT_NE(Protocal::claimName("achievement 客厅"), name);
 }
 
 TEST(RoomHarvest, RipensWithinAFrameCollectsOnceAndGrowsAgain) {

@@ -7,12 +7,16 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
+#include "events/lottery/LotteryPanel.h"
 #include "events/records/ActivityRecords.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/activity/ActivityList.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
+#include "social/invite/InvitationPanel.h"
 #include "support/ExpectedErrors.h"
 
 namespace {
@@ -175,7 +179,47 @@ TEST_F(Centre, TheHelpScrollsOnlyATallText) {
     game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect HDUI\nexpect not huodonghelp");
 }
 
+TEST_F(Centre, PanelsOutsideTheCentreShowTheSameHelpAndComeBackToThemselves) {
+    std::string tall;
+    for (int line = 0; line < 30; ++line) tall += "很长的说明\n";
+    const struct {
+        const char* name;
+        Object& panel;
+        std::function<void()> open;
+    } panels[] = {
+        {"lottery", inScene<LotteryPanel>().object(), [&] { inScene<LotteryPanel>().ChouJiangHelpOpen(tall); }},
+        {"invitations", inScene<InvitationPanel>().object(), [&] { inScene<InvitationPanel>().LaXinHelpOpen(tall); }},
+    };
+    const Ref<ScrollView> scroll = centre().huodonghelpText->object().getInParents<ScrollView>();
+    for (const auto& [name, panel, open] : panels) {
+        panel.setActive(true);
+        open();
+        game->wait(0.5f);
+        EXPECT_TRUE(centre().huodonghelp->active()) << name;
+        EXPECT_FALSE(panel.active()) << name;
+        EXPECT_TRUE(scroll->enabled()) << name;
+        EXPECT_GT(centre().huodonghelpText->object().size().y, 557) << name;
+        game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect not huodonghelp");
+        EXPECT_TRUE(panel.active()) << name;
+        EXPECT_FALSE(centre().HDUI->active()) << name;
+        panel.setActive(false);
+    }
+}
+
 TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain) {
+    // The questionnaire's tab follows the local ones, and is never the one chosen.
+    Protocal::Questionendtime = Protocal::dt.addHours(24);
+    DataLoader::isquestion = 0;
+    const auto noneChosen = [&] {
+        for (const Ref<Object>& tab : centre().strip().tabs())
+            if (tab->at("Yellow")->active()) return false;
+        return true;
+    };
+    centre().FiveOpenSignIn();
+    game->wait(0.5f);
+    ASSERT_EQ(centre().strip().tabs().size(), DataBaseLoad::ActivityList.size() + 1);  // the questionnaire's
+    EXPECT_TRUE(noneChosen());
+
     for (const char* name : {"新手", "七日\n奖励"}) {
         auto local = std::make_shared<Activity>();
         local->name = name;
@@ -188,11 +232,12 @@ TEST_F(Centre, TheSignInShortcutChoosesTheLastLocalTabUnlessTheStripIsBuiltAgain
     game->wait(0.5f);
     EXPECT_TRUE(last->at("Yellow")->active());
     EXPECT_FALSE(centre().strip().tabs()[0]->at("Yellow")->active());
+    EXPECT_FALSE(centre().strip().tabs()[2]->at("Yellow")->active());
 
     centre().FiveOpenSignIn();
     centre().Question29();
     game->wait(0.5f);
-    for (const Ref<Object>& tab : centre().strip().tabs()) EXPECT_FALSE(tab->at("Yellow")->active());
+    EXPECT_TRUE(noneChosen());
 }
 
 }  // namespace

@@ -92,3 +92,23 @@ TEST_F(Bar, EachAccountHasItsOwnBar) {
     EXPECT_EQ(number(state(), "chance"), 2);
     EXPECT_EQ(errorOf(bar(3, {{"reward", 1}, {"activityid", barId}})), 3);
 }
+
+TEST_F(Bar, ItRunsInRoundsOfFourteenDaysFromTheServersFirstDayEachANewBar) {
+    const auto listed = [&] {
+        const Json list = post("load", {{"Token", token}, {"datatype", 11}});
+        for (const Json& entry : list["Data"].items())
+            if (entry["activty_type"].integer() == 1) return entry;
+        return Json();
+    };
+    EXPECT_EQ(listed()["id"].integer(), barId);
+    EXPECT_EQ(listed()["effective_start_time"].printed(), "2027-01-04 00:00:00");
+    EXPECT_EQ(listed()["effective_end_time"].printed(), "2027-01-17 23:59:59");
+    bar(1);
+    wallclock::jump(15 * 86400.0);
+    const Json next = listed();
+    EXPECT_EQ(next["id"].integer(), barId + 1000);
+    EXPECT_EQ(next["effective_start_time"].printed(), "2027-01-18 00:00:00");
+    EXPECT_EQ(
+        number(post("load", {{"Token", token}, {"datatype", 12}, {"ActivityId", barId + 1000}})["Data"][0], "chance"),
+        2);
+}

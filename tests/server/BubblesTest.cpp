@@ -35,7 +35,7 @@ TEST_F(Bubbles, AStageIsPaidOnceWhenItsBubblesAreThere) {
     EXPECT_EQ(now["rewardone"].integer(), 1);
     EXPECT_EQ(now["rewardtwo"].integer(), 1);
     EXPECT_EQ(now["rewardthree"].integer(), 0);
-    EXPECT_EQ(now["endtime"].printed(), "2027-01-17 00:00:00");
+    EXPECT_EQ(now["endtime"].printed(), "2027-01-17 23:59:59");
 
     token = login("bob");
     EXPECT_EQ(state()["level"].integer(), 0);

@@ -34,6 +34,29 @@ TEST_F(Harvests, GrowRipenAndAreCollectedOnceEach) {
     EXPECT_EQ(errorOf(harvest(2, "2", "1")), 8);
 }
 
+TEST_F(Harvests, ACollectionSentAgainUnderItsNameGetsTheSameRewardOnce) {
+    harvest(3, "1", "1");
+    wallclock::jump(2 * 3600);
+    const auto collect = [&](int datatype, const std::string& claim) {
+        return post(
+            "fangjianchanchu",
+            {{"Token", token}, {"datatype", datatype}, {"roomid", "1"}, {"nextproptype", "7"}, {"claim", claim}});
+    };
+    EXPECT_EQ(collect(2, "a")["Reward"].text(), "1001_40");
+    for (int datatype : {2, 6}) {
+        const Json again = collect(datatype, "a");
+        EXPECT_EQ(errorOf(again), 0) << datatype;
+        EXPECT_EQ(again["Reward"].text(), "1001_40") << datatype;
+        EXPECT_EQ(again["Data"][0]["type"].integer(), 7) << datatype;
+    }
+    EXPECT_EQ(errorOf(collect(2, "b")), 10000);
+    EXPECT_EQ(errorOf(collect(2, "")), 10000);
+    EXPECT_EQ(errorOf(post(
+                  "fangjianchanchu",
+                  {{"Token", login("bob")}, {"datatype", 2}, {"roomid", "1"}, {"nextproptype", "7"}, {"claim", "a"}})),
+              8);
+}
+
 TEST_F(Harvests, ComeEarlyOnlyOnceForEachWatchedAdvert) {
     harvest(3, "1", "7");
     EXPECT_EQ(errorOf(harvest(6, "1", "1")), 3);

@@ -81,6 +81,17 @@ TEST_F(StandInServer, ClaimsAreGrantedOnceADayOrOnceEver) {
     EXPECT_THAT(claimAll("a"), testing::ElementsAre(0, 0, 2));
     EXPECT_THAT(claimAll("made up"), testing::ElementsAre(3, 2, 3)) << "only what the data file names";
 
+    const auto achievement = [&](const std::string& user, const std::string& name, const std::string& claim) {
+        return errorOf(
+            post("save", {{"Token", login(user)}, {"datatype", 3}, {"achievename", name}, {"claim", claim}}));
+    };
+    EXPECT_EQ(achievement("carol", "a", "first"), 0);
+    EXPECT_EQ(achievement("carol", "a", "first"), 0) << "the same claim sent again after its answer was lost";
+    EXPECT_EQ(achievement("carol", "a", "second"), 2);
+    EXPECT_EQ(achievement("carol", "a", ""), 2);
+    EXPECT_EQ(achievement("dave", "a", "first"), 0) << "another account's claim of its own";
+    EXPECT_EQ(achievement("dave", "b", "first"), 0);
+
     restart(
         R"({"claimable": {"tasks": ["a", "b"], "achievements": ["a", "b"]}, "updateRewards": {"1.6.0": "1001_500"}})");
     const auto reward = [&](const char* version) {

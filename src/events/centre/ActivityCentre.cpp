@@ -234,6 +234,13 @@ bool ActivityCentre::showsPageOf(int activityType) const {
 void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().ClickSound();
     HDUI->setActive(false);
+    showHelp(str);
+    Event<>& onQuit = helpQuit()->require<Button>()->onClick;
+    onQuit.removeAllListeners();
+    onQuit.addListener([this] { huodonghelpclose(); });
+}
+
+void ActivityCentre::showHelp(const std::string& str) {
     huodonghelp->setActive(true);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
     huodonghelpText->text = str;
@@ -245,9 +252,6 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
     text->setSize({text->size().x, std::max(height, helpMinHeight)});
     scroll->setNormalizedPosition({0, 1});
     scroll->stopMovement();
-    Event<>& onQuit = helpQuit()->require<Button>()->onClick;
-    onQuit.removeAllListeners();
-    onQuit.addListener([this] { huodonghelpclose(); });
 }
 
 void ActivityCentre::huodonghelpclose() {
@@ -270,9 +274,10 @@ void ActivityCentre::buildShortcut(bool signIn) {
     Func::PlayAnim(HDUI, "UIOpen");
     strip_->clear();
     buildLocalTabs(false);
+    // The last local tab, not the questionnaire's that follows it.
+    const Ref<Object> lastLocal = strip_->tabs().empty() ? Ref<Object>() : strip_->tabs().last();
     if (Questionnaire::isOffered()) inScene<Questionnaire>().InsQuesBtn(*strip_);
-    if (signIn && !strip_->tabs().empty())
-        TimeMgr::Wait(signInClickDelay, [last = strip_->tabs().last()] { click(last); });
+    if (signIn && lastLocal) TimeMgr::Wait(signInClickDelay, [lastLocal] { click(lastLocal); });
     buildServerTabs(false);
     strip_->fit();
 }

@@ -60,6 +60,9 @@ public:
     /// own "Quit" after calling it.
     void huodonghelpopen(const std::string& str);
     void huodonghelpclose();
+    /// The help pop-up with `str`, laid out as `huodonghelpopen` does, for panels outside the centre that hide
+    /// themselves behind it and bind "Quit" to their own close.
+    void showHelp(const std::string& str);
     /// The "Quit" button of the help pop-up.
     Ref<Object> helpQuit() const;
 

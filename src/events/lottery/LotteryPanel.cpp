@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/centre/RewardStrip.h"
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
@@ -32,7 +33,6 @@ COMPONENT(LotteryPanel) {
     FIELD(JiLuInfoPre);
     FIELD(chouJiangJiLu);
     FIELD(huodonghelp);
-    FIELD(huodonghelpText);
     HANDLER(OpenChouJiangPanel);
     HANDLER(CloseChouJiangPanel);
     HANDLER(GetWeiXinChouJiang);
@@ -52,7 +52,6 @@ constexpr float spinAfterShare = 1;
 
 constexpr float historyRowPitch = 70, historyWidth = 740;
 constexpr int historyRowsInView = 8;
-constexpr float helpMinHeight = 557;
 
 /// Several prizes in one slot stand side by side, smaller.
 constexpr float crowdedScale = 0.62f, crowdedPitch = 62;
@@ -281,18 +280,8 @@ void LotteryPanel::ClosechouJiangJiLuPanel() {
 void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
     sounds().Click();
     object().setActive(false);
-    huodonghelp->setActive(true);
-    huodonghelpText->text = str;
-    const Ref<Object> text = huodonghelpText->object();
-    const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
-    if (scroll) {
-        text->setAnchoredPosition({0, 0});
-        const float height = huodonghelpText->preferredHeight();
-        text->setSize({text->size().x, std::max(height, helpMinHeight)});
-        scroll->setEnabled(height >= helpMinHeight);
-        scroll->stopMovement();
-    }
-    rebind(huodonghelp->at("MailBack/Quit"), [this] { ChouJiangHelpClose(); });
+    home().centre().showHelp(str);
+    rebind(home().centre().helpQuit(), [this] { ChouJiangHelpClose(); });
 }
 
 void LotteryPanel::ChouJiangHelpClose() {

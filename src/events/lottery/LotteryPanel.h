@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 class ChouJiang;
-class Text;
 
 /// The lottery wheel's pop-up at home, `chouJiangPanel`, with its history and help. The spin is ChouJiang.h.
 class LotteryPanel : public Component {
@@ -15,9 +14,8 @@ public:
     Ref<Object> zhuanpanProp, JiLuInfoPre;
     /// JiLu: the history of prizes won.
     Ref<Object> chouJiangJiLu;
-    /// The help pop-up that the activities share, and its text.
+    /// The help pop-up that the activities share; the centre lays it out.
     Ref<Object> huodonghelp;
-    Ref<Text> huodonghelpText;
     /// A prize of the wheel has been shown in the reward pop-up; its closing gives the wheel back.
     bool isGetZhuanPanProp = false;
 

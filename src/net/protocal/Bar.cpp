@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/tables/GameTables.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Random.h"
@@ -90,7 +91,7 @@ void OnJinbiActivityBar(const Json& kv) {
     TaikingDataCtrl::PlayerMapJiubaAddChance();
     ++DataBaseLoad::_barinfo.Chance;
     DataLoader::player.soap -= chanceCoins;
-    PENDING("DataBaseLoad.ChangeReturnMissionState");  // (4, 500)
+    ComebackPanel::ChangeReturnMissionState(4, chanceCoins);
     TaikingDataCtrl::GoldCost("酒吧购买次数", chanceCoins);
     confirmBoughtChance();
 }

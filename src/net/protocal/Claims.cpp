@@ -14,6 +14,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
@@ -40,6 +41,10 @@ const std::map<std::string, int Player::*> welfareProps = {
 
 bool atHome() {
     return scenes::current() == "MapScene";
+}
+
+std::string regionClaim(const std::string& achievename) {
+    return "achievement " + achievename;
 }
 
 http::Form claimForm(Claim kind, const std::string& data, const http::Form::Field& name) {
@@ -125,10 +130,13 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
     const http::Form form = {{"Token", token()},
                              {"datatype", static_cast<int>(Claim::Achievement)},
                              {"Info", data},
-                             {"achievename", achievename}};
-    requestOrNull(URL_SAVE, form, [va, roomId, firstTier, settled](const Json& kv) {
+                             {"achievename", achievename},
+                             {"claim", claimName(regionClaim(achievename))}};
+    requestOrNull(URL_SAVE, form, [va, roomId, firstTier, settled, achievename](const Json& kv) {
         settled();
-        if (!succeeded(kv) || va.Reward.empty()) return;
+        if (!succeeded(kv)) return;
+        closeClaim(regionClaim(achievename));
+        if (va.Reward.empty()) return;
         // The pop-up saves the record with the claim in it.
         ++DataLoader::player.Achievement;
         RewardPopup::give(va, RewardSource::MailOrAchievement);

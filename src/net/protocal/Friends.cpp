@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -172,7 +173,7 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
             if (type == MessageAnswer::Accept) SystemFirendsListLong.remove(senderid);
             if (type == MessageAnswer::Give) {
                 DailyTaskCounts::CheckDailyTask(energyGivenTask, 1);
-                PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
+                ComebackPanel::ChangeReturnMissionState(5, 1);
                 PlayerUtils::playerSave(DataLoader::player);
             }
         } else {
@@ -199,7 +200,7 @@ void MessagesSend(MessageKind type, const std::string& senderid) {
         if (type == MessageKind::EnergyRequest) --wantnum;
         if (code == eErrorCode::eSuccess && type == MessageKind::EnergyGift) {
             DailyTaskCounts::CheckDailyTask(energyGivenTask, 1);
-            PENDING("DataBaseLoad.ChangeReturnMissionState");  // (5, 1)
+            ComebackPanel::ChangeReturnMissionState(5, 1);
             PlayerUtils::playerSave(DataLoader::player);
             PlayerUtils::playerSaveOnline(DataLoader::player);
         }

@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
@@ -28,11 +29,19 @@ void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback hand
     postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler));
 }
 
-/// Sends for one room only if nothing else is in flight for it, and frees it on every outcome.
+std::string collectionOf(int room) {
+    return fmt::format("harvest {}", room);
+}
+
+/// Sends for one room only if nothing else is in flight for it, and frees it on every outcome. A collection goes
+/// under the name of the room's open collection.
 bool postForRoom(HarvestStep step, HarvestClaim claim, HttpAPI::JsonCallback handler) {
     if (roomsInFlight.contains(claim.room)) return false;
     roomsInFlight.add(claim.room);
-    post(step, {{"roomid", claim.room}, {"nextproptype", claim.nextTier}}, [claim, handler](const Json& kv) {
+    http::Form fields = {{"roomid", claim.room}, {"nextproptype", claim.nextTier}};
+    if (step == HarvestStep::Collect || step == HarvestStep::CollectNow)
+        fields.add("claim", claimName(collectionOf(claim.room)));
+    post(step, fields, [claim, handler](const Json& kv) {
         roomsInFlight.remove(claim.room);
         handler(kv);
     });
@@ -58,6 +67,7 @@ void collected(HarvestClaim claim, const Json& kv) {
     if (GetErrorCode(kv) == eErrorCode::eUnknown && kv.isObject()) return notice(AchievementsPanel::Notice::LocalTime);
     if (!succeeded(kv) || !takeList(kv)) return;
     if (!kv["Reward"].text()) return;
+    closeClaim(collectionOf(claim.room));
     const std::string reward = claim.doubled ? doubledReward(GetString("Reward", kv)) : GetString("Reward", kv);
     Rewards::GrantServerProps(reward);
     Rewards::save();

@@ -4,11 +4,11 @@
 #include "board/spawn/PieceCreators.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/Ulti.h"
-#include "engine/base/Pending.h"
 #include "pieces/AfterMoveSequence.h"
 #include "pieces/BoardQueries.h"
 #include "pieces/damage/Damage.h"
 #include "play/GameController.h"
+#include "social/museum/Animators.h"
 
 using BoardQueries::piecesOfKind;
 using BoardQueries::takeAny;
@@ -28,14 +28,23 @@ void takeOver(const Ref<JewelObj>& thief, GridPos square) {
     board.put(thief, square);
 }
 
+/// The thief's figure, on its third child, jumps with it.
+void playJump(const Ref<JewelObj>& thief) {
+    if (!thief || thief->object().childCount() <= 2) return;
+    if (const Ref<ThiefCtrl> figure = thief->object().child(2)->get<ThiefCtrl>())
+        figure->SetLurraState(ThiefCtrl::Jump);
+}
+
 /// Runs on the sequence, so that it releases play whatever becomes of the thief.
 Routine ThiefJump(GridPos pos1, GridPos pos2, Ref<JewelObj> thief) {
     constexpr float crouch = 0.2f, jump = 0.8f;
     controller().hold();
-    PENDING("ThiefCtrl");  // The jump animation, before each of the two jumps.
+    playJump(thief);
     co_await waitSeconds(crouch);
     if (thief) Ulti::MoveTo(thief->object(), Vec2(pos1), jump);
-    co_await waitSeconds(jump + crouch);
+    co_await waitSeconds(jump);
+    playJump(thief);
+    co_await waitSeconds(crouch);
     if (thief) Ulti::MoveTo(thief->object(), Vec2(pos2), jump);
     co_await waitSeconds(crouch);
     if (thief) takeOver(thief, pos2);

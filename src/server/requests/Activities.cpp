@@ -1,6 +1,7 @@
 // The activity list, and the details of an activity, which each type answers in a file of its own.
 #include "server/requests/Activities.h"
 
+#include <cmath>
 #include <ctime>
 #include <map>
 
@@ -8,6 +9,9 @@ namespace server {
 namespace {
 
 constexpr std::array timeKeys = {"start_time", "end_time", "effective_start_time", "effective_end_time"};
+constexpr int roundIdStep = 1000;
+
+const Tables tables("CREATE TABLE IF NOT EXISTS server_days (id INTEGER PRIMARY KEY, day TEXT)");
 
 std::map<int, ActivityDetails::Handler>& detailsByType() {
     static std::map<int, ActivityDetails::Handler> all;
@@ -26,7 +30,42 @@ std::string timeText(const Request& request, const Json& value) {
     return dateTimeText(seconds * 1000);
 }
 
+/// Whole days from one "yyyy-MM-dd" to another.
+int daysBetween(const std::string& from, const std::string& to) {
+    const auto midnight = [](const std::string& day) {
+        std::tm date{};
+        date.tm_year = std::stoi(day.substr(0, 4)) - 1900;
+        date.tm_mon = std::stoi(day.substr(5, 2)) - 1;
+        date.tm_mday = std::stoi(day.substr(8, 2));
+        date.tm_hour = 12;  // Clear of any change of the clocks.
+        date.tm_isdst = -1;
+        return std::mktime(&date);
+    };
+    return static_cast<int>(std::lround(std::difftime(midnight(to), midnight(from)) / 86400));
+}
+
+/// The day on which this database first answered, "yyyy-MM-dd"; rounds of activities count from it.
+std::string firstDay(const Request& request) {
+    request.db.change("INSERT OR IGNORE INTO server_days (id, day) VALUES (1, ?)", request.today());
+    return request.db.first("SELECT day FROM server_days WHERE id = 1")->text("day");
+}
+
+/// An entry with "round" (days) runs again and again, each round from the first day on a new id: the entry's id plus
+/// 1000 for each round before. Its own times are replaced by those of the current round.
+Json inCurrentRound(const Request& request, Json entry) {
+    const int days = entry.value("round", 0);
+    if (days <= 0) return entry;
+    const int since = daysBetween(firstDay(request), request.today());
+    const int round = since / days;
+    const double offset = static_cast<double>(round * days - since);
+    entry["id"] = entry.value("id", 0) + roundIdStep * round;
+    entry["start_time"] = entry["effective_start_time"] = offset;
+    entry["end_time"] = entry["effective_end_time"] = offset + days - 1.0 / 86400;
+    return entry;
+}
+
 Json withTimeTexts(const Request& request, Json entry) {
+    entry = inCurrentRound(request, std::move(entry));
     for (const char* key : timeKeys)
         if (entry.contains(key)) entry[key] = timeText(request, entry[key]);
     return entry;

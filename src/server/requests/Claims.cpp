@@ -34,7 +34,9 @@ Json signIn(const Request& request) {
 
 Json achievement(const Request& request) {
     if (!isClaimable(request, "achievements", request.text("achievename"))) return reply(Code::Refused);
-    return claim(request, "achievement " + request.text("achievename"), "");
+    const std::string what = "achievement " + request.text("achievename");
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
+    return request.keepAnswer(what, claim(request, what, ""));
 }
 
 Json updateReward(const Request& request) {

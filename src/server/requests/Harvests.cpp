@@ -59,11 +59,22 @@ std::optional<Row> harvestOf(const Request& request) {
                             request.number("roomid"));
 }
 
+std::string collectionOf(const Request& request) {
+    return "harvest of room " + request.text("roomid");
+}
+
 /// Hands the reward over and plants the proposed tier.
 Json collect(const Request& request, const Row& harvest) {
     const std::int64_t tier = proposedTier(request);
     plant(request, harvest.number("room"), tier);
-    return list(request, {{"Reward", harvest.text("reward")}});
+    return request.keepAnswer(collectionOf(request), list(request, {{"Reward", harvest.text("reward")}}));
+}
+
+/// A collection sent again after its answer was lost gets the same reward, with the list as it is now.
+std::optional<Json> repeatedCollection(const Request& request) {
+    auto again = request.repeatedAnswer(collectionOf(request));
+    if (again) again = list(request, {{"Reward", again->value("Reward", "")}});
+    return again;
 }
 
 Json fetch(const Request& request) {
@@ -74,6 +85,7 @@ Json fetch(const Request& request) {
 }
 
 Json collectRipe(const Request& request) {
+    if (auto again = repeatedCollection(request)) return std::move(*again);
     const auto harvest = harvestOf(request);
     if (!harvest) return reply(Code::NoData);
     if (harvest->number("ripens") > request.now) return reply(tooEarly);
@@ -118,6 +130,7 @@ Json check(const Request& request) {
 
 /// A growing harvest, once for each watched advert of its kind.
 Json collectNow(const Request& request) {
+    if (auto again = repeatedCollection(request)) return std::move(*again);
     const auto harvest = harvestOf(request);
     if (!harvest) return reply(Code::NoData);
     const auto advert = request.db.first(

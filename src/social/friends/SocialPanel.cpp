@@ -6,6 +6,7 @@
 #include "core/timers/TimeMgr.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/mail/MailPanel.h"
+#include "daily/tasks/DailyPage.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Pending.h"
@@ -140,7 +141,7 @@ void SocialPanel::SocialBtnOpen() {
 }
 
 void SocialPanel::LateSocialBtnOpen() {
-    PENDING("CameraMovement.Is_alreadyGetDailyReward");  // return while it is set
+    if (home().dailyPage().Is_alreadyGetDailyReward) return;
     SocialBtnOpen();
 }
 

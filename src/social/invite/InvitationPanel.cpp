@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "net/Settings.h"
@@ -28,7 +29,6 @@ COMPONENT(InvitationPanel) {
     FIELD(touXiangPre);
     FIELD(LXjiangliList);
     FIELD(huodonghelp);
-    FIELD(huodonghelpText);
     HANDLER(CloseLaXinPanel);
     HANDLER(LaXinHaoYou);
     HANDLER(LaXinPengYouQuan);
@@ -40,7 +40,6 @@ constexpr int invitationType = 18;
 constexpr float previewSeconds = 1.2f;
 constexpr float listY = 38;
 /// A help text shorter than this is given this height and does not scroll.
-constexpr float helpHeight = 557;
 /// Each good of a chest's preview widens its bubble by this much; the bubble's group is wider by its margins.
 constexpr float previewSlotWidth = 80, previewHeight = 162, previewMargins = 100;
 constexpr const char* shareTexts = "JiubaShare";
@@ -232,19 +231,9 @@ void InvitationPanel::LaXinPengYouQuan() {
 void InvitationPanel::LaXinHelpOpen(const std::string& str) {
     home().ClickSound();
     object().setActive(false);
-    huodonghelp->setActive(true);
-    huodonghelpText->text = str;
-    Object& text = huodonghelpText->object();
-    if (const Ref<ScrollView> view = text.getInParents<ScrollView>()) {
-        text.setAnchoredPosition({0, 0});
-        const float height = huodonghelpText->preferredHeight();
-        view->setEnabled(height >= helpHeight);
-        text.setSize({text.size().x, std::max(height, helpHeight)});
-        view->stopMovement();
-    }
+    home().centre().showHelp(str);
     // Other activities share the pop-up, so its close is bound anew.
-    const Ref<Object> quit = huodonghelp->find("MailBack/Quit");
-    rebind(quit ? quit : huodonghelp->at("Close"), [this] { LaXinHelpClose(); });
+    rebind(home().centre().helpQuit(), [this] { LaXinHelpClose(); });
 }
 
 void InvitationPanel::LaXinHelpClose() {

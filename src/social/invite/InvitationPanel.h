@@ -4,8 +4,6 @@
 
 #include "engine/scene/Component.h"
 
-class Text;
-
 /// The invitation window "laxin": the friends the player has brought in through WeChat, each with a reward, the
 /// chests for so many of them, the help, and the two ways to share an invitation. Its record is
 /// `Protocal::_laXinActivity`.
@@ -21,7 +19,6 @@ public:
     /// The chests' preview bubbles, in the chests' order and named alike.
     List<Ref<Object>> LXjiangliList;
     Ref<Object> huodonghelp;
-    Ref<Text> huodonghelpText;
     /// A claimed reward is on show in the reward pop-up.
     bool isGetLaXinJiangLi = false;
 

@@ -65,7 +65,8 @@ LurraList LurraInfoUtils::LurraLoad() {
         if (!record) unread.add(i);
         records.add(std::make_shared<LurraInfo>(record.value_or(firstRun(i))));
     }
-    if (!unread.empty())
+    // An absent text is a first run's, which the launch writes; only a damaged one is worth a word.
+    if (!unread.empty() && !prefs::getString(CHARACTER_DATA, "").empty())
         logs::warn("the preference {} could not be read for the museum's characters {}; they start afresh",
                    CHARACTER_DATA, join(unread, ", "));
     return records;

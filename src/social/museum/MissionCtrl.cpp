@@ -9,6 +9,7 @@
 #include "engine/http/Json.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/DateTime.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Protocal.h"
 
@@ -45,15 +46,22 @@ constexpr std::array<LevelOdds, 11> oddsByPlace = {{
     {{never, 30, 60, 90}},
 }};
 
+/// The museum's missions change no outcome of the game, since nothing counts or pays them, so their draws have a
+/// stream of their own, which leaves the game's and the one of what is only seen to what they were.
+rng::Stream& draws() {
+    static rng::Stream stream(static_cast<std::uint64_t>(wallclock::now().unixMilliseconds()));
+    return stream;
+}
+
 int randomProp() {
-    return rng::range(MissionCtrl::BoomAndHV, MissionCtrl::Reset + 1);
+    return draws().range(MissionCtrl::BoomAndHV, MissionCtrl::Reset + 1);
 }
 
 }  // namespace
 
 int MissionCtrl::GetMissionLevel(int type) {
     if (type < 0 || type >= std::ssize(oddsByPlace)) return -1;
-    const float r = rng::range(0.f, 100.f);
+    const float r = draws().range(0.f, 100.f);
     const auto& below = oddsByPlace.at(type).below;
     for (int level = 0; level < std::ssize(below); ++level)
         if (r < below[level]) return level + 1;
@@ -81,14 +89,14 @@ DailyMission MissionCtrl::GetMission(int level) {
     List<DailyMission>* pool = poolOf(level);
     // A pool that has run dry gives the empty mission, as an unknown level does.
     if (!pool || pool->empty()) return {};
-    const int place = rng::range(0, pool->size());
+    const int place = draws().range(0, pool->size());
     DailyMission taken = (*pool)[place];
     pool->removeAt(place);
     return taken;
 }
 
 void MissionCtrl::GetMissionProp(LurraInfo& lurra, const DailyMission& daily) {
-    const int b = rng::range(0, 3);
+    const int b = draws().range(0, 3);
     switch (daily.Level) {
     case 1:
         lurra.Prop1 = Heart1;

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/centre/RewardStrip.h"
 #include "home/CameraMovement.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
@@ -69,12 +70,11 @@ void JigsawPopUp::PinTuTanChu() {
         const Ref<Object> button = piece->child(0);
         button->require<Image>()->sprite = Sprite::find("MainSceneTop", "pintusuipian" + toText(b));
         const List<std::string> fields = split(rewards[b - 1], '_');
-        const auto prop = tryParseInt(fields[0]);
+        // A good outside the shared table shows no icon, only its amount.
+        const RewardStrip::PropLook* look = RewardStrip::lookOf(fields[0]);
         const Ref<Image> icon = button->at<Image>("Prop");
-        const bool known =
-            prop && *prop >= static_cast<int>(PropId::Coins) && *prop <= static_cast<int>(PropId::UnlimitedEnergy);
-        icon->object().setActive(known);
-        if (known) icon->sprite = RewardPictures::of(static_cast<PropId>(*prop));
+        icon->object().setActive(look);
+        if (look) icon->sprite = RewardPictures::propsp(look->icon);
         button->at<Text>("Prop/Text")->text = fields.size() >= 2 ? "×" + fields[1] : "";
         rebind(button, [this, b] { tapPiece(b); });
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/centre/RewardStrip.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "levelmap/LevelPopUp.h"
@@ -26,7 +27,6 @@
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "store/StoreCoinCbj.h"
 #include "store/rewards/RewardPictures.h"
-#include "store/rewards/Rewards.h"
 
 COMPONENT(ThemeRoomCarousel) {
     FIELD(titlPre);
@@ -81,24 +81,21 @@ void dressReward(Object& piece, const std::string& reward, Vec2 normalSize) {
     const auto underscore = reward.find('_');
     const std::string id = reward.substr(0, underscore);
     const std::string rest = underscore == std::string::npos ? "" : reward.substr(underscore + 1);
-    const std::string countText = rest.substr(0, rest.find('_'));
-    const int count = tryParseInt(countText).value_or(0);
-    const auto prop = tryParseInt(id);
-    const bool known =
-        prop && *prop >= static_cast<int>(PropId::Coins) && *prop <= static_cast<int>(PropId::UnlimitedEnergy);
-    const RewardItem item{known ? static_cast<PropId>(*prop) : PropId::Coins, count};
+    // A good outside the shared table shows the coins.
+    static const RewardStrip::PropLook coinsLook{RewardSlot::Coins};
+    const RewardStrip::PropLook* found = RewardStrip::lookOf(id);
+    const RewardStrip::PropLook& look = found ? *found : coinsLook;
 
     Object& image = *piece.at("Image");
-    RewardPictures::dress(image, item);
-    const bool steps = item.id == PropId::AddStep || item.id == PropId::LastTimed;
-    image.setSize(normalSize * (steps ? stepsIconScale : 1.f));
-    std::string& text = image.at<Text>("Text")->text;
-    if (underscore == std::string::npos)
-        text.clear();  // Nothing to count.
-    else if (item.id == PropId::UnlimitedEnergy)
-        text = Rewards::ShowTiLiTime(count);
-    else
-        text = "x" + (item.isTimedBooster() ? std::string("1") : countText);
+    image.require<Image>()->sprite = RewardPictures::propsp(look.icon);
+    image.at("Timer")->setActive(look.badge == RewardStrip::PropLook::Badge::Timer);
+    image.at("Infinite")->setActive(look.badge == RewardStrip::PropLook::Badge::Infinite);
+    image.setSize(normalSize * (look.icon == RewardSlot::AddStep ? stepsIconScale : 1.f));
+    // Nothing to count without "_".
+    const auto count = underscore == std::string::npos
+                           ? std::nullopt
+                           : RewardStrip::countText(found ? id : "1001", rest.substr(0, rest.find('_')));
+    image.at<Text>("Text")->text = count.value_or("");
 }
 
 }  // namespace

@@ -35,9 +35,13 @@ COMPONENT(Task) {
 }
 
 COMPONENT(AnimationCtrl) {
+    OPTIONAL_FIELD(mission);
     HANDLER(MissionUiclose);
     HANDLER(MissionUiColose);
     HANDLER(MissionUiStop);
+    HANDLER(SetClose);
+    HANDLER(GifeClose);
+    HANDLER(SetMissionClose);
 }
 
 COMPONENT(TaskPanel) {

@@ -17,9 +17,16 @@ public:
     void choose();
 };
 
-/// Closes the task panel. It sits on `MissionUI`: `home().taskPanel().animation()`.
+/// A panel that its own animation closes. On `MissionUI` it closes the task panel: `home().taskPanel().animation()`.
+/// The museum's panels wait for a tap: their animation calls `SetClose` at its hold point and again at its end,
+/// where the panel hides (social/museum/EasterEgg.cpp).
 class AnimationCtrl : public Component {
 public:
+    /// The close may finish; the animation waits for a tap.
+    bool is_end = false, is_wait = false;
+    /// The panel's mission text, if it has one.
+    Ref<Object> mission;
+
     /// The close button.
     void MissionUiclose();
     /// Closes the panel and its surroundings.
@@ -27,6 +34,19 @@ public:
     /// Only the surroundings.
     void MissionUiColose();
     void MissionUiStop();
+
+    void onUpdate() override { OnUpdate(); }
+    void OnUpdate();
+    void GoOn();
+    void SetClose();
+    /// `SetClose` of the museum's gift panel; it also starts character 12's dizzy turn.
+    void GifeClose();
+    void SetMissionClose();
+    /// Stops any pause and hides the panel.
+    void reset();
+
+private:
+    void pause(bool paused);
 };
 
 /// The list of open tasks: `home().taskPanel()`.

@@ -1,0 +1,32 @@
+#include "net/protocal/ClaimNames.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/storage/Prefs.h"
+
+namespace Protocal {
+namespace {
+
+std::string keyOf(const std::string& what) {
+    return "OpenClaim." + what;
+}
+
+}  // namespace
+
+std::string claimName(const std::string& what) {
+    const std::string key = keyOf(what);
+    std::string name = prefs::getString(key);
+    if (!name.empty()) return name;
+    std::random_device device;
+    name = fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+    prefs::setString(key, name);
+    return name;
+}
+
+void closeClaim(const std::string& what) {
+    prefs::remove(keyOf(what));
+}
+
+}  // namespace Protocal

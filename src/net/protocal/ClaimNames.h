@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// A claim whose answer may be lost after the server has granted it carries a name of its own in its "claim" field.
+// The name stays in the save until the claim's goods are saved: a claim sent again after a kill or an outage goes
+// under the same name, and the server answers it with the same goods, once, instead of refusing a repeat.
+namespace Protocal {
+
+/// The name of the claim of `what` that is still open, or a new one, kept from now on.
+std::string claimName(const std::string& what);
+/// Ends the open claim of `what`: call it in the frame that saves its goods.
+void closeClaim(const std::string& what);
+
+}  // namespace Protocal

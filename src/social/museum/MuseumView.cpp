@@ -1,0 +1,176 @@
+#include "social/museum/MuseumView.h"
+
+#include <array>
+
+#include "core/DataLoader.h"
+#include "core/timers/Func.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Figure.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Claims.h"
+#include "social/museum/EasterEgg.h"
+#include "social/museum/LurraInfo.h"
+#include "story/GestureScrollRect.h"
+#include "story/dialogue/HouseCast.h"
+
+COMPONENT(MuseumView) {
+    FIELD(view);
+    FIELD(BackButton);
+    FIELD(SetUp);
+    FIELD(LurraUnlock);
+    FIELD(Gife);
+    FIELD(BackUI);
+    HANDLER(OpenMuseum);
+    HANDLER(BackToStory);
+    HANDLER(TapCharacter);
+}
+
+namespace {
+
+constexpr const char* loginDateKey = "LoginDate";
+constexpr const char* noMission = "null";
+/// How a locked character shows: its outline only.
+constexpr Color silhouette = Color::bytes(58, 42, 74);
+
+Ref<MuseumView> current;
+
+List<Ref<Object>>& characterObjects() {
+    return LurraListCtrl::lurra->LurraList;
+}
+
+/// The hidden twelfth draws no mission.
+bool waitsForMission(const LurraInfo& character) {
+    return !character.Locked && character.index != MuseumView::hiddenCharacter &&
+           (character.Mission_info == noMission || character.Mission_info.empty());
+}
+
+}  // namespace
+
+void MuseumView::onCreate() {
+    current = this;
+}
+
+MuseumView* MuseumView::live() {
+    return current ? &*current : nullptr;
+}
+
+LurraInfo& MuseumView::character(int k) {
+    return *DataLoader::MyLurraData[k - 1];
+}
+
+void MuseumView::saveCharacters() {
+    LurraInfoUtils().LurraSave(DataLoader::MyLurraData);
+}
+
+bool MuseumView::isLaterDay() {
+    const DateTime today = wallclock::now().date();
+    const auto last = DateTime::tryParse(prefs::getString(loginDateKey, today.toDateText()));
+    return last && last->date() < today;
+}
+
+void MuseumView::startOfDay(bool laterDay) {
+    if (laterDay) saveCharacters();
+    const bool missing = DataLoader::MyLurraData.indexIf([](const auto& c) { return waitsForMission(*c); }) >= 0;
+    if (laterDay || missing) Protocal::GetDailyTask();
+}
+
+bool MuseumView::isOpen() const {
+    return view->active();
+}
+
+void MuseumView::OpenMuseum() {
+    if (home().isClickLocked()) return;
+    // The same button leads back out.
+    if (isOpen()) return BackToStory();
+    CameraMovement& scene = home();
+    scene.ClickSound();
+    for (const Ref<Object>& hidden : {scene.MapBtn, scene.Missionbtn, SetUp, scene.HuoDongIcon, scene.LibaoIcon})
+        hidden->setActive(false);
+    for (const Ref<Object>& npc : scene.NpcList)
+        if (npc) npc->setActive(false);
+    BackButton->setActive(true);
+    view->setActive(true);
+    houseTookGestures_ = scene._gestureScrollRect->enabled();
+    scene._gestureScrollRect->setEnabled(false);
+    MuseumLurraCreate();
+    if (CaiDanCtrl::caidan && character(hiddenCharacter).Locked) CaiDanCtrl::caidan->setEnabled(true);
+}
+
+void MuseumView::BackToStory() {
+    CameraMovement& scene = home();
+    scene.MapBtn->setActive(true);
+    scene.Missionbtn->setActive(true);
+    scene.HuoDongIcon->setActive(true);
+    scene.LibaoIcon->setActive(true);
+    scene.cast().ShowNpc();
+    for (const Ref<Object>& character : characterObjects())
+        if (character)
+            if (const Ref<AnimationCtrl> speech = character->child(2)->get<AnimationCtrl>()) speech->reset();
+    scene.store_plane->setActive(false);
+    BackButton->setActive(false);
+    SetUp->setActive(true);
+    view->setActive(false);
+    scene._gestureScrollRect->setEnabled(houseTookGestures_);
+    if (CaiDanCtrl::caidan) CaiDanCtrl::caidan->setEnabled(false);
+}
+
+void MuseumView::MuseumLurraCreate() {
+    if (!LurraListCtrl::lurra || DataLoader::MyLurraData.size() != LurraInfoUtils::characterCount) return;
+    for (int k = 1; k <= LurraInfoUtils::characterCount; ++k) {
+        const Ref<Object> holder = characterObjects()[k - 1];
+        const LurraInfo& record = character(k);
+        const Ref<Object> figure = holder->child(1);
+        if (k == hiddenCharacter) {
+            figure->setActive(!record.Locked);
+            holder->child(0)->setActive(record.is_Gift);
+        } else {
+            figure->require<Figure>()->color = record.Locked ? silhouette : Color{};
+        }
+        if (const Ref<Object> lock = holder->parent()->find("Lock"))
+            lock->setActive(record.Locked && k != hiddenCharacter);
+    }
+}
+
+void MuseumView::TapCharacter(int k) {
+    if (k < 1 || k > LurraInfoUtils::characterCount || DataLoader::MyLurraData.size() < k) return;
+    const LurraInfo& record = character(k);
+    const Ref<Object> holder = characterObjects()[k - 1];
+    if (k == hiddenCharacter) {
+        if (!record.Locked) holder->child(1)->require<ShadowCtrl>()->Tap();
+        return;
+    }
+    if (record.Locked) return showLockedTip();
+    showSpeech(k);
+}
+
+void MuseumView::showLockedTip() {
+    constexpr float tipSeconds = 1.5f;
+    const Ref<Object> tip = view->at("LockTip");
+    tip->setActive(true);
+    Func::DelayedSetable(tipSeconds, tip, false);
+}
+
+void MuseumView::showSpeech(int k) {
+    const LurraInfo& record = character(k);
+    const Ref<Object> speech = characterObjects()[k - 1]->child(2);
+    if (speech->active()) return;
+    const bool none = record.Mission_info == noMission || record.Mission_info.empty();
+    speech->at<Text>("Mission")->text = none ? "今天的任务还在路上，明天再来看看吧" : record.Mission_info;
+    speech->at("Count")->setActive(!none);
+    speech->at<Text>("Count")->text = fmt::format("{}/{}", record.Mission_count, record.Mission_max);
+    const std::array props = {record.Prop1, record.Prop2, record.Prop3};
+    for (int i = 0; i < std::ssize(props); ++i) {
+        const Ref<Object> icon = speech->at(fmt::format("Props/{}", i + 1));
+        icon->setActive(!none && props[i] > 0 && props[i] <= 10);
+        if (icon->active()) icon->require<Image>()->sprite = Sprite::load(fmt::format("Museum/prop{}", props[i] - 1));
+    }
+    speech->setActive(true);
+    speech->require<Animator>()->play("Speak");
+}

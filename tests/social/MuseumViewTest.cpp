@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "core/player/DataController.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
+#include "home/HomeFixture.h"
+#include "social/museum/EasterEgg.h"
+#include "social/museum/LurraInfo.h"
+#include "social/museum/MuseumView.h"
+#include "support/ExpectedErrors.h"
+
+namespace {
+
+/// The save text of character 12: its first two fields, locked and gift.
+std::string twelfthFlags() {
+    const List<std::string> fields = split(prefs::getString(LurraInfoUtils::CHARACTER_DATA), ',');
+    return fields.size() < 112 ? "" : fields[110] + "," + fields[111];
+}
+
+class MuseumAtHome : public HomeFixture {
+protected:
+    void open() { game.run("tap bottomIcon/Museum\nwait 1"); }
+    int unlockedShown() {
+        int shown = 0;
+        for (int k = 1; k <= 11; ++k) shown += !game.isShown("Plinths/" + std::to_string(k) + "/Lock");
+        return shown;
+    }
+};
+
+TEST_F(MuseumAtHome, TheMuseumTakesThePlaceOfTheStoryViewAndTheBackKeyGivesItBack) {
+    enter();
+    open();
+    EXPECT_TRUE(game.isShown("Museum/Hall"));
+    EXPECT_FALSE(game.isShown("Top/map"));
+    EXPECT_FALSE(game.isShown("bottomIcon/Mission"));
+    EXPECT_EQ(unlockedShown(), 5);
+    EXPECT_FALSE(game.isShown("Plinths/12/Lurra/Figure"));
+    game.run(
+        "tap Plinths/2/Tap\nwait 0.5\nexpect Plinths/2/Lurra/Speech\ntap 540 1500\nwait 0.6\nexpect not "
+        "Plinths/2/Lurra/Speech");
+    game.run("back\nwait 0.5");
+    EXPECT_FALSE(game.isShown("Museum/Hall"));
+    EXPECT_TRUE(game.isShown("Top/map"));
+    EXPECT_TRUE(game.isShown("bottomIcon/Mission"));
+}
+
+TEST_F(MuseumAtHome, TheShadowsGiftUnlocksTwelveUntilItsDizzyTurnEndsAndTheShadowComesBack) {
+    enter();
+    open();
+    game.run("until ShadowLane/shadow\ntap ShadowLane/shadow\nwait 0.3");
+    EXPECT_EQ(twelfthFlags(), "0,1");
+    EXPECT_TRUE(MuseumView::is_CaiDan);
+    // The banner stays its first two seconds.
+    game.run(
+        "tap 540 300\nwait 0.3\nexpect Hall/LurraUnlock\nwait 2\ntap 540 300\nwait 0.3\nexpect not Hall/LurraUnlock");
+    game.run("tap Plinths/12/Tap\nwait 0.6\nexpect Hall/Gife\nexpect Hall/BackUI\ntap 540 300\nwait 0.6");
+    EXPECT_FALSE(game.isShown("Hall/Gife"));
+    EXPECT_FALSE(game.isShown("Hall/BackUI"));
+    EXPECT_EQ(twelfthFlags(), "0,0");
+    game.wait(3);
+    EXPECT_EQ(twelfthFlags(), "1,0");
+    EXPECT_FALSE(game.isShown("Plinths/12/Lurra/Figure"));
+    EXPECT_TRUE(CaiDanCtrl::caidan->enabled());
+}
+
+class MuseumFromItsSave : public MuseumAtHome {
+protected:
+    void enterWith(const std::string& text) {
+        prefs::setString(LurraInfoUtils::CHARACTER_DATA, text);
+        enter();
+    }
+};
+
+TEST_F(MuseumFromItsSave, ADamagedSaveStartsTheHomeWithAWarningAndFiveCharacters) {
+    ExpectedErrors expected;
+    enterWith("garbage");
+    EXPECT_TRUE(expected.errors.empty());
+    EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("CHARACTERDATA")));
+    open();
+    EXPECT_EQ(unlockedShown(), 5);
+}
+
+TEST_F(MuseumFromItsSave, ATwelfthLeftUnlockedWithoutItsGiftIsLockedAgainAtItsStart) {
+    std::string text = DataController::Characterdatadefaut;
+    text.replace(11 * 23, 3, "0,0");
+    enterWith(text);
+    open();
+    game.wait(0.5);
+    EXPECT_EQ(twelfthFlags(), "1,0");
+    EXPECT_TRUE(CaiDanCtrl::caidan->enabled());
+}
+
+}  // namespace
