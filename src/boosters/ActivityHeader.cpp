@@ -2,11 +2,11 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/records/ActivityRecords.h"
 #include "events/shared/ShareLines.h"
 #include "net/Settings.h"
 #include "net/protocal/Bar.h"
@@ -30,20 +30,21 @@ COMPONENT(ActivityHeader) {
 
 namespace {
 
-constexpr int levelsInStage = 3, coinsForSharing = 30, toMomentsPage = 1;
+constexpr int coinsForSharing = 30, toMomentsPage = 1;
 constexpr float shareRewardDelay = 1;
 
 }  // namespace
 
 void ActivityHeader::showFor(const Plat& level) {
-    if (GameController::is_Bar) Is_bar(level.Level);
+    if (GameController::is_Bar) Is_bar();
     if (GameController::is_Pintu) Is_Pintu(level.Level);
 }
 
-void ActivityHeader::Is_bar(int level) {
+void ActivityHeader::Is_bar() {
+    const ActivityBarInfo& bar = DataBaseLoad::_barinfo;
     jiubahd->setActive(true);
-    jiu->sprite = jiu5[std::clamp((level - 1) / levelsInStage, 0, jiu5.size() - 1)];
-    PENDING("DataBaseLoad._barinfo");  // Show its Chance.
+    jiu->sprite = jiu5[std::clamp(bar.Level, 0, jiu5.size() - 1)];
+    jiubahd->at<Text>("Chance")->text = "剩余次数 " + toText(bar.Chance);
 }
 
 void ActivityHeader::Is_Pintu(int level) {

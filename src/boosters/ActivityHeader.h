@@ -25,6 +25,6 @@ public:
     void JiubaNoChance();
 
 private:
-    void Is_bar(int level);
+    void Is_bar();
     void Is_Pintu(int level);
 };

@@ -1,6 +1,10 @@
+#include "boosters/ActivityHeader.h"
 #include "boosters/BoosterFixture.h"
+#include "boosters/ReplayPage.h"
 #include "core/tables/GameTables.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PopUpHost.h"
@@ -87,13 +91,18 @@ TEST_F(ContinueTest, ABarLevelsPageCountsNoFailureAndPaysForAShare) {
     fullBoard().install();
     game.run("host start\nlevel test 7");
     GameController::is_Bar = true;
+    const ActivityBarInfo bar = std::exchange(DataBaseLoad::_barinfo, {.Level = 2, .Chance = 1});
+    const int failures = prefs::getInt(SaveKeys::FAILCOUNT_DATA);
     runOutOfSteps();
     const int coins = player.soap;
     game.run("tap outofmove/Close\nwait 0.6\nexpect RePlay/Title//Count = 3\nexpect not Pop//Iconlock");
+    game.run("expect Bar/Chance = 剩余次数 1");
+    EXPECT_EQ(Timer::timer->replay().header->jiu->sprite.name(), "drink2") << "the drink of the glass being played";
+    DataBaseLoad::_barinfo = bar;
     game.run("tap Bar/Share\nwait 1.1");
     EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("/html/share/"));
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 30);
-    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), 0);
+    EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), failures);
 }
 
 TEST_F(ContinueTest, AShareTakesOnlyAWholeLineOfItsTableAndWithoutOneGivesNothing) {

@@ -2,6 +2,7 @@
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -57,6 +58,31 @@ TEST(Comeback, ADayPaysOnceAndTheNextOnTheNextDay) {
     run.dismissPopUps();
     openPanel(run.game);
     run.game.run("expect 2//doing");
+}
+
+TEST(Comeback, ADayWhoseAnswerWasLostIsPaidOnceByTheNextFetch) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    const char* key = "OpenClaim.comeback day 1";
+    std::string name;
+    {
+        const http::HeldReplies held("actreturn");
+        openPanel(run.game);
+        run.game.run("tap 1//doing\nwait 0.5");
+        name = prefs::getString(key);
+    }
+    run.game.run("wait 1");
+    ASSERT_EQ(run.player.soap, coins + 300);
+    // As if the game had been killed before it saved the answer: the server has the claim, the save has not.
+    run.player.soap = coins;
+    prefs::setString(key, name);
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        Protocal::GetActivityReturn();
+        run.game.wait(1);
+    }
+    EXPECT_EQ(run.player.soap, coins + 300);
+    EXPECT_FALSE(prefs::has(key));
+    EXPECT_EQ(comeback()->SignIndex, 1);
 }
 
 TEST(Comeback, CountsTheFirstOpenTaskOfAKindUpToItsTargetAlsoAfterARestart) {

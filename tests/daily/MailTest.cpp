@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
@@ -50,6 +51,35 @@ TEST(Mail, AClaimGrantsItsOwnMailOnceAndClosesTheReader) {
         run.game.run("tap content/" + notice +
                      "\nwait 1\nexpect not Get\nexpect Quit\nback\nexpect not mailcontent\nexpect Friend");
     }
+}
+
+TEST(Mail, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheMailboxNextLoads) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    openMailbox(run.game);
+    const int id = Protocal::userMail.first().id;
+    const std::string nameKey = "OpenClaim.mail " + toText(id);
+    std::string name;
+    {
+        const http::HeldReplies held("readmail");
+        run.game.run("tap content/" + toText(id) + "\nwait 1\ntap Get\nwait 0.5");
+        name = prefs::getString(nameKey);
+    }
+    run.game.run("wait 1");
+    ASSERT_EQ(run.player.soap, coins + 300);
+    EXPECT_EQ(prefs::getString("OpenMailClaims"), "");
+    // As if the game had been killed before it saved the answer: the server has the claim, the save has not.
+    run.player.soap = coins;
+    prefs::setString(nameKey, name);
+    prefs::setString("OpenMailClaims", toText(id));
+    prefs::setString("OpenMailClaims." + toText(id), "1001_300,1013_60");
+    for (int load = 0; load < 2; ++load) {
+        Protocal::LoadUserMail();
+        run.game.wait(1);
+    }
+    EXPECT_EQ(run.player.soap, coins + 300);
+    EXPECT_FALSE(prefs::has(nameKey));
+    EXPECT_EQ(prefs::getString("OpenMailClaims"), "");
 }
 
 TEST(Mail, AnAttachmentItemWithoutACountIsSkippedAndTheRestGranted) {

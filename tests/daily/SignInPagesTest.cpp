@@ -48,6 +48,13 @@ TEST_F(SignInPagesTest, ADayIsClaimedOnceAServerDayAndThePageCountsTheDaysToWait
     game.run(fmt::format("tap Content/huodongbtnprefab(Clone)/Blue\nwait 1\ntap Content/{}/Blue\nwait 1", signInType));
     EXPECT_TRUE(row(0)->at("getbtn")->active()) << "day 2";
     EXPECT_EQ(row(1)->at<Text>("after/num")->text, "1");
+
+    // A claim while the later rows are still on their way in: the rebuilt page takes their place.
+    game.run(
+        fmt::format("tap Content/huodongbtnprefab(Clone)/Blue\nwait 1\ntap Content/{}/Blue\nwait 0.6", signInType));
+    game.run("tap getbtn\nwait 2");
+    EXPECT_EQ(Protocal::signinList.first().SigningDay, 2);
+    EXPECT_TRUE(row(6)->at("getedbtn")->active());
 }
 
 TEST_F(SignInPagesTest, ADaysGrantTakesWhatItsKindGrantsAndSkipsWhatItCannotRead) {

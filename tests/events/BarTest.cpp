@@ -130,6 +130,13 @@ TEST_F(BarAtHome, AWonGlassPaysItsStageOnceAndTheBarShowsTheNextGlass) {
 TEST_F(BarAtHome, TwoTapsOnTheCoinsBuyOneChanceAndTooFewCoinsOpenTheStore) {
     player.soap = 700;
     enter();
+    const auto coinsTask = [] {
+        for (const HuiGuiMission& task : ActivityStatics::_huiGuiActivity.value().returnMissionsList)
+            if (task.type == 4) return task.jindu;
+        return -1;
+    };
+    game.waitUntil([] { return ActivityStatics::_huiGuiActivity.has_value(); }, "the comeback's record");
+    const int spent = coinsTask();
     home().barChances().JiubaNoChance();
     game.wait(1);
     {
@@ -139,6 +146,7 @@ TEST_F(BarAtHome, TwoTapsOnTheCoinsBuyOneChanceAndTooFewCoinsOpenTheStore) {
     }
     game.wait(1);
     EXPECT_EQ(player.soap, 200);
+    EXPECT_EQ(coinsTask(), spent + 500) << "the comeback's coins task counts the chance";
     EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 3);
     EXPECT_TRUE(game.isShown("ConfirmChangeUI"));
     game.run("tap ConfirmChangeUI/Image\nwait 1");

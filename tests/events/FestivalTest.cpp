@@ -9,6 +9,7 @@
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/festival/GourmetFestival.h"
 #include "net/protocal/Festival.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
@@ -82,6 +83,33 @@ TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce
     comeHomeAt(44);
     game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp\nexpect Food/plate0/empty");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FestivalAtHome, ARingPastTheTrackIsClampedAndAPlateWithoutARewardPreviewsAnEmptyList) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    const Ref<GourmetFestival> festival = GourmetFestival::current();
+    ASSERT_TRUE(festival);
+    {
+        const ExpectedErrors expected;
+        const ActivityHeartBeat kept = DataBaseLoad::_Heartbeatinfo;
+        DataBaseLoad::_Heartbeatinfo.Level = 12;
+        DataBaseLoad::_Heartbeatinfo.Is_reward = 10;
+        festival->GourmetFestivalTanChu();
+        DataBaseLoad::_Heartbeatinfo = kept;
+        EXPECT_EQ(festival->GourmetFestivalTanChuUI->at("Image/guangquan")->anchoredPosition(),
+                  festival->GuangquanPos.last());
+        EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("plate 12")));
+    }
+    prefs::setInt(SaveKeys::CATETANCHU, 1);
+    DataBaseLoad::_Heartbeatinfo.Level = 0;
+    festival->GourmetFestivalTanChu();
+    game.run("wait 0.5\ntap Food/plate8/full\nwait 0.5\nexpect JiangliFestivalLeft");
+    EXPECT_EQ(festival->JiangliFestivalLeft->at("Mask/content")->childCount(), 0);
+    EXPECT_EQ(festival->JiangliFestivalLeft->at("Mask/content")->size().y, 20);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(QuestionFile, EachLineIsAQuestionAndAFaultyLineIsLeftOutWithAWarning) {
         "\n"
         "丁\t2\t2\t红\t绿\r\n"
         "戊\t3\r\n"
-        "己\n",
+        "己\n",  // No type; and the empty line after the final line feed.
         "Question/Test");
     ASSERT_EQ(questions.size(), 3);
     EXPECT_EQ(questions[0].type, 1);
@@ -21,9 +21,10 @@ TEST(QuestionFile, EachLineIsAQuestionAndAFaultyLineIsLeftOutWithAWarning) {
     EXPECT_EQ(questions[1].xuanxiang, (List<std::string>{"红", "绿\r"})) << "the carriage return stays";
     EXPECT_EQ(questions[2].type, 3);
     EXPECT_TRUE(questions[2].xuanxiang.empty());
-    ASSERT_EQ(expected.warnings.size(), 4u);
+    ASSERT_EQ(expected.warnings.size(), 5u);
     EXPECT_THAT(expected.warnings[0], testing::HasSubstr("Question/Test:2"));
     EXPECT_THAT(expected.warnings[3], testing::HasSubstr("Question/Test:7"));
+    EXPECT_THAT(expected.warnings[4], testing::HasSubstr("Question/Test:8: an empty line"));
 }
 
 TEST(QuestionFile, TheGamesOwnQuestionsEndInAFreeText) {

@@ -44,6 +44,23 @@ TEST_F(ComebackServer, KeepsTheGreatestProgressUpToItsTargetAndPaysATaskOnce) {
     EXPECT_EQ(call(1)["Mission"][0]["is_get"].integer(), 1);
 }
 
+TEST_F(ComebackServer, AnswersADayOrATaskSentAgainUnderItsNameWithTheSameGoods) {
+    call(1);
+    const auto signAs = [&](const char* claim) { return call(2, {{"rewardid", 101}, {"day", 1}, {"claim", claim}}); };
+    EXPECT_EQ(signAs("a")["Prop"].text(), "1001_300,1002_1");
+    EXPECT_EQ(signAs("a")["Prop"].text(), "1001_300,1002_1");
+    EXPECT_EQ(errorOf(signAs("b")), 2);
+    EXPECT_EQ(call(1)["Data"][0]["signdays"].integer(), 1);
+
+    call(3, {{"missionid", 1}, {"jindu", 3}});
+    const auto claimAs = [&](const char* claim) { return call(4, {{"missionid", 1}, {"claim", claim}}); };
+    EXPECT_EQ(claimAs("a")["Prop"].text(), "1001_200");
+    EXPECT_EQ(claimAs("a")["Prop"].text(), "1001_200");
+    EXPECT_EQ(errorOf(claimAs("b")), 2);
+    EXPECT_EQ(errorOf(post("actreturn", {{"Token", login("bob")}, {"datatype", 4}, {"missionid", 1}, {"claim", "a"}})),
+              3);
+}
+
 TEST_F(ComebackServer, WaitsForAnAbsenceWhereTheDataFileAsksForOne) {
     restart(R"({"comeback": {"absentDays": 3}})");
     EXPECT_EQ(errorOf(call(1)), 8);

@@ -28,6 +28,18 @@ TEST_F(Mailbox, WelcomesEachAccountOnceAndLetsOnlyItsOwnerClaimEachMailOnce) {
     EXPECT_EQ(mailbox(bob)["Data"].items().size(), 5);
 }
 
+TEST_F(Mailbox, AnswersAClaimSentAgainUnderItsNameOnlyToItsOwner) {
+    const std::string alice = login(), bob = login("bob");
+    const std::int64_t first = *mailbox(alice)["Data"][0]["id"].integer();
+    const auto claimAs = [&](const std::string& token, const char* name) {
+        return errorOf(post("readmail", {{"Token", token}, {"Mailid", std::to_string(first)}, {"claim", name}}));
+    };
+    EXPECT_EQ(claimAs(alice, "a"), 0);
+    EXPECT_EQ(claimAs(alice, "a"), 0);
+    EXPECT_EQ(claimAs(alice, "b"), 2);
+    EXPECT_EQ(claimAs(bob, "a"), 8);
+}
+
 TEST_F(Mailbox, ListsNoExpiredMailAndSaysSoWhenNoneIsLeft) {
     restart(R"({"mails": [{"title": "短", "param": "1001_1", "days": 1}]})");
     const std::string token = login();

@@ -3,6 +3,7 @@
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "events/records/ActivityRecords.h"
 #include "net/protocal/Account.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
@@ -60,6 +61,19 @@ TEST_F(Social, AGiftWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     player.energy = 5;
     openTab(2);
     expectLostAnswerGrantedOnce("readmessage", "tap Button03#2", 50);  // the second gift holds 50 coins
+}
+
+TEST_F(Social, SentEnergyGiftsCountInTheComebacksGiftTask) {
+    openTab(1);
+    game.waitUntil([] { return ActivityStatics::_huiGuiActivity.has_value(); }, "the comeback's record");
+    const auto given = [] {
+        for (const HuiGuiMission& task : ActivityStatics::_huiGuiActivity.value().returnMissionsList)
+            if (task.type == 5) return task.jindu;
+        return -1;
+    };
+    ASSERT_EQ(given(), 0);
+    game.run("tap WantHeart/Btn02\nwait 2");
+    EXPECT_GT(given(), 0);
 }
 
 TEST_F(Social, LostSendsCountDownAndFreeTheirGuards) {

@@ -21,9 +21,8 @@ bool isFreeText(std::string_view type) {
 
 List<Question> parse(std::string_view text, std::string_view name) {
     List<Question> questions;
-    List<std::string> lines = split(text, '\n');
-    // A text's last line ends in a line feed, like a table's.
-    if (lines.size() > 1 && lines.last().empty()) lines.removeAt(lines.size() - 1);
+    // The empty line after a final line feed is a line like any other: it is left out with a warning.
+    const List<std::string> lines = split(text, '\n');
     for (int n = 0; n < lines.size(); ++n) {
         const List<std::string> fields = split(lines[n], '\t');
         const auto skip = [&](std::string_view why) {

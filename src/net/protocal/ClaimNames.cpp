@@ -25,6 +25,10 @@ std::string claimName(const std::string& what) {
     return name;
 }
 
+bool isClaimOpen(const std::string& what) {
+    return prefs::has(keyOf(what));
+}
+
 void closeClaim(const std::string& what) {
     prefs::remove(keyOf(what));
 }

@@ -9,6 +9,8 @@ namespace Protocal {
 
 /// The name of the claim of `what` that is still open, or a new one, kept from now on.
 std::string claimName(const std::string& what);
+/// A claim of `what` has been sent and its goods are not saved yet.
+bool isClaimOpen(const std::string& what);
 /// Ends the open claim of `what`: call it in the frame that saves its goods.
 void closeClaim(const std::string& what);
 

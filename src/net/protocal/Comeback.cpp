@@ -9,6 +9,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
@@ -27,11 +28,47 @@ void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback han
     postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler));
 }
 
+std::string dayClaim(int day) {
+    return fmt::format("comeback day {}", day);
+}
+
+std::string taskClaim(int id) {
+    return fmt::format("comeback task {}", id);
+}
+
 /// Grants what a claim's reply carries and saves it with the record, wherever the player is.
 void grant(const std::string& prop) {
     Rewards::GrantServerProps(prop);
     Rewards::save();
     if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
+}
+
+/// A claim that the server has taken, as the record says, while its goods were never saved, because its answer
+/// was lost: sent again under its name, it brings the same goods, once.
+void resendLostClaims(const HuiGuiActivity& record) {
+    const int day = record.SignIndex;
+    if (day >= 1 && day <= record.returnSignList.size() && isClaimOpen(dayClaim(day)) && !signInFlight) {
+        signInFlight = true;
+        const http::Form fields = {
+            {"rewardid", record.returnSignList[day - 1].id}, {"day", day}, {"claim", claimName(dayClaim(day))}};
+        post(ComebackStep::SignIn, fields, [day](const Json& kv) {
+            signInFlight = false;
+            if (!succeeded(kv) || !isClaimOpen(dayClaim(day))) return;
+            closeClaim(dayClaim(day));
+            grant(GetString("Prop", kv));
+        });
+    }
+    for (const HuiGuiMission& task : record.returnMissionsList) {
+        const int id = task.id;
+        if (task.isGet != 1 || !isClaimOpen(taskClaim(id)) || tasksInFlight.contains(id)) continue;
+        tasksInFlight.add(id);
+        post(ComebackStep::TaskReward, {{"missionid", id}, {"claim", claimName(taskClaim(id))}}, [id](const Json& kv) {
+            tasksInFlight.remove(id);
+            if (!succeeded(kv) || !isClaimOpen(taskClaim(id))) return;
+            closeClaim(taskClaim(id));
+            grant(GetString("Prop", kv));
+        });
+    }
 }
 
 }  // namespace
@@ -68,6 +105,7 @@ void GetActivityReturn() {
         bool offered = false;
         if (!readComeback(kv, record, offered)) return;
         ActivityStatics::_huiGuiActivity = std::move(record);
+        resendLostClaims(*ActivityStatics::_huiGuiActivity);
         ComebackPanel::offered = offered;
         ComebackPanel::tanchureturn = offered;
         if (offered && isAtHome()) home().comeback().showIcon();
@@ -76,10 +114,13 @@ void GetActivityReturn() {
 
 bool UploadReturnSign(int id, int SignDay, std::function<void()> claimed) {
     if (std::exchange(signInFlight, true)) return false;
-    post(ComebackStep::SignIn, {{"rewardid", id}, {"day", SignDay}}, [SignDay, claimed](const Json& kv) {
+    const http::Form fields = {{"rewardid", id}, {"day", SignDay}, {"claim", claimName(dayClaim(SignDay))}};
+    post(ComebackStep::SignIn, fields, [SignDay, claimed](const Json& kv) {
         signInFlight = false;
         auto& record = ActivityStatics::_huiGuiActivity;
-        if (!succeeded(kv) || !record) return;
+        if (!succeeded(kv)) return;
+        closeClaim(dayClaim(SignDay));
+        if (!record) return grant(GetString("Prop", kv));
         record->SignIndex = std::max(record->SignIndex, SignDay);
         record->SignTime = wallclock::now();
         grant(GetString("Prop", kv));
@@ -95,22 +136,24 @@ void UploadReturnMission(int id, int jindu) {
 bool GetActivityReturnReward(int id, std::function<void()> claimed) {
     if (tasksInFlight.contains(id)) return false;
     tasksInFlight.add(id);
-    post(ComebackStep::TaskReward, {{"missionid", id}}, [id, claimed](const Json& kv) {
-        tasksInFlight.remove(id);
-        auto& record = ActivityStatics::_huiGuiActivity;
-        if (!succeeded(kv)) return;
-        if (record) {
-            for (HuiGuiMission& task : record->returnMissionsList)
-                if (task.id == id) {
-                    task.isGet = 1;
-                    break;
-                }
-        }
-        const std::string prop = GetString("Prop", kv);
-        logs::info("comeback task {} gives {}", id, prop);
-        grant(prop);
-        if (isAtHome()) claimed();
-    });
+    post(ComebackStep::TaskReward, {{"missionid", id}, {"claim", claimName(taskClaim(id))}},
+         [id, claimed](const Json& kv) {
+             tasksInFlight.remove(id);
+             auto& record = ActivityStatics::_huiGuiActivity;
+             if (!succeeded(kv)) return;
+             closeClaim(taskClaim(id));
+             if (record) {
+                 for (HuiGuiMission& task : record->returnMissionsList)
+                     if (task.id == id) {
+                         task.isGet = 1;
+                         break;
+                     }
+             }
+             const std::string prop = GetString("Prop", kv);
+             logs::info("comeback task {} gives {}", id, prop);
+             grant(prop);
+             if (isAtHome()) claimed();
+         });
     return true;
 }
 

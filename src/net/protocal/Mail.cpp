@@ -4,8 +4,11 @@
 
 #include "daily/mail/MailPanel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
@@ -19,6 +22,72 @@ namespace {
 constexpr int mailboxDatatype = 1;
 
 List<int> claimsInFlight;
+
+/// The mails whose claim is out and whose goods are not saved yet, with what they hold, in the save: a claim whose
+/// answer was lost is sent again when the mailbox next loads without it.
+constexpr const char* openMailsKey = "OpenMailClaims";
+
+std::string mailClaim(int id) {
+    return fmt::format("mail {}", id);
+}
+
+std::string attachmentKey(int id) {
+    return fmt::format("OpenMailClaims.{}", id);
+}
+
+List<int> openMails() {
+    List<int> ids;
+    for (const std::string& id : split(prefs::getString(openMailsKey), ','))
+        if (const auto number = tryParseInt(id)) ids.add(*number);
+    return ids;
+}
+
+void saveOpenMails(const List<int>& ids) {
+    List<std::string> texts;
+    for (const int id : ids) texts.add(toText(id));
+    prefs::setString(openMailsKey, join(texts, ","));
+}
+
+void openMailClaim(const UserMail& mail) {
+    List<int> ids = openMails();
+    if (!ids.contains(mail.id)) ids.add(mail.id);
+    saveOpenMails(ids);
+    prefs::setString(attachmentKey(mail.id), mail.param);
+}
+
+void closeMailClaim(int id) {
+    List<int> ids = openMails();
+    ids.remove(id);
+    saveOpenMails(ids);
+    prefs::remove(attachmentKey(id));
+    closeClaim(mailClaim(id));
+}
+
+void grantMail(const std::string& param) {
+    Rewards::GrantServerProps(param);
+    Rewards::save();
+    if (isAtHome() && !param.empty()) RewardFlight::GetRewardAni(param);
+}
+
+/// Sends again each open claim of a mail that the mailbox no longer lists, which the server has taken.
+void resendLostClaims(const List<UserMail>& listed) {
+    for (const int id : openMails()) {
+        if (claimsInFlight.contains(id) || listed.indexIf([id](const UserMail& mail) { return mail.id == id; }) >= 0)
+            continue;
+        claimsInFlight.add(id);
+        const http::Form form = {{"Mailid", id}, {"Token", token()}, {"claim", claimName(mailClaim(id))}};
+        requestOrNull(URL_READMAIL, form, [id](const Json& kv) {
+            claimsInFlight.remove(id);
+            const eErrorCode code = GetErrorCode(kv);
+            if (!openMails().contains(id)) return;
+            if (code == eErrorCode::eSuccess) grantMail(prefs::getString(attachmentKey(id)));
+            // Taken under another name or gone: nothing more will come of it.
+            if (code == eErrorCode::eSuccess || code == eErrorCode::eUserAlreadyExist ||
+                code == eErrorCode::ERR_LOAD_DATA)
+                closeMailClaim(id);
+        });
+    }
+}
 
 MailPanel* panel() {
     return isAtHome() ? &home().mail() : nullptr;
@@ -65,6 +134,7 @@ void LoadUserMail() {
     request(URL_LOAD, {{"Token", token()}, {"datatype", mailboxDatatype}}, [](const Json& kv) {
         const eErrorCode code = GetErrorCode(kv);
         if (code == eErrorCode::ERR_LOAD_DATA) {
+            resendLostClaims({});
             hongdiannum02 = 0;
             SocialPanel::showHudDot();
             if (MailPanel* mail = panel()) mail->showEmpty(true);
@@ -74,6 +144,7 @@ void LoadUserMail() {
         if (code != eErrorCode::eSuccess) return;
         userMail = readMails(kv["Data"]);
         if (!kv["Data"].isArray()) return;
+        resendLostClaims(userMail);
         hongdiannum02 = unreadMails();
         // With nothing unread the HUD's badge stays as it was.
         if (hongdiannum01 + hongdiannum02 > 0) SocialPanel::showHudDot();
@@ -89,12 +160,13 @@ void UploadUserMail(const UserMail& mail, std::function<void()> done) {
     const std::string login = token();
     if (login.empty() || claimsInFlight.contains(mail.id)) return;
     claimsInFlight.add(mail.id);
-    requestOrNull(URL_READMAIL, {{"Mailid", mail.id}, {"Token", login}}, [mail, done](const Json& kv) {
+    openMailClaim(mail);
+    const http::Form form = {{"Mailid", mail.id}, {"Token", login}, {"claim", claimName(mailClaim(mail.id))}};
+    requestOrNull(URL_READMAIL, form, [mail, done](const Json& kv) {
         claimsInFlight.remove(mail.id);
         if (!succeeded(kv)) return;
-        Rewards::GrantServerProps(mail.param);
-        Rewards::save();
-        if (isAtHome() && !mail.param.empty()) RewardFlight::GetRewardAni(mail.param);
+        closeMailClaim(mail.id);
+        grantMail(mail.param);
         // Only a mail that was never opened still counts as unread.
         if (!ReadMail.contains(mail.id)) hongdiannum02 = std::max(0, hongdiannum02 - 1);
         refreshBadges();

@@ -72,6 +72,8 @@ Json fetch(const Request& request) {
 
 /// The next day's reward, once a day.
 Json signIn(const Request& request) {
+    const std::string what = "comeback day " + request.text("day");
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const auto offer = offerOf(request);
     if (!offer || offer->number("ends") < request.now) return reply(Code::NoData);
     const std::int64_t day = request.number("day");
@@ -83,7 +85,7 @@ Json signIn(const Request& request) {
     if (offer->text("signtime").substr(0, 10) >= request.today()) return reply(Code::AlreadyDone);
     request.db.change("UPDATE comebacks SET signdays = ?, signtime = ? WHERE account = ?", day,
                       dateTimeText(request.now), request.account());
-    return success({{"Prop", reward->at("prop_data")}});
+    return request.keepAnswer(what, success({{"Prop", reward->at("prop_data")}}));
 }
 
 /// Progress as the game counts it: up to the target, never down.
@@ -100,13 +102,15 @@ Json progress(const Request& request) {
 Json missionReward(const Request& request) {
     const auto account = request.account();
     const std::int64_t id = request.number("missionid");
+    const std::string what = "comeback task " + std::to_string(id);
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const Json* mission = missionOf(request, id);
     const auto row = request.db.first("SELECT * FROM comeback_missions WHERE account = ? AND mission = ?", account, id);
     if (!mission || !row) return reply(Code::Refused);
     if (row->number("is_get") != 0) return reply(Code::AlreadyDone);
     if (row->number("jindu") < mission->at("count").get<std::int64_t>()) return reply(Code::Refused);
     request.db.change("UPDATE comeback_missions SET is_get = 1 WHERE account = ? AND mission = ?", account, id);
-    return success({{"Prop", mission->at("prop_data")}});
+    return request.keepAnswer(what, success({{"Prop", mission->at("prop_data")}}));
 }
 
 const Route routes[] = {

@@ -40,12 +40,14 @@ Json mailbox(const Request& request) {
 }
 
 Json claim(const Request& request) {
+    const std::string what = "mail " + request.text("Mailid");
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const auto mail = request.db.first("SELECT claimed FROM mails WHERE id = ? AND account = ?",
                                        request.number("Mailid"), request.account());
     if (!mail) return reply(Code::NoData);
     if (mail->number("claimed") != 0) return reply(Code::AlreadyDone);
     request.db.change("UPDATE mails SET claimed = 1 WHERE id = ?", request.number("Mailid"));
-    return success();
+    return request.keepAnswer(what, success());
 }
 
 const Route routes[] = {{"load", 1, mailbox}, {"readmail", claim}};
