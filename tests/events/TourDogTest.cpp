@@ -78,6 +78,23 @@ TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {
     EXPECT_FALSE(Protocal::tourDogCollect().busy());
 }
 
+TEST_F(TourDogAtHome, TwoTapsOnTheReturnedDogCollectOnce) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    const int coins = player.soap;
+    {
+        const http::HeldReplies held("activitytravel");
+        // The first tap closes the centre: the second comes in the same frame.
+        Button& button = *game.find("huodonguiprefab07(Clone)/Button02")->require<Button>();
+        button.onClick.invoke();
+        button.onClick.invoke();
+        EXPECT_TRUE(Protocal::tourDogCollect().busy()) << "the collection waits on its reply";
+    }
+    game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
+    EXPECT_EQ(player.soap, coins + 77);
+    EXPECT_FALSE(Protocal::tourDogCollect().busy());
+}
+
 TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
     {
         const http::HeldReplies held("activitytravel");

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "../support/ExpectedErrors.h"
+#include "../support/OddServer.h"
 #include "core/DataLoader.h"
+#include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Pintu.h"
+#include "net/protocal/Protocal.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
@@ -74,6 +77,67 @@ TEST_F(ThemeRoomReplies, TheDaysPlaysGoToEveryOfferAndTheJigsaw) {
     ThemeRoomData::setChance(4);
     for (const auto& offer : ThemeRoomData::_wuinfo) EXPECT_EQ(offer->Chance, 4);
     EXPECT_EQ(ThemeRoomData::_Pintu.chance, 4);
+}
+
+/// Against a server that answers every request with `body`.
+class ThemeRoomRequests : public ThemeRoomReplies {
+protected:
+    ThemeRoomRequests() {
+        Protocal::URL = odd.url() + "/";
+        ThemeRoomData::_wuinfo.clear();
+        ThemeRoomData::ZhuTiWuing = nullptr;
+    }
+    void settle() {
+        for (int i = 0; i < 20; ++i) http::pump();
+    }
+    std::shared_ptr<ActivityZhuTiWuInfo> showKitchenOffer() {
+        auto offer = std::make_shared<ActivityZhuTiWuInfo>();
+        offer->ActivityID = 1501;
+        offer->SkinID = "16";
+        ThemeRoomData::_wuinfo = {offer};
+        ThemeRoomData::ZhuTiWuing = offer;
+        return offer;
+    }
+    static int jigsawRequests(const std::vector<std::string>& requests) {
+        return static_cast<int>(std::ranges::count_if(
+            requests, [](const std::string& request) { return request.find("/activitypintu") != std::string::npos; }));
+    }
+
+    std::string body = R"({"Error": 0, "Chance": 3})";
+    OddServer odd{[this](const std::string&) { return OddServer::ok(body); }};
+};
+
+TEST_F(ThemeRoomRequests, WithoutAShownOfferNothingIsSentAndEachSenderSaysSo) {
+    const ExpectedErrors expected;
+    int refused = 0;
+    Protocal::GoinActivityPintu(jigsawLevel(1), MapInfo{}, [&] { ++refused; });
+    Protocal::RecoverActivityPintu();
+    Protocal::UploadActivityPintu("1", false);
+    Protocal::PintuGetSkinID();
+    Protocal::JinbiActivityPintu();
+    settle();
+    EXPECT_EQ(jigsawRequests(odd.requests()), 0);
+    EXPECT_EQ(expected.warnings.size(), 5u);
+    EXPECT_EQ(refused, 1) << "the go-in's caller learns it is refused";
+    EXPECT_FALSE(Protocal::isEnteringPintu());
+    EXPECT_FALSE(Protocal::isClaimingSkin());
+}
+
+TEST_F(ThemeRoomRequests, AnExchangeWithoutAReadableSkinIdGrantsTheOffersOwnSkin) {
+    Player& player = DataLoader::player;
+    for (const char* skinId : {R"("SkinId": "x")", R"("SkinId": null)", R"("Other": 1)"}) {
+        SCOPED_TRACE(skinId);
+        player.RoomSkinGet.remove(16);
+        const auto offer = showKitchenOffer();
+        body = std::string(R"({"Error": 0, )") + skinId + "}";
+        const ExpectedErrors expected;
+        Protocal::PintuGetSkinID();
+        settle();
+        EXPECT_FALSE(Protocal::isClaimingSkin());
+        EXPECT_TRUE(player.RoomSkinGet.contains(16));
+        EXPECT_TRUE(offer->GetSkin);
+        EXPECT_EQ(expected.warnings.size(), 1u);
+    }
 }
 
 }  // namespace

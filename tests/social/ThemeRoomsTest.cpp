@@ -3,6 +3,7 @@
 #include "../support/ExpectedErrors.h"
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "core/player/SaveKeys.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
 #include "engine/http/Http.h"
@@ -10,11 +11,13 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/UnlockLevels.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
 #include "server/Server.h"
 #include "social/themerooms/SkinOffer.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "support/StandIn.h"
 
@@ -131,6 +134,49 @@ TEST_F(ThemeRoomsAtHome, AFailedExchangeKeepsItsLookAndLetsTheDayGoOn) {
     game.run("tap Bottom/DuiHuan\nwait 1\nexpect Bottom/DuiHuan\nexpect not JiajuGetEffect");
     EXPECT_FALSE(home().isLingQuSkin);
     EXPECT_FALSE(player.RoomSkinGet.contains(16));
+}
+
+TEST_F(ThemeRoomsAtHome, AnOfferPlaceBeyondAShorterListOpensTheFirstOffer) {
+    ThemeRoomCarousel::zhuTiWuIndex = 7;
+    openCarousel();
+    EXPECT_EQ(ThemeRoomCarousel::zhuTiWuIndex, 0);
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->ActivityID, 1501);
+}
+
+TEST_F(ThemeRoomsAtHome, WithNoPlayLeftThePanelHoldsTheSlotAndBuysAPlayForEnergy) {
+    openCarousel();
+    ThemeRoomData::setChance(0);
+    // Past the carousel's late close steps, which must leave the panel its backdrop and the slot.
+    game.run("tap Bottom/Play\nwait 1.2\nexpect PintuIncChance/group");
+    EXPECT_TRUE(home().TanChuangCunZai);
+    EXPECT_TRUE(home().Pause_UI->active());
+
+    home().UIClickTime = CameraMovement::clickLockSeconds;
+    game.run("tap PintuIncChance/Close\nwait 0.1\nexpect PintuIncChance/group");
+    EXPECT_TRUE(home().Pause_UI->active()) << "a close under the click lock leaves all as it was";
+
+    game.run("wait 1");
+    // From a full bar the purchase starts the clock: no heart comes straight back.
+    player.energy = player.energy_limit;
+    const int coins = player.soap, energy = player.energy;
+    game.run("tap PintuIncChance//EnergyBuy\nwait 1");
+    EXPECT_EQ(player.energy, energy - Protocal::chanceEnergy);
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4);
+}
+
+TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTaps) {
+    openCarousel();
+    game.run("tap zhuTiWuObj/Close\nwait 1.5");
+    for (const int level : {UnlockLevels::pintulevel + 2, UnlockLevels::pintulevel + 1}) {
+        SCOPED_TRACE(level);
+        player.Unlocklevel = level;
+        prefs::setInt(SaveKeys::PINTUTANCHU, 1);
+        game.run("wait 0.1");
+        const bool prompted = level == UnlockLevels::pintulevel + 1;
+        EXPECT_EQ(prefs::getInt(SaveKeys::PINTUTANCHU), prompted ? 2 : 1);
+        EXPECT_EQ(home().isClickLocked(), prompted);
+    }
 }
 
 }  // namespace

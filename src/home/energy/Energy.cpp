@@ -39,9 +39,13 @@ bool canStartLevel() {
 }
 
 void spendOnLevel() {
-    if (isUnlimited()) return;
+    if (!isUnlimited()) spend(levelCost);
+}
+
+void spend(int points) {
+    if (points <= 0) return;
     if (isFull()) player().energy_recovery = wallclock::now().addMinutes(minutesPerPoint).toText();
-    player().energy -= levelCost;
+    player().energy = std::max(0, player().energy - points);
 }
 
 bool recover() {

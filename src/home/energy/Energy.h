@@ -17,6 +17,8 @@ bool canStartLevel();
 /// Takes a level's cost, unless energy is unlimited, and starts the clock if that leaves the full state. The caller
 /// saves.
 void spendOnLevel();
+/// Takes `points`, never below 0, and starts the clock if that leaves the full state. The caller saves.
+void spend(int points);
 
 /// Adds one point if one is due, saves, and says whether it did. Called once a frame.
 bool recover();

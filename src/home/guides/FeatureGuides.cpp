@@ -2,7 +2,9 @@
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
+#include "core/player/SaveKeys.h"
 #include "core/timers/TimeMgr.h"
+#include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
@@ -13,6 +15,7 @@
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ActivityIcons.h"
+#include "net/profile/ProfileChoice.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "social/themerooms/ThemeRoomRecords.h"
@@ -32,6 +35,9 @@ constexpr Vec2 onFurniture{-220, -130};
 constexpr int skinGuideSeen = -1;
 
 constexpr int petName = 1;
+
+/// "pintutanchu00" once the jigsaw prompt was handled: the carousel is not due again today.
+constexpr int themeRoomsPrompted = 2;
 
 struct BoosterGuide {
     /// The slot's `PreLevelBooster::type`.
@@ -55,7 +61,17 @@ void MapGuideCtrl::checkActivities() {
         home().activityIcons().ShowHuoDongIcon();
     }
     if (DataLoader::player.Unlocklevel == UnlockLevels::dovviklevel + 1) TourDogPage::guideOnce();
-    PENDING("DataBaseLoad._Pintu");  // at the level after pintulevel: PINTUTANCHU = 2, and the click lock
+    if (DataLoader::player.Unlocklevel == UnlockLevels::pintulevel + 1) promptThemeRoomsOnce();
+}
+
+void MapGuideCtrl::promptThemeRoomsOnce() {
+    // The jigsaw is known once a page has mirrored an offer into it.
+    if (!DataBaseLoad::IsNet || !ThemeRoomData::_Pintureward || is_start) return;
+    if (prefs::getInt(SaveKeys::PINTUTANCHU, 0) == themeRoomsPrompted) return;
+    CameraMovement& scene = home();
+    if (scene.is_Finishmission || ProfileChoice::isOpen() || scene.signIn().SignInObj->active()) return;
+    prefs::setInt(SaveKeys::PINTUTANCHU, themeRoomsPrompted);
+    scene.UIClickTime = CameraMovement::clickLockSeconds;
 }
 
 void MapGuideCtrl::stepThemeRoomGuide() {

@@ -104,6 +104,9 @@ private:
     void startFirstMissionGuide();
     void checkZoomGuide();
     void checkActivities();
+    /// Once, at the level after the theme rooms open to the player: marks the carousel shown today and holds taps a
+    /// moment.
+    void promptThemeRoomsOnce();
     void stepThemeRoomGuide();
     void stepNewcomerSkinGuide();
     void askForLongPress(int room, std::function<void()> explain);

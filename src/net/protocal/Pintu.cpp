@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "home/CameraMovement.h"
+#include "home/energy/Energy.h"
 #include "levelmap/ButtonActionController.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -313,7 +314,7 @@ void JinbiActivityPintu(ChancePrice price) {
                       ThemeRoomData::setChance(*chance);
                       Player& player = DataLoader::player;
                       if (price == ChancePrice::Energy) {
-                          player.energy = std::max(0, player.energy - chanceEnergy);
+                          Energy::spend(chanceEnergy);
                       } else {
                           player.soap = std::max(0, player.soap - chanceCoins);
                           TaikingDataCtrl::GoldCost(chanceCategory, chanceCoins);
