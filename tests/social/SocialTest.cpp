@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
@@ -172,6 +174,33 @@ TEST_F(Social, AnotherPlayersRequestAndGiftReachThisPlayerAndTheGiftIsCollectedO
     EXPECT_THAT(rowTexts("FriendMessageContent", "FirendName"),
                 testing::Not(testing::Contains(testing::HasSubstr(">" + otherId + "<"))));
     EXPECT_EQ(player.energy, energy + 3);
+}
+
+TEST_F(Social, OfflineTheBackKeyLeavesARequestsDetailAsQuitDoes) {
+    openTab(2);
+    const std::vector<std::string> names = rowTexts("FriendMessageContent", "FirendName");
+    const auto request =
+        std::ranges::find_if(names, [](const std::string& name) { return name.ends_with("的好友申请"); });
+    ASSERT_NE(request, names.end());
+    server.reset();
+    game.run("tap Button02#" + std::to_string(request - names.begin() + 1) + "\nwait 1");
+    ASSERT_TRUE(game.isShown("MessagContent"));
+    EXPECT_TRUE(game.isShown("MessagContent/MassageBack/btngroup02/Agree"));
+    game.run("back\nwait 1");
+    EXPECT_FALSE(game.isShown("MessagContent"));
+    EXPECT_TRUE(game.isShown("Friend/FriendMessageContent"));
+    game.run("back\nwait 1");
+    EXPECT_FALSE(game.isShown("Friend/FriendMessageContent"));
+}
+
+TEST_F(Social, TheRefillsAskFriendsOpensTheFriendList) {
+    player.energy = 1;
+    game.run("tap title/Energy\nwait 1");
+    ASSERT_TRUE(game.isShown("Refill/Panel/type02/AskFriends"));
+    game.run("tap Refill/Panel/type02/AskFriends\nwait 2");
+    EXPECT_FALSE(game.isShown("Refill"));
+    EXPECT_TRUE(game.isShown("Friend/FriendListContent"));
+    EXPECT_EQ(game.text("Friend/FirendNum"), "3/50");
 }
 
 TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/UnlockLevels.h"
 #include "home/energy/Energy.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
@@ -29,6 +30,7 @@ COMPONENT(EnergyRefill) {
     FIELD(purse);
     FIELD(Item_full);
     FIELD(Item_Ad);
+    FIELD(AskFriends);
     HANDLER(RefillHide);
     HANDLER(BuyFullHeart);
     HANDLER(ShowTiliAd);
@@ -57,6 +59,7 @@ void EnergyRefill::RefillShow(Closed onClosed) {
     onClosed_ = std::move(onClosed);
     if (atHome()) mapTookTaps_ = std::exchange(DataLoader::enableclick, false);
     Item_Ad->setActive(DataBaseLoad::IsGGtili && (!atHome() || DataLoader::player.energy <= mostEnergyForAdvert));
+    AskFriends->setActive(atHome() && UnlockLevels::hasPassed(UnlockLevels::sociallevel));
     isRefillShow = true;
     Refill->setActive(true);
     Func::PlayAnim(Refill, "UIOpen");

@@ -18,6 +18,8 @@ public:
     Ref<Object> type01, type02;
     Ref<Text> headline, count, countdown, price, purse;
     Ref<Object> Item_full, Item_Ad;
+    /// Opens the friend list, where the player can ask friends for energy; only at home, once friends are unlocked.
+    Ref<Object> AskFriends;
 
     bool isRefillShow = false;
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/Settings.h"
@@ -148,6 +149,7 @@ void SocialPanel::WantEneryFromFirends() {
     CameraMovement& camera = home();
     if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) return camera.notices().Nolianwang();
     camera.popUp().PopUpUIClose(1);
+    camera.refill().RefillHide();
     TimeMgr::Wait(otherPanelCloseSeconds, [self = Ref(this)] {
         if (!self) return;
         self->SocialBtnOpen();
