@@ -98,10 +98,13 @@ TEST_F(HomeSceneTest, TheFoldedBarIsRememberedAndUnfoldsOnlyWhatItHid) {
 TEST_F(HomeSceneTest, TheActivityColumnFoldsToTwoIcons) {
     enter();
     ActivityIcons& column = home().activityIcons();
-    // The lottery's, which the stand-in's activities show, and the newcomer's welfare.
-    for (const char* shown : {"choujiang", "mengxin"}) {
-        game.find(shown)->setActive(false);
-        column.CheckHuoDongIconHide(shown);
+    // The newcomer's welfare, and the icons of the activities that the stand-in lists.
+    game.find("mengxin")->setActive(false);
+    column.CheckHuoDongIconHide("mengxin");
+    for (const Ref<Object>& icon : List(game.find("HuoDongIcon")->children())) {
+        if (!icon->active() || icon->name == "jiantou") continue;
+        icon->setActive(false);
+        column.CheckHuoDongIconHide(icon->name);
     }
     for (const char* name : {"pintu", "jiuba", "unknown", "paopao"}) column.HuoDongIconOpen(name);
     column.CheckHuoDongIconHide();

@@ -57,7 +57,7 @@ void MapGuideCtrl::CheckGuide() {
 
 void MapGuideCtrl::checkActivities() {
     if (!std::exchange(huodongicon, true)) {
-        PENDING("DataBaseLoad.ActivityList");  // note, by ActivityType, which activities have begun
+        ActivityIcons::noteBegunActivities();
         home().activityIcons().ShowHuoDongIcon();
     }
     if (DataLoader::player.Unlocklevel == UnlockLevels::dovviklevel + 1) TourDogPage::guideOnce();

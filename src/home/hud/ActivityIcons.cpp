@@ -1,5 +1,7 @@
 #include "home/hud/ActivityIcons.h"
 
+#include <map>
+
 #include "core/DataLoader.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
@@ -53,9 +55,17 @@ const ActivityIcon icons[] = {
     {"choujiang", UnlockLevels::choujianglevel, true, [] { inScene<LotteryPanel>().OpenChouJiangPanel(-1); }},
 };
 
-bool isListed(const ActivityIcon&) {
-    PENDING("DataBaseLoad.ActivityList");  // by the tutorial's flags; invitations also need WeChat
-    return false;
+/// By icon: whether its activity has begun, as the last listed entry of its type says.
+std::map<std::string_view, bool>& begun() {
+    static std::map<std::string_view, bool> flags;
+    return flags;
+}
+
+bool isListed(const ActivityIcon& icon) {
+    const auto found = begun().find(icon.name);
+    if (found == begun().end() || !found->second) return false;
+    // Invitations go through WeChat.
+    return icon.name != "laxin" || (!DataBaseLoad::WeiXinCode.empty() && DataBaseLoad::is_IosWeixinInstall);
 }
 
 /// Listed entries with a dot of their own not seen today, an open questionnaire, and an unsigned fortnight.
@@ -88,6 +98,21 @@ void ActivityIcons::HuoDongHongDianJianCe() {
     activityhongdiantishi->setActive(activityCentreHasNews());
     TourDogPage::askAll();
     BubblePopUp::PaoPaoDataGet();
+}
+
+void ActivityIcons::noteBegunActivities() {
+    struct Kind {
+        int type;
+        std::string_view icon;
+        /// The tour dog's icon shows once it is listed at all.
+        bool evenUnbegun = false;
+    };
+    static constexpr Kind kinds[] = {{1, "jiuba"},  {2, "paopao"}, {6, "dovvik", true},
+                                     {15, "pintu"}, {18, "laxin"}, {19, "choujiang"}};
+    begun().clear();
+    for (const ActivityObj& act : DataBaseLoad::ActivityList)
+        for (const Kind& kind : kinds)
+            if (act.ActivityType == kind.type) begun()[kind.icon] = kind.evenUnbegun || act.is_begin;
 }
 
 void ActivityIcons::ShowHuoDongIcon() {

@@ -18,6 +18,9 @@ public:
 
     /// Shows the icon of every listed activity that the player has reached.
     void ShowHuoDongIcon();
+    /// Notes, by type, which listed activities have begun, whose icons `ShowHuoDongIcon` may then show. The home guide
+    /// runs it once a scene.
+    static void noteBegunActivities();
     /// Shows one icon and binds its tap. An unknown name does nothing.
     void HuoDongIconOpen(std::string_view activityname);
     /// Lays the column out again; a name first leaves it for good.
