@@ -39,6 +39,19 @@ TEST_F(LossOffersTest, TheReplayAdvertCostsEnergyAndBringsTwoBonuses) {
     EXPECT_EQ(specials + (controller().GameStep - 20) / 3, 2);
 }
 
+TEST_F(LossOffersTest, TheReplayAdvertsBonusesComeBesideABoosterChosenOnTheSamePage) {
+    player.Magic = 2;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nwait 0.5\ntap TanChuangADS/Close\nwait 0.6\ntap Pop/Magic\nwait 0.5");
+    game.run("host choose showVideoAd Finish");
+    player.energy = player.energy_limit;
+    tapToReplay("adstart");
+    game.wait(2);
+    EXPECT_EQ(countPower(Power::MAGIC), 1) << "the booster chosen on the page";
+    const int specials = countPieces([](const Jewel& jewel) { return jewel.JewelPower != Power::None; });
+    EXPECT_EQ(specials - 1 + (controller().GameStep - 20) / 3, 2) << "and the two bonuses of the advert";
+}
+
 TEST_F(LossOffersTest, ThePaidPackIsSoldTwiceADayAndACancelledPaymentGivesNothing) {
     runOutOfSteps();
     game.run("tap AdsOn\nuntil Host//Cancel\nwait 1\ntap Host//Cancel\nwait 1");
