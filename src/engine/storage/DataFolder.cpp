@@ -59,13 +59,13 @@ bool leadsOut(const fs::path& link, const fs::path& folder) {
 /// Other users of the machine read nothing of it, and the game writes nowhere else through it.
 void secure(const fs::path& folder) {
     std::error_code problem;
-    // A folder that all may write in, such as /tmp, is not ours to close.
+    // A folder that all may write in, such as /tmp, is not ours to close; its files and links still are.
     if ((fs::status(folder, problem).permissions() & fs::perms::sticky_bit) != fs::perms::none) {
         logs::warn("the data folder {} is shared with other users", folder.string());
-        return;
+    } else {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, problem);
+        if (problem) logs::warn("cannot keep the data folder {} to its owner: {}", folder.string(), problem.message());
     }
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, problem);
-    if (problem) logs::warn("cannot keep the data folder {} to its owner: {}", folder.string(), problem.message());
     // And whatever the game writes from now on, there or elsewhere, is the user's alone.
     umask(umask(0) | 077);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, problem)) {
