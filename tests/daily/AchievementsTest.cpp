@@ -36,6 +36,21 @@ TEST(Achievements, AClaimPaysOnceOpensTheNextRegionAndStartsItsRoomsHarvest) {
     run.game.run("tap ChengJiu\nwait 1\nexpect not chengJiuObj\nexpect not Stars/UI_idle");
 }
 
+TEST(Achievements, OpenAndRebuildAtTheFirstCardWithoutSliding) {
+    DailyRun run;
+    const Ref<Object> content = home().achievements().chengJiuObj->at("top/content");
+    run.game.run("tap ChengJiu\nwait 0.05");
+    const Vec3 opened = content->localPosition();
+    run.game.run("wait 1");
+    EXPECT_EQ(content->localPosition(), opened);
+    // Scrolled down the list, as a reply rebuilds it.
+    run.game.run("drag 540 700 540 1300 0.3\nwait 0.05");
+    ASSERT_NE(content->localPosition(), opened);
+    home().achievements().ShowChengJiuOpen();
+    run.game.run("wait 0.05");
+    EXPECT_EQ(content->localPosition(), opened);
+}
+
 TEST(Achievements, AClaimWithoutAServerChangesNothing) {
     DailyRun run;
     const int coins = run.player.soap;
