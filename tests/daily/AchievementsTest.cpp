@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Harvests.h"
 #include "platform/DataBaseLoad.h"
@@ -49,6 +50,13 @@ TEST(Achievements, OpenAndRebuildAtTheFirstCardWithoutSliding) {
     home().achievements().ShowChengJiuOpen();
     run.game.run("wait 0.05");
     EXPECT_EQ(content->localPosition(), opened);
+}
+
+TEST(Achievements, TheBackKeyTakesTheHelpBackToThePanelAndThenClosesIt) {
+    DailyRun run;
+    run.game.run("tap ChengJiu\nwait 1\ntap Achievements//Help\nwait 1\nback\nwait 1");
+    run.game.run("expect not ChengJiuHelp\nexpect chengJiuObj\nback\nwait 1\nexpect not chengJiuObj");
+    EXPECT_FALSE(home().notices().needsAnswer()) << "no pop-up, such as the one to leave the game, opened";
 }
 
 TEST(Achievements, AClaimWithoutAServerChangesNothing) {

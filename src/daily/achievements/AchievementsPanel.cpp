@@ -112,6 +112,15 @@ bool AchievementsPanel::isOpen() const {
     return chengJiuObj->active();
 }
 
+bool AchievementsPanel::showsAnything() const {
+    return isOpen() || ChengJiuHelp->active();
+}
+
+void AchievementsPanel::closeTopmost() {
+    if (ChengJiuHelp->active()) return ChengJiuHelpClose();
+    ShowChengJiuClose();
+}
+
 void AchievementsPanel::rebindButton(bool opens) {
     bindClick(chengJiuBtn, [this, opens] { opens ? ShowChengJiuOpen() : ShowChengJiuClose(); });
 }
