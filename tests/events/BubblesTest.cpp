@@ -81,6 +81,16 @@ TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     EXPECT_FALSE(home().popUp().isPopup);
 }
 
+TEST_F(BubblesAtHome, AStageRewardClosedAfterTheLevelPopUpLeavesItClosed) {
+    enterWith(2);
+    openLevel();
+    game.run("wait 3\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\nback\nwait 1.5");
+    ASSERT_FALSE(home().popUp().isPopup);
+    game.run("tap getProp//Take\nwait 0.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "no level pop-up without its backdrop and its start";
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
 TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     enterWith(0);
     openLevel();
