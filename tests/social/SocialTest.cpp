@@ -145,6 +145,7 @@ TEST_F(Social, ALostRepeatOfACodeRedeemedHereGrantsNothingMore) {
 
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
+    EXPECT_TRUE(game.isShown("Canvas_UI/Pause_UI"));  // the settings have closed under it
     game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
     EXPECT_EQ(game.text("levelTishi/Text"), "请输入正确的手机号");
     game.run("tap PhoneRow/phone\ntype 13800138000\ntap bindingphone/Back/Button\nwait 0.5");
