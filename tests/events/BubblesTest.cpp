@@ -81,6 +81,16 @@ TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     EXPECT_FALSE(home().popUp().isPopup);
 }
 
+TEST_F(BubblesAtHome, AStageRewardClosedAfterTheLevelPopUpLeavesItClosed) {
+    enterWith(2);
+    openLevel();
+    game.run("wait 3\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\nback\nwait 1.5");
+    ASSERT_FALSE(home().popUp().isPopup);
+    game.run("tap getProp//Take\nwait 0.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "no level pop-up without its backdrop and its start";
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
 TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     enterWith(0);
     openLevel();
@@ -142,4 +152,15 @@ TEST_F(BubblesAtHome, AStateThatFindsTheBubblesUnseenTodayLightsTheirTab) {
         Protocal::OnActivitypaopao(state);
         EXPECT_EQ(TabStrip::dot(tab)->active(), !seenToday);
     }
+}
+
+TEST_F(BubblesAtHome, OnceAllTenBubblesArePaidTheIconStillShowsThePopUpWithItsWayToTheLevels) {
+    enterWith(10);
+    ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+    bubbles.Rewardone = bubbles.Rewardtwo = bubbles.Rewardthree = 1;
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5");
+    if (!game.isShown("HuoDongIcon/paopao")) game.tap("HuoDongIcon/jiantou");
+    game.run("wait 0.5\ntap HuoDongIcon/paopao\nwait 1");
+    EXPECT_TRUE(game.isShown("PaoPaoTanChuKuang"));
+    EXPECT_TRUE(game.isShown("PaoPaoBtn"));
 }
