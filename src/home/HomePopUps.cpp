@@ -95,6 +95,7 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (ThemeRoomScreens::previewTakesBackKey()) return;
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();

@@ -54,7 +54,17 @@ TEST(Comeback, ADayPaysOnceAndTheNextOnTheNextDay) {
     EXPECT_EQ(run.player.soap, coins + 300);
     EXPECT_EQ(comeback()->SignIndex, 1);
 
-    run.game.run("clock +86400\nhouse\nwait 2");
+    // The server's date decides, once the day's sign-in has taken it, and whatever the device's clock says.
+    ASSERT_FALSE(home().gettime);
+    const DateTime today = wallclock::now().date();
+    for (const auto& [serverDate, deviceAhead, claimable] :
+         {std::tuple{today.addDays(1), 0, true}, {today, 86400, false}}) {
+        home().dt = serverDate;
+        run.game.run(fmt::format("clock +{}\ntap renwu/Blue\nwait 0.3\ntap denglu/Blue\nwait 0.3", deviceAhead));
+        EXPECT_EQ(run.game.isShown("2//doing"), claimable) << serverDate.toText();
+    }
+
+    run.game.run("house\nwait 2");
     run.dismissPopUps();
     openPanel(run.game);
     run.game.run("expect 2//doing");

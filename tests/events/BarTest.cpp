@@ -2,6 +2,7 @@
 
 #include "core/player/PLayerInfo.h"
 #include "engine/http/Http.h"
+#include "engine/http/Json.h"
 #include "engine/scene/Scenes.h"
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
@@ -10,6 +11,7 @@
 #include "home/HomeFixture.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 
 namespace {
@@ -167,4 +169,25 @@ TEST_F(BarAtHome, AChanceAnswerForAClosedPanelOpensNothing) {
     game.wait(1.5);
     EXPECT_FALSE(home().popUp().isPopup);
     EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+}
+
+TEST(BarReplies, AShareCountsOnlyWithItsTimeAndTakesTheServersChances) {
+    struct Case {
+        const char* reply;
+        int shares, chances;
+        bool sharedToday;
+    };
+    Protocal::dt = DateTime(2027, 1, 4, 9, 0, 0);
+    for (const Case each : {Case{R"({"Error": 0, "Time": "2027-01-04 08:00:00", "Data": "3"})", 3, 3, true},
+                            Case{R"({"Error": 0, "Time": "2027-01-03 23:00:00", "Data": "1"})", 3, 1, false},
+                            Case{R"({"Error": 0, "Time": "2027-01-04 08:00:00"})", 3, 0, true},
+                            Case{R"({"Error": 0, "Data": "2"})", 2, 0, false},
+                            Case{R"({"Error": 5, "Time": "2027-01-04 08:00:00", "Data": "2"})", 2, 0, false}}) {
+        DataBaseLoad::_barinfo = {.Chance = 0, .is_weixin = 2};
+        Protocal::Isweixinfenxiangjiuba = false;
+        Protocal::OnWeiXinActivityBar(Json::parse(each.reply));
+        EXPECT_EQ(DataBaseLoad::_barinfo.is_weixin, each.shares) << each.reply;
+        EXPECT_EQ(DataBaseLoad::_barinfo.Chance, each.chances) << each.reply;
+        EXPECT_EQ(Protocal::Isweixinfenxiangjiuba, each.sharedToday) << each.reply;
+    }
 }

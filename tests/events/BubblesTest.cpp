@@ -3,9 +3,12 @@
 #include "core/player/PLayerInfo.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "home/HomeFixture.h"
 #include "levelmap/LevelPopUp.h"
@@ -78,6 +81,16 @@ TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     EXPECT_FALSE(home().popUp().isPopup);
 }
 
+TEST_F(BubblesAtHome, AStageRewardClosedAfterTheLevelPopUpLeavesItClosed) {
+    enterWith(2);
+    openLevel();
+    game.run("wait 3\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\nback\nwait 1.5");
+    ASSERT_FALSE(home().popUp().isPopup);
+    game.run("tap getProp//Take\nwait 0.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "no level pop-up without its backdrop and its start";
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
 TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     enterWith(0);
     openLevel();
@@ -124,4 +137,19 @@ TEST_F(BubblesInPlay, AWonLevelAddsABubbleAndTheNextPageClaimsTheStageReachedOnc
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
     EXPECT_TRUE(Timer::timer->popUps().PopUpUIObj->activeInTree());
     EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
+TEST_F(BubblesAtHome, AStateThatFindsTheBubblesUnseenTodayLightsTheirTab) {
+    enterWith(0);
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5\ntap bottomIcon/Activity\nwait 2");
+    const Ref<Object> tab = home().centre().TitleContent->find("2");
+    ASSERT_TRUE(tab);
+    const Json state = Json::parse(
+        R"({"Error": 0, "Data": [{"level": 0, "endtime": "2027-01-10 00:00:00", "starttime": "2027-01-01 00:00:00"}]})");
+    for (const bool seenToday : {true, false}) {
+        prefs::setString(DataBaseLoad::PAOPAOHONGDIANTIME, seenToday ? wallclock::now().date().toText() : "2018-1-1");
+        TabStrip::dot(tab)->setActive(false);
+        Protocal::OnActivitypaopao(state);
+        EXPECT_EQ(TabStrip::dot(tab)->active(), !seenToday);
+    }
 }

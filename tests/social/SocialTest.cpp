@@ -117,6 +117,16 @@ TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 500);
 }
 
+TEST_F(Social, ALostRepeatOfACodeRedeemedHereGrantsNothingMore) {
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const std::string openDialog = "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5";
+    game.run(openDialog +
+             "\ntap inputcdk/input\ntype guoxiang\ntap inputcdk/Confirm\nwait 1\ntap getProp//Take\nwait 2");
+    game.run(openDialog + "\ntap inputcdk/input\ntype Guoxiang");
+    // The server refuses the repeat as redeemed, and says what the code gave, but that answer never comes.
+    expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 0);
+}
+
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
     game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
@@ -185,8 +195,10 @@ TEST_F(Social, OfflineTheBackKeyLeavesARequestsDetailAsQuitDoes) {
     server.reset();
     game.run("tap Button02#" + std::to_string(request - names.begin() + 1) + "\nwait 1");
     ASSERT_TRUE(game.isShown("MessagContent"));
+    game.run("tap MessagContent/MassageBack/btngroup02/Agree\nwait 1");
+    EXPECT_TRUE(game.isShown("lianwangtishi"));
     EXPECT_TRUE(game.isShown("MessagContent/MassageBack/btngroup02/Agree"));
-    game.run("back\nwait 1");
+    game.run("wait 3\nback\nwait 1");
     EXPECT_FALSE(game.isShown("MessagContent"));
     EXPECT_TRUE(game.isShown("Friend/FriendMessageContent"));
     game.run("back\nwait 1");

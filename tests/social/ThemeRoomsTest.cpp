@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
 #include "home/UnlockLevels.h"
+#include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
@@ -177,6 +178,37 @@ TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTa
         EXPECT_EQ(prefs::getInt(SaveKeys::PINTUTANCHU), prompted ? 2 : 1);
         EXPECT_EQ(home().isClickLocked(), prompted);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, TheBackKeyDuringAPreviewFromTheLevelPopUpEndsThePreviewAndKeepsThePopUpLive) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//See\nwait 0.5");
+    game.run("back\nwait 1");
+    EXPECT_TRUE(home().popUp().isPopup) << "no back button shows yet: the key waits for it";
+    EXPECT_TRUE(SkinOffer::inSeeZhuTiWuSkin);
+    game.run("wait 1.5\nexpect ZTWPause_UI/2\nback\nwait 1.5");
+    EXPECT_FALSE(SkinOffer::inSeeZhuTiWuSkin);
+    EXPECT_EQ(kitchenSkin(), 1);
+    ASSERT_TRUE(home().popUp().isPopup);
+    game.run("expect PopUpUI//Play/Play\nexpect Pause_UI\ntap PopUpUI/Back/Close\nwait 2");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "the pop-up closes as ever";
+}
+
+TEST_F(ThemeRoomsAtHome, APreviewEndedAfterItsLevelPopUpHasGoneBringsBackNoDeadPopUp) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//See\nwait 2.5\nexpect ZTWPause_UI/2");
+    // Closed by a reply, say, on a way that does not lead back to the carousel.
+    CameraMovement::PintuToMap = false;
+    home().popUp().PopUpUIClose(LevelPopUp::atOnce);
+    game.run("wait 1\ntap ZTWPause_UI/2\nwait 1.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "a pop-up whose start and close do nothing";
+    EXPECT_TRUE(home().Top->active());
+    game.run("tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1");
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//Play/Play\nuntil scene PlayScene");
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ void ComebackPanel::ClickDengLuBtn() {
     DengLuObjList.clear();
     if (!record()) return;
     const HuiGuiActivity& activity = *record();
-    // A new server day after the last claim: the claim's moment is no midnight.
-    const DateTime today = home().gettime ? home().dt : wallclock::now();
+    // A new server day after the last claim: the claim's moment is no midnight. The server's date stays with the
+    // home scene once it has come, whoever took it first; until then the device's clock stands in.
+    const DateTime today = home().dt != DateTime() ? home().dt : wallclock::now();
     const bool dayHasPassed = today.date() > activity.SignTime.date();
     for (int i = 0; i < activity.returnSignList.size(); ++i) {
         const Ref<Object> row = makeRow(fmt::format("累计登录{}天", i + 1), activity.returnSignList[i].reWard);

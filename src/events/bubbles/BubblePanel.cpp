@@ -169,8 +169,13 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
 void BubblePanel::rewardClosed() {
     if (!std::exchange(isGetPPReward, false)) return;
     paopaoMask->setActive(false);
+    if (atHome()) {
+        // The level pop-up may have been closed under the reward; its frame then stays hidden.
+        if (!home().popUp().isPopup) return;
+        PopUpUIObj->setActive(true);
+        return refreshPopCount();
+    }
     PopUpUIObj->setActive(true);
-    if (atHome()) return refreshPopCount();
     Timer::timer->replay().CheckPropMapCount(true);
     Timer::timer->replay().MustUseTimeLimitMapProp();
 }

@@ -9,6 +9,8 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
@@ -180,6 +182,8 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
             succeeded(kv);
         }
         if (!social) return;
+        // Without an answer the detail stays, to be answered again or left by its back key.
+        if (!kv.isObject()) return home().notices().Nolianwang();
         if (code == eErrorCode::eNotEnoughChance) return social->showTip("好友数量已达上限");
         if (code == eErrorCode::eNotEnoughMoney) return social->showTip("对方好友数量已达上限");
         social->messages().closeDetail();

@@ -84,6 +84,11 @@ void PhoneBinding::PhoneHasUse() {
     home().notices().showTip("该手机号已经绑定别的账号", noticeSeconds);
 }
 
+void PhoneBinding::lost() {
+    settled();
+    home().notices().Nolianwang();
+}
+
 void PhoneBinding::codeSent() {
     issend = true;
     authcodetime = resendSeconds;

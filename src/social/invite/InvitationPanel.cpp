@@ -39,7 +39,6 @@ namespace {
 constexpr int invitationType = 18;
 constexpr float previewSeconds = 1.2f;
 constexpr float listY = 38;
-/// A help text shorter than this is given this height and does not scroll.
 /// Each good of a chest's preview widens its bubble by this much; the bubble's group is wider by its margins.
 constexpr float previewSlotWidth = 80, previewHeight = 162, previewMargins = 100;
 constexpr const char* shareTexts = "JiubaShare";
