@@ -64,7 +64,7 @@ bool hasPanelOverTheView() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
-    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
+    return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
            scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
@@ -101,7 +101,7 @@ void CameraMovement::CloseUI() {
     if (cash().isOpen()) return cash().closeFront();
     // The museum's back comes last: it goes when nothing stands in front of it.
     if (museumIsOpen() && !hasPanelOverTheView()) return MuseumView::live()->BackToStory();
-    if (achievements().isOpen()) return achievements().ShowChengJiuClose();
+    if (achievements().showsAnything()) return achievements().closeTopmost();
     if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;

@@ -70,6 +70,19 @@ TEST(Comeback, ADayPaysOnceAndTheNextOnTheNextDay) {
     run.game.run("expect 2//doing");
 }
 
+TEST(Comeback, EachTabIsDrawnAtTheTopOfItsListWithoutSliding) {
+    DailyRun run;
+    openPanel(run.game);
+    const Ref<Object> content = home().comeback().backObj->at("Mask/content");
+    run.game.run("wait 1\ndrag 540 600 540 1100 0.3\nwait 0.05");
+    for (const char* tab : {"renwu/Blue", "denglu/Blue"}) {
+        run.game.run(fmt::format("tap {}\nwait 0.05", tab));
+        const Vec3 drawn = content->localPosition();
+        run.game.run("wait 1");
+        EXPECT_EQ(content->localPosition(), drawn) << tab;
+    }
+}
+
 TEST(Comeback, ADayWhoseAnswerWasLostIsPaidOnceByTheNextFetch) {
     DailyRun run;
     const int coins = run.player.soap;

@@ -153,3 +153,14 @@ TEST_F(BubblesAtHome, AStateThatFindsTheBubblesUnseenTodayLightsTheirTab) {
         EXPECT_EQ(TabStrip::dot(tab)->active(), !seenToday);
     }
 }
+
+TEST_F(BubblesAtHome, OnceAllTenBubblesArePaidTheIconStillShowsThePopUpWithItsWayToTheLevels) {
+    enterWith(10);
+    ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+    bubbles.Rewardone = bubbles.Rewardtwo = bubbles.Rewardthree = 1;
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5");
+    if (!game.isShown("HuoDongIcon/paopao")) game.tap("HuoDongIcon/jiantou");
+    game.run("wait 0.5\ntap HuoDongIcon/paopao\nwait 1");
+    EXPECT_TRUE(game.isShown("PaoPaoTanChuKuang"));
+    EXPECT_TRUE(game.isShown("PaoPaoBtn"));
+}

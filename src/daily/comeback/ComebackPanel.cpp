@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RewardStrip.h"
 #include "events/centre/ZhuTiWuCountDown.h"
@@ -125,7 +126,9 @@ void ComebackPanel::setDone(const Ref<Object>& row, const char* text) {
 
 void ComebackPanel::sizeList(int rows) {
     content()->setSize({0, static_cast<float>(rows * rowHeight + listMargin)});
-    content()->setLocalPosition(Vec3(0));
+    // At the top of the list, where it rests, so that a new draw does not spring into place.
+    content()->setAnchoredPosition(Vec2(0));
+    backObj->at<ScrollView>("Mask")->stopMovement();
 }
 
 void ComebackPanel::ClickDengLuBtn() {
