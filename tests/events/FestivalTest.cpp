@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Content.h"
+#include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -83,6 +84,33 @@ TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce
     comeHomeAt(44);
     game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp\nexpect Food/plate0/empty");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
+TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    Player& player = DataLoader::player;
+    const int coins = player.soap;
+    const char* key = "OpenClaim.festival 32";
+    std::string name;
+    {
+        const http::HeldReplies held("activityheartbeat");
+        comeHomeAt(44);
+        name = prefs::getString(key);
+    }
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    ASSERT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(prefs::has(key));
+    // As if the game had been killed before it saved the answer: the server has paid the node, the save has not.
+    player.soap = coins;
+    prefs::setString(key, name);
+    comeHomeAt(44);
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(prefs::has(key));
+    comeHomeAt(44);
+    game.run("wait 2\nexpect not getProp");
+    EXPECT_EQ(player.soap, coins + 200);
 }
 
 }  // namespace

@@ -137,6 +137,36 @@ TEST_F(LotteryAtHome, WithTheServerStoppedASpinGrantsNothingAndFreesTheWheel) {
     EXPECT_FALSE(Protocal::lotterySpin().busy());
 }
 
+TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
+    openWheel();
+    const int coins = player.soap;
+    const char* key = "OpenClaim.lottery spin 33";
+    std::string name;
+    {
+        const http::HeldReplies held("activityRunner");
+        game.tap("start/doing");
+        game.run("wait 0.3");
+        name = prefs::getString(key);
+    }
+    game.run("until getProp\ntap getProp//Take\nwait 1.5");
+    ASSERT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(prefs::has(key));
+    // As if the game had been killed before it saved the answer: the server has drawn the prize, the save has not.
+    player.soap = coins;
+    prefs::setString(key, name);
+    for (int reply = 0; reply < 2; ++reply) {
+        Protocal::GetActivityChouJiang(33);
+        game.wait(4);
+    }
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(prefs::has(key));
+    EXPECT_EQ(server::Database(dataFolder::path() / "lottery.db")
+                  .first("SELECT COUNT(*) AS n FROM lottery_draws")
+                  ->number("n"),
+              1)
+        << "no second spin is spent";
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}

@@ -10,6 +10,7 @@
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/TabStrip.h"
 #include "events/shared/BusyRequest.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/TourDog.h"
 #include "server/Database.h"
@@ -93,6 +94,44 @@ TEST_F(TourDogAtHome, TwoTapsOnTheReturnedDogCollectOnce) {
     game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
     EXPECT_EQ(player.soap, coins + 77);
     EXPECT_FALSE(Protocal::tourDogCollect().busy());
+}
+
+TEST_F(TourDogAtHome, ACollectionAnsweredAfterTheCentreHasShutRebuildsThePageBehindIt) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    {
+        const http::HeldReplies held("activitytravel");
+        game.run("tap huodonguiprefab07(Clone)/Button02\nwait 2\nexpect not HDUI");
+    }
+    game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5\ntap HuoDongIcon/dovvik\nwait 1.5");
+    game.run("expect huodonguiprefab07(Clone)/Button01\nexpect huodonguiprefab07(Clone)/Dog");
+}
+
+TEST_F(TourDogAtHome, ARewardWhoseAnswerWasLostIsPaidOnceByTheNextStateQuery) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    const int coins = player.soap;
+    const char* key = "OpenClaim.tourdog collect 31";
+    std::string name;
+    {
+        const http::HeldReplies held("activitytravel");
+        game.tap("huodonguiprefab07(Clone)/Button02");
+        game.run("wait 0.2");
+        name = prefs::getString(key);
+    }
+    game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5");
+    ASSERT_EQ(player.soap, coins + 77);
+    EXPECT_FALSE(prefs::has(key));
+    // As if the game had been killed before it saved the answer: the server has handed the reward over, the save
+    // has not.
+    player.soap = coins;
+    prefs::setString(key, name);
+    for (int query = 0; query < 2; ++query) {
+        TourDogPage::askAll();
+        game.wait(1);
+    }
+    EXPECT_EQ(player.soap, coins + 77);
+    EXPECT_FALSE(prefs::has(key));
 }
 
 TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
