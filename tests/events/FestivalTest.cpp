@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../support/ExpectedErrors.h"
+#include "LostAnswer.h"
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
@@ -91,23 +92,16 @@ TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
     comeHomeAt(41);
     Player& player = DataLoader::player;
     const int coins = player.soap;
-    const char* key = "OpenClaim.festival 32";
-    std::string name;
-    {
-        const http::HeldReplies held("activityheartbeat");
-        comeHomeAt(44);
-        name = prefs::getString(key);
-    }
+    LostAnswer node("festival 32");
+    node.send("activityheartbeat", [&] { comeHomeAt(44); });
     game.run("until getProp\ntap getProp//Take\nwait 2");
     ASSERT_EQ(player.soap, coins + 200);
-    EXPECT_FALSE(prefs::has(key));
-    // As if the game had been killed before it saved the answer: the server has paid the node, the save has not.
-    player.soap = coins;
-    prefs::setString(key, name);
+    EXPECT_FALSE(node.open());
+    node.forget(player.soap, coins);
     comeHomeAt(44);
     game.run("until getProp\ntap getProp//Take\nwait 2");
     EXPECT_EQ(player.soap, coins + 200);
-    EXPECT_FALSE(prefs::has(key));
+    EXPECT_FALSE(node.open());
     comeHomeAt(44);
     game.run("wait 2\nexpect not getProp");
     EXPECT_EQ(player.soap, coins + 200);

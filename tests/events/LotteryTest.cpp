@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../support/ExpectedErrors.h"
+#include "LostAnswer.h"
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
@@ -140,26 +141,18 @@ TEST_F(LotteryAtHome, WithTheServerStoppedASpinGrantsNothingAndFreesTheWheel) {
 TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
     openWheel();
     const int coins = player.soap;
-    const char* key = "OpenClaim.lottery spin 33";
-    std::string name;
-    {
-        const http::HeldReplies held("activityRunner");
-        game.tap("start/doing");
-        game.run("wait 0.3");
-        name = prefs::getString(key);
-    }
+    LostAnswer spin("lottery spin 33");
+    spin.send("activityRunner", [&] { game.run("tap start/doing\nwait 0.3"); });
     game.run("until getProp\ntap getProp//Take\nwait 1.5");
     ASSERT_EQ(player.soap, coins + 700);
-    EXPECT_FALSE(prefs::has(key));
-    // As if the game had been killed before it saved the answer: the server has drawn the prize, the save has not.
-    player.soap = coins;
-    prefs::setString(key, name);
+    EXPECT_FALSE(spin.open());
+    spin.forget(player.soap, coins);
     for (int reply = 0; reply < 2; ++reply) {
         Protocal::GetActivityChouJiang(33);
         game.wait(4);
     }
     EXPECT_EQ(player.soap, coins + 700);
-    EXPECT_FALSE(prefs::has(key));
+    EXPECT_FALSE(spin.open());
     EXPECT_EQ(server::Database(dataFolder::path() / "lottery.db")
                   .first("SELECT COUNT(*) AS n FROM lottery_draws")
                   ->number("n"),

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "LostAnswer.h"
+
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
@@ -84,26 +86,19 @@ TEST_F(QuestionnaireAtHome, AnswersWhoseReplyWasLostArePaidOnceByTheNextNews) {
         next();
     }
     const int coins = DataLoader::player.soap;
-    const char* key = "OpenClaim.questionnaire";
-    std::string name;
-    {
-        const http::HeldReplies held("question");
-        next();
-        name = prefs::getString(key);
-    }
+    LostAnswer answers("questionnaire");
+    answers.send("question", [&] { next(); });
     game.run("until getProp\ntap getProp//Take\nwait 2");
     const int reward = DataLoader::player.soap - coins;
     ASSERT_GT(reward, 0);
-    EXPECT_FALSE(prefs::has(key));
-    // As if the game had been killed before it saved the reply: the server has the answers, the save has not.
-    DataLoader::player.soap = coins;
-    prefs::setString(key, name);
+    EXPECT_FALSE(answers.open());
+    answers.forget(DataLoader::player.soap, coins);
     for (int news = 0; news < 2; ++news) {
         Protocal::GetActivityNewData();
         game.wait(2);
     }
     EXPECT_EQ(DataLoader::player.soap, coins + reward);
-    EXPECT_FALSE(prefs::has(key));
+    EXPECT_FALSE(answers.open());
     EXPECT_EQ(server::Database(dataFolder::path() / "survey.db").query("SELECT info FROM questionnaires").size(), 1u);
 }
 

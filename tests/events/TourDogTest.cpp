@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "LostAnswer.h"
+
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
@@ -111,27 +113,18 @@ TEST_F(TourDogAtHome, ARewardWhoseAnswerWasLostIsPaidOnceByTheNextStateQuery) {
     game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
     comeBackLater();
     const int coins = player.soap;
-    const char* key = "OpenClaim.tourdog collect 31";
-    std::string name;
-    {
-        const http::HeldReplies held("activitytravel");
-        game.tap("huodonguiprefab07(Clone)/Button02");
-        game.run("wait 0.2");
-        name = prefs::getString(key);
-    }
+    LostAnswer collection("tourdog collect 31");
+    collection.send("activitytravel", [&] { game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2"); });
     game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5");
     ASSERT_EQ(player.soap, coins + 77);
-    EXPECT_FALSE(prefs::has(key));
-    // As if the game had been killed before it saved the answer: the server has handed the reward over, the save
-    // has not.
-    player.soap = coins;
-    prefs::setString(key, name);
+    EXPECT_FALSE(collection.open());
+    collection.forget(player.soap, coins);
     for (int query = 0; query < 2; ++query) {
         TourDogPage::askAll();
         game.wait(1);
     }
     EXPECT_EQ(player.soap, coins + 77);
-    EXPECT_FALSE(prefs::has(key));
+    EXPECT_FALSE(collection.open());
 }
 
 TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {
