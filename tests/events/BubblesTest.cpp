@@ -102,6 +102,13 @@ TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     EXPECT_EQ(game.text("Preview5/group/Cell1/num"), "x300");
     game.wait(1.2);
     EXPECT_FALSE(game.isShown("Preview5"));
+
+    // A stage whose reward has not come has nothing to preview.
+    DataBaseLoad::_PaopaoReward->Jieduan03 = "";
+    game.run("tap PopUpUI/Back/Close\nwait 1.5");
+    openLevel();
+    game.run("tap Gift10/new\nwait 0.2");
+    EXPECT_FALSE(game.isShown("Preview10"));
 }
 
 namespace {

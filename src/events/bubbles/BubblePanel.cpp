@@ -189,7 +189,7 @@ void BubblePanel::refreshPopCount() {
 }
 
 void BubblePanel::SeePaoPaoJiangLiImage(int i) {
-    if (!PaopaorewardListId.hasIndex(i) || PaopaorewardListId[i] != 0) return;
+    if (!PaopaorewardListId.hasIndex(i) || PaopaorewardListId[i] != 0 || PaopaorewardList[i].empty()) return;
     sounds().Click();
     const Ref<Object>& preview = PPjiangliList[i];
     for (const Ref<Object>& other : PPjiangliList) other->setActive(false);

@@ -43,7 +43,7 @@ void challenge() {
     sounds().Click();
     if (!info().Open) return home().notices().showTip("活动未开放");
     if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel))
-        return home().notices().showTip("通过" + std::to_string(UnlockLevels::paopaolevel) + "关的玩家才可参与呦！");
+        return home().notices().showGate(UnlockLevels::paopaolevel);
     home().centre().HuoDongClose();
     TimeMgr::Wait(popUpDelay, [] { inScene<BubblePopUp>().OpenPaoPaoPanel(); });
 }

@@ -44,7 +44,7 @@ List<Json> pickSuggestions(const List<Json>& pool) {
     }
     List<Json> left = pool;
     for (int k = 0; k < suggestionDraw; ++k) {
-        const int index = rng::range(0, left.size() - 1);
+        const int index = rng::range(0, left.size());
         picked.add(left[index]);
         left.removeAt(index);
     }

@@ -10,6 +10,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Account.h"
+#include "platform/adverts/MiliSdkUtil.h"
 #include "store/offers/ExchangeCards.h"
 
 COMPONENT(PhoneBinding) {
@@ -43,8 +44,10 @@ void PhoneBinding::onUpdate() {
 
 void PhoneBinding::OpenBindingPhone() {
     object().setActive(true);
+    // The settings close as with their own close button, but the backdrop stays under this panel.
+    inScene<SetGame>().Closetcdk();
+    MiliSdkUtil::CreateAd("guanbi1");
     home().Pause_UI->setActive(true);
-    inScene<SetGame>().CloseAnim();
 }
 
 void PhoneBinding::CloseBindingPhone() {
