@@ -1,5 +1,6 @@
 #include "home/DailyQueue.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/DataLoader.h"
@@ -149,6 +150,28 @@ std::optional<int> DailyQueue::nextSignDay(DailySign& week, DateTime today) {
     return 0;
 }
 
+bool DailyQueue::ActivityFinished(int ActivityID) {
+    constexpr int barType = 1, bubblesType = 2, themeRoomsType = 15;
+    constexpr int glasses = 5, bubbleStages = 10;
+    switch (ActivityID) {
+    case barType: {
+        const ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+        const std::array paid = {bar.Rewardone, bar.Rewardtwo, bar.Rewardthree, bar.Rewardfour, bar.Rewardfive};
+        return bar.Level >= glasses && std::ranges::all_of(paid, [](int flag) { return flag == 1; });
+    }
+    case bubblesType: {
+        const ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+        return bubbles.Level >= bubbleStages && bubbles.Rewardone == 1 && bubbles.Rewardtwo == 1 &&
+               bubbles.Rewardthree == 1;
+    }
+    case themeRoomsType:
+        return ThemeRoomData::_wuinfo.indexIf(
+                   [](const auto& offer) { return offer->FinishLevel.size() < offer->Level.size(); }) < 0;
+    default:
+        return false;
+    }
+}
+
 DailyQueue::Outcome DailyQueue::signIn() {
     if (!Protocal::IsLogin || !ProfileChoice::finishcundang || !UnlockLevels::hasPassed(UnlockLevels::signlevel))
         return Outcome::NotYet;
@@ -202,18 +225,20 @@ DailyQueue::Outcome DailyQueue::comeback() {
 }
 
 DailyQueue::Outcome DailyQueue::bar() {
-    if (!std::exchange(tanchujiuba, false)) return Outcome::NotYet;
-    constexpr int glasses = 5;
-    const ActivityBarInfo& info = DataBaseLoad::_barinfo;
-    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel) || !isDueToday(SaveKeys::JIUBATANCHU) || !info.Open ||
-        info.Level >= glasses || !JiubaCtrl::_jiuba)
+    constexpr int barType = 1;
+    if (!tanchujiuba || ActivityFinished(barType)) return Outcome::NotYet;
+    tanchujiuba = false;
+    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel) || !isDueToday(SaveKeys::JIUBATANCHU) ||
+        !DataBaseLoad::_barinfo.Open || !JiubaCtrl::_jiuba)
         return Outcome::Done;
     JiubaCtrl::_jiuba->ShowActivityBar();
     return JiubaCtrl::_jiuba->isOpen() ? Outcome::Opened : Outcome::Done;
 }
 
 DailyQueue::Outcome DailyQueue::themeRooms() {
-    if (!std::exchange(tanchupintu, false)) return Outcome::NotYet;
+    constexpr int themeRoomsType = 15;
+    if (!tanchupintu || ActivityFinished(themeRoomsType)) return Outcome::NotYet;
+    tanchupintu = false;
     if (!UnlockLevels::hasPassed(UnlockLevels::pintulevel) || !isDueToday(SaveKeys::PINTUTANCHU)) return Outcome::Done;
     // The first offer with levels left to play, or the one shown last; the carousel is the day's eighth pop-up.
     constexpr int placeInTheDay = 8;

@@ -21,6 +21,9 @@ public:
 
     /// The day, from 0, that can be signed `today`; none if today is signed. A finished week is wiped.
     static std::optional<int> nextSignDay(DailySign& week, DateTime today);
+    /// Whether the activity of that type has nothing left to give: the bar (1) with all glasses drunk and paid, the
+    /// bubbles (2) at their end with every stage paid, the theme rooms (15) with no level left to play. Any other: no.
+    static bool ActivityFinished(int ActivityID);
 
     void OnUpdate();
 

@@ -64,7 +64,7 @@ bool hasPanelOverTheView() {
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
-    return hasDailyPanelToClose() || scene.achievements().isOpen() || scene.comeback().isOpen() ||
+    return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
            scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
@@ -95,12 +95,13 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    if (ThemeRoomScreens::previewTakesBackKey()) return;
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();
     // The museum's back comes last: it goes when nothing stands in front of it.
     if (museumIsOpen() && !hasPanelOverTheView()) return MuseumView::live()->BackToStory();
-    if (achievements().isOpen()) return achievements().ShowChengJiuClose();
+    if (achievements().showsAnything()) return achievements().closeTopmost();
     if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;
@@ -111,11 +112,12 @@ void CameraMovement::CloseUI() {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
+    // The invitation's help goes back to its window, before the shared help's close would close both.
+    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (centre().isOpen()) centre().HuoDongClose();
     if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();
-    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (accountDialogShows()) closeAccountDialog();
     ThemeRoomScreens::closeTopmost();
     BarChances& chances = barChances();

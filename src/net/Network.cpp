@@ -12,8 +12,9 @@
 
 namespace {
 
-std::unique_ptr<server::Server> startStandIn() {
-    const server::Options options{.database = dataFolder::path() / "server.db",
+std::unique_ptr<server::Server> launchStandIn(int port = 0) {
+    const server::Options options{.port = port,
+                                  .database = dataFolder::path() / "server.db",
                                   .dataFile = content::sourceDir() / "server/server.json",
                                   .dataPatch = Network::standInPatch,
                                   .files = content::packagedDir(),
@@ -41,8 +42,12 @@ std::unique_ptr<server::Server> startStandIn() {
 Network::Network(std::string serverUrl) {
     Settings::load(dataFolder::path() / "settings.json");
     if (serverUrl.empty()) serverUrl = Settings::versionHost;
-    if (serverUrl.empty() && !Settings::offline) standIn_ = startStandIn();
-    if (standIn_) serverUrl = standIn_->url();
+    if (serverUrl.empty() && !Settings::offline) standIn_ = launchStandIn();
+    if (standIn_) {
+        serverUrl = standIn_->url();
+        standInPort_ = standIn_->port();
+        running_ = this;
+    }
     if (serverUrl.ends_with('/')) serverUrl.pop_back();
 
     Settings::versionHost = serverUrl;
@@ -52,5 +57,18 @@ Network::Network(std::string serverUrl) {
 }
 
 Network::~Network() {
+    if (running_ == this) running_ = nullptr;
     http::shutDown();
+}
+
+bool Network::stopStandIn() {
+    if (!running_ || !running_->standIn_) return false;
+    running_->standIn_.reset();
+    return true;
+}
+
+bool Network::startStandIn() {
+    if (!running_ || running_->standIn_) return false;
+    running_->standIn_ = launchStandIn(running_->standInPort_);
+    return running_->standIn_ != nullptr;
 }

@@ -19,6 +19,15 @@ public:
     /// A JSON merge patch laid over the stand-in's data file when it starts, as `orchard-server --data` allows.
     static inline std::string standInPatch;
 
+    /// Takes the embedded stand-in away, so that every request finds no server, and brings it back on its port with
+    /// its database, as an outage that ends would. False when the game talks to another server, or when there is no
+    /// stand-in to stop or start.
+    static bool stopStandIn();
+    static bool startStandIn();
+
 private:
+    static inline Network* running_ = nullptr;
     std::unique_ptr<server::Server> standIn_;
+    /// The stand-in's port, kept while it is stopped.
+    int standInPort_ = 0;
 };

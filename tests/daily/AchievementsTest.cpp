@@ -6,6 +6,7 @@
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Harvests.h"
 #include "platform/DataBaseLoad.h"
@@ -34,6 +35,38 @@ TEST(Achievements, AClaimPaysOnceOpensTheNextRegionAndStartsItsRoomsHarvest) {
     EXPECT_EQ(Protocal::ShouCaiObjlist->size(), 1);
     EXPECT_EQ(Protocal::ShouCaiObjlist->first().roomID, 1);
     run.game.run("tap ChengJiu\nwait 1\nexpect not chengJiuObj\nexpect not Stars/UI_idle");
+}
+
+TEST(Achievements, OpenAndRebuildAtTheFirstCardWithoutSliding) {
+    DailyRun run;
+    const Ref<Object> content = home().achievements().chengJiuObj->at("top/content");
+    run.game.run("tap ChengJiu\nwait 0.05");
+    const Vec3 opened = content->localPosition();
+    run.game.run("wait 1");
+    EXPECT_EQ(content->localPosition(), opened);
+    // Scrolled down the list, as a reply rebuilds it.
+    run.game.run("drag 540 700 540 1300 0.3\nwait 0.05");
+    ASSERT_NE(content->localPosition(), opened);
+    home().achievements().ShowChengJiuOpen();
+    run.game.run("wait 0.05");
+    EXPECT_EQ(content->localPosition(), opened);
+}
+
+TEST(Achievements, TheBackKeyTakesTheHelpBackToThePanelAndThenClosesIt) {
+    DailyRun run;
+    run.game.run("tap ChengJiu\nwait 1\ntap Achievements//Help\nwait 1\nback\nwait 1");
+    run.game.run("expect not ChengJiuHelp\nexpect chengJiuObj\nback\nwait 1\nexpect not chengJiuObj");
+    EXPECT_FALSE(home().notices().needsAnswer()) << "no pop-up, such as the one to leave the game, opened";
+}
+
+TEST(Achievements, WithEveryRegionClaimedNoneIsCurrent) {
+    DailyRun run;
+    run.player.Achievement = DataLoader::MyRegionData.size();
+    home().achievements().CheckStarState();
+    run.game.run("expect Stars/UI_idle_normal\nexpect not Stars/UI_idle\ntap ChengJiu\nwait 1");
+    for (const char* part : {"lock", "reward", "lihe", "JIndu"}) {
+        run.game.run(fmt::format("expect not top/content/1/bk/{0}\nexpect not top/content/5/bk/{0}", part));
+    }
 }
 
 TEST(Achievements, AClaimWithoutAServerChangesNothing) {

@@ -54,10 +54,33 @@ TEST(Comeback, ADayPaysOnceAndTheNextOnTheNextDay) {
     EXPECT_EQ(run.player.soap, coins + 300);
     EXPECT_EQ(comeback()->SignIndex, 1);
 
-    run.game.run("clock +86400\nhouse\nwait 2");
+    // The server's date decides, once the day's sign-in has taken it, and whatever the device's clock says.
+    ASSERT_FALSE(home().gettime);
+    const DateTime today = wallclock::now().date();
+    for (const auto& [serverDate, deviceAhead, claimable] :
+         {std::tuple{today.addDays(1), 0, true}, {today, 86400, false}}) {
+        home().dt = serverDate;
+        run.game.run(fmt::format("clock +{}\ntap renwu/Blue\nwait 0.3\ntap denglu/Blue\nwait 0.3", deviceAhead));
+        EXPECT_EQ(run.game.isShown("2//doing"), claimable) << serverDate.toText();
+    }
+
+    run.game.run("house\nwait 2");
     run.dismissPopUps();
     openPanel(run.game);
     run.game.run("expect 2//doing");
+}
+
+TEST(Comeback, EachTabIsDrawnAtTheTopOfItsListWithoutSliding) {
+    DailyRun run;
+    openPanel(run.game);
+    const Ref<Object> content = home().comeback().backObj->at("Mask/content");
+    run.game.run("wait 1\ndrag 540 600 540 1100 0.3\nwait 0.05");
+    for (const char* tab : {"renwu/Blue", "denglu/Blue"}) {
+        run.game.run(fmt::format("tap {}\nwait 0.05", tab));
+        const Vec3 drawn = content->localPosition();
+        run.game.run("wait 1");
+        EXPECT_EQ(content->localPosition(), drawn) << tab;
+    }
 }
 
 TEST(Comeback, ADayWhoseAnswerWasLostIsPaidOnceByTheNextFetch) {

@@ -82,6 +82,48 @@ TEST(Mail, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheMailboxNextLoads) {
     EXPECT_EQ(prefs::getString("OpenMailClaims"), "");
 }
 
+TEST(Mail, ALateClaimReplyGrantsWithoutReopeningTheMailboxOrShuttingAnotherMail) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    openMailbox(run.game);
+    {
+        const http::HeldReplies held("readmail");
+        run.game.run("tap content/" + toText(Protocal::userMail.first().id) +
+                     "\nwait 1\ntap Get\nwait 0.2\nback\nwait 0.8\nback\nwait 1\nexpect not Friend");
+    }
+    run.game.run("wait 1\nexpect not Friend\nexpect not mailcontent");
+    EXPECT_EQ(run.player.soap, coins + 300);
+
+    // Nor does it shut the reader on another mail.
+    openMailbox(run.game);
+    ASSERT_EQ(Protocal::userMail.size(), 4);
+    const std::string energy = toText(Protocal::userMail[0].id), tip = toText(Protocal::userMail[1].id);
+    {
+        const http::HeldReplies held("readmail");
+        run.game.run("tap content/" + energy + "\nwait 1\ntap Get\nwait 0.2\ntap Quit\nwait 0.8\ntap content/" + tip +
+                     "\nwait 1");
+    }
+    run.game.run("wait 1\nexpect mailcontent\nexpect mailcontent/title = 家装小贴士");
+}
+
+TEST(Mail, AClaimThatNeverReachedTheServerIsPaidOnceAfterItsMailHasExpired) {
+    DailyRun run;
+    const int coins = run.player.soap;
+    openMailbox(run.game);
+    http::setOffline(true);
+    run.game.run("tap content/" + toText(Protocal::userMail.first().id) + "\nwait 1\ntap Get\nwait 1");
+    http::setOffline(false);
+    ASSERT_EQ(run.player.soap, coins);
+    // Every mail has expired: the mailbox lists none, and the claim goes again under its name.
+    run.game.run("clock +" + toText(31 * 86400));
+    for (int load = 0; load < 2; ++load) {
+        Protocal::LoadUserMail();
+        run.game.wait(1);
+    }
+    EXPECT_EQ(run.player.soap, coins + 300);
+    EXPECT_EQ(prefs::getString("OpenMailClaims"), "");
+}
+
 TEST(Mail, AnAttachmentItemWithoutACountIsSkippedAndTheRestGranted) {
     DailyRun run(R"({"mails": [{"title": "坏", "param": "1001_x,1002_1", "days": 3}]})");
     const int magic = run.player.Magic, coins = run.player.soap;

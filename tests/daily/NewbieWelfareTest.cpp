@@ -1,3 +1,4 @@
+#include "core/DataLoader.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -71,6 +72,18 @@ TEST_F(NewbieWelfareTest, TheFourGiftsArePaidOnConfirmationAndTheLastBringsTheSk
 
     enter();
     game.run("wait 1\nexpect not HuoDongIcon/mengxin");
+}
+
+TEST_F(NewbieWelfareTest, AGiftWithAnItemThatCannotBeReadPaysTheRestAndIsRecorded) {
+    enter();
+    DataLoader::MyMengxinInfo.first().Prop = "1001_300,1008";
+    const int coins = player.soap;
+    const ExpectedErrors logged;
+    game.run("wait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward\nwait 1");
+    EXPECT_TRUE(logged.errors.empty());
+    EXPECT_FALSE(logged.warnings.empty());
+    EXPECT_EQ(player.soap, coins + 300);
+    EXPECT_EQ(PlayerUtils::Load().MengXinFuLi, List<int>({1}));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/player/PLayerInfo.h"
+#include "core/tables/GameTables.h"
 #include "engine/http/Http.h"
+#include "engine/http/Json.h"
 #include "engine/scene/Scenes.h"
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
@@ -10,6 +12,7 @@
 #include "home/HomeFixture.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 
 namespace {
@@ -167,4 +170,60 @@ TEST_F(BarAtHome, AChanceAnswerForAClosedPanelOpensNothing) {
     game.wait(1.5);
     EXPECT_FALSE(home().popUp().isPopup);
     EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+}
+
+TEST(BarReplies, AShareCountsOnlyWithItsTimeAndTakesTheServersChances) {
+    struct Case {
+        const char* reply;
+        int shares, chances;
+        bool sharedToday;
+    };
+    Protocal::dt = DateTime(2027, 1, 4, 9, 0, 0);
+    for (const Case each : {Case{R"({"Error": 0, "Time": "2027-01-04 08:00:00", "Data": "3"})", 3, 3, true},
+                            Case{R"({"Error": 0, "Time": "2027-01-03 23:00:00", "Data": "1"})", 3, 1, false},
+                            Case{R"({"Error": 0, "Time": "2027-01-04 08:00:00"})", 3, 0, true},
+                            Case{R"({"Error": 0, "Data": "2"})", 2, 0, false},
+                            Case{R"({"Error": 5, "Time": "2027-01-04 08:00:00", "Data": "2"})", 2, 0, false}}) {
+        DataBaseLoad::_barinfo = {.Chance = 0, .is_weixin = 2};
+        Protocal::Isweixinfenxiangjiuba = false;
+        Protocal::OnWeiXinActivityBar(Json::parse(each.reply));
+        EXPECT_EQ(DataBaseLoad::_barinfo.is_weixin, each.shares) << each.reply;
+        EXPECT_EQ(DataBaseLoad::_barinfo.Chance, each.chances) << each.reply;
+        EXPECT_EQ(Protocal::Isweixinfenxiangjiuba, each.sharedToday) << each.reply;
+    }
+}
+
+TEST_F(BarAtHome, WithoutTheServerAGlassOpensNothingAndThePanelStillCloses) {
+    enter();
+    openBar();
+    http::setOffline(true);
+    openGlass(1);
+    EXPECT_FALSE(home().popUp().isPopup);
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+    game.run("tap Jiuba(Clone)/Button/Close\nwait 1.5");
+    EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+    game.run("tap HuoDongIcon/jiuba\nwait 1");
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen()) << "and opens again";
+    http::setOffline(false);
+}
+
+TEST_F(BarAtHome, AStageOfSixItemsOneBrokenFillsTheFourSlotsAndAShareTextEndingInALineFeedShares) {
+    game.run("host start\nhost choose shareWebPage OK");
+    enter();
+    game.waitUntil([] { return DataBaseLoad::_barinfo.Open && DataBaseLoad::_Jiubareward; }, "the bar's records");
+    DataBaseLoad::_Jiubareward->Jieduan01 = "1001_200,1002_1,1003,1004_2,1005_1,1006_1";
+    const Bundle tables = GameTables::configurationAB;
+    GameTables::configurationAB = Bundle(Bundle::Texts{{"JiubaShare", "一起来喝一杯\t果汁吧开张啦\n"}});
+    openBar();
+    const Ref<Object> slots = game.find("Jiuba(Clone)//Prop/group");
+    ASSERT_EQ(slots->childCount(), 4);
+    for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(slots->child(slot)->active()) << slot;
+    EXPECT_EQ(game.text("Prop/group/Slot3/num"), "2") << "the broken item is left out";
+
+    DataBaseLoad::_baninfo.is_weixin = 1;  // the channel's WeChat switch
+    home().barChances().JiubaNoChance();
+    game.run("wait 1\ntap incchance/group/FirendShare\nwait 1.5");
+    EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("果汁吧开张啦"));
+    EXPECT_TRUE(game.isShown("ConfirmChangeUI"));
+    GameTables::configurationAB = tables;
 }

@@ -3,9 +3,12 @@
 #include "core/player/PLayerInfo.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
+#include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "home/HomeFixture.h"
 #include "levelmap/LevelPopUp.h"
@@ -78,6 +81,16 @@ TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     EXPECT_FALSE(home().popUp().isPopup);
 }
 
+TEST_F(BubblesAtHome, AStageRewardClosedAfterTheLevelPopUpLeavesItClosed) {
+    enterWith(2);
+    openLevel();
+    game.run("wait 3\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\nback\nwait 1.5");
+    ASSERT_FALSE(home().popUp().isPopup);
+    game.run("tap getProp//Take\nwait 0.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "no level pop-up without its backdrop and its start";
+    EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
 TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     enterWith(0);
     openLevel();
@@ -89,6 +102,13 @@ TEST_F(BubblesAtHome, APreviewShowsTheStagesGoodsForAMoment) {
     EXPECT_EQ(game.text("Preview5/group/Cell1/num"), "x300");
     game.wait(1.2);
     EXPECT_FALSE(game.isShown("Preview5"));
+
+    // A stage whose reward has not come has nothing to preview.
+    DataBaseLoad::_PaopaoReward->Jieduan03 = "";
+    game.run("tap PopUpUI/Back/Close\nwait 1.5");
+    openLevel();
+    game.run("tap Gift10/new\nwait 0.2");
+    EXPECT_FALSE(game.isShown("Preview10"));
 }
 
 namespace {
@@ -124,4 +144,30 @@ TEST_F(BubblesInPlay, AWonLevelAddsABubbleAndTheNextPageClaimsTheStageReachedOnc
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
     EXPECT_TRUE(Timer::timer->popUps().PopUpUIObj->activeInTree());
     EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
+}
+
+TEST_F(BubblesAtHome, AStateThatFindsTheBubblesUnseenTodayLightsTheirTab) {
+    enterWith(0);
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5\ntap bottomIcon/Activity\nwait 2");
+    const Ref<Object> tab = home().centre().TitleContent->find("2");
+    ASSERT_TRUE(tab);
+    const Json state = Json::parse(
+        R"({"Error": 0, "Data": [{"level": 0, "endtime": "2027-01-10 00:00:00", "starttime": "2027-01-01 00:00:00"}]})");
+    for (const bool seenToday : {true, false}) {
+        prefs::setString(DataBaseLoad::PAOPAOHONGDIANTIME, seenToday ? wallclock::now().date().toText() : "2018-1-1");
+        TabStrip::dot(tab)->setActive(false);
+        Protocal::OnActivitypaopao(state);
+        EXPECT_EQ(TabStrip::dot(tab)->active(), !seenToday);
+    }
+}
+
+TEST_F(BubblesAtHome, OnceAllTenBubblesArePaidTheIconStillShowsThePopUpWithItsWayToTheLevels) {
+    enterWith(10);
+    ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+    bubbles.Rewardone = bubbles.Rewardtwo = bubbles.Rewardthree = 1;
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5");
+    if (!game.isShown("HuoDongIcon/paopao")) game.tap("HuoDongIcon/jiantou");
+    game.run("wait 0.5\ntap HuoDongIcon/paopao\nwait 1");
+    EXPECT_TRUE(game.isShown("PaoPaoTanChuKuang"));
+    EXPECT_TRUE(game.isShown("PaoPaoBtn"));
 }

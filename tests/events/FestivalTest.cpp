@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "../support/ExpectedErrors.h"
+#include "LostAnswer.h"
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Content.h"
+#include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
@@ -83,6 +85,26 @@ TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce
     comeHomeAt(44);
     game.run("expect GourmetFestivalTanChuUI\nwait 2\nexpect not getProp\nexpect Food/plate0/empty");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
+TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    Player& player = DataLoader::player;
+    const int coins = player.soap;
+    LostAnswer node("festival 32");
+    node.send("activityheartbeat", [&] { comeHomeAt(44); });
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    ASSERT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(node.open());
+    node.forget(player.soap, coins);
+    comeHomeAt(44);
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(node.open());
+    comeHomeAt(44);
+    game.run("wait 2\nexpect not getProp");
+    EXPECT_EQ(player.soap, coins + 200);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../support/ExpectedErrors.h"
+#include "LostAnswer.h"
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
@@ -9,6 +10,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
@@ -136,6 +138,28 @@ TEST_F(LotteryAtHome, WithTheServerStoppedASpinGrantsNothingAndFreesTheWheel) {
     EXPECT_FALSE(Protocal::lotterySpin().busy());
 }
 
+TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
+    openWheel();
+    const int coins = player.soap;
+    LostAnswer spin("lottery spin 33");
+    spin.send("activityRunner", [&] { game.run("tap start/doing\nwait 0.3"); });
+    game.run("until getProp\ntap getProp//Take\nwait 1.5");
+    ASSERT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(spin.open());
+    spin.forget(player.soap, coins);
+    for (int reply = 0; reply < 2; ++reply) {
+        Protocal::GetActivityChouJiang(33);
+        game.wait(4);
+    }
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(spin.open());
+    EXPECT_EQ(server::Database(dataFolder::path() / "lottery.db")
+                  .first("SELECT COUNT(*) AS n FROM lottery_draws")
+                  ->number("n"),
+              1)
+        << "no second spin is spent";
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}
@@ -146,6 +170,32 @@ TEST_F(EmptyPrize, ARunWithoutAPrizeEndsWithoutBlockingTheWheel) {
     game.run("tap start/doing\nwait 5\nexpect not getProp\nexpect not chouJiangPanel/Pause_UI");
     EXPECT_FALSE(Protocal::lotterySpin().busy());
     game.run("tap chouJiangPanel/Close\nwait 1\nexpect not chouJiangPanel");
+}
+
+class NinePrizes : public LotteryAtHome {
+protected:
+    NinePrizes()
+        : LotteryAtHome(R"({"lotteryPrizes": {"33": [
+            {"sort": 1, "prop_data": "1001_1", "weight": 0}, {"sort": 2, "prop_data": "1001_2", "weight": 0},
+            {"sort": 3, "prop_data": "1001_3", "weight": 0}, {"sort": 4, "prop_data": "1001_4", "weight": 0},
+            {"sort": 5, "prop_data": "1001_5", "weight": 0}, {"sort": 6, "prop_data": "1001_6", "weight": 0},
+            {"sort": 7, "prop_data": "1001_7", "weight": 0}, {"sort": 8, "prop_data": "1001_8", "weight": 0},
+            {"sort": 9, "prop_data": "1001_900", "weight": 1}]}})") {}
+};
+
+TEST_F(NinePrizes, APrizeBeyondTheSlotsIsNotDrawnAndTheWheelStopsOnTheFirst) {
+    const ExpectedErrors expected;
+    openWheel();
+    const Ref<Object> slots = LotteryPanel::current()->object().at("jiangli");
+    ASSERT_EQ(slots->childCount(), 8);
+    for (int i = 0; i < slots->childCount(); ++i)
+        EXPECT_EQ(slots->child(i)->at<Text>("LotteryPrize(Clone)/Prop/Count")->text, fmt::format("x{}", i + 1));
+    const int coins = player.soap;
+    game.run("tap start/doing\nuntil getProp\nexpect getProp//Count = 900");
+    EXPECT_EQ(wheel().degree, 0);
+    EXPECT_EQ(player.soap, coins + 900) << "the server's prize is granted all the same";
+    EXPECT_FALSE(expected.warnings.empty());
+    EXPECT_TRUE(expected.errors.empty());
 }
 
 }  // namespace

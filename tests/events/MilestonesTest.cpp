@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "boosters/BoosterFixture.h"
 #include "core/player/PLayerInfo.h"
 #include "core/tables/GameTables.h"
 #include "engine/storage/Prefs.h"
 #include "events/milestones/LandMarkPlay.h"
+#include "events/milestones/MilestonePanel.h"
 #include "events/milestones/Milestones.h"
 #include "home/HomeFixture.h"
 #include "play/PlayFixture.h"
+#include "play/Timer.h"
 
 namespace {
 
@@ -90,6 +93,21 @@ TEST_F(MilestoneWin, AFirstWinOfAMilestonePaysItAsTheTrackReachesItAndAReplayPay
     game.run("wait 2.2\nexpect JiangLiContent/2\nwait 3.5\nexpect not Rewards/getProp\nexpect not AfterWin/Dim");
     EXPECT_EQ(PlayerUtils::Load().LihgtBoom, bombs + 1);
     EXPECT_EQ(prefs::getString(SaveKeys::ZHUXIANJIANGLI_DATA), "2");
+}
+
+using MilestonesOnTheReplayPage = BoosterFixture;
+
+TEST_F(MilestonesOnTheReplayPage, TheTrackTakesThePlaceOfTheHeadUpRowUntilItCloses) {
+    enter(fullBoard());
+    player.Unlocklevel = 30;
+    runOutOfSteps();
+    game.run("tap outofmove/Close\nuntil RePlay/Restart\nwait 0.5\nexpect Milestones//LiChengBei//30");
+    // On a tall screen the row stands lower than the track, which would cover only its top.
+    for (const char* covered : {"Change/SceneItem1", "Change/Perch", "fuhao"}) EXPECT_FALSE(game.isShown(covered));
+    EXPECT_FALSE(controller().NPC->active());
+    Timer::timer->milestones().LiChengBeiClose();
+    for (const char* covered : {"Change/SceneItem1", "Change/Perch"}) EXPECT_TRUE(game.isShown(covered));
+    EXPECT_TRUE(controller().NPC->active());
 }
 
 TEST_F(MilestoneWin, BelowTheGateThereIsNoTrackAndNoTip) {

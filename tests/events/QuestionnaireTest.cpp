@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "LostAnswer.h"
+
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
+#include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "events/questionnaire/Questionnaire.h"
+#include "net/protocal/Questionnaire.h"
 #include "server/Database.h"
 #include "server/Server.h"
 
@@ -73,6 +77,29 @@ TEST_F(QuestionnaireAtHome, ClosingAbandonsTheRunAndTheNextStartsAfresh) {
     EXPECT_TRUE(survey().tiankongti.empty());
     EXPECT_EQ(survey().adtinum, 0);
     EXPECT_TRUE(survey().Answer.first().empty());
+}
+
+TEST_F(QuestionnaireAtHome, AnswersWhoseReplyWasLostArePaidOnceByTheNextNews) {
+    game.run("tap huodonguiprefab04(Clone)/Button\nwait 1.5");
+    for (const int option : {1, 1, 1, 1}) {
+        choose(option);
+        next();
+    }
+    const int coins = DataLoader::player.soap;
+    LostAnswer answers("questionnaire");
+    answers.send("question", [&] { next(); });
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    const int reward = DataLoader::player.soap - coins;
+    ASSERT_GT(reward, 0);
+    EXPECT_FALSE(answers.open());
+    answers.forget(DataLoader::player.soap, coins);
+    for (int news = 0; news < 2; ++news) {
+        Protocal::GetActivityNewData();
+        game.wait(2);
+    }
+    EXPECT_EQ(DataLoader::player.soap, coins + reward);
+    EXPECT_FALSE(answers.open());
+    EXPECT_EQ(server::Database(dataFolder::path() / "survey.db").query("SELECT info FROM questionnaires").size(), 1u);
 }
 
 class QuestionnaireAt29 : public QuestionnaireAtHome {

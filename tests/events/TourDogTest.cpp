@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "LostAnswer.h"
+
 #include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
@@ -10,6 +12,7 @@
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/TabStrip.h"
 #include "events/shared/BusyRequest.h"
+#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/TourDog.h"
 #include "server/Database.h"
@@ -93,6 +96,35 @@ TEST_F(TourDogAtHome, TwoTapsOnTheReturnedDogCollectOnce) {
     game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
     EXPECT_EQ(player.soap, coins + 77);
     EXPECT_FALSE(Protocal::tourDogCollect().busy());
+}
+
+TEST_F(TourDogAtHome, ACollectionAnsweredAfterTheCentreHasShutRebuildsThePageBehindIt) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    {
+        const http::HeldReplies held("activitytravel");
+        game.run("tap huodonguiprefab07(Clone)/Button02\nwait 2\nexpect not HDUI");
+    }
+    game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5\ntap HuoDongIcon/dovvik\nwait 1.5");
+    game.run("expect huodonguiprefab07(Clone)/Button01\nexpect huodonguiprefab07(Clone)/Dog");
+}
+
+TEST_F(TourDogAtHome, ARewardWhoseAnswerWasLostIsPaidOnceByTheNextStateQuery) {
+    game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
+    comeBackLater();
+    const int coins = player.soap;
+    LostAnswer collection("tourdog collect 31");
+    collection.send("activitytravel", [&] { game.run("tap huodonguiprefab07(Clone)/Button02\nwait 0.2"); });
+    game.run("wait 1\nuntil getProp\ntap getProp//Take\nwait 1.5");
+    ASSERT_EQ(player.soap, coins + 77);
+    EXPECT_FALSE(collection.open());
+    collection.forget(player.soap, coins);
+    for (int query = 0; query < 2; ++query) {
+        TourDogPage::askAll();
+        game.wait(1);
+    }
+    EXPECT_EQ(player.soap, coins + 77);
+    EXPECT_FALSE(collection.open());
 }
 
 TEST_F(TourDogAtHome, AStateReplyForATabLeftMeanwhileBuildsNoPage) {

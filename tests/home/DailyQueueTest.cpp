@@ -4,6 +4,8 @@
 #include "home/HomeFixture.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 using DailyQueueTest = HomeFixture;
 
@@ -57,4 +59,37 @@ TEST_F(DailyQueueTest, TheSignInWaitsForTheProfileDecisionAndTheServersDate) {
     enter();
     EXPECT_FALSE(Protocal::IsLogin);
     EXPECT_EQ(home().dt, wallclock::now().date());
+}
+
+TEST_F(DailyQueueTest, AnActivityIsFinishedOnlyWhenNothingIsLeftToWinOrCollect) {
+    enter();
+    struct Case {
+        int barLevel, barUnpaidStage, bubbleLevel;
+        bool themeLevelsLeft;
+        bool bar, bubbles, themeRooms;
+    };
+    const Case cases[] = {
+        {5, 0, 10, false, true, true, true},
+        {5, 3, 10, true, false, true, false},
+        {4, 0, 9, false, false, false, true},
+    };
+    for (const Case& given : cases) {
+        ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+        bar.Level = given.barLevel;
+        bar.Rewardone = bar.Rewardtwo = bar.Rewardthree = bar.Rewardfour = bar.Rewardfive = 1;
+        if (given.barUnpaidStage == 3) bar.Rewardthree = 0;
+        ActivityPaopaoInfo& bubbles = DataBaseLoad::_Paopaoinfo;
+        bubbles.Level = given.bubbleLevel;
+        bubbles.Rewardone = bubbles.Rewardtwo = bubbles.Rewardthree = 1;
+        auto offer = std::make_shared<ActivityZhuTiWuInfo>();
+        offer->Level = {"1", "2", "3"};
+        offer->FinishLevel = given.themeLevelsLeft ? List<std::string>{"1"} : offer->Level;
+        ThemeRoomData::_wuinfo = {offer};
+        EXPECT_EQ(DailyQueue::ActivityFinished(1), given.bar) << given.barLevel << " " << given.barUnpaidStage;
+        EXPECT_EQ(DailyQueue::ActivityFinished(2), given.bubbles) << given.bubbleLevel;
+        EXPECT_EQ(DailyQueue::ActivityFinished(15), given.themeRooms) << given.themeLevelsLeft;
+        EXPECT_FALSE(DailyQueue::ActivityFinished(10));
+    }
+    ThemeRoomData::_wuinfo.clear();
+    EXPECT_TRUE(DailyQueue::ActivityFinished(15)) << "no offer at all";
 }

@@ -57,6 +57,17 @@ TEST_F(Invitation, AChestNotYetDuePreviewsItsRewardForAMoment) {
     EXPECT_FALSE(game.isShown("Previews/5"));
 }
 
+TEST_F(Invitation, TheBackKeyLeavesTheHelpForTheWindowAndThenTheWindow) {
+    open();
+    game.run("tap laXinPanel/wenhao\nwait 1");
+    ASSERT_TRUE(game.isShown("huodonghelp"));
+    game.run("back\nwait 1");
+    EXPECT_FALSE(game.isShown("huodonghelp"));
+    EXPECT_TRUE(game.isShown("LaXin"));
+    game.run("back\nwait 1");
+    EXPECT_FALSE(game.isShown("LaXin"));
+}
+
 class InvitationWithAnEmptyChest : public Invitation {
 protected:
     InvitationWithAnEmptyChest() : Invitation(R"({"invitation": {"levels": {"10": null}}})") {}

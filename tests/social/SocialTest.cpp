@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
@@ -26,6 +27,21 @@ TEST_F(Social, TheFriendListShowsLastLoginsAndSuggestionsAndTheOneKeyAddFillsIt)
     game.run("tap WantHeart/AKeyToAdd\nwait 1");
     EXPECT_EQ(game.text("Friend/FirendNum"), "13/50");
     EXPECT_FALSE(FriendList::ClickAkeytoadd);
+}
+
+TEST_F(Social, EachListDrawsTenOfTheTwelveSuggestionsAndAnyOfThemCanBeDrawn) {
+    openTab(1);
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 30; ++draw) {
+        game.run("tap Friend/Tabs/Blue2\nwait 0.5\ntap Friend/Tabs/Blue1\nwait 0.5");
+        std::vector<std::string> names;
+        for (const Ref<Object>& row : game.find("Friend/FriendListContent/List/Viewport/Content")->children())
+            if (row->find("Hint")) names.push_back(row->name);
+        ASSERT_EQ(names.size(), 10u);
+        ASSERT_EQ(std::set(names.begin(), names.end()).size(), 10u);
+        seen.insert(names.begin(), names.end());
+    }
+    EXPECT_EQ(seen.size(), 12u);
 }
 
 TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
@@ -117,8 +133,19 @@ TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 500);
 }
 
+TEST_F(Social, ALostRepeatOfACodeRedeemedHereGrantsNothingMore) {
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const std::string openDialog = "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5";
+    game.run(openDialog +
+             "\ntap inputcdk/input\ntype guoxiang\ntap inputcdk/Confirm\nwait 1\ntap getProp//Take\nwait 2");
+    game.run(openDialog + "\ntap inputcdk/input\ntype Guoxiang");
+    // The server refuses the repeat as redeemed, and says what the code gave, but that answer never comes.
+    expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 0);
+}
+
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
+    EXPECT_TRUE(game.isShown("Canvas_UI/Pause_UI"));  // the settings have closed under it
     game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
     EXPECT_EQ(game.text("levelTishi/Text"), "请输入正确的手机号");
     game.run("tap PhoneRow/phone\ntype 13800138000\ntap bindingphone/Back/Button\nwait 0.5");
@@ -185,8 +212,10 @@ TEST_F(Social, OfflineTheBackKeyLeavesARequestsDetailAsQuitDoes) {
     server.reset();
     game.run("tap Button02#" + std::to_string(request - names.begin() + 1) + "\nwait 1");
     ASSERT_TRUE(game.isShown("MessagContent"));
+    game.run("tap MessagContent/MassageBack/btngroup02/Agree\nwait 1");
+    EXPECT_TRUE(game.isShown("lianwangtishi"));
     EXPECT_TRUE(game.isShown("MessagContent/MassageBack/btngroup02/Agree"));
-    game.run("back\nwait 1");
+    game.run("wait 3\nback\nwait 1");
     EXPECT_FALSE(game.isShown("MessagContent"));
     EXPECT_TRUE(game.isShown("Friend/FriendMessageContent"));
     game.run("back\nwait 1");

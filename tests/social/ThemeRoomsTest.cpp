@@ -10,8 +10,10 @@
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/UnlockLevels.h"
+#include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
@@ -165,6 +167,18 @@ TEST_F(ThemeRoomsAtHome, WithNoPlayLeftThePanelHoldsTheSlotAndBuysAPlayForEnergy
     EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4);
 }
 
+TEST_F(ThemeRoomsAtHome, APlayBoughtWithCoinsCountsTheCoinsSpentForTheComebackTasks) {
+    ActivityStatics::_huiGuiActivity.emplace();
+    ActivityStatics::_huiGuiActivity->returnMissionsList.add({.id = 4, .type = 4, .count = 1000});
+    player.soap = 700;
+    openCarousel();
+    ThemeRoomData::setChance(0);
+    game.run("tap Bottom/Play\nuntil PintuIncChance/group\nwait 1\ntap PintuIncChance//SoapBuy\nwait 1");
+    EXPECT_EQ(player.soap, 200);
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4) << "the server's count: the day's three and the one bought";
+    EXPECT_EQ(ActivityStatics::_huiGuiActivity->returnMissionsList[0].jindu, Protocal::chanceCoins);
+}
+
 TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTaps) {
     openCarousel();
     game.run("tap zhuTiWuObj/Close\nwait 1.5");
@@ -177,6 +191,59 @@ TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTa
         EXPECT_EQ(prefs::getInt(SaveKeys::PINTUTANCHU), prompted ? 2 : 1);
         EXPECT_EQ(home().isClickLocked(), prompted);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, TheBackKeyDuringAPreviewFromTheLevelPopUpEndsThePreviewAndKeepsThePopUpLive) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//See\nwait 0.5");
+    game.run("back\nwait 1");
+    EXPECT_TRUE(home().popUp().isPopup) << "no back button shows yet: the key waits for it";
+    EXPECT_TRUE(SkinOffer::inSeeZhuTiWuSkin);
+    game.run("wait 1.5\nexpect ZTWPause_UI/2\nback\nwait 1.5");
+    EXPECT_FALSE(SkinOffer::inSeeZhuTiWuSkin);
+    EXPECT_EQ(kitchenSkin(), 1);
+    ASSERT_TRUE(home().popUp().isPopup);
+    game.run("expect PopUpUI//Play/Play\nexpect Pause_UI\ntap PopUpUI/Back/Close\nwait 2");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "the pop-up closes as ever";
+}
+
+TEST_F(ThemeRoomsAtHome, APreviewEndedAfterItsLevelPopUpHasGoneBringsBackNoDeadPopUp) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//See\nwait 2.5\nexpect ZTWPause_UI/2");
+    // Closed by a reply, say, on a way that does not lead back to the carousel.
+    CameraMovement::PintuToMap = false;
+    home().popUp().PopUpUIClose(LevelPopUp::atOnce);
+    game.run("wait 1\ntap ZTWPause_UI/2\nwait 1.5");
+    EXPECT_FALSE(home().PopUpUIObj->active()) << "a pop-up whose start and close do nothing";
+    EXPECT_TRUE(home().Top->active());
+    game.run("tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1");
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\ntap PopUpUI//Play/Play\nuntil scene PlayScene");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, TheLevelPopUpFollowsPlayThroughAClickLockTakenMeanwhile) {
+    openCarousel();
+    game.run("tap Bottom/Play\nwait 0.5");
+    home().UIClickTime = CameraMovement::clickLockSeconds;
+    game.run("wait 0.4");
+    EXPECT_TRUE(home().popUp().isPopup) << "else the backdrop would stand over nothing";
+}
+
+TEST_F(ThemeRoomsAtHome, FurnitureTappedDuringAPreviewOffersNothing) {
+    openCarousel();
+    game.run("tap Bottom/See\nuntil ZTWPause_UI/1\ntap GardenBeehive/GardenBeehive\nwait 1");
+    EXPECT_FALSE(game.isShown("FurnitureShop/BuyFurnitureUI")) << "the shop would stand under the carousel's return";
+    game.run(
+        "tap ZTWPause_UI/1\nwait 1.5\nexpect Bottom/Play\ntap zhuTiWuObj/Close\nwait 1.5\ntap "
+        "GardenBeehive/GardenBeehive\nwait 1");
+    EXPECT_TRUE(game.isShown("FurnitureShop/BuyFurnitureUI")) << "and offers it again once the preview is over";
 }
 
 }  // namespace

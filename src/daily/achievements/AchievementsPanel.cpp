@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Claims.h"
@@ -111,6 +112,15 @@ bool AchievementsPanel::isOpen() const {
     return chengJiuObj->active();
 }
 
+bool AchievementsPanel::showsAnything() const {
+    return isOpen() || ChengJiuHelp->active();
+}
+
+void AchievementsPanel::closeTopmost() {
+    if (ChengJiuHelp->active()) return ChengJiuHelpClose();
+    ShowChengJiuClose();
+}
+
 void AchievementsPanel::rebindButton(bool opens) {
     bindClick(chengJiuBtn, [this, opens] { opens ? ShowChengJiuOpen() : ShowChengJiuClose(); });
 }
@@ -125,8 +135,10 @@ void AchievementsPanel::ShowChengJiuOpen() {
     chengJiuObj->setActive(true);
     SetChengJiuTopImage(aboveThePanel, false);
 
+    // Back to the first card, where the list rests, so that a rebuild does not spring into place.
     const Ref<Object> content = chengJiuObj->at("top/content");
-    content->setLocalPosition(Vec3(0));
+    content->setAnchoredPosition(Vec2(0));
+    chengJiuObj->at<ScrollView>("top")->stopMovement();
     destroyChildren(content);
     const List<RegionConfig>& regions = DataLoader::MyRegionData;
     for (int i = 0; i < regions.size(); ++i) {

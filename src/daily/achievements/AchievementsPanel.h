@@ -27,6 +27,10 @@ public:
     void ShowChengJiuOpen();
     void ShowChengJiuClose();
     bool isOpen() const;
+    /// The panel or its help shows.
+    bool showsAnything() const;
+    /// The back key: the help goes back to the panel, the panel closes.
+    void closeTopmost();
     /// Switches the HUD between the panel's look (`state` false) and the map's, and puts the button above the panel
     /// or back among the HUD's.
     void SetChengJiuTopImage(int LayerID, bool state);

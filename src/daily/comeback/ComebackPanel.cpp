@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RewardStrip.h"
 #include "events/centre/ZhuTiWuCountDown.h"
@@ -125,7 +126,9 @@ void ComebackPanel::setDone(const Ref<Object>& row, const char* text) {
 
 void ComebackPanel::sizeList(int rows) {
     content()->setSize({0, static_cast<float>(rows * rowHeight + listMargin)});
-    content()->setLocalPosition(Vec3(0));
+    // At the top of the list, where it rests, so that a new draw does not spring into place.
+    content()->setAnchoredPosition(Vec2(0));
+    backObj->at<ScrollView>("Mask")->stopMovement();
 }
 
 void ComebackPanel::ClickDengLuBtn() {
@@ -133,8 +136,9 @@ void ComebackPanel::ClickDengLuBtn() {
     DengLuObjList.clear();
     if (!record()) return;
     const HuiGuiActivity& activity = *record();
-    // A new server day after the last claim: the claim's moment is no midnight.
-    const DateTime today = home().gettime ? home().dt : wallclock::now();
+    // A new server day after the last claim: the claim's moment is no midnight. The server's date stays with the
+    // home scene once it has come, whoever took it first; until then the device's clock stands in.
+    const DateTime today = home().dt != DateTime() ? home().dt : wallclock::now();
     const bool dayHasPassed = today.date() > activity.SignTime.date();
     for (int i = 0; i < activity.returnSignList.size(); ++i) {
         const Ref<Object> row = makeRow(fmt::format("累计登录{}天", i + 1), activity.returnSignList[i].reWard);

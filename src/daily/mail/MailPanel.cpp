@@ -107,6 +107,7 @@ void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail)
         social().CheckFirendAndSystemMessageHongDian();
         SocialPanel::showHudDot();
     }
+    readerMail_ = mail.id;
     mailcontent->setActive(true);
     social().object().setActive(false);
     social().friendBack->setActive(false);
@@ -155,9 +156,10 @@ void MailPanel::fillCell(const Ref<Object>& cell, const std::string& item) {
 void MailPanel::claim(const UserMail& mail, const Ref<Object>& row) {
     if (Protocal::mailClaimInFlight(mail.id)) return;
     home().ClickSound();
-    Protocal::UploadUserMail(mail, [self = Ref(this)] {
+    Protocal::UploadUserMail(mail, [self = Ref(this), id = mail.id] {
         if (!self) return;
-        self->CloseMailContent();
+        // The reader may have been shut, with its panel, or opened on another mail meanwhile.
+        if (self->isReaderOpen() && self->readerMail_ == id) self->CloseMailContent();
         self->list()->require<ColumnLayout>()->setEnabled(true);
     });
     if (row) destroy(row);

@@ -28,4 +28,7 @@ private:
     Ref<Object> list() const;
     void fillCell(const Ref<Object>& cell, const std::string& item);
     void claim(const UserMail& mail, const Ref<Object>& row);
+
+    /// The mail that the reader was last opened on.
+    int readerMail_ = 0;
 };

@@ -21,10 +21,6 @@ constexpr float barDelay = 0.5f, buttonLockSeconds = 2;
 constexpr Vec2 wordSize{320, 135};
 constexpr Vec3 wordPlace{-30, 29, 0};
 
-std::string gateTip(int gate) {
-    return "通过" + std::to_string(gate) + "关的玩家才可参与呦！";
-}
-
 void challenge() {
     CameraMovement& scene = home();
     // The lock is not above 0: it may be exactly 0 once it has run out.
@@ -33,8 +29,7 @@ void challenge() {
     sounds().Click();
     const bool open = DataBaseLoad::_barinfo.Open;
     if (!open) return scene.notices().showTip("活动未开放");
-    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel))
-        return scene.notices().showTip(gateTip(UnlockLevels::jiubalevel));
+    if (!UnlockLevels::hasPassed(UnlockLevels::jiubalevel)) return scene.notices().showGate(UnlockLevels::jiubalevel);
     scene.centre().HuoDongClose();
     TimeMgr::Wait(barDelay, [] {
         if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();

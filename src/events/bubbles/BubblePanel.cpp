@@ -169,8 +169,13 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
 void BubblePanel::rewardClosed() {
     if (!std::exchange(isGetPPReward, false)) return;
     paopaoMask->setActive(false);
+    if (atHome()) {
+        // The level pop-up may have been closed under the reward; its frame then stays hidden.
+        if (!home().popUp().isPopup) return;
+        PopUpUIObj->setActive(true);
+        return refreshPopCount();
+    }
     PopUpUIObj->setActive(true);
-    if (atHome()) return refreshPopCount();
     Timer::timer->replay().CheckPropMapCount(true);
     Timer::timer->replay().MustUseTimeLimitMapProp();
 }
@@ -184,7 +189,7 @@ void BubblePanel::refreshPopCount() {
 }
 
 void BubblePanel::SeePaoPaoJiangLiImage(int i) {
-    if (!PaopaorewardListId.hasIndex(i) || PaopaorewardListId[i] != 0) return;
+    if (!PaopaorewardListId.hasIndex(i) || PaopaorewardListId[i] != 0 || PaopaorewardList[i].empty()) return;
     sounds().Click();
     const Ref<Object>& preview = PPjiangliList[i];
     for (const Ref<Object>& other : PPjiangliList) other->setActive(false);

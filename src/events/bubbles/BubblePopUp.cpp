@@ -30,7 +30,7 @@ COMPONENT(BubblePopUp) {
 
 namespace {
 
-constexpr int bubbleType = 2;
+constexpr int bubbleType = 2, fullCount = 10;
 constexpr float popUpDelay = 0.5f;
 constexpr Vec2 wordSize{218, 67};
 constexpr Vec3 wordPlace{10, 5, 0};
@@ -43,7 +43,7 @@ void challenge() {
     sounds().Click();
     if (!info().Open) return home().notices().showTip("活动未开放");
     if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel))
-        return home().notices().showTip("通过" + std::to_string(UnlockLevels::paopaolevel) + "关的玩家才可参与呦！");
+        return home().notices().showGate(UnlockLevels::paopaolevel);
     home().centre().HuoDongClose();
     TimeMgr::Wait(popUpDelay, [] { inScene<BubblePopUp>().OpenPaoPaoPanel(); });
 }
@@ -79,6 +79,12 @@ void BubblePopUp::PaoPaoOpen(const ActivityObj& bar) {
     go.addListener(challenge);
 }
 
+void BubblePopUp::showPopUp() {
+    home().TanChuKuangOpenAnim(PaoPaoTanChuKuang, 0);
+    Func::PlayAnim(PaoPaoTanChuKuang->at("Close"), "CloseAppear");
+    home().Pause_UI->setActive(true);
+}
+
 void BubblePopUp::OpenPaoPaoPanel() {
     CameraMovement& scene = home();
     if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel) || !info().Open) {
@@ -86,10 +92,8 @@ void BubblePopUp::OpenPaoPaoPanel() {
         return;
     }
     sounds().Click();
-    if (info().Level < 10 && prefs::getInt(SaveKeys::PAOPAOTANCHU, 1) == 1) {
-        scene.TanChuKuangOpenAnim(PaoPaoTanChuKuang, 0);
-        Func::PlayAnim(PaoPaoTanChuKuang->at("Close"), "CloseAppear");
-        scene.Pause_UI->setActive(true);
+    if (info().Level < fullCount && prefs::getInt(SaveKeys::PAOPAOTANCHU, 1) == 1) {
+        showPopUp();
         prefs::setInt(SaveKeys::PAOPAOTANCHU, 2);
         prefs::setString(DataBaseLoad::PAOPAOHONGDIANTIME, wallclock::now().date().toText());
     } else {
@@ -105,13 +109,15 @@ void BubblePopUp::OpenPaoPaoPanel() {
         RewardStrip::InsPaoPaoJiangLiPanel(rewards->Jieduan02, PaoPaoTanChuKuang->at("Group/5/jiangli"));
         RewardStrip::InsPaoPaoJiangLiPanel(rewards->Jieduan03, PaoPaoTanChuKuang->at("Group/10/jiangli"));
     }
-    if (info().Level >= 10 && info().Rewardone == 1 && info().Rewardtwo == 1 && info().Rewardthree == 1)
+    if (info().Level >= fullCount && info().Rewardone == 1 && info().Rewardtwo == 1 && info().Rewardthree == 1)
         PaoPaoBtn->setActive(true);
 }
 
 void BubblePopUp::openFromIcon() {
     info().Open = true;
     prefs::setInt(SaveKeys::PAOPAOTANCHU, 1);
+    // The icon always shows the pop-up, even once all ten bubbles are in, when the filling would not open it.
+    if (info().Level >= fullCount && UnlockLevels::hasPassed(UnlockLevels::paopaolevel)) showPopUp();
     OpenPaoPaoPanel();
 }
 

@@ -22,4 +22,7 @@ public:
     void GoToLevels();
     /// Asks again for every bubble activity's records.
     static void PaoPaoDataGet();
+
+private:
+    void showPopUp();
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/milestones/AfterWinTrack.h"
+#include "play/GameController.h"
 #include "play/Timer.h"
 
 COMPONENT(MilestonePanel) {
@@ -16,6 +17,7 @@ COMPONENT(MilestonePanel) {
     FIELD(LiChengBeiPreContent);
     FIELD(LCBjiangliPre);
     FIELD(LCBTiShi);
+    OPTIONAL_FIELD(covered);
     HANDLER(LiChengBeiOpen);
     HANDLER(LiChengBeiClose);
 }
@@ -33,10 +35,28 @@ void MilestonePanel::LiChengBeiOpen() {
     // In a level the panel takes the place of the coin counters, and of the win screen's tip.
     Timer::timer->replay().HideSoapAndStar();
     Timer::timer->afterWinTrack().LCBTiShi->setActive(false);
+    coverHeadUp();
 }
 
 void MilestonePanel::LiChengBeiClose() {
     MapInformation->setActive(false);
+    uncoverHeadUp();
+}
+
+void MilestonePanel::coverHeadUp() {
+    List<Ref<Object>> row = covered;
+    if (Timer::timer && controller().NPC) row.add(controller().NPC);
+    for (const Ref<Object>& part : row) {
+        if (!part || !part->active()) continue;
+        part->setActive(false);
+        hidden_.add(part);
+    }
+}
+
+void MilestonePanel::uncoverHeadUp() {
+    for (const Ref<Object>& part : hidden_)
+        if (part) part->setActive(true);
+    hidden_.clear();
 }
 
 void MilestonePanel::CheckLCB() {

@@ -17,6 +17,9 @@ public:
     Ref<Object> LCBTiShi;
     /// The track made last.
     Ref<Object> LiChengBeiObj;
+    /// In a level: the head-up row that the panel stands over. It hides while the panel shows, so that no counter
+    /// peeps out half covered, whatever the screen's height.
+    List<Ref<Object>> covered;
     Milestones::CoinTip tip;
 
     /// Opens the panel with a new track, and its tip.
@@ -25,4 +28,11 @@ public:
     /// Finds the next coin milestone, beyond the level last won.
     void CheckLCB();
     void OutMapLCBTiShi();
+
+private:
+    /// What the panel hid, to be shown again when it closes.
+    List<Ref<Object>> hidden_;
+
+    void coverHeadUp();
+    void uncoverHeadUp();
 };

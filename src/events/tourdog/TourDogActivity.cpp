@@ -12,28 +12,34 @@ void TourDogActivity::onCreate() {
     skeletonAnimation = object().require<Figure>();
 }
 
+// A page built behind the closed centre is made inactive, and its dog is not created until the centre opens.
+Figure& TourDogActivity::figure() {
+    if (!skeletonAnimation) skeletonAnimation = object().require<Figure>();
+    return *skeletonAnimation;
+}
+
 void TourDogActivity::onFixedStep() {
     if (!go) return;
     a = std::clamp(a - fadePerStep, 0.f, 1.f);
-    skeletonAnimation->color.a = a;
+    figure().color.a = a;
     object().setLocalPosition(object().localPosition() + Vec3(stridePerStep, 0, 0));
 }
 
 void TourDogActivity::goToTour() {
-    skeletonAnimation->play("walk");
+    figure().play("walk");
     go = true;
 }
 
 void TourDogActivity::giveReward() {
-    skeletonAnimation->play("teshu1");
+    figure().play("teshu1");
 }
 
 void TourDogActivity::vXShare() {
-    skeletonAnimation->play("teshu2");
+    figure().play("teshu2");
 }
 
 void TourDogActivity::waitGo() {
-    skeletonAnimation->play("huxi");
+    figure().play("huxi");
 }
 
 void TourDogActivity::RunChangeHome(int /*roomid*/, int /*apperapos*/) {}

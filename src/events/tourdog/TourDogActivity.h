@@ -25,4 +25,7 @@ public:
     void waitGo();
     /// Does nothing.
     void RunChangeHome(int roomid, int apperapos);
+
+private:
+    Figure& figure();
 };

@@ -113,7 +113,9 @@ void TourDogPage::tourDogOpen(int status, bool liuwan, const ActivityObj& tourdo
 }
 
 void TourDogPage::tourDogChangeState(int state, const Ref<Object>& HD01, const Ref<Object>& Dog, bool liuwan) {
-    for (const char* part : {"Button01", "Button02", "Button03", "share", "leisile"}) HD01->at(part)->setActive(false);
+    // The tip only keeps the empty meadow company while the dog is away.
+    for (const char* part : {"Button01", "Button02", "Button03", "share", "leisile", "TourDogTip"})
+        HD01->at(part)->setActive(false);
     if (state < Ready || state > Tired) return;
     TourDogActivity& dog = *Dog->require<TourDogActivity>();
     const Ref<Object> advert = HD01->at("weixinshare");
@@ -155,6 +157,7 @@ void TourDogPage::tourDogChangeState(int state, const Ref<Object>& HD01, const R
         else
             dog.goToTour();
         advert->setActive(false);
+        HD01->at("TourDogTip")->setActive(true);
         const Ref<Object> button = HD01->at("Button03");
         button->setActive(true);
         button->at<Text>("Text")->text = Protocal::TourDogBackTime + "回归";

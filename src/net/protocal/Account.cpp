@@ -14,32 +14,51 @@
 namespace Protocal {
 namespace {
 
-/// The gift code whose answer has not come yet.
-constexpr const char* awaitedCodeKey = "REDEEMCODE";
+/// The gift codes whose answers have not come yet, one a line.
+constexpr const char* awaitedCodesKey = "REDEEMCODE";
+/// The gift codes whose goods this game has granted: the server refuses them as redeemed from then on, which is no
+/// lost answer of theirs.
+constexpr const char* grantedCodesKey = "REDEEMEDCODES";
 
 /// Codes are told apart whatever their case and outer blanks.
 std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
-bool isAwaitedCode(const std::string& code) {
-    return !code.empty() && prefs::getString(awaitedCodeKey) == codeKey(code);
+List<std::string> codesAt(const char* key) {
+    List<std::string> codes = split(prefs::getString(key), '\n');
+    codes.removeIf([](const std::string& code) { return code.empty(); });
+    return codes;
 }
 
-void awaitCode(const std::string& code) {
-    prefs::setString(awaitedCodeKey, codeKey(code));
+void addCode(const char* key, const std::string& code) {
+    List<std::string> codes = codesAt(key);
+    if (codes.contains(code)) return;
+    codes.add(code);
+    prefs::setString(key, join(codes, "\n"));
 }
 
-/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost
-/// and that no other answer has settled meanwhile. Any answer ends the wait for its code.
+/// False when the code was not there.
+bool removeCode(const char* key, const std::string& code) {
+    List<std::string> codes = codesAt(key);
+    if (!codes.remove(code)) return false;
+    prefs::setString(key, join(codes, "\n"));
+    return true;
+}
+
+/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost,
+/// that no other answer has settled meanwhile and whose goods were never granted here. Any answer ends the wait for
+/// its code.
 bool settleCode(const Json& kv, const std::string& code, bool awaited) {
-    const bool stillAwaited = isAwaitedCode(code);
-    if (stillAwaited) prefs::remove(awaitedCodeKey);
-    const std::string reward = GetString("Data", kv);
-    const bool granted =
-        GetErrorCode(kv) == eErrorCode::eSuccess || (awaited && stillAwaited && GetString("Error", kv) == "2");
-    if (granted && !reward.empty()) RewardPopup::give(reward, RewardSource::RedeemCode);
-    return granted;
+    const bool stillAwaited = removeCode(awaitedCodesKey, code);
+    const bool lostRedeem =
+        awaited && stillAwaited && GetString("Error", kv) == "2" && !codesAt(grantedCodesKey).contains(code);
+    const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess || lostRedeem;
+    if (!granted) return false;
+    addCode(grantedCodesKey, code);
+    if (const std::string reward = GetString("Data", kv); !reward.empty())
+        RewardPopup::give(reward, RewardSource::RedeemCode);
+    return true;
 }
 
 /// The account service's "state" of a code sent, or sent a moment ago.
@@ -52,26 +71,27 @@ bool codeWasSent(const std::string& state) {
 void GetInputCDK(const std::string& cdk) {
     if (RedeemCode::live) RedeemCode::live->connecting(true);
     // A code whose answer was lost is still awaited: a refusal as redeemed means that it got through.
-    const bool awaited = isAwaitedCode(cdk);
-    awaitCode(cdk);
+    const std::string code = codeKey(cdk);
+    const bool awaited = codesAt(awaitedCodesKey).contains(code);
+    if (!codesAt(grantedCodesKey).contains(code)) addCode(awaitedCodesKey, code);
     const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    requestOrNull(URL_CHECKCDK, form, [cdk, awaited](const Json& kv) {
+    requestOrNull(URL_CHECKCDK, form, [code, awaited](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
             return;
         }
-        const bool granted = settleCode(kv, cdk, awaited);
+        const bool granted = settleCode(kv, code, awaited);
         if (RedeemCode::live) RedeemCode::live->answered(kv, granted);
     });
 }
 
 void RedeemAwaitedCode() {
-    const std::string code = prefs::getString(awaitedCodeKey);
-    if (code.empty()) return;
-    requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [code](const Json& kv) {
-        if (kv.isObject()) settleCode(kv, code, true);
-    });
+    for (const std::string& code : codesAt(awaitedCodesKey))
+        requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}},
+                      [code](const Json& kv) {
+                          if (kv.isObject()) settleCode(kv, code, true);
+                      });
 }
 
 void SendPhoneNum(const std::string& phone) {
@@ -86,6 +106,10 @@ void SendPhoneNum(const std::string& phone) {
 
 void CheckVcode(const std::string& phone, const std::string& vcode) {
     requestOrNull(URL_CheckVcode, {{"username", phone}, {"vcode", vcode}}, [](const Json& kv) {
+        if (!kv.isObject()) {
+            if (PhoneBinding::live) PhoneBinding::live->lost();
+            return;
+        }
         if (GetString("state", kv) != "00") {
             if (PhoneBinding::live) PhoneBinding::live->authCodeError();
             return;
@@ -97,6 +121,10 @@ void CheckVcode(const std::string& phone, const std::string& vcode) {
 
 void GetPhoneNumUser(const std::string& phone) {
     requestOrNull(URL_GETPHONEUSER, {{"phone", phone}, {"channel", ChannelType}}, [](const Json& kv) {
+        if (!kv.isObject()) {
+            if (PhoneBinding::live) PhoneBinding::live->lost();
+            return;
+        }
         const eErrorCode code = GetErrorCode(kv);
         if (code == eErrorCode::ERR_LOAD_DATA) return Bindingphone(Phone);
         if (!PhoneBinding::live) return;
@@ -112,7 +140,11 @@ void Bindingphone(const std::string& phone) {
     requestOrNull(URL_BINDINGPHONE, form, [](const Json& kv) {
         Phone.clear();
         if (!succeeded(kv)) {
-            if (PhoneBinding::live) PhoneBinding::live->settled();
+            if (!PhoneBinding::live) return;
+            if (kv.isObject())
+                PhoneBinding::live->settled();
+            else
+                PhoneBinding::live->lost();
             return;
         }
         DataBaseLoad::UserPhone = GetString("Phone", kv);

@@ -10,7 +10,7 @@ namespace Protocal {
 inline std::string Phone;
 
 void GetInputCDK(const std::string& cdk);
-/// Asks again for a gift code whose answer never came, as after a kill or an outage, and grants it once.
+/// Asks again for the gift codes whose answers never came, as after a kill or an outage, and grants each once.
 void RedeemAwaitedCode();
 void SendPhoneNum(const std::string& phone);
 void CheckVcode(const std::string& phone, const std::string& vcode);

@@ -96,20 +96,6 @@ void OnJinbiActivityBar(const Json& kv) {
     confirmBoughtChance();
 }
 
-void OnWeiXinActivityBar(const Json& kv) {
-    if (!succeeded(kv)) return;
-    const auto time = DateTime::tryParse(GetString("Time", kv));
-    if (time && time->date() == dt.date()) Isweixinfenxiangjiuba = true;
-    TaikingDataCtrl::PlayerMapJiubaAddChance();
-    ActivityBarInfo& bar = DataBaseLoad::_barinfo;
-    ++bar.is_weixin;
-    if (!time) return logs::warn("the bar's share reply has no \"Time\"");
-    const auto chances = tryParseInt(GetString("Data", kv));
-    if (!chances) return logs::warn("the bar's share reply has no chance count in \"Data\"");
-    bar.Chance = *chances;
-    confirmBoughtChance();
-}
-
 void OnGuanggaoActivityBar(const Json& kv) {
     if (!succeeded(kv)) return;
     TaikingDataCtrl::PlayerMapJiubaAddChance();
@@ -280,6 +266,20 @@ void OnJiuBaChance(const Json& kv) {
     if (!date) return logs::warn("the bar's chance reply has no \"Date\"");
     // A glass of a panel that has closed meanwhile is gone, and so is its question.
     if (_jiuba) _jiuba->OpenMap(GetInt("Chance", kv), date->addHours(hoursPerChance));
+}
+
+void OnWeiXinActivityBar(const Json& kv) {
+    if (!succeeded(kv)) return;
+    const auto time = DateTime::tryParse(GetString("Time", kv));
+    if (!time) return logs::warn("the bar's share reply has no \"Time\"");
+    if (time->date() == dt.date()) Isweixinfenxiangjiuba = true;
+    TaikingDataCtrl::PlayerMapJiubaAddChance();
+    ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+    ++bar.is_weixin;
+    const auto chances = tryParseInt(GetString("Data", kv));
+    if (!chances) return logs::warn("the bar's share reply has no chance count in \"Data\"");
+    bar.Chance = *chances;
+    confirmBoughtChance();
 }
 
 }  // namespace Protocal

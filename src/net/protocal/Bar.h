@@ -48,5 +48,6 @@ void OnGetAllActivityBarReward(const Json& kv);
 void OnGoinActivityBar(const Json& kv);
 void OnGetActivityBarReward(const Json& kv);
 void OnJiuBaChance(const Json& kv);
+void OnWeiXinActivityBar(const Json& kv);
 
 }  // namespace Protocal

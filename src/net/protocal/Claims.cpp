@@ -22,6 +22,7 @@
 #include "social/museum/MissionCtrl.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
+#include "store/rewards/Rewards.h"
 
 namespace Protocal {
 namespace {
@@ -51,13 +52,13 @@ http::Form claimForm(Claim kind, const std::string& data, const http::Form::Fiel
     return {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name};
 }
 
+/// An item that cannot be read is left out with a warning: the server has already counted the claim.
 void grantWelfare(const std::string& rewarddata) {
     Player& player = DataLoader::player;
-    for (const std::string& item : split(rewarddata, ',')) {
-        if (item.empty()) continue;
-        const List<std::string> parts = split(item, '_');
-        if (welfareProps.contains(parts[0])) player.*welfareProps.at(parts[0]) += parseInt(parts[1]);
-        if (parts[0] == unlimitedEnergyProp) GetJiInfiniteTime(parseInt(parts[1]), player.InfiniteHeartTime);
+    for (const RewardItem& item : Rewards::items(rewarddata)) {
+        const std::string id = toText(static_cast<int>(item.id));
+        if (welfareProps.contains(id)) player.*welfareProps.at(id) += item.count;
+        if (id == unlimitedEnergyProp) GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "events/shared/ReplyRewards.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 
@@ -15,6 +16,12 @@ namespace {
 constexpr int stateDatatype = 14, rewardsDatatype = 10;
 constexpr int claimDatatype = 2;
 constexpr const char* stateReply = "the gourmet festival's state";
+
+/// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
+/// next drawing, and the server answers it with the same goods.
+std::string nodeClaim(int id) {
+    return fmt::format("festival {}", id);
+}
 
 }  // namespace
 
@@ -30,7 +37,11 @@ void GetAllActivityheartbeatReward(int id) {
 
 void GetActivityheartbeatReward(int level) {
     request(URL_ACTIVITYHEARTBEAT,
-            {{"Token", token()}, {"datatype", claimDatatype}, {"level", level}, {"activityid", actheartbeat.id}},
+            {{"Token", token()},
+             {"datatype", claimDatatype},
+             {"level", level},
+             {"activityid", actheartbeat.id},
+             {"claim", claimName(nodeClaim(actheartbeat.id))}},
             OnGetActivityheartbeatReward);
     _HeartbeatReward = level;
 }
@@ -70,6 +81,7 @@ void OnGetActivityheartbeatReward(const Json& kv) {
     if (_HeartbeatReward == -1 || !succeeded(kv)) return;
     DataBaseLoad::_Heartbeatinfo.Is_reward = 1;
     ReplyRewards::give(GetString("Data", kv), RewardSource::Gourmet);
+    closeClaim(nodeClaim(actheartbeat.id));
     _HeartbeatReward = -1;
 }
 

@@ -5,10 +5,11 @@
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
+#include "home/hud/HomeNotices.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
@@ -42,7 +43,7 @@ List<Json> pickSuggestions(const List<Json>& pool) {
     }
     List<Json> left = pool;
     for (int k = 0; k < suggestionDraw; ++k) {
-        const int index = rng::range(0, left.size() - 1);
+        const int index = rng::range(0, left.size());
         picked.add(left[index]);
         left.removeAt(index);
     }
@@ -180,6 +181,8 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
             succeeded(kv);
         }
         if (!social) return;
+        // Without an answer the detail stays, to be answered again or left by its back key.
+        if (!kv.isObject()) return home().notices().Nolianwang();
         if (code == eErrorCode::eNotEnoughChance) return social->showTip("好友数量已达上限");
         if (code == eErrorCode::eNotEnoughMoney) return social->showTip("对方好友数量已达上限");
         social->messages().closeDetail();

@@ -7,6 +7,7 @@
 #include "events/shared/BusyRequest.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "store/rewards/Rewards.h"
 
@@ -18,6 +19,11 @@ constexpr int prizeListDatatype = 10;
 
 http::Form lotteryForm(LotteryRequest datatype, int id) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"activityid", id}};
+}
+
+/// A spin's name stays with it until its prize is saved, so that a spin whose answer was lost is answered again.
+std::string spinClaim(int id) {
+    return fmt::format("lottery spin {}", id);
 }
 
 /// The name of a reply's code, for the log.
@@ -74,6 +80,8 @@ void OnGetActivityChouJiang(const Json& kv) {
     Lottery::_chouJiangActivity->count = GetInt("unused", kv);
     Lottery::_chouJiangActivity->activityid = ChouJiangID;
     showCountIfHome();
+    // The server drew a prize whose answer never came: it comes now, and the wheel shows it.
+    if (isClaimOpen(spinClaim(ChouJiangID))) ClickActivityChouJiang(ChouJiangID);
 }
 
 }  // namespace
@@ -96,14 +104,17 @@ void OnGetActivityChouJiangInfo(const Json& kv) {
 
 namespace {
 
-void OnClickActivityChouJiang(const Json& kv) {
+void OnClickActivityChouJiang(const Json& kv, int id) {
     logs::info("lottery spin: {}", nameOf(GetErrorCode(kv)));
+    // Without an answer the server may have drawn the prize; any answer settles the claim.
+    if (kv.isNull()) return;
     ChouJiangActivity* lottery = lotteryOf("spin");
-    if (!succeeded(kv) || !lottery) return;
+    if (!succeeded(kv) || !lottery) return closeClaim(spinClaim(id));
     lottery->count = GetInt("unused", kv);
     lottery->reward = GetString("reward", kv);
     Rewards::incprop(lottery->reward);
     Rewards::save();
+    closeClaim(spinClaim(id));
     const Ref<LotteryPanel> panel = LotteryPanel::current();
     if (!panel) return;
     lotterySpin().hold();
@@ -159,7 +170,9 @@ void GetActivityChouJiangInfo(int id) {
 }
 
 bool ClickActivityChouJiang(int id) {
-    return lotterySpin().send(URL_ACTIVITYRUNNER, lotteryForm(LotteryRequest::Spin, id), OnClickActivityChouJiang);
+    http::Form form = lotteryForm(LotteryRequest::Spin, id);
+    form.add("claim", claimName(spinClaim(id)));
+    return lotterySpin().send(URL_ACTIVITYRUNNER, form, [id](const Json& kv) { OnClickActivityChouJiang(kv, id); });
 }
 
 void WeiXinActivityChouJiang(int id) {

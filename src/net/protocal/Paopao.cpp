@@ -4,10 +4,12 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/centre/TabStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
 #include "home/CameraMovement.h"
@@ -21,7 +23,7 @@ namespace Protocal {
 namespace {
 
 enum class BubbleRequest { Count = 1, Claim = 2 };
-constexpr int stateDatatype = 13, rewardsDatatype = 10, stageCount = 3;
+constexpr int stateDatatype = 13, rewardsDatatype = 10, stageCount = 3, bubbleType = 2;
 
 BusyRequest& claim() {
     static BusyRequest request;
@@ -84,6 +86,8 @@ void OnActivitypaopao(const Json& kv) {
     if (!seen || seen->date() != wallclock::now().date()) {
         if (const Ref<Object> icon = home().activityIcons().object().find("paopao"))
             CameraMovement::SetIconAnimState(icon, true);
+        if (const Ref<Object> tab = home().centre().TitleContent->find(toText(bubbleType)))
+            TabStrip::dot(tab)->setActive(true);
     }
     if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel)) return;
     home().activityIcons().HuoDongIconOpen("paopao");

@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "core/sound/MusicController.h"
+#include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
@@ -33,6 +34,8 @@ enum Datatype {
 };
 constexpr int offersDatatype = 15;
 constexpr const char* chanceCategory = "拼图次数";
+/// The comeback tasks that count the coins spent.
+constexpr int comebackCoinsSpent = 4;
 
 /// The kinds that must not overlap: a second go-in would spend a second play, a second claim pay twice.
 bool goingIn = false, claimingSkin = false, buyingChance = false, sharing = false, claimingRewards = false;
@@ -317,6 +320,7 @@ void JinbiActivityPintu(ChancePrice price) {
                           Energy::spend(chanceEnergy);
                       } else {
                           player.soap = std::max(0, player.soap - chanceCoins);
+                          ComebackPanel::ChangeReturnMissionState(comebackCoinsSpent, chanceCoins);
                           TaikingDataCtrl::GoldCost(chanceCategory, chanceCoins);
                       }
                       saveEverywhere();

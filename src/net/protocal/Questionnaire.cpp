@@ -5,6 +5,7 @@
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
 #include "events/shared/ReplyRewards.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int newsDatatype = 9;
 constexpr const char* newsReply = "the activities' news";
+/// The answers' name stays with them until their reward is saved, so that answers whose reply was lost are answered
+/// again.
+constexpr const char* answersClaim = "questionnaire";
 
 }  // namespace
 
@@ -31,6 +35,8 @@ void OnActivityNewData(const Json& kv) {
     Questionendtime = *questionEnd == DateTime() ? std::nullopt : questionEnd;
     // The server's word stands: 1 once this account has answered.
     DataLoader::isquestion = GetInt("is_question", news);
+    // The server took answers whose reply never came: their reward comes now.
+    if (DataLoader::isquestion == 1 && isClaimOpen(answersClaim)) GetActivityQuestionnairesurvey("", "", "null");
 }
 
 BusyRequest& questionnaireAnswers() {
@@ -40,11 +46,18 @@ BusyRequest& questionnaireAnswers() {
 
 bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::string& tiankong1,
                                     const std::string& tiankong2) {
-    const http::Form form = {{"Token", token()}, {"info", xuanzeti}, {"one", tiankong1}, {"two", tiankong2}};
+    const http::Form form = {{"Token", token()},
+                             {"info", xuanzeti},
+                             {"one", tiankong1},
+                             {"two", tiankong2},
+                             {"claim", claimName(answersClaim)}};
     return questionnaireAnswers().send(URL_QUESTION, form, [](const Json& kv) {
-        if (!succeeded(kv)) return;
+        // Without a reply the server may have taken the answers; any reply settles them.
+        if (kv.isNull()) return;
+        if (!succeeded(kv)) return closeClaim(answersClaim);
         TaikingDataCtrl::PlayerQuestionSend(wallclock::now().format("yyyy/M/d"));
         ReplyRewards::give(GetString("Data", kv), RewardSource::Questionnaire);
+        closeClaim(answersClaim);
         DataLoader::isquestion = 1;
     });
 }

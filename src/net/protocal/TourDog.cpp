@@ -6,6 +6,7 @@
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/Rewards.h"
@@ -21,6 +22,16 @@ http::Form tourDogForm(TourDogRequest datatype) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}};
 }
 
+/// A collection's name stays with it until its reward is saved, so that one whose answer was lost is answered again.
+std::string collectClaim(int id) {
+    return fmt::format("tourdog collect {}", id);
+}
+
+/// The server has handed over a reward whose answer never came: it is asked for again.
+void collectLost() {
+    if (isClaimOpen(collectClaim(acttourdog.id))) SendActivityTourDogGetReward();
+}
+
 /// A "BackTime" that is missing or no date leaves the last one.
 void readBackTime(const Json& kv) {
     if (const auto back = DateTime::tryParse(GetString("BackTime", kv))) TourDogBackTime = back->format("H:mm");
@@ -33,6 +44,7 @@ void showPage(TourDogPage::State state, bool liuwan) {
 
 void OnTourDogGet(const Json& kv) {
     if (!succeeded(kv) || acttourdog.id == 0) return;
+    collectLost();
     readBackTime(kv);
     if (GetInt("Status", kv) != static_cast<int>(Status::Back)) return;
     if (const Ref<TourDogPage> page = TourDogPage::current()) page->lightRewardDots(true);
@@ -79,6 +91,7 @@ void GetActivityTourDog(const ActivityObj& act) {
 
 void OnActivityTourDog(const Json& kv) {
     if (!succeeded(kv) || acttourdog.id == 0) return;
+    collectLost();
     TourDogPage::askAll();
     readBackTime(kv);
     const int chance = GetInt("Chance", kv);
@@ -114,14 +127,18 @@ bool SendActivityTourDogGoTime() {
 bool SendActivityTourDogGetReward() {
     http::Form form = tourDogForm(TourDogRequest::Collect);
     form.add("activityid", acttourdog.id);
+    form.add("claim", claimName(collectClaim(acttourdog.id)));
     return tourDogCollect().send(URL_TOURDOG, form, OnSendActivityTourDogGetReward);
 }
 
 void OnSendActivityTourDogGetReward(const Json& kv) {
-    if (!succeeded(kv)) return;
+    // Without an answer the server may have handed the reward over; any answer settles the claim.
+    if (kv.isNull()) return;
+    if (!succeeded(kv)) return closeClaim(collectClaim(acttourdog.id));
     const std::string prop = GetString("Prop", kv);
     Rewards::incprop(prop);
     Rewards::save();
+    closeClaim(collectClaim(acttourdog.id));
     if (!CameraMovement::mcamera) return;
     // Only the showing waits, and a scene change may drop it.
     TimeMgr::Wait(rewardDelay, [prop] {

@@ -90,6 +90,9 @@ std::string summed(const std::vector<std::string>& rewards) {
 
 Json claim(const Request& request) {
     const std::int64_t activity = festivalWith(request, request.number("activityid")).value("id", 0);
+    // A claim sent again under its name, after its answer was lost, gets the same goods once more.
+    const std::string what = "festival " + std::to_string(activity);
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const Track track = trackOf(request, activity);
     const std::int64_t upTo = std::min(request.number("level"), track.level());
     if (upTo <= track.paid) return reply(Code::AlreadyDone);
@@ -99,7 +102,7 @@ Json claim(const Request& request) {
         due.push_back(rewards[plate].get<std::string>());
     request.db.change("UPDATE festival_tracks SET paid = ? WHERE account = ? AND activity = ?", upTo, request.account(),
                       activity);
-    return success({{"Data", summed(due)}});
+    return request.keepAnswer(what, success({{"Data", summed(due)}}));
 }
 
 Json rewardList(const Request& request, const Json& entry) {

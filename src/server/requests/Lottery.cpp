@@ -95,6 +95,12 @@ Json state(const Request& request) {
 
 Json spin(const Request& request) {
     const std::int64_t activity = lotteryOf(request).value("id", 0);
+    // A spin sent again under its name, after its answer was lost, gets the same prize and spends nothing more.
+    const std::string what = "lottery spin " + std::to_string(activity);
+    if (auto again = request.repeatedAnswer(what)) {
+        (*again)["unused"] = spinsLeft(request, activity);
+        return std::move(*again);
+    }
     if (spinsLeft(request, activity) < 1) return withSpinsLeft(request, activity, Code::NoChance);
     const Json prizes = prizesOf(request, activity);
     const Json* prize = drawPrize(request, prizes, activity);
@@ -107,7 +113,7 @@ Json spin(const Request& request) {
         dateTimeText(request.now));
     Json answer = withSpinsLeft(request, activity);
     answer["reward"] = reward;
-    return answer;
+    return request.keepAnswer(what, std::move(answer));
 }
 
 Json share(const Request& request) {

@@ -31,10 +31,14 @@ Json news(const Request& request) {
 }
 
 Json answer(const Request& request) {
-    if (!request.claimOnce("questionnaire", "")) return reply(Code::AlreadyDone);
+    // Answers sent again under their name, after the reply was lost, get the same reward once more.
+    constexpr const char* what = "questionnaire";
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
+    if (!request.claimOnce(what, "")) return reply(Code::AlreadyDone);
     request.db.change("INSERT INTO questionnaires VALUES (?, ?, ?, ?, ?)", request.account(), request.text("info"),
                       request.text("one"), request.text("two"), dateTimeText(request.now));
-    return success({{"Data", request.data.value("questionnaire", Json::object()).value("reward", "")}});
+    return request.keepAnswer(
+        what, success({{"Data", request.data.value("questionnaire", Json::object()).value("reward", "")}}));
 }
 
 const Route routes[] = {{"load", 9, news}, {"question", answer}};

@@ -88,12 +88,16 @@ std::string drawReward(const Request& request, std::int64_t trip) {
 }
 
 Json collect(const Request& request) {
-    if (tourDogOf(request).value("id", 0) != request.number("activityid")) throw Refusal{Code::Refused};
+    const std::int64_t activity = tourDogOf(request).value("id", 0);
+    if (activity != request.number("activityid")) throw Refusal{Code::Refused};
+    // A collection sent again under its name, after its answer was lost, gets the same reward once more.
+    const std::string what = "tourdog collect " + std::to_string(activity);
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const auto trip = currentTrip(request);
     if (!trip || trip->number("back") > request.now) throw Refusal{Code::Refused};
     const std::string prop = drawReward(request, trip->number("id"));
     request.db.change("UPDATE tourdog_trips SET collected = 1, prop = ? WHERE id = ?", prop, trip->number("id"));
-    return success({{"Prop", prop}});
+    return request.keepAnswer(what, success({{"Prop", prop}}));
 }
 
 Json extraTrip(const Request& request) {

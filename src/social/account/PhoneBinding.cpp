@@ -10,6 +10,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Account.h"
+#include "platform/adverts/MiliSdkUtil.h"
 #include "store/offers/ExchangeCards.h"
 
 COMPONENT(PhoneBinding) {
@@ -43,8 +44,10 @@ void PhoneBinding::onUpdate() {
 
 void PhoneBinding::OpenBindingPhone() {
     object().setActive(true);
+    // The settings close as with their own close button, but the backdrop stays under this panel.
+    inScene<SetGame>().Closetcdk();
+    MiliSdkUtil::CreateAd("guanbi1");
     home().Pause_UI->setActive(true);
-    inScene<SetGame>().CloseAnim();
 }
 
 void PhoneBinding::CloseBindingPhone() {
@@ -82,6 +85,11 @@ void PhoneBinding::PhoneHasUse() {
     phone->text.clear();
     if (const Ref<Object> twin = phone->object().parent()->find("Text (3)")) twin->require<InputField>()->text.clear();
     home().notices().showTip("该手机号已经绑定别的账号", noticeSeconds);
+}
+
+void PhoneBinding::lost() {
+    settled();
+    home().notices().Nolianwang();
 }
 
 void PhoneBinding::codeSent() {

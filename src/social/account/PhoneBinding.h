@@ -40,6 +40,8 @@ public:
     void bound();
     /// The steps after a code ended, whichever way.
     void settled() { checking = false; }
+    /// A step of them had no answer: the no-network notice, and the code may be tried again.
+    void lost();
 
 private:
     void GetAuthCodeCD60();

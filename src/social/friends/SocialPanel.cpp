@@ -9,7 +9,6 @@
 #include "daily/tasks/DailyPage.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"

@@ -39,7 +39,6 @@ namespace {
 constexpr int invitationType = 18;
 constexpr float previewSeconds = 1.2f;
 constexpr float listY = 38;
-/// A help text shorter than this is given this height and does not scroll.
 /// Each good of a chest's preview widens its bubble by this much; the bubble's group is wider by its margins.
 constexpr float previewSlotWidth = 80, previewHeight = 162, previewMargins = 100;
 constexpr const char* shareTexts = "JiubaShare";
@@ -75,7 +74,7 @@ void InvitationPanel::onDestroy() {
 }
 
 bool InvitationPanel::isOpen() const {
-    return object().active() || huodonghelp->active();
+    return object().active() || (helpShown_ && huodonghelp->active());
 }
 
 void InvitationPanel::OpenLaXinPanel(float time) {
@@ -172,7 +171,7 @@ void InvitationPanel::CloseLaXinPanel() {
 }
 
 void InvitationPanel::closeTopmost() {
-    if (huodonghelp->active()) return LaXinHelpClose();
+    if (helpShown_ && huodonghelp->active()) return LaXinHelpClose();
     CloseLaXinPanel();
 }
 
@@ -231,12 +230,14 @@ void InvitationPanel::LaXinPengYouQuan() {
 void InvitationPanel::LaXinHelpOpen(const std::string& str) {
     home().ClickSound();
     object().setActive(false);
+    helpShown_ = true;
     home().centre().showHelp(str);
     // Other activities share the pop-up, so its close is bound anew.
     rebind(home().centre().helpQuit(), [this] { LaXinHelpClose(); });
 }
 
 void InvitationPanel::LaXinHelpClose() {
+    helpShown_ = false;
     home().ClickSound();
     object().setActive(true);
     huodonghelp->setActive(false);

@@ -47,6 +47,8 @@ public:
 
 private:
     Object& window() const { return *object().parent(); }
+    /// The shared help pop-up shows this window's help, in its stead.
+    bool helpShown_ = false;
     void buildSlots();
     void layOutChests();
     void share(int flag, const char* logLine);

@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
+#include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
 #include "social/themerooms/RoomSkinSwitch.h"
 #include "social/themerooms/SkinShow.h"
@@ -36,8 +37,11 @@ ThemeRoomCarousel& carousel() {
     return inScene<ThemeRoomCarousel>();
 }
 
-Ref<Object> levelPopUp() {
-    return home().PopUpUIObj->parent();
+/// The level pop-up's window and the backing that holds its close button. They are hidden rather than the object
+/// that holds them, whose own steps (a close, say) must go on meanwhile.
+void showLevelPopUp(bool shown) {
+    home().popUp().PopUpUIObj->setActive(shown);
+    home().popUp().PopUpUIBack->setActive(shown);
 }
 
 Ref<Object> dustOf(int room) {
@@ -78,7 +82,10 @@ void SkinOffer::beginPreview(From from) {
     if (!skin || inSeeZhuTiWuSkin) return logs::warn("there is no theme-room skin to preview");
     CameraMovement& scene = home();
     from_ = from;
-    (from == From::Carousel ? carousel().object() : *levelPopUp()).setActive(false);
+    if (from == From::Carousel)
+        carousel().object().setActive(false);
+    else
+        showLevelPopUp(false);
     scene.Top->setActive(false);
     scene.Pause_UI->setActive(false);
     object().setActive(true);
@@ -114,11 +121,24 @@ void SkinOffer::endPreview(From from) {
     TimeMgr::Wait(returnSeconds, [self = Ref(this), from] {
         if (!self) return;
         CameraMovement& scene = home();
-        (from == From::Carousel ? inScene<ThemeRoomCarousel>().object() : *levelPopUp()).setActive(true);
-        scene.Top->setActive(true);
-        scene.Pause_UI->setActive(true);
         self->object().setActive(false);
+        scene.Top->setActive(true);
+        // A level pop-up closed during the preview stays closed: shown again it would neither start nor close.
+        if (from == From::LevelPopUp && !scene.popUp().isPopup) return;
+        if (from == From::Carousel)
+            inScene<ThemeRoomCarousel>().object().setActive(true);
+        else
+            showLevelPopUp(true);
+        scene.Pause_UI->setActive(true);
     });
+}
+
+bool SkinOffer::backKey() {
+    if (!inSeeZhuTiWuSkin || !object().active()) return false;
+    // The key does what the overlay's back button does, once the button shows.
+    if (at("1")->active()) CloseZhuTiWuImage();
+    if (at("2")->active()) BackZhuTiWuMap();
+    return true;
 }
 
 void SkinOffer::BuyRoomSkin() {

@@ -25,6 +25,9 @@ public:
     /// From the level pop-up, and back to it.
     void SeeZhuTiWuImage();
     void BackZhuTiWuMap();
+    /// The back key while a preview runs: ends it as the overlay's back button would, once that shows. True when a
+    /// preview took the key, so that nothing under the overlay closes.
+    bool backKey();
 
     /// "Buy": pays for the goods of the page.
     void BuyRoomSkin();

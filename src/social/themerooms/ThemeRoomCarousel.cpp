@@ -319,6 +319,8 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
         logs::info("zhuTiWuMap");
         home().TanChuangCunZai = false;
         CameraMovement::is_pintu = true;
+        // The pop-up follows the player's tap on Play: a click lock that started meanwhile does not stop it.
+        home().UIClickTime = 0;
         home().popUp().PopUpShow(level, false);
     });
 }

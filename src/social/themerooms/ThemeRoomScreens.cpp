@@ -14,6 +14,7 @@
 #include "social/themerooms/JigsawChances.h"
 #include "social/themerooms/JigsawPopUp.h"
 #include "social/themerooms/SkinChooser.h"
+#include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/SkinShow.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
@@ -64,6 +65,10 @@ void shareRewarded() {
     home().showCounts();
     JigsawChances& panel = inScene<JigsawChances>();
     if (panel.isOpen()) panel.ClosePintuChanceInc();
+}
+
+bool previewTakesBackKey() {
+    return inScene<SkinOffer>().backKey();
 }
 
 void closeTopmost() {

@@ -23,5 +23,7 @@ void shareRewarded();
 /// The backdrop or the back key: closes the theme-room panel on top, if one shows. The out-of-chances panel gives way
 /// to the carousel.
 void closeTopmost();
+/// The back key during a skin preview, which goes before every panel under it: true when the preview took it.
+bool previewTakesBackKey();
 
 }  // namespace ThemeRoomScreens

@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
+#include "social/themerooms/SkinOffer.h"
 #include "story/house/FurnitureShop.h"
 #include "story/tasks/TaskFlow.h"
 
@@ -33,7 +34,8 @@ void FurnitureCtrl::ScaleChange(const List<Ref<Object>>& objects) {
 }
 
 void FurnitureZujianCtrl::onPress() {
-    isPressed_ = pointerIsOnHouse();
+    // A skin preview shows the room for the eye only: its furniture is not for sale meanwhile.
+    isPressed_ = pointerIsOnHouse() && !SkinOffer::inSeeZhuTiWuSkin;
     if (isPressed_) RoomBtnObj::onPress();
 }
 
