@@ -59,6 +59,16 @@ TEST(Achievements, TheBackKeyTakesTheHelpBackToThePanelAndThenClosesIt) {
     EXPECT_FALSE(home().notices().needsAnswer()) << "no pop-up, such as the one to leave the game, opened";
 }
 
+TEST(Achievements, WithEveryRegionClaimedNoneIsCurrent) {
+    DailyRun run;
+    run.player.Achievement = DataLoader::MyRegionData.size();
+    home().achievements().CheckStarState();
+    run.game.run("expect Stars/UI_idle_normal\nexpect not Stars/UI_idle\ntap ChengJiu\nwait 1");
+    for (const char* part : {"lock", "reward", "lihe", "JIndu"}) {
+        run.game.run(fmt::format("expect not top/content/1/bk/{0}\nexpect not top/content/5/bk/{0}", part));
+    }
+}
+
 TEST(Achievements, AClaimWithoutAServerChangesNothing) {
     DailyRun run;
     const int coins = run.player.soap;

@@ -206,7 +206,7 @@ void NewbieWelfare::fillRow(const MengxinInfo& info, Object& row) {
             image.sprite = RewardPictures::ShopCoinIcon(item.count >= largeCoins ? largePile : smallPile);
         else
             image.sprite = RewardPictures::of(item.id);
-        picture->at("Infinite")->setActive(endless);
+        picture->at("Image")->setActive(endless);
     }
 
     const Ref<Object> get = row.at("ButtonGetReward"), goFinish = row.at("ButtonGoFinish"), progress = row.at("Jindu");
