@@ -97,7 +97,7 @@ TEST_F(MilestoneWin, AFirstWinOfAMilestonePaysItAsTheTrackReachesItAndAReplayPay
 
 using MilestonesOnTheReplayPage = BoosterFixture;
 
-TEST_F(MilestonesOnTheReplayPage, TheTrackTakesThePlaceOfTheHeadUpRowUntilItCloses) {
+TEST_F(MilestonesOnTheReplayPage, TheTrackTakesThePlaceOfTheHeadUpRowAndFollowsItsPageUntilItCloses) {
     enter(fullBoard());
     player.Unlocklevel = 30;
     runOutOfSteps();
@@ -105,6 +105,9 @@ TEST_F(MilestonesOnTheReplayPage, TheTrackTakesThePlaceOfTheHeadUpRowUntilItClos
     // On a tall screen the row stands lower than the track, which would cover only its top.
     for (const char* covered : {"Change/SceneItem1", "Change/Perch", "fuhao"}) EXPECT_FALSE(game.isShown(covered));
     EXPECT_FALSE(controller().NPC->active());
+    // It gives way to the booster shop, and comes back with the page.
+    game.run("tap Pop/Boom&HV/Add\nwait 1\nexpect not Milestones//LiChengBei\ntap DaoJuBuyPanel//Close\nwait 1");
+    EXPECT_TRUE(game.isShown("Milestones//LiChengBei//30"));
     Timer::timer->milestones().LiChengBeiClose();
     for (const char* covered : {"Change/SceneItem1", "Change/Perch"}) EXPECT_TRUE(game.isShown(covered));
     EXPECT_TRUE(controller().NPC->active());

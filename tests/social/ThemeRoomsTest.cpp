@@ -8,8 +8,10 @@
 #include "engine/assets/Content.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/UnlockLevels.h"
@@ -244,6 +246,21 @@ TEST_F(ThemeRoomsAtHome, FurnitureTappedDuringAPreviewOffersNothing) {
         "tap ZTWPause_UI/1\nwait 1.5\nexpect Bottom/Play\ntap zhuTiWuObj/Close\nwait 1.5\ntap "
         "GardenBeehive/GardenBeehive\nwait 1");
     EXPECT_TRUE(game.isShown("FurnitureShop/BuyFurnitureUI")) << "and offers it again once the preview is over";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, TheCarouselTakesNoTapsWhileItCloses) {
+    openCarousel();
+    game.run(
+        "tap Bottom/Play\nwait 0.1\ntap Bottom/WenHao\nwait 0.1\ntry tap Bottom/Play\ntry tap Top/Right\nwait 1.5");
+    EXPECT_TRUE(home().popUp().isPopup);
+    EXPECT_FALSE(home().centre().huodonghelp->active()) << "the help would stand under the level pop-up";
+    EXPECT_FALSE(inScene<ThemeRoomCarousel>().isOpen());
+    EXPECT_EQ(ThemeRoomCarousel::zhuTiWuIndex, 0);
+    game.run("tap PopUpUI/Back/Close\nuntil Bottom/Play\nwait 1\ntap Bottom/WenHao\nwait 1\nexpect MailBack/Quit");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ COMPONENT(BubblePanel) {
     FIELD(PPjiangliList);
     FIELD(paopaoMask);
     FIELD(PopUpUIObj);
+    OPTIONAL_FIELD(page);
     HANDLER(SeePaoPaoJiangLiImage);
 }
 
@@ -76,6 +77,7 @@ void BubblePanel::ShowPaoPaoOpen() {
     }
     if (!UnlockLevels::hasPassed(UnlockLevels::paopaolevel) || !info().Open) return;
     PaoPaoPanel->setActive(true);
+    shown_ = true;
     if (atHome())
         if (const Ref<Object> icon = home().activityIcons().object().find("paopao"))
             CameraMovement::SetIconAnimState(icon, false);
@@ -97,6 +99,11 @@ void BubblePanel::ShowPaoPaoOpen() {
 
 void BubblePanel::ShowPaoPaoClose() {
     PaoPaoPanel->setActive(false);
+    shown_ = false;
+}
+
+void BubblePanel::onUpdate() {
+    if (page && shown_ && PaoPaoPanel->active() != page->active()) PaoPaoPanel->setActive(page->active());
 }
 
 void BubblePanel::CheckPaoPao() {

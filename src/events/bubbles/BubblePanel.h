@@ -24,6 +24,9 @@ public:
     Ref<Object> paopaoMask;
     /// What the flying gift covers: the level pop-up's frame at home, the page in play.
     Ref<Object> PopUpUIObj;
+    /// In a level: the page that the panel stands under. The panel gives way while another page, such as the booster
+    /// shop, takes its place, and comes back with it.
+    Ref<Object> page;
     /// A stage reward is on the screen.
     bool isGetPPReward = false;
     /// The rewards and the claimed stages as they were when the panel opened; the previews read these.
@@ -48,7 +51,12 @@ public:
     /// The level pop-up's booster counts, after a grant.
     void refreshPopCount();
 
+    void onUpdate() override;
+
 private:
+    /// Opened for this page, and not closed since.
+    bool shown_ = false;
+
     bool atHome() const;
     void turnGift(int index);
 };

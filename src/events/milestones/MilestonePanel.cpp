@@ -18,6 +18,7 @@ COMPONENT(MilestonePanel) {
     FIELD(LCBjiangliPre);
     FIELD(LCBTiShi);
     OPTIONAL_FIELD(covered);
+    OPTIONAL_FIELD(page);
     HANDLER(LiChengBeiOpen);
     HANDLER(LiChengBeiClose);
 }
@@ -27,6 +28,7 @@ void MilestonePanel::LiChengBeiOpen() {
     Girl->setParent(MapInformation->at("Mask"), Keep::World);
     destroyChildren(LiChengBeiPreContent);
     MapInformation->setActive(true);
+    open_ = true;
     LiChengBeiObj = instantiate(LiChengBeiPre, LiChengBeiPreContent);
     LiChengBeiObj->setActive(true);
     CheckLCB();
@@ -40,7 +42,12 @@ void MilestonePanel::LiChengBeiOpen() {
 
 void MilestonePanel::LiChengBeiClose() {
     MapInformation->setActive(false);
+    open_ = false;
     uncoverHeadUp();
+}
+
+void MilestonePanel::onUpdate() {
+    if (page && open_ && MapInformation->active() != page->active()) MapInformation->setActive(page->active());
 }
 
 void MilestonePanel::coverHeadUp() {

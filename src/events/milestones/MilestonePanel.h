@@ -20,6 +20,9 @@ public:
     /// In a level: the head-up row that the panel stands over. It hides while the panel shows, so that no counter
     /// peeps out half covered, whatever the screen's height.
     List<Ref<Object>> covered;
+    /// In a level: the page that the panel stands over. The panel gives way while another page, such as the booster
+    /// shop, takes its place, and comes back with it.
+    Ref<Object> page;
     Milestones::CoinTip tip;
 
     /// Opens the panel with a new track, and its tip.
@@ -29,7 +32,11 @@ public:
     void CheckLCB();
     void OutMapLCBTiShi();
 
+    void onUpdate() override;
+
 private:
+    /// Opened, and not closed since.
+    bool open_ = false;
     /// What the panel hid, to be shown again when it closes.
     List<Ref<Object>> hidden_;
 

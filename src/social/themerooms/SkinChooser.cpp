@@ -66,6 +66,7 @@ int SkinChooser::CheckRoom(int SkinID) {
 
 void SkinChooser::ZhuangBan() {
     ThemeRoomCarousel& carousel = inScene<ThemeRoomCarousel>();
+    if (!carousel.takesTaps()) return;
     Func::PlayAnim(carousel.at("Bottom/YiLing"), "Button5-11");
     sounds().Click();
     const auto offer = ThemeRoomData::ZhuTiWuing;

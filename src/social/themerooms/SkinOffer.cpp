@@ -58,6 +58,7 @@ const RoomSkin* skinOfRoom(int room, int skinsort) {
 }  // namespace
 
 void SkinOffer::BackZhuTiWuImage() {
+    if (!carousel().takesTaps()) return;
     sounds().Click();
     Func::PlayAnim(carousel().at("Bottom/See"), "Button5-11");
     beginPreview(From::Carousel);
@@ -142,6 +143,7 @@ bool SkinOffer::backKey() {
 }
 
 void SkinOffer::BuyRoomSkin() {
+    if (!carousel().takesTaps()) return;
     sounds().Click();
     Func::PlayAnim(carousel().at("Bottom/Buy"), "Button5-11");
     if (const auto goods = carousel().goods) Purchase::BuySoap(goods);
@@ -169,6 +171,7 @@ void SkinOffer::CheckBuyZhuTiWu(int SkinID) {
 }
 
 void SkinOffer::LingQuZhuTiWu() {
+    if (!carousel().takesTaps()) return;
     sounds().Click();
     Func::PlayAnim(carousel().at("Bottom/DuiHuan"), "Button5-11");
     if (Protocal::isClaimingSkin()) return;

@@ -104,6 +104,10 @@ bool ThemeRoomCarousel::isOpen() const {
     return object().active();
 }
 
+bool ThemeRoomCarousel::takesTaps() const {
+    return isOpen() && !closing_;
+}
+
 void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     CameraMovement& scene = home();
     prefs::setInt(SaveKeys::PINTUTANCHU, shownToday);
@@ -112,6 +116,7 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     if (scene.isClickLocked() || ThemeRoomData::_wuinfo.empty()) return;
 
     ++openings;
+    closing_ = false;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     scene.Pause_UI->setActive(true);
@@ -266,6 +271,7 @@ void ThemeRoomCarousel::showSkinEffect(const ActivityZhuTiWuInfo& offer) {
 }
 
 void ThemeRoomCarousel::selectOffer(int k) {
+    if (!takesTaps()) return;
     sounds().Click();
     zhuTiWuIndex = k;
     InsZhuTiWu(k);
@@ -295,6 +301,7 @@ void ThemeRoomCarousel::placeStrip(bool opening) {
 }
 
 void ThemeRoomCarousel::GoZhuTiWuLock() {
+    if (!takesTaps()) return;
     sounds().Click();
     Func::PlayAnim(bottom(*this, "Play"), "Button5-11");
     at("Top/Lock")->setActive(true);
@@ -326,6 +333,7 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
 }
 
 void ThemeRoomCarousel::showHelp() {
+    if (!takesTaps()) return;
     ZhuTiWuhelpopen(helpText_);
 }
 
@@ -348,6 +356,7 @@ void ThemeRoomCarousel::CloseZhuTiWu() {
     CameraMovement::PintuToMap = false;
     scene.dailyQueue().tanchupintu = false;
     CameraMovement::is_pintu = false;
+    closing_ = true;
     destroyChildren(at("Top/Image"));
     effectObj = {};
     Func::PlayAnim(at("Close"), "Button5-11");

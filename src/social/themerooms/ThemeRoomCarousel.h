@@ -47,6 +47,8 @@ public:
 
     /// The panel shows.
     bool isOpen() const;
+    /// The panel shows and is not closing: its buttons act only then, so that nothing opens beneath what comes next.
+    bool takesTaps() const;
     /// Counts the openings of the theme-room panels, so that a close's late steps can tell whether one opened since.
     static inline int openings = 0;
 
@@ -60,4 +62,5 @@ private:
     void showSkinEffect(const ActivityZhuTiWuInfo& offer);
 
     std::string helpText_;
+    bool closing_ = false;
 };
