@@ -19,12 +19,17 @@
 namespace {
 
 constexpr int channelCount = 32;
+/// Decoded sounds beyond this make way for new ones, the longest unheard first. A sound is read again in well under a
+/// millisecond, and most of a scene's sounds are a few that sound over and over.
+constexpr std::size_t samplesKept = 3 << 20;
 /// Sounds are mixed this many times too quietly, so that their sum has room; `limit` brings the level back.
 constexpr float headroom = 3;
 
 struct Sample {
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
     long startedInFrame = -1;
+    /// Of the plays so far, which gives their order.
+    mixer::Handle lastPlay = 0;
 };
 
 struct Device {
@@ -61,6 +66,26 @@ std::optional<int> channelOf(mixer::Handle sound) {
     for (int channel = 0; channel < channelCount; ++channel)
         if (device->channels[channel] == sound) return channel;
     return std::nullopt;
+}
+
+std::size_t bytesOf(const Sample& sample) {
+    return sample.chunk ? sample.chunk->alen : 0;
+}
+
+/// Frees the samples that were heard longest ago, beyond what is kept, unless they are sounding or just loaded.
+void makeRoom(const Sample& loaded) {
+    std::size_t total = 0;
+    std::multimap<mixer::Handle, std::map<std::string, Sample>::iterator> byLastPlay;
+    for (auto entry = device->samples.begin(); entry != device->samples.end(); ++entry) {
+        total += bytesOf(entry->second);
+        byLastPlay.emplace(entry->second.lastPlay, entry);
+    }
+    for (const auto& [lastPlay, entry] : byLastPlay) {
+        if (total <= samplesKept) break;
+        if (&entry->second == &loaded || isSounding(entry->second)) continue;
+        total -= bytesOf(entry->second);
+        device->samples.erase(entry);
+    }
 }
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -103,12 +128,14 @@ Handle play(AudioClip clip, float volume, bool loops) {
     if (isNew) {
         sample.chunk.reset(Mix_LoadWAV(clip.file().c_str()));
         if (!sample.chunk) logs::error("cannot load the sound \"{}\": {}", clip.path(), Mix_GetError());
+        makeRoom(sample);
     }
     // Copies that start together would only be heard as one that is too loud.
     const bool doubled = !loops && sample.startedInFrame == frame::count() && isSounding(sample);
     const int channel = Mix_GroupAvailable(-1);
     if (!sample.chunk || doubled || channel < 0) return 0;
     sample.startedInFrame = frame::count();
+    sample.lastPlay = device->lastHandle + 1;
     Mix_Volume(channel, level(volume));
     Mix_PlayChannel(channel, sample.chunk.get(), loops ? -1 : 0);
     return device->channels[channel] = ++device->lastHandle;
