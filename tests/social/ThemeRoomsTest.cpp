@@ -280,3 +280,24 @@ TEST_F(ThemeRoomsAtHome, ACarouselOpenedAgainWhileItClosesStaysOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, AStartOrARetryWithoutTheServerDoesNothingAndTheNextTapSpendsOnePlay) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1");
+    http::setOffline(true);
+    game.run("tap PopUpUI//Play/Play\nwait 1.5\nexpect scene MapScene");
+    http::setOffline(false);
+    game.run("tap PopUpUI//Play/Play\nuntil scene PlayScene\nwait 2");
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 2);
+
+    game.run("lose\ntap outofmove/Close\nuntil TanChuangADS/Close\ntap TanChuangADS/Close\nuntil RePlay/Restart");
+    http::setOffline(true);
+    game.run("tap RePlay/Restart\nwait 1.5\nexpect RePlay/Restart");
+    http::setOffline(false);
+    game.run("tap RePlay/Restart\nwait 3\nexpect scene PlayScene\nexpect not RePlay/Restart");
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 1) << "one play for the retry that went through";
+}
+
+}  // namespace
