@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -181,6 +182,10 @@ TEST_F(ThemeRoomsAtHome, APlayBoughtWithCoinsCountsTheCoinsSpentForTheComebackTa
     EXPECT_EQ(player.soap, 200);
     EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4) << "the server's count: the day's three and the one bought";
     EXPECT_EQ(ActivityStatics::_huiGuiActivity->returnMissionsList[0].jindu, Protocal::chanceCoins);
+
+    // The confirmation's close leads back to the carousel, as its button does.
+    game.run("tap ConfirmChangeUI/Close\nwait 1.5\nexpect Bottom/Play/count = 今日剩余次数 4");
+    EXPECT_FALSE(JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) << "the bar's panel";
 }
 
 TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTaps) {
