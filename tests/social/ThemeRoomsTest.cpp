@@ -175,7 +175,9 @@ TEST_F(ThemeRoomsAtHome, APlayBoughtWithCoinsCountsTheCoinsSpentForTheComebackTa
     player.soap = 700;
     openCarousel();
     ThemeRoomData::setChance(0);
-    game.run("tap Bottom/Play\nuntil PintuIncChance/group\nwait 1\ntap PintuIncChance//SoapBuy\nwait 1");
+    game.run("tap Bottom/Play\nuntil PintuIncChance/group\nwait 1");
+    EXPECT_FALSE(inScene<ThemeRoomCarousel>().isOpen());
+    game.run("tap PintuIncChance//SoapBuy\nwait 1");
     EXPECT_EQ(player.soap, 200);
     EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4) << "the server's count: the day's three and the one bought";
     EXPECT_EQ(ActivityStatics::_huiGuiActivity->returnMissionsList[0].jindu, Protocal::chanceCoins);
@@ -261,6 +263,20 @@ TEST_F(ThemeRoomsAtHome, TheCarouselTakesNoTapsWhileItCloses) {
     EXPECT_FALSE(inScene<ThemeRoomCarousel>().isOpen());
     EXPECT_EQ(ThemeRoomCarousel::zhuTiWuIndex, 0);
     game.run("tap PopUpUI/Back/Close\nuntil Bottom/Play\nwait 1\ntap Bottom/WenHao\nwait 1\nexpect MailBack/Quit");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, ACarouselOpenedAgainWhileItClosesStaysOpen) {
+    openCarousel();
+    game.run("tap zhuTiWuObj/Close\nwait 0.3");
+    inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+    game.run("wait 1.5");
+    EXPECT_TRUE(inScene<ThemeRoomCarousel>().isOpen()) << "the first close's late steps hid it over its backdrop";
+    EXPECT_TRUE(home().Pause_UI->active());
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play");
 }
 
 }  // namespace
