@@ -26,12 +26,20 @@ const std::map<std::string, double> limits = {
     {"jigsaw_frame_ratio", 1.5},
 };
 
+/// The engine's frame beside a bare replay of its draws, at any window size, and the cost of a window left alone.
+const std::map<std::string, double> frameLimits = {
+    {"play_frame_overhead", 1.25}, {"home_frame_overhead", 1.25}, {"worst_frame_overhead", 1.25},
+    {"worst_frame_big_ms", 16.7},  {"home_frame_big_ms", 8},      {"idle_level_cpu_percent", 5},
+    {"idle_home_cpu_percent", 15},
+};
+
 void printFigures() {
     fmt::print("\n{:<36}{:>14}{:>10}\n", "Figure", "Value", "At most");
     for (const auto& [name, value] : figures) {
         fmt::print("{:<36}{:>14.3f}", name, value);
-        if (const auto limit = limits.find(name); limit != limits.end())
-            fmt::print("{:>10}{}", limit->second, value > limit->second ? "  over" : "");
+        for (const auto* table : {&limits, &frameLimits})
+            if (const auto limit = table->find(name); limit != table->end())
+                fmt::print("{:>10}{}", limit->second, value > limit->second ? "  over" : "");
         fmt::print("\n");
     }
 }

@@ -5,34 +5,45 @@
 #include <utility>
 
 #include "drive/Home.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/time/Frame.h"
 
-namespace {
+Stage::Stage(glm::ivec2 size)
+    : game({.size = size, .runFrame = [this] { runFrame(); }}), size_(size), target_(size.x, size.y), surface_(true) {}
 
-constexpr int width = 540, height = 960;
-
-void stepAndDraw() {
+void Stage::stepAndDraw() {
     frame::step();
-    renderer::drawFrame(width, height);
+    // As a window does, which shows a frame only if it looks any different.
+    renderer::drawFrame(size_.x, size_.y, &surface_);
     glFinish();
 }
 
-}  // namespace
-
-Stage::Stage() : game({.size = {width, height}, .runFrame = [this] { runFrame(); }}), target_(width, height) {}
+void Stage::replay() {
+    GlDevice& device = GlDevice::current();
+    const Rect area{{0, 0}, size_};
+    const Ref<Camera> camera = Camera::main();
+    if (!recorded_.coversSurface()) device.clear(area, camera ? camera->background : Color());
+    device.draw(recorded_, area);
+    glFinish();
+}
 
 void Stage::runFrame() {
-    if (counts_ && counts_())
-        timings_.time(stepAndDraw);
-    else if (frame::count() % drawEvery == 0)
+    if (counts_ && counts_()) {
+        timings_.time([this] { stepAndDraw(); });
+        recorded_ = renderer::lastRecorded();
+        replays.time([this] { replay(); });
+    } else if (frame::count() % drawEvery == 0) {
         stepAndDraw();
-    else
+    } else {
         frame::step();
+    }
 }
 
 Timings Stage::timeFrames(const std::function<void()>& play, const std::function<bool()>& counts) {
     counts_ = counts;
+    replays = Timings();
     play();
     counts_ = {};
     return std::exchange(timings_, Timings());

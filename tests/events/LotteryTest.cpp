@@ -98,6 +98,36 @@ TEST_F(LotteryAtHome, ASpinIsGrantedAtOnceAndTheWheelStopsOnTheLaterSlotOfItsPri
     EXPECT_FALSE(wheel().running());
 }
 
+TEST_F(LotteryAtHome, TheFrameRunsThreeLapsThenSlowsOntoThePrize) {
+    openWheel();
+    const Ref<Object> slots = LotteryPanel::current()->object().at("jiangli");
+    const Ref<Object> frame = wheel().m_frame;
+    game.tap("start/doing");
+    // Each slot the frame moves under, with the frames since its move before.
+    struct Move {
+        int slot, frames;
+    };
+    List<Move> moves;
+    Ref<Object> under = frame->parent();
+    int since = 0;
+    for (int frames = 0; frames < 60 * 8 && !game.isShown("getProp"); ++frames) {
+        game.step();
+        ++since;
+        if (frame->parent() == under || !frame->active()) continue;
+        under = frame->parent();
+        moves.add({slots->children().indexOf(under), since});
+        since = 0;
+    }
+    ASSERT_EQ(moves.size(), 3 * 8 + 4) << "three laps of the eight slots, then the slowing run onto the fourth";
+    for (int i = 0; i < moves.size(); ++i) EXPECT_EQ(moves[i].slot, i < 24 ? i % 8 : i - 24) << "move " << i;
+    // A step comes in the first frame at which its wait is over, which adding up frames may miss by one.
+    for (int i = 1; i < 24; ++i) EXPECT_THAT(moves[i].frames, testing::AnyOf(3, 4)) << "a fast move after 0.05 s";
+    const float slow[] = {0.125f, 0.125f, 0.25f, 0.5f};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(moves[24 + i].frames, 60 * slow[i], 1) << "slow move " << i;
+    EXPECT_TRUE(game.isShown("getProp"));
+    EXPECT_NEAR(since, 60, 2) << "the prize shows a second after the last move";
+}
+
 TEST_F(LotteryAtHome, TapsDuringARunSendNoSecondSpinAndReopeningKeepsTheFrame) {
     game.run("pref choujiangtanchu 2");
     openWheel();

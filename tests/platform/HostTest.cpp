@@ -13,6 +13,7 @@
 #include "engine/time/Frame.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/MiliSdkUtil.h"
 #include "platform/adverts/NativeAd.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/analytics/Reports.h"
@@ -159,6 +160,14 @@ TEST_F(HostAtHome, AMonthCardReportedByTheHostGrantsNoGoodsOfItsOwn) {
     const int coins = DataLoader::player.soap;
     game.run("host answer PurchaseSuccess store.monthcard1\nwait 1");
     EXPECT_EQ(DataLoader::player.soap, coins);
+}
+
+TEST_F(HostAtHome, AnInterstitialOnlyShowsItselfAndHoldsNothingUp) {
+    MiliSdkUtil::CreateAd("qiandao");
+    game.step();
+    EXPECT_FALSE(game.isShown("Host")) << "no dialog waits for an answer";
+    EXPECT_THAT(game.run("tree HostToast(Clone)"), HasSubstr("模拟：插屏广告"));
+    game.run("tap bottomIcon/Mission\nwait 1\nexpect MissionUI");
 }
 
 TEST_F(HostAtHome, NativeAdvertIsShownAndClosedOnce) {

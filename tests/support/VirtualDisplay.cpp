@@ -51,3 +51,22 @@ std::string VirtualDisplay::legacyWindowName() const {
     XCloseDisplay(display);
     return found;
 }
+
+std::vector<unsigned> VirtualDisplay::windowPixels(int width, int height) const {
+    Display* display = XOpenDisplay(name_.c_str());
+    if (!display) return {};
+    std::vector<unsigned> pixels;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    if (count == 1) {
+        if (XImage* image = XGetImage(display, children[0], 0, 0, width, height, AllPlanes, ZPixmap)) {
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xffffff);
+            XDestroyImage(image);
+        }
+    }
+    if (children) XFree(children);
+    XCloseDisplay(display);
+    return pixels;
+}

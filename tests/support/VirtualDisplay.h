@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 /// An X server of its own (Xvfb) for the length of one test; `name()` is empty where none could be started.
 class VirtualDisplay {
@@ -16,6 +17,8 @@ public:
     const std::string& name() const { return name_; }
     /// The old-style name property of the display's one top-level window, decoded as its type says.
     std::string legacyWindowName() const;
+    /// What the display's one top-level window shows, as 0xRRGGBB from the top row down; empty if there is none.
+    std::vector<unsigned> windowPixels(int width, int height) const;
 
 private:
     pid_t pid_ = 0;

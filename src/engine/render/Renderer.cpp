@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <bit>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -30,6 +32,11 @@ Sprite frameSprite(const char* name) {
     return Sprite::forTexture(name, screen::width(), screen::height(), {{0, 1}, {1, 0}});
 }
 
+DrawList& recorded() {
+    static DrawList list;
+    return list;
+}
+
 Sprite captureSprite() {
     static const Sprite sprite = frameSprite("capture");
     return sprite;
@@ -43,10 +50,28 @@ bool isSeen(const DrawItem& item, const Rect& view) {
     return box.overlaps(view) && (!item.state.clip || box.overlaps(*item.state.clip));
 }
 
+/// A digest of everything that the frame shows, and of what it is drawn with.
+std::uint64_t lookOf(const DrawList& list, glm::ivec3 target, Vec4 settings) {
+    const auto digest = [](const auto& values) {
+        return std::hash<std::string_view>()(
+            {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0])});
+    };
+    std::uint64_t look = digest(list.points());
+    const auto mix = [&](std::uint64_t more) { look = (std::rotl(look, 23) ^ more) * 0x9e3779b97f4a7c15; };
+    for (const DrawList::Batch& batch : list.batches()) {
+        mix(reinterpret_cast<std::uintptr_t>(batch.page));
+        mix(digest(std::array{batch.level, batch.scissor.x, batch.scissor.y, batch.scissor.z, batch.scissor.w,
+                              batch.first, batch.count, int{batch.blended}, int{batch.tinted}}));
+        mix(digest(std::array{batch.effect.x, batch.effect.y}));
+    }
+    mix(digest(std::array{target.x, target.y, target.z}));
+    mix(digest(std::array{settings.x, settings.y, settings.z, settings.w}));
+    return look;
+}
+
 /// Paints the frame as a grid whose middle shows less of it, and so swells.
-void recordBulge(DrawList& list, Sprite frame, float bulge) {
+void recordBulge(DrawList& list, Vec2 size, Sprite frame, float bulge) {
     constexpr int cells = 24;
-    const Vec2 size = list.surfaceSize();
     const auto vertex = [&](int column, int row) {
         const Vec2 position = Vec2(column, row) / Vec2(cells);
         const float inside = 1 - clamp01(glm::length((position - 0.5f) * size) / (size.x / 2));
@@ -76,33 +101,61 @@ void record(DrawList& list, Vec2 surfaceSize) {
     }
 }
 
-void drawFrame(int pixelWidth, int pixelHeight) {
-    static DrawList list;
+bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
+    DrawList& list = recorded();
     GlDevice& device = GlDevice::current();
     const Rect surface{{0, 0}, {pixelWidth, pixelHeight}};
     const Rect area = screen::fitInto(pixelWidth, pixelHeight);
     const Ref<Camera> camera = Camera::main();
+    const float bulge = camera ? camera->imageEffect.getFloat("_Bulge") : 0;
+    const Color background = camera ? camera->background : barColor;
 
     device.textures.beginFrame();
     device.textures.keep(std::exchange(pagesToKeep(), {}));
     record(list, area.size());
-    if (area.size() != surface.size()) device.clear(surface, barColor);
-    const Color background = camera ? camera->background : barColor;
+    static Surface offscreen;
+    Surface& target = onto ? *onto : offscreen;
+    // Kept pages that come in, and new glyphs, show in the textures' revision.
+    device.textures.prepare(list);
+    const std::uint64_t look = lookOf(list, {pixelWidth, pixelHeight, device.textures.revision()},
+                                      {background.r, background.g, background.b, bulge});
+    target.changed_.clear();
+    const std::uint64_t lastLook = std::exchange(target.look_, look);
+    if (onto && lastLook == look && !captureWanted) return false;
+
+    // Only a frame painted whole, and shown as it was painted, can be built on.
+    const bool inPlace = onto && target.keepsPixels_ && KeptFrame::paysOff();
+    const bool wasEffected = std::exchange(target.effected_, bulge != 0);
+    const bool resized = std::exchange(target.size_, surface.size()) != surface.size();
+    const bool whole = !inPlace || lastLook == 0 || wasEffected || bulge != 0 || resized;
     if (KeptFrame::paysOff()) {
-        static KeptFrame kept;
-        kept.draw(list, background, area);
+        if (!target.kept_)
+            target.kept_ =
+                std::make_unique<KeptFrame>(inPlace ? KeptFrame::Keeping::InPlace : KeptFrame::Keeping::Copy);
+        if (whole && inPlace) target.kept_->forget();
+    }
+    if (area.size() != surface.size() && whole) device.clear(surface, barColor);
+    if (target.kept_) {
+        target.changed_ = target.kept_->draw(list, background, area);
     } else {
         if (!list.coversSurface()) device.clear(area, background);
         device.draw(list, area);
     }
+    if (whole) target.changed_.assign({surface});
 
-    if (const float bulge = camera ? camera->imageEffect.getFloat("_Bulge") : 0; bulge != 0) {
+    if (bulge != 0) {
         static const Sprite frame = frameSprite("frame");
         device.textures.copyFromFramebuffer(frame.page(), area);
-        recordBulge(list, frame, bulge);
-        device.draw(list, area);
+        static DrawList bulged;
+        recordBulge(bulged, area.size(), frame, bulge);
+        device.draw(bulged, area);
     }
     if (std::exchange(captureWanted, false)) device.textures.copyFromFramebuffer(captureSprite().page(), area);
+    return true;
+}
+
+const DrawList& lastRecorded() {
+    return recorded();
 }
 
 Screenshot screenshot(int pixelWidth, int pixelHeight) {
@@ -122,5 +175,9 @@ Sprite captureNextFrame() {
     captureWanted = true;
     return captureSprite();
 }
+
+Surface::Surface(bool keepsPixels) : keepsPixels_(keepsPixels) {}
+
+Surface::~Surface() = default;
 
 }  // namespace renderer

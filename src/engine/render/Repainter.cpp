@@ -234,6 +234,30 @@ private:
     int used_ = 0;
 };
 
+/// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into
+/// the window system, so past a few the box around them all is shown.
+void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 size, std::vector<Rect>& areas) {
+    constexpr std::size_t mostAreas = 8;
+    static std::vector<TileRow> rows;
+    rows.assign(grid.rows, 0);
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x) rows[y] |= TileRow{changed[y * grid.columns + x]} << x;
+    areas.clear();
+    for (int y = 0; y < grid.rows; ++y) {
+        while (rows[y]) {
+            const int x = std::countr_zero(rows[y]), width = std::countr_one(rows[y] >> x);
+            const TileRow run = ((TileRow{1} << width) - 1) << x;
+            int top = y;
+            for (; top < grid.rows && (rows[top] & run) == run; ++top) rows[top] &= ~run;
+            areas.push_back({Vec2(x, y) * float(grid.side), glm::min(Vec2(x + width, top) * float(grid.side), size)});
+        }
+    }
+    if (areas.size() <= mostAreas) return;
+    Rect around = areas.front();
+    for (const Rect& area : areas) around = {glm::min(around.min, area.min), glm::max(around.max, area.max)};
+    areas.assign({around});
+}
+
 DrawList plainFrame(Vec2 size, Color color) {
     const auto channel = [](float value) { return static_cast<std::uint8_t>(roundToInt(clamp01(value) * 255)); };
     const auto corner = [&](float x, float y) {
@@ -258,7 +282,7 @@ struct Scratch {
 
 }  // namespace
 
-bool Repainter::plan(const DrawList& frame, Color background) {
+bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     static Scratch scratch;
     auto& [shapes, lowest, firstTurned, lastTurned, looks, changed, latestPart, wanted, calls] = scratch;
     const Vec2 size = frame.surfaceSize();
@@ -282,9 +306,10 @@ bool Repainter::plan(const DrawList& frame, Color background) {
     for (std::size_t tile = 0; tile < looks.size(); ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
     looks_.swap(looks);
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
-    const bool mendsCopy = changes * 4 < changed.size() * 3;
+    const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
+    findChangedAreas(changed, grid, size, changedAreas_);
 
     // On each tile, the first and the last shape that is not an upright rectangle.
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();

@@ -11,10 +11,14 @@
 /// as it did before, or that something solid covers later.
 class Repainter {
 public:
+    /// Where the last frame is kept: in a copy that is then shown whole, or on the screen itself.
+    enum class Keeping { Copy, InPlace };
+
     /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
     /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
     /// frame, still in its two parts, and false is returned. The next plan that mends the copy repaints all of it.
-    bool plan(const DrawList& frame, Color background);
+    /// Kept in place, the last frame is always mended, and true is returned.
+    bool plan(const DrawList& frame, Color background, Keeping keeping = Keeping::Copy);
     /// The next plan treats every tile as changed.
     void forget() { looks_.clear(); }
 
@@ -22,6 +26,8 @@ public:
     /// them; the upright rectangles over them. Mesa is several times slower on all the layers of a spot that holds
     /// one other shape, unless it is given those layers apart.
     const std::array<DrawList, 3>& parts() const { return parts_; }
+    /// What the last plan paints, in a few rectangles of whole tiles within the surface: all that must be shown again.
+    const std::vector<Rect>& changedAreas() const { return changedAreas_; }
 
 private:
     /// A digest of what each tile shows.
@@ -29,4 +35,5 @@ private:
     /// Whether the copy missed a frame that was drawn straight onto the screen.
     bool copyIsStale_ = false;
     std::array<DrawList, 3> parts_;
+    std::vector<Rect> changedAreas_;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Frame.h"
 #include "engine/window/LegacyTitle.h"
+#include "engine/window/PartialSwap.h"
 #include "engine/window/StepPacer.h"
 #include "engine/window/WindowInput.h"
 
@@ -72,6 +73,8 @@ Window::Window(const std::string& title, glm::ivec2 size) {
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
     input_ = std::make_unique<WindowInput>(window_);
+    partialSwap_ = std::make_unique<PartialSwap>(window_);
+    surface_ = std::make_unique<renderer::Surface>(partialSwap_->available());
 }
 
 Window::~Window() {
@@ -83,10 +86,12 @@ Window::~Window() {
 void Window::pumpEvents(bool feedInput) {
     input_->followTextFocus();
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT)
+        if (event.type == SDL_QUIT) {
             frame::requestQuit();
-        else if (feedInput)
-            input_->handle(event);
+            continue;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) surface_->forget();
+        if (feedInput) input_->handle(event);
     }
 }
 
@@ -94,8 +99,19 @@ void Window::present() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     if (width <= 0 || height <= 0 || SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    renderer::drawFrame(width, height);
-    SDL_GL_SwapWindow(window_);
+    if (!renderer::drawFrame(width, height, surface_.get())) return;
+    ++presented_;
+    if (partialSwap_->available()) {
+        partialSwap_->show(surface_->changed());
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
+}
+
+void Window::minimise() {
+    SDL_MinimizeWindow(window_);
+    pumpEvents(false);
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SDL_HideWindow(window_);
 }
 
 void Window::run() {

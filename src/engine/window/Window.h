@@ -7,7 +7,11 @@
 #include "engine/base/Math.h"
 
 struct SDL_Window;
+class PartialSwap;
 class WindowInput;
+namespace renderer {
+class Surface;
+}
 
 /// Reads "540x960". Throws for anything else.
 glm::ivec2 parseWindowSize(std::string_view text);
@@ -23,8 +27,12 @@ public:
 
     /// Takes the waiting events: closing asks the game to quit, and the rest become its input if `feedInput`.
     void pumpEvents(bool feedInput = true);
-    /// Draws the scene and shows it. A minimised window draws nothing.
+    /// Draws the scene and shows it, unless the window shows that frame already. A minimised window draws nothing.
     void present();
+    /// How many frames have been shown.
+    long presentedFrames() const { return presented_; }
+    /// As the player can from the title bar. Without a window manager, the window is hidden instead.
+    void minimise();
 
     /// Steps the game in real time until it is asked to quit.
     void run();
@@ -33,4 +41,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<WindowInput> input_;
+    std::unique_ptr<PartialSwap> partialSwap_;
+    std::unique_ptr<renderer::Surface> surface_;
+    long presented_ = 0;
 };

@@ -242,7 +242,10 @@ void StandInHost::addAdvertMethods() {
     addPanel("showVideoAd", [](const Arguments&) { return advert("OnWatchAdFinish", "Success", "Failed"); });
     addPanel("showChannelAd", [](const Arguments& request) {
         const std::string position = textOf(request[0]);
-        return isRewarded(position) ? advert(textOf(request[2]), position + "|0", position + "|1") : Question();
+        if (isRewarded(position)) return advert(textOf(request[2]), position + "|0", position + "|1");
+        // An interstitial pays nothing and waits for nobody: it only shows.
+        toast("模拟：插屏广告");
+        return Question();
     });
     methods["isChannelAdEnabled"] = [](const Arguments& request) {
         return fmt::format("{}", isRewarded(textOf(request[0])));

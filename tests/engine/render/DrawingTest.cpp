@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/Offscreen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 
@@ -28,6 +29,26 @@ std::string square(const std::string& attributes, const char* size = "2") {
 /// Ten pixels to a world unit.
 Screenshot shoot() {
     return renderer::screenshot(108, 192);
+}
+
+/// A wall, a pane of glass, a turned square, a heart and a lid of the given size, from the back.
+void loadLayers(const char* lidSize) {
+    load(square(R"(name="wall" color="#00f" pos="0 -4")", "10.8 10") +
+         square(R"(name="glass" color="#ffffff80" pos="1.3 0.4")", "7") +
+         square(R"(name="turned" color="#ff000080" rot="30")", "5") +
+         R"(<SpriteRenderer name="heart" sprite="kit/heart" drawSize="4"/>)" +
+         square(R"(name="lid" color="#0f0" pos="-2 5")", lidSize));
+}
+
+Ref<SpriteRenderer> named(const char* name) {
+    return scenes::root().at<SpriteRenderer>(name);
+}
+
+/// The channels that differ by more than the rounding of a software rasteriser's two paths.
+int unlikeChannels(const Screenshot& a, const Screenshot& b) {
+    int unlike = 0;
+    for (std::size_t i = 0; i < a.bytes.size(); ++i) unlike += std::abs(a.bytes[i] - b.bytes[i]) > 8;
+    return unlike;
 }
 
 unsigned colorAt(const Screenshot& shot, float x, float y) {
@@ -88,6 +109,14 @@ TEST(Drawing, SkipsWhatCannotBeSeenAndBatchesTheRest) {
     scenes::root().at("cover")->setLocalRotation({0, 0, 45});
     renderer::record(list, {540, 960});
     EXPECT_FALSE(list.coversSurface());
+}
+
+TEST(Drawing, SwellsTheMiddleThroughTheCamerasBulge) {
+    load(square(R"(name="middle" color="#0f0")"));
+    EXPECT_EQ(colorAt(shoot(), 1.2f, 0), black);
+    Camera::main()->imageEffect.setFloat("_Bulge", 0.3f);
+    EXPECT_EQ(colorAt(shoot(), 1.2f, 0), green);
+    Camera::main()->imageEffect = nullptr;
 }
 
 TEST(Drawing, PutsBarsRoundAScreenOfAnotherShape) {
@@ -157,12 +186,7 @@ TEST(Drawing, CentresTextInsideItsOutline) {
 }
 
 TEST(Drawing, AFrameIsTheSameWhateverCameBeforeIt) {
-    load(square(R"(name="wall" color="#00f" pos="0 -4")", "10.8 10") +
-         square(R"(name="glass" color="#ffffff80" pos="1.3 0.4")", "7") +
-         square(R"(name="turned" color="#ff000080" rot="30")", "5") +
-         R"(<SpriteRenderer name="heart" sprite="kit/heart" drawSize="4"/>)" +
-         square(R"(name="lid" color="#0f0" pos="-2 5")", "3"));
-    const auto named = [](const char* name) { return scenes::root().at<SpriteRenderer>(name); };
+    loadLayers("3");
     const std::function<void()> changes[] = {
         [] {},
         [&] { named("heart")->drawSize = Vec2(6.3f); },
@@ -178,11 +202,50 @@ TEST(Drawing, AFrameIsTheSameWhateverCameBeforeIt) {
         const Screenshot next = shoot();
         // Another size leaves nothing to build on.
         renderer::screenshot(54, 96);
-        const Screenshot afresh = shoot();
-        int unlike = 0;
-        for (std::size_t i = 0; i < next.bytes.size(); ++i) unlike += std::abs(next.bytes[i] - afresh.bytes[i]) > 8;
-        EXPECT_EQ(unlike, 0) << "after change " << &change - changes;
+        EXPECT_EQ(unlikeChannels(next, shoot()), 0) << "after change " << &change - changes;
     }
+}
+
+TEST(Drawing, ASurfaceThatKeepsItsPixelsIsPaintedOnlyWhereTheFrameChanges) {
+    loadLayers("1");
+    const std::function<void()> changes[] = {
+        [&] { named("lid")->color = Color::hex(0xffff00); },
+        [&] { named("lid")->object().setLocalPosition({-3, 7}); },
+        [&] { named("heart")->grey = 1; },
+        [&] { named("glass")->setEnabled(false); },
+        [&] { Camera::main()->background = Color::hex(0x808080); },
+    };
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    ASSERT_TRUE(renderer::drawFrame(108, 192, &surface));
+    Screenshot last = target.read();
+    EXPECT_FALSE(renderer::drawFrame(108, 192, &surface)) << "a frame that looks as the last is drawn again";
+    EXPECT_TRUE(surface.changed().empty());
+    for (const auto& change : changes) {
+        const auto index = &change - changes;
+        change();
+        ASSERT_TRUE(renderer::drawFrame(108, 192, &surface)) << "change " << index;
+        const Screenshot mended = target.read();
+        EXPECT_EQ(unlikeChannels(mended, shoot()), 0) << "change " << index;
+        int unshown = 0;
+        for (int y = 0; y < mended.height; ++y)
+            for (int x = 0; x < mended.width; ++x) {
+                // What differs from the last frame must lie in what is to be shown again; y runs up there.
+                const Vec2 centre(x + 0.5f, mended.height - y - 0.5f);
+                const bool shown = std::any_of(surface.changed().begin(), surface.changed().end(),
+                                               [&](const Rect& area) { return area.contains(centre); });
+                unshown += mended.at(x, y) != last.at(x, y) && !shown;
+            }
+        EXPECT_EQ(unshown, 0) << "change " << index;
+        EXPECT_FALSE(surface.changed().empty()) << "change " << index;
+        last = mended;
+    }
+    // Only the lid's tiles were painted for its change, not the whole surface.
+    named("lid")->color = Color::hex(0xff00ff);
+    renderer::drawFrame(108, 192, &surface);
+    float shownPixels = 0;
+    for (const Rect& area : surface.changed()) shownPixels += area.size().x * area.size().y;
+    EXPECT_LT(shownPixels, 108 * 192 / 4);
 }
 
 TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {

@@ -25,28 +25,42 @@ void KeptFrame::resize(Vec2 size) {
     picture_.addQuad({&page_}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 
-void KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) {
+const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) {
     GlDevice& device = GlDevice::current();
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
-    if (picture_.surfaceSize() != area.size()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        resize(area.size());
-        glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const bool inPlace = keeping_ == Keeping::InPlace;
+    if (std::exchange(size_, area.size()) != area.size()) {
+        repainter_.forget();
+        if (!inPlace) {
+            if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+            resize(area.size());
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+        }
     }
 
     device.textures.prepare(frame);
     if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
     // Binds the copy only to draw on it: a software rasteriser finishes its queued work at each switch.
-    const bool mendsCopy = repainter_.plan(frame, background);
+    const bool mendsCopy = repainter_.plan(frame, background, keeping_) && !inPlace;
     if (mendsCopy) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    changed_.clear();
+    float changedPixels = 0;
+    for (const Rect& changed : repainter_.changedAreas()) {
+        changed_.push_back({changed.min + area.min, changed.max + area.min});
+        changedPixels += changed.size().x * changed.size().y;
+    }
+    // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
+    const bool flushesParts = changedPixels * 8 > area.size().x * area.size().y;
     for (const DrawList& part : repainter_.parts()) {
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
-        glFlush();
+        if (flushesParts) glFlush();
     }
-    if (!mendsCopy) return;
+
+    if (!mendsCopy) return changed_;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     device.draw(picture_, area);
+    return changed_;
 }

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Repainter.h"
 
-/// A copy of the last frame, on which only what has changed is drawn again.
+/// The last frame, on which only what has changed is drawn again: in a copy of its own that is then shown whole, or,
+/// where the framebuffer keeps what is drawn on it until the next frame, on the framebuffer itself.
 class KeptFrame {
 public:
+    using Keeping = Repainter::Keeping;
+
     /// Whether the current context draws in software. A graphics card is quicker at drawing everything.
     static bool paysOff();
 
-    /// Shows the frame in that area of the bound framebuffer.
-    void draw(const DrawList& frame, Color background, const Rect& area);
+    explicit KeptFrame(Keeping keeping = Keeping::Copy) : keeping_(keeping) {}
+
+    /// Shows the frame in that area of the bound framebuffer, and gives there, in pixels, what it changed.
+    const std::vector<Rect>& draw(const DrawList& frame, Color background, const Rect& area);
+    /// Paints the next frame whole: the framebuffer holds something else.
+    void forget() { repainter_.forget(); }
 
 private:
     void resize(Vec2 size);
 
+    Keeping keeping_;
     Repainter repainter_;
     /// The copy, as a picture that fills a surface.
     DrawList picture_;
     SpritePage page_;
     unsigned framebuffer_ = 0;
     int textureRevision_ = 0;
+    Vec2 size_{0};
+    std::vector<Rect> changed_;
 };
