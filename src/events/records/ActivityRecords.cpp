@@ -18,8 +18,8 @@ void DayReward::add(const std::string& propId, int count) {
     if (at < 0) return items_.add({propId, count});
     // A sum beyond an int stops at its end rather than wrap around to the opposite sign.
     const long long sum = static_cast<long long>(items_[at].second) + count;
-    items_[at].second = static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    items_[at].second =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 DayReward parseDayReward(std::string_view propData, std::string_view where) {
