@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -175,10 +176,16 @@ TEST_F(ThemeRoomsAtHome, APlayBoughtWithCoinsCountsTheCoinsSpentForTheComebackTa
     player.soap = 700;
     openCarousel();
     ThemeRoomData::setChance(0);
-    game.run("tap Bottom/Play\nuntil PintuIncChance/group\nwait 1\ntap PintuIncChance//SoapBuy\nwait 1");
+    game.run("tap Bottom/Play\nuntil PintuIncChance/group\nwait 1");
+    EXPECT_FALSE(inScene<ThemeRoomCarousel>().isOpen());
+    game.run("tap PintuIncChance//SoapBuy\nwait 1");
     EXPECT_EQ(player.soap, 200);
     EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 4) << "the server's count: the day's three and the one bought";
     EXPECT_EQ(ActivityStatics::_huiGuiActivity->returnMissionsList[0].jindu, Protocal::chanceCoins);
+
+    // The confirmation's close leads back to the carousel, as its button does.
+    game.run("tap ConfirmChangeUI/Close\nwait 1.5\nexpect Bottom/Play/count = 今日剩余次数 4");
+    EXPECT_FALSE(JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) << "the bar's panel";
 }
 
 TEST_F(ThemeRoomsAtHome, TheLevelAfterTheGateMarksTheCarouselShownOnceAndHoldsTaps) {
@@ -261,6 +268,41 @@ TEST_F(ThemeRoomsAtHome, TheCarouselTakesNoTapsWhileItCloses) {
     EXPECT_FALSE(inScene<ThemeRoomCarousel>().isOpen());
     EXPECT_EQ(ThemeRoomCarousel::zhuTiWuIndex, 0);
     game.run("tap PopUpUI/Back/Close\nuntil Bottom/Play\nwait 1\ntap Bottom/WenHao\nwait 1\nexpect MailBack/Quit");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, ACarouselOpenedAgainWhileItClosesStaysOpen) {
+    openCarousel();
+    game.run("tap zhuTiWuObj/Close\nwait 0.3");
+    inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+    game.run("wait 1.5");
+    EXPECT_TRUE(inScene<ThemeRoomCarousel>().isOpen()) << "the first close's late steps hid it over its backdrop";
+    EXPECT_TRUE(home().Pause_UI->active());
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ThemeRoomsAtHome, AStartOrARetryWithoutTheServerDoesNothingAndTheNextTapSpendsOnePlay) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1");
+    http::setOffline(true);
+    game.run("tap PopUpUI//Play/Play\nwait 1.5\nexpect scene MapScene");
+    http::setOffline(false);
+    game.run("tap PopUpUI//Play/Play\nuntil scene PlayScene\nwait 2");
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 2);
+
+    game.run("lose\ntap outofmove/Close\nuntil TanChuangADS/Close\ntap TanChuangADS/Close\nuntil RePlay/Restart");
+    http::setOffline(true);
+    game.run("tap RePlay/Restart\nwait 1.5\nexpect RePlay/Restart");
+    http::setOffline(false);
+    game.run("tap RePlay/Restart\nwait 3\nexpect scene PlayScene\nexpect not RePlay/Restart");
+    EXPECT_EQ(ThemeRoomData::ZhuTiWuing->Chance, 1) << "one play for the retry that went through";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "StoreFixture.h"
 #include "engine/http/Json.h"
+#include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "store/StoreCoinCbj.h"
 #include "store/rewards/RewardFlight.h"
@@ -87,6 +88,21 @@ TEST(RewardFlyIn, OfARowSkipsStarsGrantsNothingAndLeavesNoIcon) {
     shop.game.run("wait 0.5\nexpect Propeffect(Clone)#2\nexpect not Propeffect(Clone)#3");
     shop.game.run("wait 0.9\nexpect SoapInc/Text = +7\nwait 1\nexpect not Propeffect(Clone)");
     EXPECT_EQ(shop.player.soap, 0);
+}
+
+TEST(RewardFlyIn, OfGoodsBumpsTheLevelButtonAndLeavesItItsSize) {
+    StoreRun shop;
+    RewardFlight::GetRewardAni("1002_1");
+    const Ref<Object> button = home().MapBtn, picture = button->at("render");
+    float largest = 0;
+    for (int step = 0; step < 50; ++step) {
+        shop.game.run("wait 0.05");
+        EXPECT_LT(picture->localScale().x, 1.1f) << "at " << 0.05 * (step + 1) << " s";
+        largest = std::max(largest, button->localScale().x);
+    }
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_LE(largest, 1.3f);
+    EXPECT_FLOAT_EQ(button->localScale().x, 1);
 }
 
 TEST(RewardPopUp, AFifthCellGetsASecondPageEvenAfterGiftCards) {

@@ -109,6 +109,7 @@ void BarChances::share(int target) {
 void BarChances::ConfirmChanceUIOpen(int type) {
     ConfirmChangeUI->setActive(true);
     if (type != barChance && type != themeRoomChance) return;
+    confirmed_ = type;
     Event<>& onClick = ConfirmChangeUI->at<Button>("Image")->onClick;
     onClick.removeAllListeners();
     onClick.addListener([this, type] {
@@ -126,6 +127,8 @@ void BarChances::ConfirmChanceUIOpen(int type) {
 void BarChances::ConfirmChanceUIClose() {
     home().Pause_UI->setActive(false);
     ConfirmChangeUI->setActive(false);
+    // A theme room's play was bought from its carousel, which comes back; the bar has nothing to do with it.
+    if (confirmed_ == themeRoomChance) return inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
     openBar();
 }
 

@@ -42,4 +42,7 @@ public:
 
 private:
     void share(int target);
+
+    /// Whose chance the confirmation shows: its close goes back there.
+    int confirmed_ = barChance;
 };

@@ -5,6 +5,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -47,7 +48,7 @@ constexpr float tileWidth = 246, tileGap = 20, stripHeight = 120, stripView = 85
 constexpr int firstIndexAtStripEnd = 3;
 constexpr float playBesideBuy = 200, stepsIconScale = 0.7f;
 constexpr float levelPopUpDelay = 0.7f;
-constexpr float slotDelay = 0.11f;
+constexpr float closeSeconds = 0.7f, slotDelay = 0.11f;
 
 Ref<Object> bottom(const ThemeRoomCarousel& carousel, std::string_view name) {
     return carousel.at(std::string("Bottom/") + std::string(name));
@@ -360,9 +361,15 @@ void ThemeRoomCarousel::CloseZhuTiWu() {
     destroyChildren(at("Top/Image"));
     effectObj = {};
     Func::PlayAnim(at("Close"), "Button5-11");
-    // The late steps spare whatever opened in the meantime.
+    // The shared close, whose late steps spare whatever opened in the meantime, this panel again among them.
     const int opening = openings;
-    scene.TanChuKuangCloseAnim(object(), 0, false, [opening] {
+    Func::CallAnim(0, object(), "UIClose");
+    TimeMgr::Wait(closeSeconds, [self = Ref(this), opening] {
+        if (!self) return;
+        if (self->closing_) {
+            self->object().require<Animator>()->setEnabled(false);
+            self->object().setActive(false);
+        }
         if (opening != openings || home().popUp().isPopup) return;
         home().Pause_UI->setActive(false);
         TimeMgr::Wait(slotDelay, [opening] {

@@ -88,7 +88,10 @@ void launch(const Ref<Object>& icon, Kind counter) {
 }
 
 void bump(Kind counter) {
-    if (const Ref<Object> target = iconOf(counter)) Func::PlayAnim(target, "propinto");
+    // The level button's picture breathes by itself, and a clip on it would scale what the breath has scaled: the
+    // button bumps as a whole.
+    const Ref<Object> target = counter == Kind::Goods ? home().MapBtn : iconOf(counter);
+    if (target) Func::PlayAnim(target, "propinto");
 }
 
 void SoapInc(int num) {
