@@ -3,11 +3,13 @@
 #include "../support/ExpectedErrors.h"
 #include "../support/OddServer.h"
 #include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
+#include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
@@ -138,6 +140,28 @@ TEST_F(ThemeRoomRequests, AnExchangeWithoutAReadableSkinIdGrantsTheOffersOwnSkin
         EXPECT_TRUE(offer->GetSkin);
         EXPECT_EQ(expected.warnings.size(), 1u);
     }
+}
+
+TEST_F(ThemeRoomRequests, ASkinPaidOutsideTheHomeSceneIsGrantedSavedAndPassedForItsOffer) {
+    Player& player = DataLoader::player;
+    player.RoomSkinGet.remove(16);
+    const auto offer = showKitchenOffer();
+    offer->Level = {"1", "2", "3"};
+    offer->FinishLevel = {"2"};
+    ThemeRoomData::ZhuTiWuing = nullptr;
+    SkinOffer::CheckBuyZhuTiWu(16);
+    settle();
+    EXPECT_TRUE(player.RoomSkinGet.contains(16));
+    EXPECT_TRUE(PlayerUtils::Load().RoomSkinGet.contains(16));
+    EXPECT_TRUE(offer->GetSkin);
+    EXPECT_EQ(offer->FinishLevel, (List<std::string>{"2", "1", "3"}));
+    const std::vector<std::string> sent = odd.requests();
+    ASSERT_EQ(jigsawRequests(sent), 2) << "the pass, with no shown offer, and once it is taken the levels' rewards";
+    const auto pass = std::ranges::find_if(
+        sent, [](const std::string& request) { return request.find("passlevel") != std::string::npos; });
+    ASSERT_NE(pass, sent.end());
+    EXPECT_THAT(*pass, testing::HasSubstr("activityid=1501"));
+    EXPECT_THAT(*pass, testing::HasSubstr("passlevel=1_2_3"));
 }
 
 }  // namespace
