@@ -145,6 +145,14 @@ TEST_F(LotteryAtHome, TapsDuringARunSendNoSecondSpinAndReopeningKeepsTheFrame) {
               1);
 }
 
+TEST_F(LotteryAtHome, TheBackKeyStepsBackThroughTheHistoryAndTheWheelBeforeTheHostAsksToQuit) {
+    openWheel();
+    game.run("tap chouJiangPanel/jilu\nuntil chouJiangJiLu\nwait 0.5");
+    game.run("back\nwait 0.1\nexpect not Host\nexpect not chouJiangJiLu\nexpect chouJiangPanel//start/doing");
+    game.run("wait 1\nback\nwait 0.1\nexpect not Host\nwait 1.5\nexpect not chouJiangPanel");
+    game.run("wait 1\nback\nexpect Host//Quit");
+}
+
 TEST_F(LotteryAtHome, AReplyThatFindsTheHomeGoneIsGrantedAndSavedWithoutTheWheel) {
     openWheel();
     const int coins = player.soap;
