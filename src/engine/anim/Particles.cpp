@@ -46,12 +46,12 @@ namespace {
 constexpr double never = std::numeric_limits<double>::infinity();
 
 float drawFrom(Vec2 range) {
-    return range.x + (range.y - range.x) * rng::cosmetic().range(0.f, 1.f);
+    return range.x + (range.y - range.x) * rng::drawn().range(0.f, 1.f);
 }
 
 template <class T>
 T pickFrom(const List<T>& choices) {
-    return choices.empty() ? T() : choices[rng::cosmetic().range(0, choices.size())];
+    return choices.empty() ? T() : choices[rng::drawn().range(0, choices.size())];
 }
 
 Vec2 heading(float degrees) {

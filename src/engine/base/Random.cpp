@@ -35,6 +35,7 @@ float Stream::range(float min, float max) {
 void seed(std::uint64_t value) {
     game() = Stream(value);
     cosmetic() = Stream(~value);
+    drawn() = Stream(value ^ 0xD1B54A32D192ED03);
 }
 
 int range(int min, int max) {
@@ -46,6 +47,11 @@ float range(float min, float max) {
 }
 
 Stream& cosmetic() {
+    static Stream stream(std::random_device{}());
+    return stream;
+}
+
+Stream& drawn() {
     static Stream stream(std::random_device{}());
     return stream;
 }

@@ -20,14 +20,18 @@ private:
     std::uint64_t state_;
 };
 
-/// Restarts both streams. Until it is called, every run differs.
+/// Restarts all three streams. Until it is called, every run differs.
 void seed(std::uint64_t value);
 
 /// The game's stream: use it for whatever can change an outcome.
 int range(int min, int max);
 float range(float min, float max);
 
-/// For what is only seen or heard, such as particles, so that drawing more or less of it never changes a game.
+/// For what is only seen or heard, such as a sparkle's place or a walker's pause, so that it never changes a game.
 Stream& cosmetic();
+
+/// For what exists only while it is drawn, such as particles. Drawing happens only with a window, and not in every
+/// frame, so nothing drawn takes from the other two streams: a game and its cosmetic objects run the same without one.
+Stream& drawn();
 
 }  // namespace rng

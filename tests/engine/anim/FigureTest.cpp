@@ -3,6 +3,7 @@
 #include "engine/anim/Figure.h"
 #include "engine/anim/Particles.h"
 #include "engine/anim/Rig.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/SceneFile.h"
 #include "support/ExpectedErrors.h"
@@ -86,6 +87,17 @@ TEST(Particles, TheCountDoesNotDependOnHowOftenTheyAreDrawn) {
     stepFrames(60);
     EXPECT_EQ(watched.simulate(), 0);
     EXPECT_FALSE(watched.isEmitting());
+}
+
+// Particles are simulated only when drawn, and a window draws them: what they take by chance must leave the game and
+// its cosmetic objects (sparkles, walkers' pauses) the same as a run without one.
+TEST(Particles, TakeNothingFromTheStreamsThatObjectsAreMadeBy) {
+    const auto nextOfBoth = [] { return std::pair(rng::range(0, 1 << 30), rng::cosmetic().range(0, 1 << 30)); };
+    rng::seed(5);
+    const auto undisturbed = nextOfBoth();
+    rng::seed(5);
+    EXPECT_EQ(make<Particles>(R"(<Particles sprites="cast/face/heart" burst="40" life="1"/>)").simulate(), 40);
+    EXPECT_EQ(nextOfBoth(), undisturbed);
 }
 
 }  // namespace
