@@ -198,6 +198,27 @@ TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
         << "no second spin is spent";
 }
 
+TEST_F(LotteryAtHome, APrizeSentAgainBeforeTheWheelWasOpenedIsPaidOnceAndLeavesTheWheelFree) {
+    const int coins = player.soap;
+    LostAnswer spin("lottery spin 33");
+    spin.send("activityRunner", [&] {
+        ASSERT_TRUE(Protocal::ClickActivityChouJiang(33));
+        game.wait(0.3);
+    });
+    game.wait(1);
+    ASSERT_EQ(player.soap, coins + 700);
+    spin.forget(player.soap, coins);
+    // As the next home scene's state reply does.
+    Protocal::GetActivityChouJiang(33);
+    game.wait(2);
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(spin.open());
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    openWheel();
+    game.run("expect chouJiangPanel/count = 0\nexpect start/done");
+    EXPECT_FALSE(wheel().running());
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}
