@@ -1,8 +1,10 @@
 #include <CLI/CLI.hpp>
+#include <future>
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
+#include "engine/render/gl/SoftwareThreads.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/window/Window.h"
 #include "net/Settings.h"
@@ -22,11 +24,18 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Window window(DesktopRun::title, parseWindowSize(size));
-        DesktopRun desktop(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
+        // The data folder and the stand-in open while the window is made, which is mostly the graphics driver
+        // loading. The window sets the environment that the driver reads, so that is done before the second thread.
+        limitSoftwareThreads();
+        const glm::ivec2 windowSize = parseWindowSize(size);
+        auto opening = std::async(std::launch::async, [&] {
+            return std::make_unique<DesktopRun>(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
+        });
+        Window window(DesktopRun::title, windowSize);
+        const std::unique_ptr<DesktopRun> desktop = opening.get();
         http::setLockstep(false);
         audio::open();
-        desktop.loadFirstScene();
+        desktop->loadFirstScene();
         window.run();
         audio::close();
     } catch (const std::exception& failure) {
