@@ -190,6 +190,18 @@ TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
         << "no second spin is spent";
 }
 
+TEST_F(LotteryAtHome, AnAnswerThatFindsTheWheelNeverOpenedShowsThePrizeAtOnce) {
+    const int coins = player.soap;
+    // As the state reply asks again for a spin whose answer was lost, before the player has opened the wheel.
+    Protocal::ClickActivityChouJiang(33);
+    game.run("until getProp\nexpect getProp//Title = 转盘奖励");
+    EXPECT_EQ(player.soap, coins + 700);
+    game.run("tap getProp//Take\nwait 1.5");
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    openWheel();
+    game.run("expect start/done\nexpect not chouJiangPanel/Pause_UI\ntap chouJiangPanel/Close\nwait 1");
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}
