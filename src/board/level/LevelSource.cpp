@@ -1,5 +1,7 @@
 #include "board/level/LevelSource.h"
 
+#include <map>
+
 #include "core/tables/LevelTables.h"
 #include "engine/assets/Files.h"
 #include "net/update/InstalledContent.h"
@@ -19,8 +21,12 @@ Bundle LevelSource::bundleOf(int levelSet) {
     if (replacement) return replacement;
     const char* name = levelSet == Plat::mainSet ? "map" : levelSet == Plat::barSet ? "jiubamaps" : "pintumaps";
     const ContentBundle& levels = *ContentBundle::find(name);
-    // Tests and tools enter a level without the launch, which loads the bundles.
-    return *levels.loaded ? *levels.loaded : Bundle::open(levels.packagedFile());
+    if (*levels.loaded) return *levels.loaded;
+    // Tests and tools enter levels without the launch, which loads the bundles. They read the packaged one once.
+    static std::map<std::string, Bundle> packaged;
+    Bundle& bundle = packaged[name];
+    if (!bundle) bundle = Bundle::open(levels.packagedFile());
+    return bundle;
 }
 
 void LevelSource::use(Bundle texts) {

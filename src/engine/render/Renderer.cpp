@@ -160,8 +160,14 @@ const DrawList& lastRecorded() {
 
 Screenshot screenshot(int pixelWidth, int pixelHeight) {
     const Offscreen target(pixelWidth, pixelHeight);
+    Textures& textures = GlDevice::current().textures;
+    const struct Patience {
+        Textures& textures;
+        explicit Patience(Textures& textures) : textures(textures) { textures.patient = true; }
+        ~Patience() { textures.patient = false; }
+    } patience(textures);
     drawFrame(pixelWidth, pixelHeight);
-    while (GlDevice::current().textures.hasPutOff()) drawFrame(pixelWidth, pixelHeight);
+    while (textures.hasPutOff()) drawFrame(pixelWidth, pixelHeight);
     return target.read();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/List.h"
 #include "engine/base/Math.h"
@@ -158,9 +159,15 @@ private:
     };
 
     using ComponentTest = bool (*)(Component*);
-    template <class T>
-    static bool isA(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+    /// `Base` is only there to put off the use of `Component` until it is complete.
+    template <class T, class Base = Component>
+    static bool isA(Base* component) {
+        // A cast that fails compares the names of classes, one by one, and searches walk whole scenes. The answer for
+        // each class of component is worked out once.
+        static std::unordered_map<const void*, bool> known;
+        const auto [entry, isNew] = known.try_emplace(&component->type(), false);
+        if (isNew) entry->second = dynamic_cast<T*>(component) != nullptr;
+        return entry->second;
     }
 
     Object();

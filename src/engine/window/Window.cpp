@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/SoftwareThreads.h"
 #include "engine/time/Frame.h"
 #include "engine/window/LegacyTitle.h"
 #include "engine/window/PartialSwap.h"
@@ -55,6 +56,7 @@ glm::ivec2 parseWindowSize(std::string_view text) {
 }
 
 Window::Window(const std::string& title, glm::ivec2 size) {
+    limitSoftwareThreads();
     startVideo();
     screen::setShape(size.x, size.y);
     size = fitToDisplay(size);

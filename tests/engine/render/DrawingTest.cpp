@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -335,4 +337,28 @@ TEST(Drawing, LoadsTheKeptPagesBeforeTheyAreDrawn) {
     const Textures& textures = GlDevice::current().textures;
     for (int level = 0; level < DrawList::levelCount; ++level)
         EXPECT_TRUE(textures.isLoaded(kept.page(), level)) << "level " << level;
+}
+
+TEST(Drawing, ALiveFramePutsOffLargePagesCheaplyAndCatchesUpWithTheScreenshot) {
+    // Pictures of a page each, at full size, and together far more than a frame may load.
+    std::string pictures;
+    std::set<const SpritePage*> pages;
+    for (const std::string atlas : {"House", "Furniture", "Comic"})
+        for (const Sprite& sprite : Sprite::inAtlas(atlas))
+            if (pages.insert(&sprite.page()).second)
+                pictures += fmt::format(R"(<SpriteRenderer name="{}" sprite="{}" drawSize="{} {}"/>)", pages.size(),
+                                        sprite.path(), sprite.size().x / 100, sprite.size().y / 100);
+    load(pictures);
+    screen::setShape(540, 960);
+    const Offscreen target(540, 960);
+    Textures& textures = GlDevice::current().textures;
+    const auto frameCount = [&] {
+        int frames = 1;
+        for (renderer::drawFrame(540, 960); textures.hasPutOff(); ++frames) renderer::drawFrame(540, 960);
+        return frames;
+    };
+    EXPECT_GT(frameCount(), 3);
+    const Screenshot caughtUp = target.read();
+    EXPECT_EQ(frameCount(), 1);
+    EXPECT_EQ(renderer::screenshot(540, 960).bytes, caughtUp.bytes);
 }

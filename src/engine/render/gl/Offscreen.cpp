@@ -7,12 +7,14 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/SoftwareThreads.h"
 #include "engine/render/gl/Textures.h"
 
 namespace {
 
 void ensureContext() {
     if (glGetString(GL_VERSION)) return;
+    limitSoftwareThreads();
     const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
     if (!eglInitialize(display, nullptr, nullptr)) fail("cannot start EGL without a display: {:#x}", eglGetError());
     eglBindAPI(EGL_OPENGL_ES_API);

@@ -22,8 +22,13 @@ static_assert(DrawList::levelCount == pagefile::levelCount);
 constexpr std::size_t budget = 64 << 20, fromEarlierScenes = 16 << 20;
 /// A texture is in use for this long after the scene last drew it, so that what blinks is not loaded over and over.
 constexpr long framesInUse = 60;
-/// Once a frame has loaded this much, large textures wait for the next, and the level below stands in for them.
-constexpr std::size_t loadedInOneFrame = 4 << 20, worthPuttingOff = 1 << 20;
+/// Once a frame has loaded this much, textures larger than the second figure wait for the next, and a smaller level, of
+/// at most the third, stands in for them. A scene's first frame may put off dozens, and their stand-ins must not cost
+/// what they spare.
+constexpr std::size_t loadedInOneFrame = 4 << 20, worthPuttingOff = 256 << 10, largestStandIn = 128 << 10;
+/// A frame that is drawn again until nothing is put off, as a screenshot is, puts off only larger textures, each for
+/// the level below: it needs fewer drawings.
+constexpr std::size_t worthPuttingOffPatiently = 1 << 20;
 
 }  // namespace
 
@@ -99,9 +104,14 @@ void Textures::load(const Key& key) {
 
 void Textures::loadOrPutOff(const Key& key) {
     Entry& entry = use(key);
-    if (loadedInFrame_ >= loadedInOneFrame && key.bytes() > worthPuttingOff && key.level + 1 < DrawList::levelCount) {
+    if (loadedInFrame_ >= loadedInOneFrame && key.bytes() > (patient ? worthPuttingOffPatiently : worthPuttingOff) &&
+        key.level + 1 < DrawList::levelCount) {
         entry.putOff = hasPutOff_ = true;
-        load({key.page, key.level + 1});
+        Key standIn{key.page, key.level + 1};
+        while (!patient && standIn.bytes() > largestStandIn && standIn.level + 1 < DrawList::levelCount)
+            ++standIn.level;
+        entry.standIn = standIn.level;
+        load(standIn);
     } else {
         if (std::exchange(entry.putOff, false)) ++revision_;
         load(key);
@@ -159,7 +169,7 @@ void Textures::prepare(const DrawList& list) {
 
 void Textures::bind(const SpritePage& page, int level) {
     const Entry& entry = entries_.at({&page, level});
-    glBindTexture(GL_TEXTURE_2D, (entry.putOff && !entry.loaded ? entries_.at({&page, level + 1}) : entry).texture);
+    glBindTexture(GL_TEXTURE_2D, (entry.putOff && !entry.loaded ? entries_.at({&page, entry.standIn}) : entry).texture);
 }
 
 void Textures::copyFromFramebuffer(const SpritePage& page, const Rect& area) {

@@ -38,6 +38,9 @@ public:
     /// Whether this frame shows some page less sharply than it should. The next frames catch up.
     bool hasPutOff() const { return hasPutOff_; }
 
+    /// Set while a frame is drawn again and again until nothing is put off.
+    bool patient = false;
+
 private:
     struct Key {
         const SpritePage* page;
@@ -49,6 +52,8 @@ private:
     struct Entry {
         unsigned texture = 0;
         bool loaded = false, putOff = false;
+        /// The level that is drawn while this one is put off.
+        int standIn = 0;
         long lastFrame = 0;
         int lastScene = 0;
         /// The scene that keeps it, if any.
