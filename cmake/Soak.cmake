@@ -1,10 +1,11 @@
 # orchard-soak is the driver with the modes of tests/soak and tests/fuzz. `./check soak` runs them at full size.
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
-            tests/soak/Relay.cpp tests/support/OddServer.cpp)
+            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/soak/Relay.cpp
+            tests/support/OddServer.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
-               tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Outages.cpp)
+               tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Load.cpp tests/soak/Outages.cpp)
 target_link_libraries(orchard-soak PRIVATE engine server game drive_tools fuzz_targets)
 add_dependencies(orchard-soak bake)
 
@@ -27,6 +28,7 @@ add_soak_sample(kills kills --count 10 --jobs 1)
 add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
 add_soak_sample(bad-folders bad-folders --jobs 1)
 add_soak_sample(bad-releases bad-releases --jobs 1)
-foreach(target levels tables saves replies versions bundles)
+add_soak_sample(load load --players 20 --seconds 5)
+foreach(target levels tables saves replies versions bundles activities records rewards mail friends lottery)
     add_soak_sample(replay.${target} replay ${target})
 endforeach()

@@ -14,6 +14,7 @@
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
@@ -48,6 +49,11 @@ void closeLevelPanels() {
     if (!levelPopUpIsForced()) popUp.PopUpUIClose(LevelPopUp::byCloseButton);
 }
 
+bool lotteryIsOpen() {
+    const Ref<LotteryPanel> lottery = LotteryPanel::current();
+    return lottery && lottery->isOpen();
+}
+
 bool museumIsOpen() {
     return MuseumView::live() && MuseumView::live()->isOpen();
 }
@@ -63,7 +69,7 @@ bool hasPanelOverTheView() {
     for (const Ref<Object>& panel :
          {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
         if (panel->active()) return true;
-    if (scene.centre().isOpen() || scene.centre().huodonghelp->active()) return true;
+    if (scene.centre().isOpen() || scene.centre().huodonghelp->active() || lotteryIsOpen()) return true;
     return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
@@ -115,6 +121,8 @@ void CameraMovement::CloseUI() {
     // The invitation's help goes back to its window, before the shared help's close would close both.
     if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
     if (centre().isOpen()) centre().HuoDongClose();
+    // Before the shared help: the wheel's help hands the back key on to the wheel, which it shows again.
+    if (lotteryIsOpen()) LotteryPanel::current()->closeTopmost();
     if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
     closeLevelPanels();
     if (social().showsAnything()) social().closeTopmost();

@@ -116,6 +116,12 @@ Handler Route::find(const std::string& path, const std::string& datatype) {
     return found == routes().end() ? nullptr : found->second;
 }
 
+std::vector<std::pair<std::string, std::string>> Route::all() {
+    std::vector<std::pair<std::string, std::string>> served;
+    for (const auto& [request, handler] : routes()) served.push_back(request);
+    return served;
+}
+
 Tables::Tables(const char* sql) {
     schemas().push_back(sql);
 }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/Database.h"
 
@@ -83,6 +85,8 @@ struct Route {
 
     /// Null for a request nobody serves.
     static Handler find(const std::string& path, const std::string& datatype);
+    /// Every request served, as its path and datatype; "*" stands for any datatype.
+    static std::vector<std::pair<std::string, std::string>> all();
 };
 
 /// A static one of these adds "CREATE ... IF NOT EXISTS" statements, which run whenever the server starts.

@@ -24,6 +24,8 @@ TEST(DayRewards, RepeatsAddUpAndBrokenItemsAreLeftOutWithAWarning) {
         {"1001,1002_2", {{"1002", 2}}, 1},
         {"1001_lots,1003_1_9,1004_1", {{"1004", 1}}, 2},
         {"1018_60,", {{"1018", 60}}, 1},
+        {"1001_2147483000,1001_2147483000", {{"1001", 2147483647}}, 0},
+        {"1018_-2147483111,1018_-2147483111", {{"1018", -2147483647 - 1}}, 0},
     };
     for (const auto& [propData, items, warnings] : cases) {
         ExpectedErrors log;

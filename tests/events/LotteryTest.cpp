@@ -145,6 +145,14 @@ TEST_F(LotteryAtHome, TapsDuringARunSendNoSecondSpinAndReopeningKeepsTheFrame) {
               1);
 }
 
+TEST_F(LotteryAtHome, TheBackKeyStepsBackThroughTheHistoryAndTheWheelBeforeTheHostAsksToQuit) {
+    openWheel();
+    game.run("tap chouJiangPanel/jilu\nuntil chouJiangJiLu\nwait 0.5");
+    game.run("back\nwait 0.1\nexpect not Host\nexpect not chouJiangJiLu\nexpect chouJiangPanel//start/doing");
+    game.run("wait 1\nback\nwait 0.1\nexpect not Host\nwait 1.5\nexpect not chouJiangPanel");
+    game.run("wait 1\nback\nexpect Host//Quit");
+}
+
 TEST_F(LotteryAtHome, AReplyThatFindsTheHomeGoneIsGrantedAndSavedWithoutTheWheel) {
     openWheel();
     const int coins = player.soap;
@@ -190,16 +198,25 @@ TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
         << "no second spin is spent";
 }
 
-TEST_F(LotteryAtHome, AnAnswerThatFindsTheWheelNeverOpenedShowsThePrizeAtOnce) {
+TEST_F(LotteryAtHome, APrizeSentAgainBeforeTheWheelWasOpenedIsPaidOnceAndLeavesTheWheelFree) {
     const int coins = player.soap;
-    // As the state reply asks again for a spin whose answer was lost, before the player has opened the wheel.
-    Protocal::ClickActivityChouJiang(33);
-    game.run("until getProp\nexpect getProp//Title = 转盘奖励");
+    LostAnswer spin("lottery spin 33");
+    spin.send("activityRunner", [&] {
+        ASSERT_TRUE(Protocal::ClickActivityChouJiang(33));
+        game.wait(0.3);
+    });
+    game.wait(1);
+    ASSERT_EQ(player.soap, coins + 700);
+    spin.forget(player.soap, coins);
+    // As the next home scene's state reply does.
+    Protocal::GetActivityChouJiang(33);
+    game.wait(2);
     EXPECT_EQ(player.soap, coins + 700);
-    game.run("tap getProp//Take\nwait 1.5");
+    EXPECT_FALSE(spin.open());
     EXPECT_FALSE(Protocal::lotterySpin().busy());
     openWheel();
-    game.run("expect start/done\nexpect not chouJiangPanel/Pause_UI\ntap chouJiangPanel/Close\nwait 1");
+    game.run("expect chouJiangPanel/count = 0\nexpect start/done");
+    EXPECT_FALSE(wheel().running());
 }
 
 class EmptyPrize : public LotteryAtHome {

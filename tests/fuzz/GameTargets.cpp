@@ -1,5 +1,4 @@
 // What a running game acts on: levels, saved strings and server replies.
-#include <mutex>
 
 #include "board/level/DesignRules.h"
 #include "board/level/LevelFile.h"
@@ -10,33 +9,24 @@
 #include "engine/assets/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
-#include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsFile.h"
 #include "fuzz/FuzzTarget.h"
-#include "net/Settings.h"
+#include "fuzz/Replies.h"
 #include "net/protocal/Claims.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "net/protocal/VersionServer.h"
-#include "server/Server.h"
-#include "soak/Relay.h"
 #include "store/Catalogue.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/IAPManager.h"
 #include "store/purchase/Purchase.h"
-#include "support/OddServer.h"
 
 namespace {
 
-/// Offline, so that no input can make it send anything anywhere. It is never destroyed: statics go in any order.
-Driver& game() {
-    Settings::offline = true;
-    static Driver* const driver = new Driver({.failOnErrors = false});
-    return *driver;
-}
+using fuzzedReplies::game;
 
 /// A scene costs a hundred times as much as parsing does, so only some inputs get one.
 bool deservesScene(const std::string& input) {
@@ -112,7 +102,7 @@ void loadSave(const std::string& input) {
 
 // A reply is the name of a request, then the body that it gets.
 
-const std::map<std::string, void (*)()> requests = {
+const FuzzedRequests requests = {
     {"channel", Protocal::GetVersionByChannel},
     {"address", [] { Protocal::GetLoginVersionServel(ServerType::Production); }},
     {"relogin", Protocal::LoginGetURL},
@@ -134,18 +124,6 @@ const std::map<std::string, void (*)()> requests = {
     {"update", Protocal::GetGengxinReward},
 };
 
-/// Lets only that request out. Those that follow from its reply, which may name any address, fail unsent.
-void send(const std::string& request, const std::string& serverUrl) {
-    Settings::versionHost = serverUrl;
-    Protocal::URL = serverUrl + '/';
-    Protocal::QDSX = false;
-    while (!http::isIdle()) http::pump();
-    http::setOffline(false);
-    requests.at(request)();
-    http::pump();
-    http::setOffline(true);
-}
-
 /// Few replies of the stand-in carry goods unless something has been bought.
 const char* const repliesWithGoods[] = {
     R"(orders
@@ -157,42 +135,13 @@ const char* const repliesWithGoods[] = {
 };
 
 List<std::string> replySeeds() {
-    const server::Server real({.dataFile = content::sourceDir() / "server/server.json",
-                               .files = content::packagedDir(),
-                               .clock = wallclock::unixMilliseconds});
-    std::mutex mutex;
-    std::string last;
-    const OddServer recorder([&](const std::string& request) {
-        const std::lock_guard lock(mutex);
-        return last = relay(real.port(), request);
-    });
-    game().run("house 30 20");
-    for (const char* request : {"login", "upload"}) send(request, recorder.url());
-
-    List<std::string> seeds;
+    List<std::string> seeds = fuzzedReplies::recorded(requests);
     for (const char* reply : repliesWithGoods) seeds.add(reply);
-    for (const auto& [name, request] : requests) {
-        send(name, recorder.url());
-        const std::lock_guard lock(mutex);
-        seeds.add(name + '\n' + last.substr(last.find("\r\n\r\n") + 4));
-    }
     return seeds;
 }
 
 void takeReply(const std::string& input) {
-    const HeadedInput reply(input);
-    if (!requests.contains(reply.head)) fail("there is no such request");
-    static int taken = 0;
-    // Now and then afresh, or what the replies have opened and granted would pile up.
-    if (taken++ % 200 == 0) {
-        prefs::removeAll();
-        game().run("house 30 20");
-    }
-    const OddServer server([&](const std::string&) { return OddServer::ok(reply.body); });
-    Protocal::setToken("token");
-    Protocal::settleProfile();
-    send(reply.head, server.url());
-    game().step(3);
+    fuzzedReplies::take(requests, input);
 }
 
 const FuzzTarget levels("levels", levelSeeds, playLevel);

@@ -47,6 +47,8 @@ constexpr std::array labelOffsets = {1, 4, 9};
 constexpr float claimDelay = 1, flightSeconds = 1, openAt = 1, popUpAt = 1.7f, backSeconds = 0.2f;
 constexpr Vec3 maskHome{0, 0, 0}, maskAway{0, 1500, 0};
 constexpr float cellWidth = 80, previewHeight = 162, groupSlack = 100;
+/// A preview stands above its gift; at home the level pop-up's start button is there, so it hangs below.
+constexpr float previewAbove = 200, previewBelow = -190;
 
 ActivityPaopaoInfo& info() {
     return DataBaseLoad::_Paopaoinfo;
@@ -200,6 +202,7 @@ void BubblePanel::SeePaoPaoJiangLiImage(int i) {
     sounds().Click();
     const Ref<Object>& preview = PPjiangliList[i];
     for (const Ref<Object>& other : PPjiangliList) other->setActive(false);
+    preview->setAnchoredPosition({preview->anchoredPosition().x, atHome() ? previewBelow : previewAbove});
     preview->require<PaoPaoGiftInfo>()->showFor(previewSeconds);
     const Ref<Object> group = preview->at("group");
     for (const Ref<Object>& cell : group->children()) cell->setActive(false);

@@ -39,9 +39,6 @@ int ChouJiang::slotCount() const {
 
 void ChouJiang::Restar() {
     running_ = true;
-    // A wheel that has never been open has no timer or buttons yet (an answer that was lost and asked for again at
-    // the home's start): there is nothing to watch run, so the prize is shown at once.
-    if (!m_Timer) return TOToAddwupin();
     m_frame->setLocalScale(1);
     m_button->interactable = back_button->interactable = false;
     index = Awards();

@@ -206,6 +206,15 @@ void LotteryPanel::CloseChouJiangPanel() {
     scene.TanChuKuangCloseAnim(object(), 0, true, [] { home().Pause_UI->setActive(false); });
 }
 
+bool LotteryPanel::isOpen() const {
+    return object().active() || chouJiangJiLu->active();
+}
+
+void LotteryPanel::closeTopmost() {
+    if (chouJiangJiLu->active()) return ClosechouJiangJiLuPanel();
+    if (!object().at("Pause_UI")->active()) CloseChouJiangPanel();
+}
+
 void LotteryPanel::GetWeiXinChouJiang() {
     sounds().Click();
     object().at<Animator>("Button/weixin")->play("Button5-11");

@@ -25,6 +25,10 @@ public:
     /// The daily queue opens it with `time` 0, which passes the click lock; the icon and the activities with -1.
     void OpenChouJiangPanel(float time);
     void CloseChouJiangPanel();
+    /// The wheel or its history shows.
+    bool isOpen() const;
+    /// The back key: closes the history back to the wheel, or the wheel; it waits while a prize is shown.
+    void closeTopmost();
     /// Weixin: an extra spin for sharing the wheel.
     void GetWeiXinChouJiang();
     void FenXiangZhuanPan();

@@ -1,6 +1,8 @@
 #include "events/records/ActivityRecords.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -13,10 +15,11 @@ int DayReward::count(std::string_view propId) const {
 
 void DayReward::add(const std::string& propId, int count) {
     const int at = items_.indexIf([&](const auto& item) { return item.first == propId; });
-    if (at < 0)
-        items_.add({propId, count});
-    else
-        items_[at].second += count;
+    if (at < 0) return items_.add({propId, count});
+    // A sum beyond an int stops at its end rather than wrap around to the opposite sign.
+    const long long sum = static_cast<long long>(items_[at].second) + count;
+    items_[at].second =
+        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 DayReward parseDayReward(std::string_view propData, std::string_view where) {

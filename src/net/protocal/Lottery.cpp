@@ -115,8 +115,9 @@ void OnClickActivityChouJiang(const Json& kv, int id) {
     Rewards::incprop(lottery->reward);
     Rewards::save();
     closeClaim(spinClaim(id));
+    // A spin sent again at the start of a home scene finds the wheel there but never opened: only an open one runs.
     const Ref<LotteryPanel> panel = LotteryPanel::current();
-    if (!panel) return;
+    if (!panel || !panel->object().active()) return;
     lotterySpin().hold();
     panel->wheel().Restar();
     panel->showCount();

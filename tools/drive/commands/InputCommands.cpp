@@ -1,4 +1,5 @@
 #include "drive/Command.h"
+#include "drive/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -15,8 +16,14 @@ void tap(Driver& game, const Arguments& arguments) {
     game.tapAt(point);
 }
 
+/// From two points, or from an object by a distance, which holds at every window size.
 void drag(Driver& game, const Arguments& arguments) {
-    game.drag(pointAt(arguments, 0), pointAt(arguments, 2), arguments.size() > 4 ? arguments.number(4) : 0.2f);
+    if (arguments.isNumber(0)) {
+        game.drag(pointAt(arguments, 0), pointAt(arguments, 2), arguments.size() > 4 ? arguments.number(4) : 0.2f);
+        return;
+    }
+    const Vec2 from = targets::screenPosition(*game.find(arguments.word(0)));
+    game.drag(from, from + pointAt(arguments, 1), arguments.size() > 3 ? arguments.number(3) : 0.2f);
 }
 
 void hold(Driver& game, const Arguments& arguments) {
@@ -53,7 +60,7 @@ void back(Driver& game, const Arguments&) {
 
 const DriverCommand commands[] = {
     {"tap PATH | X Y", "taps an object, or a point in design pixels from the bottom left", tap},
-    {"drag X1 Y1 X2 Y2 [SECONDS]", "drags a finger", drag},
+    {"drag X1 Y1 X2 Y2 [SECONDS] | PATH DX DY [SECONDS]", "drags a finger, between two points or from an object", drag},
     {"hold PATH SECONDS", "presses an object for a while", hold},
     {"pinch FACTOR", "spreads two fingers (above 1) or closes them", pinch},
     {"wheel X Y NOTCHES", "turns the mouse wheel there, away from the player for positive notches", wheel},
