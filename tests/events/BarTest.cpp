@@ -2,6 +2,7 @@
 
 #include "core/player/PLayerInfo.h"
 #include "core/tables/GameTables.h"
+#include "drive/Targets.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/scene/Scenes.h"
@@ -226,4 +227,31 @@ TEST_F(BarAtHome, AStageOfSixItemsOneBrokenFillsTheFourSlotsAndAShareTextEndingI
     EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("果汁吧开张啦"));
     EXPECT_TRUE(game.isShown("ConfirmChangeUI"));
     GameTables::configurationAB = tables;
+}
+
+TEST_F(BarAtHome, TheOutOfChancesPanelClosesUpOverOffersThatItHides) {
+    enter();
+    game.waitUntil([] { return DataBaseLoad::_barinfo.Open; }, "the bar's record");
+    struct Gaps {
+        float underHint, underOffers;
+        int offers;
+    };
+    const auto gaps = [&](int weixin) {
+        DataBaseLoad::_baninfo.is_weixin = weixin;
+        home().barChances().JiubaNoChance();
+        game.run("wait 1.5");
+        const Ref<Object> panel = game.find("incchance");
+        List<float> offers;
+        for (const Ref<Object>& offer : panel->at("group")->children())
+            if (offer->active()) offers.add(targets::screenPosition(*offer).y);
+        const float bottom = targets::screenPosition(*panel).y - panel->size().y / 2;
+        const Gaps result{targets::screenPosition(*panel->at("Hint")).y - offers[0], offers.last() - bottom,
+                          offers.size()};
+        game.run("tap incchance/Close\nwait 1.5");
+        return result;
+    };
+    const Gaps shares = gaps(1), none = gaps(0);
+    EXPECT_EQ(shares.offers - none.offers, 2) << "the two share entries";
+    EXPECT_NEAR(none.underHint, shares.underHint, 1);
+    EXPECT_NEAR(none.underOffers, shares.underOffers, 1);
 }

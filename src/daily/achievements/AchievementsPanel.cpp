@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/achievements/RoomHarvest.h"
@@ -88,12 +89,6 @@ void setSprite(const Ref<Object>& target, const std::string& atlasAndName) {
     target->require<Image>()->sprite = Sprite::load(atlasAndName);
 }
 
-void bindClick(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
-
 void setPulse(const Ref<Object>& target, bool on) {
     if (const Ref<Animator> animator = target->get<Animator>()) animator->setBool("hongdian", on);
 }
@@ -122,7 +117,7 @@ void AchievementsPanel::closeTopmost() {
 }
 
 void AchievementsPanel::rebindButton(bool opens) {
-    bindClick(chengJiuBtn, [this, opens] { opens ? ShowChengJiuOpen() : ShowChengJiuClose(); });
+    rebind(chengJiuBtn, [this, opens] { opens ? ShowChengJiuOpen() : ShowChengJiuClose(); });
 }
 
 void AchievementsPanel::ShowChengJiuOpen() {
@@ -178,13 +173,13 @@ void AchievementsPanel::fillCard(const Ref<Object>& card, const RegionConfig& re
         bk->at("lock")->setActive(false);
         bk->at("JIndu")->setActive(true);
         bk->at("lihe")->setActive(true);
-        bindClick(bk->at("lihe"), [this] { TryChangeTime(Notice::Furnish); });
+        rebind(bk->at("lihe"), [this] { TryChangeTime(Notice::Furnish); });
         setPulse(bk->at("lihe"), true);
         if (complete(region)) {
             bk->at("reward")->setActive(true);
             bk->at("lihe")->setActive(false);
             setPulse(bk->at("reward"), true);
-            bindClick(bk->at("reward"), [this, position] { claimRegion(position); });
+            rebind(bk->at("reward"), [this, position] { claimRegion(position); });
         }
         return;
     }

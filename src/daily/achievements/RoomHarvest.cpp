@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "engine/anim/Animator.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
@@ -37,12 +37,6 @@ std::optional<AdvertClaim> claimAfterAdvert;
 
 AchievementsPanel& panel() {
     return home().achievements();
-}
-
-void bindClick(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
 }
 
 void setSprite(const Ref<Object>& target, const std::string& atlasAndName) {
@@ -77,12 +71,12 @@ int RoomHarvest::ChengJuShouCaiType(int Roomid) {
             tiers.add(k + 1);
         }
     }
-    if (weights.empty()) {
+    int total = 0;
+    for (const int weight : weights) total += weight;
+    if (total <= 0) {
         logs::warn("room {} has no positive weight in the table ShouCai: its harvest is tier 1", Roomid);
         return 1;
     }
-    int total = 0;
-    for (const int weight : weights) total += weight;
     const int r = rng::range(0, drawRange) % total;
     int cumulative = 0;
     for (int j = 0; j < weights.size(); ++j) {
@@ -155,14 +149,14 @@ void RoomHarvest::fillHarvest(const Ref<Object>& card, int room) {
             bk->at("GGlingqu")->setActive(true);
             setSprite(bk->at("GGlingqu"), "MainSceneTop/btn1");
             setSprite(bk->at("GGlingqu/Image"), "MainSceneTop/ads");
-            bindClick(bk->at("GGlingqu"), [this, room] { collectNow(room); });
+            rebind(bk->at("GGlingqu"), [this, room] { collectNow(room); });
         }
         bk->at("Mask")->setActive(true);
         setSprite(bk->at("Mask"), "ShouCai/Group 256");
         bk->at("time")->setActive(true);
         bk->at("jiangli_F")->setActive(true);
         for (const char* text : {"jiangli_F/count/Text", "jiangli_F/Tcount/Text"}) bk->at<Text>(text)->text = count;
-        bindClick(bk->at("jiangli_F"), [] { panel().TryChangeTime(AchievementsPanel::Notice::NotYet); });
+        rebind(bk->at("jiangli_F"), [] { panel().TryChangeTime(AchievementsPanel::Notice::NotYet); });
         bk->at<ShouCiaTimeCout>("time")->start(harvest->endTime);
         return;
     }
@@ -171,7 +165,7 @@ void RoomHarvest::fillHarvest(const Ref<Object>& card, int room) {
     bk->at("jiangli_T")->setActive(true);
     bk->at<Animator>("jiangli_T")->setBool("hongdian", true);
     for (const char* text : {"jiangli_T/count/Text", "jiangli_T/Tcount/Text"}) bk->at<Text>(text)->text = count;
-    bindClick(bk->at("jiangli_T"), [this, room] {
+    rebind(bk->at("jiangli_T"), [this, room] {
         if (const ShouCaiObj* ripe = harvestOf(room)) collect(room, *ripe);
     });
 }
@@ -207,12 +201,12 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
     bk->at("GGMask")->setActive(true);
     panel().chengJiuObj->at("ggMask")->setActive(true);
     GGshuangbeiObj->setParent(panel().chengJiuObj);
-    bindClick(panel().chengJiuObj->at("ggMask"), [this] { dismissOffer(); });
-    bindClick(GGshuangbeiObj->at("lingqu/Image"), [this, claim] {
+    rebind(panel().chengJiuObj->at("ggMask"), [this] { dismissOffer(); });
+    rebind(GGshuangbeiObj->at("lingqu/Image"), [this, claim] {
         dismissOffer();
         Protocal::UploadLingQuShouCai(claim);
     });
-    bindClick(GGshuangbeiObj->at("shuangbei/Image"), [this, claim] {
+    rebind(GGshuangbeiObj->at("shuangbei/Image"), [this, claim] {
         dismissOffer();
         claimAfterAdvert = AdvertClaim{AdvertType::DoubleHarvest, claim};
         adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::DoubleHarvest);

@@ -1,6 +1,7 @@
 #include "daily/comeback/ComebackPanel.h"
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
@@ -36,12 +37,6 @@ constexpr float goDelay = 0.71f;
 constexpr int shownToday = 2;
 
 enum TaskKind { WinLevels = 1, UseBoosters, FinishStoryTasks, SpendCoins, GiveEnergy };
-
-void bindClick(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
 
 std::optional<HuiGuiActivity>& record() {
     return ActivityStatics::_huiGuiActivity;
@@ -99,8 +94,8 @@ void ComebackPanel::showTabs(bool loginTab) {
     backObj->at("renwu/Yellow")->setActive(!loginTab);
     backObj->at("renwu/Blue")->setActive(loginTab);
     destroyChildren(content());
-    bindClick(backObj->at("denglu/Blue"), [this] { ClickDengLuBtn(); });
-    bindClick(backObj->at("renwu/Blue"), [this] { ClickRenWuBtn(); });
+    rebind(backObj->at("denglu/Blue"), [this] { ClickDengLuBtn(); });
+    rebind(backObj->at("renwu/Blue"), [this] { ClickRenWuBtn(); });
 }
 
 Ref<Object> ComebackPanel::makeRow(const std::string& text, const std::string& reward) {
@@ -146,7 +141,7 @@ void ComebackPanel::ClickDengLuBtn() {
         DengLuObjList.add(row);
         if (i == activity.SignIndex && dayHasPassed) {
             setDoing(row, "领取");
-            bindClick(row->at("Button/doing"), [this, i, row] { claimDay(i, row); });
+            rebind(row->at("Button/doing"), [this, i, row] { claimDay(i, row); });
         } else {
             setDone(row, i + 1 <= activity.SignIndex ? "完成" : "领取");
         }
@@ -180,7 +175,7 @@ void ComebackPanel::ClickRenWuBtn() {
         if (task.isGet == 0 && task.jindu == task.count) {
             const Ref<Object> row = makeRow(task.info, task.reWard);
             setDoing(row, "领取");
-            bindClick(row->at("Button/doing"), [this, id = task.id, row] { claimTask(id, row); });
+            rebind(row->at("Button/doing"), [this, id = task.id, row] { claimTask(id, row); });
         }
     for (const HuiGuiMission& task : tasks)
         if (task.isGet == 0 && task.jindu < task.count) {
@@ -211,19 +206,19 @@ void ComebackPanel::GoToReturnRenWu(const Ref<Object>& renwuObj, int type) {
     case WinLevels:
     case UseBoosters:
     case SpendCoins:
-        return bindClick(button, [this, button] {
+        return rebind(button, [this, button] {
             Func::PlayAnim(button, "Button5-11");
             ComeBackClose();
             TimeMgr::Wait(goDelay, pressLevelButton);
         });
     case FinishStoryTasks:
-        return bindClick(button, [this, button] {
+        return rebind(button, [this, button] {
             Func::PlayAnim(button, "Button5-11");
             ComeBackClose();
             TimeMgr::Wait(goDelay, [] { home().taskPanel().ShowMissiomUI(); });
         });
     case GiveEnergy:
-        return bindClick(button, [button] {
+        return rebind(button, [button] {
             home().social().isGoToReturnRenWu = true;
             Func::PlayAnim(button, "Button5-11");
             home().social().SocialBtnOpen();
@@ -245,7 +240,7 @@ void ComebackPanel::showIcon() {
     if (!offered) return;
     GiftColumn& column = inScene<GiftColumn>();
     column.setShown("return", true);
-    bindClick(home().LibaoIcon->at("return"), [this] { tapIcon(); });
+    rebind(home().LibaoIcon->at("return"), [this] { tapIcon(); });
     CheckReturnHongDian();
 }
 

@@ -1,10 +1,10 @@
 #include "daily/mail/MailPanel.h"
 
+#include "core/buttons/Rebind.h"
 #include "daily/ListEntrance.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -28,12 +28,6 @@ namespace {
 constexpr Color cellText = Color::bytes(109, 103, 92);
 constexpr float cellFontSize = 50, cellTextY = -50;
 constexpr const char *claimLabel = "领  取", *discardLabel = "删  除";
-
-void bindClick(const Ref<Object>& button, std::function<void()> action) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    onClick.addListener(std::move(action));
-}
 
 /// The attachment's items, leaving out empty ones: "," has none.
 List<std::string> itemsOf(const std::string& param) {
@@ -82,7 +76,7 @@ void MailPanel::setmail() {
         row->at("Button/Button")->setActive(attached);
         row->at("Button/Button02")->setActive(!attached);
         for (const Ref<Object>& opener : {row->at("Button/Button"), row->at("Button/Button02"), row})
-            bindClick(opener, [this, mail, row] { OpenMailContent(mail, row); });
+            rebind(opener, [this, mail, row] { OpenMailContent(mail, row); });
         row->name = toText(mail.id);
         row->setLocalPosition(Vec3(0));
         row->setLocalScale(1);
@@ -119,8 +113,8 @@ void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail)
     for (const std::string& item : items) fillCell(instantiate(PropPre, cells), item);
 
     const Ref<Object> get = mailcontent->at("MailBack/btngroup/Get");
-    bindClick(get, [this, mail, inmail] { claim(mail, inmail); });
-    bindClick(mailcontent->at("MailBack/btngroup/Quit"), [this] { CloseMailContent(); });
+    rebind(get, [this, mail, inmail] { claim(mail, inmail); });
+    rebind(mailcontent->at("MailBack/btngroup/Quit"), [this] { CloseMailContent(); });
     get->setActive(mail.type != UserMail::readOnly);
     const Ref<Object> quit = mailcontent->at("MailBack/btngroup/Quit");
     quit->setActive(true);

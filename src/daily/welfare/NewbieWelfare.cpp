@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
@@ -86,12 +86,6 @@ void setBoth(Object& label, const std::string& text) {
     if (const Ref<Text> own = label.get<Text>()) own->text = text;
     for (const Ref<Object>& child : label.children())
         if (const Ref<Text> inner = child->get<Text>()) inner->text = text;
-}
-
-void rebind(const Ref<Object>& button, std::function<void()> press) {
-    Event<>& onClick = button->require<Button>()->onClick;
-    onClick.removeAllListeners();
-    if (press) onClick.addListener(std::move(press));
 }
 
 }  // namespace

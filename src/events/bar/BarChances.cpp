@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bar/JiubaMapObj.h"
 #include "events/shared/ShareLines.h"
@@ -38,6 +39,8 @@ COMPONENT(BarChances) {
 namespace {
 
 constexpr float panelDelay = 0.6f, shareReportDelay = 1;
+/// The out-of-chances panel around its rows of offers.
+constexpr float aboveOffers = 264, belowOffers = 144;
 
 bool canShareToWeChat() {
     return !Protocal::Isweixinfenxiangjiuba && DataBaseLoad::_baninfo.is_weixin != 0 &&
@@ -66,6 +69,9 @@ void BarChances::JiubaNoChance() {
             group->at("FirendShare")->setActive(true);
         }
         group->at("GuanggaoBuy")->setActive(DataBaseLoad::IsGuanggaojiuba);
+        // Offers that are hidden leave no gap.
+        group->require<ColumnLayout>()->arrange();
+        self->incchance->setSize({self->incchance->size().x, aboveOffers + group->size().y + belowOffers});
         home().Pause_UI->setActive(true);
         home().Pause_UI->require<Button>()->setEnabled(true);
     });

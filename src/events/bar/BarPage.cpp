@@ -2,14 +2,10 @@
 // the player to the bar.
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/anim/Animator.h"
-#include "engine/scene/Fields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
+#include "events/centre/pages/ChallengePage.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
@@ -39,21 +35,5 @@ void challenge() {
 }  // namespace
 
 void BarChances::JiubaOpen(const ActivityObj& bar) {
-    const Ref<Object> area = home().centre().huodongui;
-    destroyChildren(area);
-    const Ref<Object> page = instantiate(loadTemplate("events/huodonguiprefab01"), area);
-    page->setActive(true);
-    page->at<Animator>("Button")->setBool("lingqu", true);
-    page->require<Image>()->sprite = Sprite::load("MainSceneTop/jiubat");
-    const Ref<Object> word = page->at("Button/Tiaozhan");
-    word->require<Image>()->sprite = Sprite::load("MainSceneTop/tiaozhan");
-    word->setSize(wordSize);
-    word->setLocalPosition(wordPlace);
-    if (!bar.Description.empty()) page->at<Text>("Zhu")->text = bar.Description;
-    Event<>& help = page->at<Button>("wenhao")->onClick;
-    help.removeAllListeners();
-    help.addListener([content = bar.Content] { home().centre().huodonghelpopen(content); });
-    Event<>& go = page->at<Button>("Button")->onClick;
-    go.removeAllListeners();
-    go.addListener(challenge);
+    showChallengePage(bar, {"MainSceneTop/jiubat", "MainSceneTop/tiaozhan", wordSize, wordPlace}, challenge);
 }

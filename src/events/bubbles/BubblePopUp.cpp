@@ -4,15 +4,12 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/RewardStrip.h"
 #include "events/centre/ZhuTiWuCountDown.h"
+#include "events/centre/pages/ChallengePage.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
@@ -60,23 +57,7 @@ const ActivityKind bubbles{bubbleType, dispatch, BubblePopUp::PaoPaoOpen};
 }  // namespace
 
 void BubblePopUp::PaoPaoOpen(const ActivityObj& bar) {
-    const Ref<Object> area = home().centre().huodongui;
-    destroyChildren(area);
-    const Ref<Object> page = instantiate(loadTemplate("events/huodonguiprefab01"), area);
-    page->require<Image>()->sprite = Sprite::load("MainSceneTop/paopaot");
-    const Ref<Object> word = page->at("Button/Tiaozhan");
-    word->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 14426");
-    word->setSize(wordSize);
-    word->setLocalPosition(wordPlace);
-    page->setActive(true);
-    page->at<Animator>("Button")->setBool("lingqu", true);
-    if (!bar.Description.empty()) page->at<Text>("Zhu")->text = bar.Description;
-    Event<>& help = page->at<Button>("wenhao")->onClick;
-    help.removeAllListeners();
-    help.addListener([content = bar.Content] { home().centre().huodonghelpopen(content); });
-    Event<>& go = page->at<Button>("Button")->onClick;
-    go.removeAllListeners();
-    go.addListener(challenge);
+    showChallengePage(bar, {"MainSceneTop/paopaot", "MainSceneTop/Group 14426", wordSize, wordPlace}, challenge);
 }
 
 void BubblePopUp::showPopUp() {

@@ -10,7 +10,6 @@
 #include "daily/tasks/DailyTaskCounts.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
@@ -19,7 +18,6 @@
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
-#include "social/museum/MissionCtrl.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
@@ -28,8 +26,6 @@ namespace Protocal {
 namespace {
 
 enum class Claim { DailyTask = 1, SignIn = 2, Achievement = 3 };
-
-constexpr int dailyMissionsDatatype = 7;
 
 const std::string unlimitedEnergyProp = "1018";
 /// Energy from a welcome gift may pass the limit.
@@ -144,10 +140,6 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
         UploadJieSuoShouCai(roomId, firstTier);
         if (atHome() && CameraMovement::mcamera) home().achievements().CheckStarState();
     });
-}
-
-void GetDailyTask() {
-    request(URL_LOAD, {{"datatype", dailyMissionsDatatype}, {"Token", token()}}, CallbackDailyTask);
 }
 
 void GetGengxinReward() {

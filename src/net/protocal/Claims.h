@@ -26,8 +26,6 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
 /// every outcome, a lost reply included.
 void UploadAchievement(const std::string& data, const std::string& achievename, const RewardConfig& va, int roomId,
                        int firstTier, std::function<void()> settled);
-/// Fetches the museum's daily missions.
-void GetDailyTask();
 /// Gengxin: the reward for having installed this version, if the server has one.
 void GetGengxinReward();
 

@@ -3,12 +3,12 @@
 #include "engine/base/Log.h"
 #include "events/festival/GourmetFestival.h"
 #include "events/records/ActivityRecords.h"
-#include "events/shared/ReplyRewards.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
 namespace {
@@ -80,7 +80,7 @@ void OnGetAllActivityheartbeatReward(const Json& kv) {
 void OnGetActivityheartbeatReward(const Json& kv) {
     if (_HeartbeatReward == -1 || !succeeded(kv)) return;
     DataBaseLoad::_Heartbeatinfo.Is_reward = 1;
-    ReplyRewards::give(GetString("Data", kv), RewardSource::Gourmet);
+    RewardPopup::give(GetString("Data", kv), RewardSource::Gourmet, RewardPopup::Shown::AtHomeOnly);
     closeClaim(nodeClaim(actheartbeat.id));
     _HeartbeatReward = -1;
 }

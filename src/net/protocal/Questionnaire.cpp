@@ -4,11 +4,11 @@
 #include "engine/base/Log.h"
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
-#include "events/shared/ReplyRewards.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
 namespace {
@@ -56,7 +56,7 @@ bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::stri
         if (kv.isNull()) return;
         if (!succeeded(kv)) return closeClaim(answersClaim);
         TaikingDataCtrl::PlayerQuestionSend(wallclock::now().format("yyyy/M/d"));
-        ReplyRewards::give(GetString("Data", kv), RewardSource::Questionnaire);
+        RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
         closeClaim(answersClaim);
         DataLoader::isquestion = 1;
     });

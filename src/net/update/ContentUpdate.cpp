@@ -84,7 +84,8 @@ void ContentUpdate::ResourceVersionCompareToBD() {
 
 void ContentUpdate::onUpdate() {
     const bool updating = stage_ == Stage::AskingServer || stage_ == Stage::Patching;
-    if (updating && (updateSeconds_ += frame::deltaTime()) > updateDeadlineSeconds) {
+    if (updating) updateSeconds_ += frame::deltaTime();
+    if (updating && updateSeconds_ > updateDeadlineSeconds) {
         logs::warn("the update has taken more than {} s", updateDeadlineSeconds);
         return goOffline("更新超时，正在离线进入游戏");
     }

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
-#include "net/protocal/Account.h"
+#include "net/protocal/PhoneAccount.h"
 #include "platform/adverts/MiliSdkUtil.h"
 #include "store/offers/ExchangeCards.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
-#include "net/protocal/Account.h"
+#include "net/protocal/GiftCodes.h"
 #include "net/protocal/Protocal.h"
 
 COMPONENT(RedeemCode) {

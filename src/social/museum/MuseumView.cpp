@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
-#include "net/protocal/Claims.h"
+#include "net/protocal/MuseumMissions.h"
 #include "social/museum/EasterEgg.h"
 #include "social/museum/LurraInfo.h"
 #include "story/GestureScrollRect.h"

@@ -134,8 +134,10 @@ Ref<RewardPopup> RewardPopup::current() {
     return findInScene<RewardPopup>();
 }
 
-void RewardPopup::give(const std::string& Data, RewardSource wardtype) {
-    if (const Ref<RewardPopup> popup = current()) return popup->GetPropShow(Data, wardtype);
+void RewardPopup::give(const std::string& Data, RewardSource wardtype, Shown shown) {
+    const bool shows = shown == Shown::InEitherScene || atHome();
+    if (const Ref<RewardPopup> popup = shows ? current() : Ref<RewardPopup>{})
+        return popup->GetPropShow(Data, wardtype);
     Rewards::incprop(Data);
     Rewards::save();
 }

@@ -41,8 +41,10 @@ public:
 
     /// That of the scene; absent in a scene without one.
     static Ref<RewardPopup> current();
+    /// Which scenes show a reply's goods; in the others they are only granted and saved.
+    enum class Shown { InEitherScene, AtHomeOnly };
     /// For replies, which may find the player anywhere: grants and saves, and shows the pop-up if the scene has one.
-    static void give(const std::string& Data, RewardSource wardtype);
+    static void give(const std::string& Data, RewardSource wardtype, Shown shown = Shown::InEitherScene);
     static void give(const RewardConfig& reward, RewardSource type, bool is_ADShow = false);
 
     /// An empty string does nothing. Without `isGetProp` it is shown and not granted.

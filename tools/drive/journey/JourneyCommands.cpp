@@ -21,15 +21,30 @@ void earn(Driver& game, const Arguments& words) {
     Traveller(game).playUntil([coins = words.integer(0)] { return player().soap >= coins; });
 }
 
+/// Drags a list until the target is well in view: a row below the middle comes up, and a tab off either side comes in
+/// along its own strip.
 void scrollTo(Driver& game, const Arguments& words) {
     constexpr int mostDrags = 30;
-    const Vec2 low = screen::size() * Vec2(0.5f, 0.3f), high = screen::size() * Vec2(0.5f, 0.45f);
+    const Vec2 size = screen::size();
     const Ref<Object> target = game.find(words.rest());
-    float height = targets::screenPosition(*target).y;
+    const auto place = [&] { return targets::screenPosition(*target); };
+    const auto outside = [&](Vec2 at) { return at.x < size.x * 0.15f || at.x > size.x * 0.85f; };
+    if (outside(place())) {
+        for (int drags = 0; outside(place()) && drags < mostDrags; ++drags) {
+            const Vec2 before = place();
+            const float way = before.x > size.x / 2 ? -1.f : 1.f;
+            game.drag({size.x * (0.5f - 0.2f * way), before.y}, {size.x * (0.5f + 0.2f * way), before.y}, 0.5f);
+            game.wait(0.5f);
+            if (std::abs(place().x - before.x) < 1) break;
+        }
+        return;
+    }
+    const Vec2 low = size * Vec2(0.5f, 0.3f), high = size * Vec2(0.5f, 0.45f);
+    float height = place().y;
     for (int drags = 0; height < low.y && drags < mostDrags; ++drags) {
         game.drag(low, high, 1);
         game.wait(1);
-        const float before = std::exchange(height, targets::screenPosition(*target).y);
+        const float before = std::exchange(height, place().y);
         if (height < before + 1) break;
     }
 }
@@ -46,7 +61,7 @@ const DriverCommand commands[] = {
     {"earn COINS", "like play, until the player has that many coins", earn},
     {"lose", "plays on badly until a level is lost; ends at the offer to continue",
      [](Driver& game, const Arguments&) { Traveller(game).loseALevel(); }},
-    {"scroll PATH", "drags a list up until that row is well in view", scrollTo},
+    {"scroll PATH", "drags a list until that row, or that tab, is well in view", scrollTo},
     {"coins CHANGE LINE", "runs the line, which must change the player's coins by that much", expectCoins},
 };
 

@@ -2,16 +2,13 @@
 
 #include <string>
 
-// Gift codes, and the binding of a phone number through the maker's account service. Each request is one at a time
-// and is freed by every outcome, a lost connection too.
+// The binding of a phone number through the maker's account service. Each request is one at a time and is freed by
+// every outcome, a lost connection too.
 namespace Protocal {
 
 /// The number of the binding under way; "" for none. Only a binding's reply clears it.
 inline std::string Phone;
 
-void GetInputCDK(const std::string& cdk);
-/// Asks again for the gift codes whose answers never came, as after a kill or an outage, and grants each once.
-void RedeemAwaitedCode();
 void SendPhoneNum(const std::string& phone);
 void CheckVcode(const std::string& phone, const std::string& vcode);
 void GetPhoneNumUser(const std::string& phone);
