@@ -2,6 +2,7 @@
 // lottery's replies.
 #include "core/DataLoader.h"
 #include "drive/Home.h"
+#include "engine/http/Http.h"
 #include "events/records/ActivityRecords.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Replies.h"
@@ -107,7 +108,10 @@ void readDayReward(const std::string& input) {
     Rewards::items(input);
     if (DataLoader::MyData.empty()) GameTables::loadPackagedTables();
     DataLoader::player = Player();
+    // Unlimited energy asks the server for its end: offline, that request fails at once.
+    http::setOffline(true);
     Rewards::GrantServerProps(input);
+    while (!http::isIdle()) http::pump();
 }
 
 const FuzzTarget activities("activities", listSeeds,

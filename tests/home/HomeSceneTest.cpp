@@ -1,3 +1,4 @@
+#include "drive/Targets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "home/DailyQueue.h"
@@ -113,6 +114,19 @@ TEST_F(HomeSceneTest, TheActivityColumnFoldsToTwoIcons) {
     game.find("jiuba")->setActive(false);
     column.CheckHuoDongIconHide("jiuba");
     game.run("expect not jiuba\nexpect pintu\nexpect not HuoDongIcon/jiantou");
+}
+
+TEST_F(HomeSceneTest, AFullActivityColumnShrinksToEndAboveTheMuseum) {
+    enter();
+    ActivityIcons& column = home().activityIcons();
+    game.find("mengxin")->setActive(true);
+    for (const char* name : {"pintu", "jiuba", "paopao", "dovvik", "laxin", "choujiang"}) column.HuoDongIconOpen(name);
+    column.CheckHuoDongIconHide();
+    game.run("wait 0.1\ntap HuoDongIcon/jiantou\nwait 0.5\nexpect HuoDongIcon/laxin");
+    // The arrow is 84 pixels and the museum's button 140, before any shrinking.
+    const float columnBottom = targets::screenPosition(*game.find("HuoDongIcon/jiantou")).y - 42;
+    const float museumTop = targets::screenPosition(*game.find("bottomIcon/Museum")).y + 70;
+    EXPECT_GT(columnBottom, museumTop);
 }
 
 TEST_F(HomeSceneTest, APopUpFreesTheSlotOnlyAfterItsFollowUp) {

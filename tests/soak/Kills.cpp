@@ -27,12 +27,14 @@ struct Progress {
     static Progress inPreferences() {
         const std::string done = prefs::getString(SaveKeys::TASKDONE_DATA);
         return {prefs::getInt(SaveKeys::UNLOCKLEVEL_DATA), done.empty() ? 0 : split(done, '_').size(),
-                ledger::packsReceived()};
+                ledger::packsReceived(), ledger::spinsReceived()};
     }
-    std::string text() const { return fmt::format("level {}, {} tasks and {} packs", level, tasks, packs); }
+    std::string text() const {
+        return fmt::format("level {}, {} tasks, {} packs and {} spins", level, tasks, packs, spins);
+    }
     bool operator==(const Progress&) const = default;
 
-    int level = 0, tasks = 0, packs = 0;
+    int level = 0, tasks = 0, packs = 0, spins = 0;
 };
 
 /// Kills its own process, from the kernel's timer: at any instruction of any thread.
@@ -82,7 +84,8 @@ public:
     }
 
     void run(int kills) {
-        if (!fromTheStart_) expectEnd(0, [&] { Driver(options_).run("save 12 6\nhome"); });
+        // Far enough for the lottery wheel.
+        if (!fromTheStart_) expectEnd(0, [&] { Driver(options_).run("save 14 7\nhome"); });
         for (int life = 0; life < kills; ++life) {
             const Assassin hired = hireAssassin();
             const Progress before = saved_[0];
@@ -135,6 +138,10 @@ private:
         player.run("wait 1");
         const int paid = ledger::packsPaidFor(database()), received = ledger::packsReceived();
         if (paid != received) fail("{} packs were paid for and {} received", paid, received);
+        // A spin whose answer was lost is answered again by the wheel's first state reply.
+        game.waitUntil([&] { return ledger::spinsReceived() >= ledger::spinsDrawn(database()); }, "the lost spins", 10);
+        if (const int drawn = ledger::spinsDrawn(database()); drawn != ledger::spinsReceived())
+            fail("{} spins were drawn and {} received", drawn, ledger::spinsReceived());
         for (; hired; player.goHome()) runErrand(player);
         fmt::print("the save ends with {}\n", Progress::inPreferences().text());
     }
@@ -142,7 +149,8 @@ private:
     void checkSave() const {
         if (!prefs::takeNotice().empty()) fail("the save is damaged");
         const Progress found = Progress::inPreferences(), &saved = saved_[0];
-        if (found.level < saved.level || found.tasks < saved.tasks || found.packs < saved.packs)
+        if (found.level < saved.level || found.tasks < saved.tasks || found.packs < saved.packs ||
+            found.spins < saved.spins)
             fail("{} had been saved, but the save has {}", saved.text(), found.text());
 
         GameTables::loadPackagedTables();
@@ -157,8 +165,9 @@ private:
     }
 
     void runErrand(Wanderer& player) {
-        const int roll = random_.range(0, 3);
+        const int roll = random_.range(0, 4);
         if (roll == 0) return ledger::buyPack(player);
+        if (roll == 3) return ledger::spin(player);
         const bool doesTask = roll == 1 && DataLoader::player.star > 0;
         for (const char* line : doesTask ? List<const char*>{"task", "story"}
                                          : List<const char*>{"tap Top/map", "wait 1", "tap Play/Play", "wait 2"})

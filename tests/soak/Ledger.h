@@ -6,7 +6,8 @@
 
 class Wanderer;
 
-/// A stand-in server that sells one pack, of so many scatter hammers that the player's stock tells how many packs came.
+/// A stand-in server that sells one pack, of so many scatter hammers that the player's stock tells how many packs came,
+/// and whose lottery draws only so many line hammers, which tell the spins apart in the same way.
 namespace ledger {
 
 server::Options serverOptions(const std::filesystem::path& database);
@@ -15,5 +16,10 @@ server::Options serverOptions(const std::filesystem::path& database);
 void buyPack(Wanderer& player);
 int packsPaidFor(const std::filesystem::path& database);
 int packsReceived();
+
+/// From a home screen at rest: opens the wheel and spins it, if the game lets it.
+void spin(Wanderer& player);
+int spinsDrawn(const std::filesystem::path& database);
+int spinsReceived();
 
 }  // namespace ledger

@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/RedDots.h"
@@ -148,6 +149,21 @@ void ActivityIcons::CheckHuoDongIconHide(std::string_view btn) {
     for (int i = 0; i < column.size(); ++i) column[i]->setActive(!isHuoDongIconHide || i < iconsWhenFolded);
     at(arrowName)->setActive(column.size() > iconsWhenFolded);
     at<Image>(arrowName)->sprite = Sprite::load(isHuoDongIconHide ? "Icons/up" : "Icons/down");
+}
+
+// Icons come and go as replies arrive, so the column measures itself each frame: when its shown buttons would run
+// past its rectangle, into the bottom bar's buttons, it shrinks towards its top until they fit.
+void ActivityIcons::onUpdate() {
+    float height = 0;
+    int shown = 0;
+    for (const Ref<Object>& child : object().children())
+        if (child->active()) {
+            height += child->size().y;
+            ++shown;
+        }
+    if (shown > 1) height += object().require<ColumnLayout>()->spacing.y * static_cast<float>(shown - 1);
+    const float scale = height > object().size().y ? object().size().y / height : 1.f;
+    if (std::abs(object().localScale().x - scale) > 0.001f) object().setLocalScale(Vec3(scale, scale, 1));
 }
 
 void ActivityIcons::toggleFold() {

@@ -26,6 +26,7 @@ public:
     /// Lays the column out again; a name first leaves it for good.
     void CheckHuoDongIconHide(std::string_view btn = {});
     void toggleFold();
+    void onUpdate() override;
 
 private:
     /// Every icon that the column has shown, folded away or not.

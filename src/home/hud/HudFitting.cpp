@@ -36,6 +36,9 @@ void HudFitting::ScreenChangePos() {
     shift(mapScreen, {spare.x, -spare.y});
     shift(bottomIcon, -spare);
     shift(HuoDongIcon, {-spare.x, spare.y});
+    // The activity column hangs from the top and ends above the bottom bar's buttons, so a taller screen gives it both
+    // halves of the extra height.
+    if (spare.y > 0) HuoDongIcon->setSize(HuoDongIcon->size() + Vec2(0, 2 * spare.y));
     shift(LibaoIcon, spare);
     for (const Ref<Object>& object : title) shift(object, {0, spare.y});
     for (const Ref<Object>& object : dibu) shift(object, {0, -spare.y});
