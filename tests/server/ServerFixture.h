@@ -17,6 +17,10 @@ class ServerFixture : public testing::Test {
 protected:
     ServerFixture() {
         wallclock::pin(DateTime(2027, 1, 4, 9));
+        // The data folder is the process's: each test starts from an empty database and an empty published folder.
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(databaseFile.string() + suffix);
+        std::filesystem::remove_all(published);
         files::write(published / "VersionXml.xml", R"(<Ver version="1.5.0"/>)");
         restart();
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "net/Network.h"
 
@@ -9,9 +10,15 @@
 /// so that its welcome packet stands in front of no other feature's test. `Network::standInPatch` holds it.
 inline constexpr const char* cashActivityOff = R"({"activities": {"cash": null}})";
 
-/// For a test of the cash activity; it must come before the game or server is made.
+/// For a test of the cash activity; it must come before the game or server is made. The tests after it get the patch
+/// back.
 struct CashActivityListed {
-    CashActivityListed() { Network::standInPatch.clear(); }
+    CashActivityListed() : kept(std::exchange(Network::standInPatch, {})) {}
+    ~CashActivityListed() { Network::standInPatch = kept; }
+    CashActivityListed(const CashActivityListed&) = delete;
+    CashActivityListed& operator=(const CashActivityListed&) = delete;
+
+    std::string kept;
 };
 
 /// Lays `patch` over `base` so that the result patches as the two would one after the other: a null stays a null.

@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/KeptFrame.h"
 #include "engine/render/gl/SoftwareThreads.h"
 #include "engine/time/Frame.h"
 #include "engine/window/LegacyTitle.h"
@@ -75,14 +76,19 @@ Window::Window(const std::string& title, glm::ivec2 size) {
     SDL_SetWindowMinimumSize(window_, smallestSide, smallestSide);
     SDL_GL_SetSwapInterval(1);
     input_ = std::make_unique<WindowInput>(window_);
-    partialSwap_ = std::make_unique<PartialSwap>(window_);
-    surface_ = std::make_unique<renderer::Surface>(partialSwap_->available());
+    // A graphics card is quicker at drawing everything, and swapping keeps it in step with the display.
+    if (KeptFrame::paysOff()) partialSwap_ = std::make_unique<PartialSwap>(window_);
+    surface_ = std::make_unique<renderer::Surface>(showsParts());
 }
 
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::showsParts() const {
+    return partialSwap_ && partialSwap_->available();
 }
 
 void Window::pumpEvents(bool feedInput) {
@@ -103,7 +109,7 @@ void Window::present() {
     if (width <= 0 || height <= 0 || SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     if (!renderer::drawFrame(width, height, surface_.get())) return;
     ++presented_;
-    if (partialSwap_->available()) {
+    if (showsParts()) {
         partialSwap_->show(surface_->changed());
     } else {
         SDL_GL_SwapWindow(window_);

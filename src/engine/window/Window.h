@@ -38,6 +38,9 @@ public:
     void run();
 
 private:
+    /// Whether frames are shown only where they changed, with no swap.
+    bool showsParts() const;
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<WindowInput> input_;

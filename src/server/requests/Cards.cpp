@@ -1,6 +1,7 @@
 // The month card, and the rights to made-up video codes.
 #include "server/requests/Store.h"
 
+#include <fmt/format.h>
 #include <optional>
 
 #include "server/requests/Activities.h"
