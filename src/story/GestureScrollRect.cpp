@@ -192,7 +192,11 @@ bool GestureScrollRect::animationEnds() {
 void GestureScrollRect::arriveInRoom() {
     gestureScrollRectState = GSRS_Big;
     home().furniture().ShowFurnitureCollider();
-    if (!storyHasTheScreen()) home().taskPanel().TopGameobjectSetTrue();
+    // The zoom out hid the top bar; only a show that hid it too, and brings it back at its end, may keep it hidden.
+    // The furniture shop's question hides nothing.
+    const bool barIsTaken =
+        home().tasks().isPlaying() || home().furnitureShop().delivering() || SkinOffer::inSeeZhuTiWuSkin;
+    if (!barIsTaken) home().taskPanel().TopGameobjectSetTrue();
 }
 
 void GestureScrollRect::arriveInOverview() {

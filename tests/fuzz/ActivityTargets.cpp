@@ -2,7 +2,6 @@
 // lottery's replies.
 #include "core/DataLoader.h"
 #include "drive/Home.h"
-#include "engine/http/Http.h"
 #include "events/records/ActivityRecords.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Replies.h"
@@ -12,6 +11,7 @@
 #include "net/protocal/Festival.h"
 #include "net/protocal/Lottery.h"
 #include "net/protocal/Paopao.h"
+#include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "net/protocal/TourDog.h"
@@ -108,10 +108,10 @@ void readDayReward(const std::string& input) {
     Rewards::items(input);
     if (DataLoader::MyData.empty()) GameTables::loadPackagedTables();
     DataLoader::player = Player();
-    // Unlimited energy asks the server for its end: offline, that request fails at once.
-    http::setOffline(true);
+    // Unlimited energy asks the server for its end. Silenced, the request fails unsent: a sent one is watched by a
+    // countdown that only frames would run down.
+    Protocal::QDSX = true;
     Rewards::GrantServerProps(input);
-    while (!http::isIdle()) http::pump();
 }
 
 const FuzzTarget activities("activities", listSeeds,

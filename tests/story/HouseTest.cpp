@@ -125,6 +125,26 @@ TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
     EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
 }
 
+TEST(FurnitureShop, APanelThatOpensAsTheZoomInEndsLeavesTheTopBarToComeBack) {
+    constexpr int swing = 111;
+    Driver game;
+    game.run("house 9 6\nwait .5");
+    turnWheel(game, -1);
+    ASSERT_FALSE(home().Top->active());
+    game.tap("RoomBtn/1");
+    // The view rests on the room a moment before the zoom counts as over; a piece's tap may land then.
+    const GestureScrollRect& view = *home()._gestureScrollRect;
+    while (view.gestureScrollRectState != GSRS_ChangeToBigProcess ||
+           home().Scrollview->localScale().x != GestureScrollRect::roomScale)
+        game.step();
+    home().furnitureShop().offer(swing);
+    game.wait(0.5f);
+    ASSERT_TRUE(showsRoom(1));
+    EXPECT_TRUE(home().Top->active()) << "the panel only asks, and hides nothing";
+    game.run("tap quxiao\nwait .5");
+    EXPECT_TRUE(home().Top->active());
+}
+
 TEST(FurnitureShop, TakesCoinsForAPiecePricedInCoins) {
     Driver game;
     game.run("house 9 18\nwait .5");

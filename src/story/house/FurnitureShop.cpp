@@ -107,6 +107,7 @@ void FurnitureShop::refuse() {
 }
 
 Routine FurnitureShop::deliver() {
+    delivering_ = true;
     Func::PlayAnim(BuyFurnitureUI, "UIClose");
     co_await waitSeconds(0.2f);
     BuyFurnitureUI->setActive(false);
@@ -119,5 +120,5 @@ Routine FurnitureShop::deliver() {
         MapGuideCtrl::_guide->is_roomskin = true;
         MapGuideCtrl::_guide->setEnabled(true);
     }
-    is_buyfurniture = false;
+    is_buyfurniture = delivering_ = false;
 }

@@ -11,6 +11,8 @@ public:
 
     /// From the panel's opening to the end of the delivery.
     bool is_buyfurniture = false;
+    /// From the purchase to the end of its show, which hides the top bar and brings it back.
+    bool delivering() const { return delivering_; }
 
     /// Opens the panel, if the piece has a price and is not the player's yet.
     void offer(int furnitureId);
@@ -25,4 +27,5 @@ private:
     int id = 0;
     /// Neither button has been taken yet.
     bool isAsking_ = false;
+    bool delivering_ = false;
 };

@@ -92,10 +92,9 @@ void journey(const DriverOptions& given, const Arguments& arguments) {
     const std::string& script = arguments.word(0);
     List<std::string> lines = split(files::read(script), '\n');
     DriverOptions options = given;
-    if (const int line = lines.indexOf("server stopped"); line >= 0) {
-        options.server = stoppedServer;
-        lines[line].clear();
-    }
+    // From the run in which it stands on, the game finds no server.
+    const int stopped = lines.indexOf("server stopped");
+    if (stopped >= 0) lines[stopped].clear();
     if (options.dataDir.empty()) options.dataDir = dataFolder::path() / "journey";
     Players players{options.dataDir};
 
@@ -108,6 +107,7 @@ void journey(const DriverOptions& given, const Arguments& arguments) {
             next = player;
             ++end;
         }
+        if (stopped >= 0 && stopped < end) options.server = stoppedServer;
         const auto run = [&](int) {
             runOnce(options, players, script, lines, first, end, player, restarted, handover[0]);
         };
@@ -118,7 +118,8 @@ void journey(const DriverOptions& given, const Arguments& arguments) {
 }
 
 const DriverMode mode("journey SCRIPT",
-                      "a script with three more lines: \"server stopped\"; \"restart\", which goes home in a new "
+                      "a script with three more lines: \"server stopped\", from whose run on no server answers; "
+                      "\"restart\", which goes home in a new "
                       "process and checks that nothing is lost; and \"player NAME\", which goes on as another player, "
                       "with a data folder of their own on the same stand-in server (\"player\" alone: the first)",
                       journey);

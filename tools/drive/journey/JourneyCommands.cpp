@@ -28,12 +28,23 @@ void scrollTo(Driver& game, const Arguments& words) {
     const Vec2 size = screen::size();
     const Ref<Object> target = game.find(words.rest());
     const auto place = [&] { return targets::screenPosition(*target); };
-    const auto outside = [&](Vec2 at) { return at.x < size.x * 0.15f || at.x > size.x * 0.85f; };
+    // A tab beside the strip's window is hidden or covered there, even on a screen wide enough to show it; a row below
+    // a list's window, in the lower part of the screen, is for the upward drags.
+    const auto outside = [&](Vec2 at) {
+        if (at.x < size.x * 0.15f || at.x > size.x * 0.85f) return true;
+        try {
+            targets::pointToTap(*target);
+            return false;
+        } catch (const Error&) {
+            return at.y > size.y * 0.45f;
+        }
+    };
     if (outside(place())) {
         for (int drags = 0; outside(place()) && drags < mostDrags; ++drags) {
             const Vec2 before = place();
             const float way = before.x > size.x / 2 ? -1.f : 1.f;
-            game.drag({size.x * (0.5f - 0.2f * way), before.y}, {size.x * (0.5f + 0.2f * way), before.y}, 0.5f);
+            // From near the middle of the strip, where a wide screen still has it.
+            game.drag({size.x * (0.5f - 0.1f * way), before.y}, {size.x * (0.5f + 0.25f * way), before.y}, 0.5f);
             game.wait(0.5f);
             if (std::abs(place().x - before.x) < 1) break;
         }
