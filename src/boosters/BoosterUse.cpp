@@ -13,6 +13,7 @@
 #include "play/GameController.h"
 #include "play/StepCounter.h"
 #include "play/effects/EffectSpawner.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ bool BoosterUse::guidedMovesRemain() {
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
     ComebackPanel::ChangeReturnMissionState(2, 1);
+    MuseumMissions::count(MissionDeed::BoosterUsed);
     Protocal::reportJifenMission(4);
 }
 

@@ -60,6 +60,9 @@ TEST_F(Activities, AGiveawayHandsEachAccountOneCodeUntilTheStockIsGone) {
     EXPECT_THAT(first["Data"].printed(), testing::StartsWith("GXJY-"));
     EXPECT_EQ(code(alice, "7")["Data"].printed(), first["Data"].printed());
     EXPECT_EQ(errorOf(code(login("bob"), "7")), 8);
+    // The same account is handed the same code again on a server that has forgotten it.
+    server::Database(databaseFile).change("DELETE FROM gift_codes");
+    EXPECT_EQ(code(alice, "7")["Data"].printed(), first["Data"].printed());
 
     for (const char* refused : {"8", "9", "10", "seven", ""}) EXPECT_EQ(errorOf(code(alice, refused)), 3) << refused;
     EXPECT_EQ(errorOf(code("nobody", "7")), 6);

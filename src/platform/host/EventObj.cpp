@@ -13,6 +13,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/cash/CashStore.h"
+#include "social/museum/MuseumMissions.h"
 
 COMPONENT(EventObj) {
     FIELD(loading);
@@ -54,6 +55,7 @@ void EventObj::OnWatchAdFinish(const std::string& meg) {
 
 void EventObj::OnAdsFinish() {
     Protocal::reportJifenMission(3);
+    MuseumMissions::count(MissionDeed::AdvertWatched);
     CashStore::doubleRememberedClaim();
     if (scenes::current() == "MapScene") Protocal::SetAdLog(AdvertType::CashTask);
     adverts::confirmWatched();

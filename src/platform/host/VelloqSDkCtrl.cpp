@@ -9,6 +9,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/Host.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace VelloqSDkCtrl {
 namespace {
@@ -36,6 +37,7 @@ std::string call(Words method, const Host::Arguments& arguments = {}) {
 
 void reportShare() {
     Protocal::reportJifenMission(5);
+    MuseumMissions::count(MissionDeed::Shared);
     TaikingDataCtrl::WeiXinShare();
 }
 

@@ -28,6 +28,7 @@
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/screen/PopUpHost.h"
+#include "social/museum/MuseumMissions.h"
 
 COMPONENT(LevelFlow) {
     HANDLER(Restart);
@@ -73,6 +74,7 @@ void silenceMusicFor(float seconds) {
 
 void stopPlay(PlayState state) {
     controller().GameState = state;
+    if (state == PlayState::LOST) MuseumMissions::breakStreaks();
     Timer::timer->NoSelect->setActive(true);
 }
 

@@ -70,6 +70,7 @@ constexpr Titles titles[] = {
     {"", "每日签到", "", ""},
     {"转盘奖励", "转盘奖励", "", ""},
     {"拉新奖励", "", "", ""},
+    everywhere("博物馆任务奖励"),
 };
 
 bool atHome() {

@@ -9,6 +9,7 @@
 #include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/PointsMall.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/museum/MuseumMissions.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -89,6 +90,7 @@ Routine TaskFlow::pay() {
     home().taskPanel().showPayment(curMissionId);
     ComebackPanel::ChangeReturnMissionState(3, 1);
     Protocal::reportJifenMission(2);
+    MuseumMissions::count(MissionDeed::TaskDone);
     co_await waitSeconds(paidSeconds);
     home().taskPanel().animation().MissionUiGoOn();
     co_await waitSeconds(closingSeconds);
