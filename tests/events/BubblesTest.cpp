@@ -5,6 +5,7 @@
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "events/LostAnswer.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/ActivityCentre.h"
@@ -64,6 +65,27 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
     game.wait(3);
     EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Rewardtwo, 1);
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
+}
+
+TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
+    enterWith(5);
+    const int coins = player.soap;
+    LostAnswer stage("bubble stage 23 1");
+    stage.send("activitypaopao", [&] {
+        openLevel();
+        game.wait(1);
+    });
+    game.wait(1.5);
+    ASSERT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(stage.open());
+    stage.forget(player.soap, coins);
+    for (int reply = 0; reply < 2; ++reply) {
+        Protocal::GetActivitypaopao(Protocal::actpaopao);
+        game.wait(2);
+    }
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 200) << "and saved";
+    EXPECT_FALSE(stage.open());
 }
 
 TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {

@@ -132,6 +132,8 @@ bool isClaim(const std::string& request) {
                                                                          {"activitytravel", "3"},
                                                                          {"activitypintu", "2"},
                                                                          {"activitypintu", "3"}};
+    // A game killed as it connected may have sent nothing.
+    if (request.find(" /") == std::string::npos) return false;
     const std::size_t start = request.find(" /") + 2;
     const std::string path = request.substr(start, request.find_first_of(" ?", start) - start);
     const std::size_t bodyStart = request.find("\r\n\r\n");
