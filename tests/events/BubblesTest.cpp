@@ -88,6 +88,27 @@ TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
     EXPECT_FALSE(stage.open());
 }
 
+TEST_F(BubblesAtHome, AnAnswerThatDoesNotNameTheStagePaysNothingUntilTheStageIsClaimedAgain) {
+    enterWith(5);
+    const int coins = player.soap;
+    LostAnswer stage("bubble stage 23 1");
+    stage.send("activitypaopao", [&] {
+        openLevel();
+        game.wait(1);
+    });
+    game.wait(1.5);
+    stage.forget(player.soap, coins);
+    // The server has paid; its answer comes back with the right status and the wrong fields.
+    Protocal::_PaopaoReward = 1;
+    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0, "Data": [7, null], "Reward": []})"));
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_TRUE(stage.open());
+    Protocal::GetActivitypaopao(Protocal::actpaopao);
+    game.wait(2);
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(stage.open());
+}
+
 TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     enterWith(2);
     const int coins = player.soap;
@@ -159,7 +180,7 @@ TEST_F(BubblesInPlay, AWonLevelAddsABubbleAndTheNextPageClaimsTheStageReachedOnc
     EXPECT_EQ(Protocal::_PaopaoReward, 2);
     EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
     const int coins = player.soap;
-    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0})"));
+    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0, "Reward": "2"})"));
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
     EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Rewardtwo, 1);
     game.run("wait 2\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\ntap getProp//Take\nwait 0.5");

@@ -159,6 +159,13 @@ void OnGetActivityPaopaoReward(const Json& kv) {
     const int stage = std::exchange(_PaopaoReward, -1);
     const int type = std::exchange(_PaopaoRewardType, -1);
     if (stage == -1) return;
+    if (GetString("Reward", kv) != toText(stage)) {
+        // The server has acted on the claim, but the answer does not say that it paid this stage: nothing is granted,
+        // and the claim keeps its name, which the next state reply sends again for a sound answer.
+        logs::warn("the bubbles' claim reply names stage \"{}\", not {}", GetString("Reward", kv), stage);
+        if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->claimFailed();
+        return;
+    }
     closeClaim(stageClaim(stage));
     if (stage >= 1 && stage <= stageCount) {
         *flagsOf(DataBaseLoad::_Paopaoinfo)[stage - 1] = 1;

@@ -162,6 +162,8 @@ bool GetActivitySign() {
             return;
         }
         const std::string propData = GetString("Data", kv);
+        // Every day has goods: an answer without them is garbled, and the claim waits for a sound one.
+        if (propData.empty()) return logs::warn("the fourteen-day sign's answer names no goods");
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
         TaikingDataCtrl::DailyNewSign(GetInt("Day", kv));
         closeClaim(welcomeClaim);

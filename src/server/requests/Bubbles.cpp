@@ -75,7 +75,7 @@ Json claim(const Request& request) {
     if (state.claimed.find(std::to_string(stage)) != std::string::npos) return reply(Code::AlreadyDone);
     state.claimed += std::to_string(stage);
     store(request, state);
-    return request.keepAnswer("bubble stage", success());
+    return request.keepAnswer("bubble stage", success({{"Reward", std::to_string(stage)}}));
 }
 
 /// The three stages from the entry's "stages" in the data file.
