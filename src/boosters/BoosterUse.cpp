@@ -6,7 +6,6 @@
 #include "core/timers/Func.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/PointsMall.h"
@@ -14,6 +13,7 @@
 #include "play/GameController.h"
 #include "play/StepCounter.h"
 #include "play/effects/EffectSpawner.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace {
 
@@ -39,6 +39,7 @@ bool BoosterUse::guidedMovesRemain() {
 void BoosterUse::countForTasks() {
     DailyTaskCounts::CheckDailyTask(4, 1);
     ComebackPanel::ChangeReturnMissionState(2, 1);
+    MuseumMissions::count(MissionDeed::BoosterUsed);
     Protocal::reportJifenMission(4);
 }
 

@@ -6,6 +6,7 @@
 #include "match/clears/SpecialCreation.h"
 #include "pieces/obstacles/Lawn.h"
 #include "play/GameController.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ void mergeIntoSpecial(const Pieces& list, const MatchingGraphInfo& match) {
     SpecialCreation& specials = controller().specials();
     if (match.power != Power::BOOM || list.size() != 4) specials.JewelCrash(target, colourOfSpecial(match));
     specials.SpawnJewelPower(colourOfSpecial(match), match.power, target);
+    if (match.power == Power::BOOM || match.power == Power::S_BOOM)
+        MuseumMissions::count(MissionDeed::SpecialMade, MuseumMissions::bomb);
+    else if (isColourClearer(match.power))
+        MuseumMissions::count(MissionDeed::SpecialMade, MuseumMissions::colourClearer);
 }
 
 /// A straight match gives every piece its power; a bent one makes the pieces around its middle line clearers.

@@ -15,11 +15,7 @@
 /// against a server of its own on the pinned clock. Runs given the same folder follow each other.
 struct DailyRun {
     explicit DailyRun(const std::string& dataPatch = "", const std::filesystem::path& folder = dataFolder::path())
-        : server(std::in_place, server::Options{.database = folder / "daily.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(dataPatch),
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place, standInOptions(folder / "daily.db", withTestPatch(dataPatch))),
           game({.dataDir = folder / "game", .server = server->url()}) {
         game.run("host start");
         if (PlayerUtils::Load().Unlocklevel < level) storePlayerAt(level, tasks);

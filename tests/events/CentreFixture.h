@@ -33,11 +33,7 @@ protected:
     void startServer() {
         nlohmann::json patch = nlohmann::json::parse(R"({"questionnaire": {"days": -1}})");
         if (!dataPatch_.empty()) patch.merge_patch(nlohmann::json::parse(dataPatch_));
-        server.emplace(server::Options{.database = folder / "centre.db",
-                                       .dataFile = "content/server/server.json",
-                                       .dataPatch = withTestPatch(patch.dump()),
-                                       .files = content::packagedDir(),
-                                       .clock = wallclock::unixMilliseconds});
+        server.emplace(standInOptions(folder / "centre.db", withTestPatch(patch.dump())));
     }
     void openCentre() { game->run("tap bottomIcon/Activity\nuntil HDUI\nwait 1"); }
     ActivityCentre& centre() { return home().centre(); }

@@ -16,6 +16,7 @@
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -44,12 +45,8 @@ TEST(FestivalReplies, AClaimIsGrantedOnceWhereverItLandsAndABadDateKeepsTheState
 class FestivalAtHome : public testing::Test {
 protected:
     FestivalAtHome()
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "festival.db",
-                                                .dataFile = "content/server/server.json",
-                                                // The cash activity's red packet would come first.
-                                                .dataPatch = R"({"activities": {"cash": []}})",
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        // The cash activity's red packet would come first.
+        : server(std::in_place, standInOptions(dataFolder::path() / "festival.db", R"({"activities": {"cash": []}})")),
           game({.server = server->url()}) {
         game.run("save 41 7\npref catetanchu 1\nhome\nwait 3");
     }

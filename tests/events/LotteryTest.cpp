@@ -62,11 +62,7 @@ TEST(LotteryReplies, ABadPrizeOrHistoryEntryIsSkippedAndTheRestKeptInOrder) {
 class LotteryAtHome : public testing::Test {
 protected:
     explicit LotteryAtHome(const char* prizes = onlySlotThree)
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "lottery.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(prizes),
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place, standInOptions(dataFolder::path() / "lottery.db", withTestPatch(prizes))),
           game({.server = server->url()}) {
         game.run("save 14 7\nhome\nwait 2");
     }

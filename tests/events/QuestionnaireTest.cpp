@@ -13,6 +13,7 @@
 #include "net/protocal/Questionnaire.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -20,12 +21,8 @@ namespace {
 class QuestionnaireAtHome : public testing::Test {
 protected:
     explicit QuestionnaireAtHome(int level = 30)
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "survey.db",
-                                                .dataFile = "content/server/server.json",
-                                                // The cash activity's red packet would come first.
-                                                .dataPatch = R"({"activities": {"cash": []}})",
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        // The cash activity's red packet would come first.
+        : server(std::in_place, standInOptions(dataFolder::path() / "survey.db", R"({"activities": {"cash": []}})")),
           game({.server = server->url()}) {
         // A new account's fourteen-day sign-in has the first tab.
         game.run("save " + std::to_string(level) +

@@ -17,6 +17,7 @@
 #include "net/protocal/TourDog.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -24,14 +25,10 @@ namespace {
 class TourDogAtHome : public testing::Test {
 protected:
     explicit TourDogAtHome(const std::string& reward = "1001_77")
-        : server(
-              std::in_place,
-              server::Options{.database = dataFolder::path() / "dog.db",
-                              .dataFile = "content/server/server.json",
-                              .dataPatch = R"({"activities": {"cash": []}, "tourDog": {"rewards": [{"prop_data": ")" +
-                                           reward + R"(", "weight": 1}]}})",
-                              .files = content::packagedDir(),
-                              .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place,
+                 standInOptions(dataFolder::path() / "dog.db",
+                                R"({"activities": {"cash": []}, "tourDog": {"rewards": [{"prop_data": ")" + reward +
+                                    R"(", "weight": 1}]}})")),
           game({.server = server->url()}) {
         game.run("save 13 7\npref tourdog 1\nhome\nuntil huodonguiprefab07(Clone)/Button01\nwait 1");
     }

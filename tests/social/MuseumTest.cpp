@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "social/museum/LurraInfo.h"
 #include "social/museum/MissionCtrl.h"
+#include "social/museum/MuseumMissions.h"
 #include "support/ExpectedErrors.h"
 
 namespace {
@@ -143,6 +144,100 @@ TEST_F(MissionDraw, TheRewardsFollowTheMissionsLevel) {
     LurraInfo untouched{.Prop1 = 4};
     MissionCtrl::GetMissionProp(untouched, {.Level = 0});
     EXPECT_EQ(untouched.Prop1, 4);
+}
+
+class MissionProgress : public testing::Test {
+protected:
+    MissionProgress() {
+        DataLoader::loadWithoutScene();
+        DataLoader::MyLurraData = loadFrom(DataController::Characterdatadefaut);
+        DataLoader::player = Player{};
+    }
+    LurraInfo& give(int k, MissionDeed deed, int kind, int max) {
+        LurraInfo& lurra = *DataLoader::MyLurraData[k - 1];
+        lurra.Mission_type = static_cast<int>(deed);
+        lurra.Mission = kind;
+        lurra.Mission_max = max;
+        lurra.Mission_info = "mission";
+        return lurra;
+    }
+};
+
+TEST_F(MissionProgress, AMissionCountsOnlyItsOwnDeedAndKindUpToItsTarget) {
+    struct Case {
+        MissionDeed deed;
+        int kind;
+        MissionDeed done;
+        int doneKind;
+        int counted;
+    };
+    using enum MissionDeed;
+    const Case cases[] = {
+        {PieceCleared, 2, PieceCleared, 2, 1},  // apples for apples
+        {PieceCleared, 2, PieceCleared, 3, 0},  // grapes do not count for apples
+        {PieceCleared, MuseumMissions::anyColour, PieceCleared, 5, 1},
+        {SpecialMade, MuseumMissions::bomb, SpecialMade, MuseumMissions::colourClearer, 0},
+        {SpecialMade, MuseumMissions::colourClearer, SpecialMade, MuseumMissions::colourClearer, 1},
+        {LevelWon, 0, BoosterUsed, 0, 0},
+        {BoosterUsed, 0, BoosterUsed, 0, 1},
+    };
+    for (const Case& c : cases) {
+        LurraInfo& lurra = give(1, c.deed, c.kind, 50);
+        lurra.Mission_count = 0;
+        MuseumMissions::count(c.done, c.doneKind);
+        EXPECT_EQ(lurra.Mission_count, c.counted) << static_cast<int>(c.deed) << " " << c.kind;
+    }
+
+    LurraInfo& apples = give(2, PieceCleared, 2, 50);
+    LurraInfo& locked = give(6, PieceCleared, 2, 50);
+    MuseumMissions::count(PieceCleared, 2, 49);
+    EXPECT_FALSE(MuseumMissions::isFinished(apples));
+    MuseumMissions::count(PieceCleared, 2, 5);
+    EXPECT_EQ(apples.Mission_count, 50);
+    EXPECT_TRUE(MuseumMissions::isFinished(apples));
+    EXPECT_EQ(locked.Mission_count, 0);
+    // The progress is saved with the characters.
+    EXPECT_EQ(LurraInfoUtils().LurraLoad()[1]->Mission_count, 50);
+    EXPECT_TRUE(LurraInfoUtils().LurraLoad()[1]->is_Gift);
+}
+
+TEST_F(MissionProgress, AFinishedMissionPaysItsPropsOnceAndANewDrawTakesAnUncollectedGift) {
+    LurraInfo& wins = give(1, MissionDeed::LevelWon, 0, 2);
+    wins.Prop1 = MissionCtrl::Heart3;
+    wins.Prop2 = MissionCtrl::Reset;
+    wins.Prop3 = MissionCtrl::Heart1hour;
+    EXPECT_FALSE(MuseumMissions::claim(wins));
+    MuseumMissions::count(MissionDeed::LevelWon);
+    MuseumMissions::count(MissionDeed::LevelWon);
+    const Player before = DataLoader::player;
+    ASSERT_TRUE(MuseumMissions::claim(wins));
+    EXPECT_EQ(DataLoader::player.energy, before.energy + 3);
+    EXPECT_EQ(DataLoader::player.Shuffle, before.Shuffle + 1);
+    EXPECT_EQ(MuseumMissions::rewardOf(wins).amount(RewardSlot::TimedReward), 10);
+    EXPECT_FALSE(LurraInfoUtils().LurraLoad()[0]->is_Gift);
+    EXPECT_FALSE(MuseumMissions::claim(wins));
+    EXPECT_EQ(DataLoader::player.Shuffle, before.Shuffle + 1);
+    // Counting ends at the target, so a collected mission does not carry a gift again.
+    MuseumMissions::count(MissionDeed::LevelWon);
+    EXPECT_FALSE(MuseumMissions::isFinished(wins));
+
+    LurraInfo& stars = give(2, MissionDeed::StarEarned, 0, 1);
+    MuseumMissions::count(MissionDeed::StarEarned);
+    ASSERT_TRUE(MuseumMissions::isFinished(stars));
+    DataLoader::dailyMissionList = {std::make_shared<DailyMission>(DailyMission{1, 1, 0, 1, "通关1次"})};
+    MissionCtrl().SetMission();
+    EXPECT_FALSE(stars.is_Gift);
+}
+
+TEST_F(MissionProgress, ALostLevelStartsAnUnfinishedStreakAgain) {
+    LurraInfo& streak = give(1, MissionDeed::WinStreak, 0, 3);
+    LurraInfo& finished = give(2, MissionDeed::WinStreak, 0, 1);
+    MuseumMissions::count(MissionDeed::WinStreak);
+    MuseumMissions::count(MissionDeed::WinStreak);
+    MuseumMissions::breakStreaks();
+    EXPECT_EQ(streak.Mission_count, 0);
+    EXPECT_EQ(finished.Mission_count, 1);
+    EXPECT_TRUE(MuseumMissions::isFinished(finished));
 }
 
 }  // namespace

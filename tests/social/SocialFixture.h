@@ -22,11 +22,7 @@ protected:
     /// `dataPatch` is laid over the server's data file.
     explicit Social(int level = 21, const std::string& weixin = "",
                     const std::string& dataPatch = R"({"sms": {"code": "246810"}})")
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "social.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(dataPatch),
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place, standInOptions(dataFolder::path() / "social.db", withTestPatch(dataPatch))),
           game({.dataDir = dataFolder::path() / "game", .server = server->url()}) {
         game.run("host start");
         DataBaseLoad::WeiXinCode = weixin;

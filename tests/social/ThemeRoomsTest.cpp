@@ -32,11 +32,7 @@ namespace {
 class ThemeRoomsAtHome : public testing::Test {
 protected:
     ThemeRoomsAtHome()
-        : server(std::in_place, server::Options{.database = dataFolder::path() / "rooms.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(""),
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+        : server(std::in_place, standInOptions(dataFolder::path() / "rooms.db", withTestPatch(""))),
           game({.server = server->url()}) {
         game.run("save 45 40\nhome\nwait 3\ntap HuoDongIcon/jiantou\nwait 0.5");
     }

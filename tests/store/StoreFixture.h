@@ -15,11 +15,7 @@ struct StoreRun {
     /// `dataPatch` is laid over the server's data file.
     explicit StoreRun(const std::string& dataPatch = "", const std::filesystem::path& folder = dataFolder::path())
         : folder(folder),
-          server(std::in_place, server::Options{.database = folder / "shop.db",
-                                                .dataFile = "content/server/server.json",
-                                                .dataPatch = withTestPatch(dataPatch),
-                                                .files = content::packagedDir(),
-                                                .clock = wallclock::unixMilliseconds}),
+          server(std::in_place, standInOptions(folder / "shop.db", withTestPatch(dataPatch))),
           game({.dataDir = folder / "game", .server = server->url()}) {
         game.run("host start");
         if (PlayerUtils::Load().Unlocklevel < level) storePlayerAt(level, 3);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 
+#include "engine/assets/Content.h"
+#include "engine/time/DateTime.h"
 #include "net/Network.h"
+#include "server/Server.h"
 
 /// What the tests lay over the stand-in's data file unless they say otherwise: the cash-points activity is not listed,
 /// so that its welcome packet stands in front of no other feature's test. `Network::standInPatch` holds it.
@@ -41,4 +45,14 @@ inline std::string withTestPatch(const std::string& patch) {
         Network::standInPatch.empty() ? nlohmann::json::object() : nlohmann::json::parse(Network::standInPatch);
     if (!patch.empty()) composePatches(merged, nlohmann::json::parse(patch));
     return merged.dump();
+}
+
+/// A stand-in as the tests run one: the shipped data file under `dataPatch`, the published bundles and the pinned
+/// clock, with its database in `database`.
+inline server::Options standInOptions(const std::filesystem::path& database, const std::string& dataPatch) {
+    return {.database = database,
+            .dataFile = "content/server/server.json",
+            .dataPatch = dataPatch,
+            .files = content::packagedDir(),
+            .clock = wallclock::unixMilliseconds};
 }

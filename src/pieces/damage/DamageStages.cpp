@@ -25,6 +25,7 @@
 #include "play/Timer.h"
 #include "play/effects/BreakEffects.h"
 #include "play/effects/EffectSpawner.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace {
 
@@ -209,6 +210,8 @@ void finalBreak(Ref<JewelObj> piece, const Hit& hit) {
     if (!piece->jewel.is_destroy) {
         piece->jewel.is_destroy = true;
         if (controller().GameType == GameMode::Clear) GoalCounting::TargetCheck(piece, {}, piece->WaitTime);
+        if (piece->is(PieceKind::Jewel) && Colour::canMatch(piece->jewel.JewelType))
+            MuseumMissions::count(MissionDeed::PieceCleared, piece->jewel.JewelType);
         breakByKind(piece, hit);
     }
     if (isJewel(piece->jewel.Type)) peelCell(piece->square());

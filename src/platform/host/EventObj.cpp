@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +13,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/cash/CashStore.h"
+#include "social/museum/MuseumMissions.h"
 
 COMPONENT(EventObj) {
     FIELD(loading);
@@ -55,6 +55,7 @@ void EventObj::OnWatchAdFinish(const std::string& meg) {
 
 void EventObj::OnAdsFinish() {
     Protocal::reportJifenMission(3);
+    MuseumMissions::count(MissionDeed::AdvertWatched);
     CashStore::doubleRememberedClaim();
     if (scenes::current() == "MapScene") Protocal::SetAdLog(AdvertType::CashTask);
     adverts::confirmWatched();

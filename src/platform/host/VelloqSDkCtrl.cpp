@@ -3,13 +3,13 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "net/protocal/PointsMall.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/Host.h"
+#include "social/museum/MuseumMissions.h"
 
 namespace VelloqSDkCtrl {
 namespace {
@@ -37,6 +37,7 @@ std::string call(Words method, const Host::Arguments& arguments = {}) {
 
 void reportShare() {
     Protocal::reportJifenMission(5);
+    MuseumMissions::count(MissionDeed::Shared);
     TaikingDataCtrl::WeiXinShare();
 }
 

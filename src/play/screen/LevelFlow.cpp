@@ -10,7 +10,6 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
@@ -29,6 +28,7 @@
 #include "play/Timer.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/screen/PopUpHost.h"
+#include "social/museum/MuseumMissions.h"
 
 COMPONENT(LevelFlow) {
     HANDLER(Restart);
@@ -74,6 +74,7 @@ void silenceMusicFor(float seconds) {
 
 void stopPlay(PlayState state) {
     controller().GameState = state;
+    if (state == PlayState::LOST) MuseumMissions::breakStreaks();
     Timer::timer->NoSelect->setActive(true);
 }
 

@@ -5,7 +5,6 @@
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "daily/welfare/NewbieWelfare.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"
@@ -21,6 +20,7 @@
 #include "platform/host/StoreKitMgr.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "play/GameController.h"
+#include "social/museum/MuseumMissions.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
@@ -47,6 +47,8 @@ void payMainLevel(Player& player, const Plat& level) {
     NewbieWelfare::SetMengXinPlayerPrefsData(NewbieWelfare::wonLevelKey);
     DailyTaskCounts::CheckDailyTask(1, 1);
     ComebackPanel::ChangeReturnMissionState(1, 1);
+    for (const MissionDeed deed : {MissionDeed::LevelWon, MissionDeed::StarEarned, MissionDeed::WinStreak})
+        MuseumMissions::count(deed);
     if (Lottery::_chouJiangActivity) Protocal::PassLevelActivityChouJiang(Lottery::_chouJiangActivity->activityid);
 }
 

@@ -1,11 +1,8 @@
 // The cash-points activity: a seven-day sign-in and five daily missions that pay points, and the key of its event
 // page. Missions and the doubled sign-in start again each server day. No money is paid anywhere.
-#include <openssl/evp.h>
-
-#include <array>
 #include <charconv>
-#include <memory>
 
+#include "engine/base/Crypto.h"
 #include "server/requests/Activities.h"
 
 namespace server {
@@ -37,39 +34,11 @@ int missionPoints(const Request& request, int mission) {
 }
 
 // The form arrives as one field, the other fields joined by "&" under DES, so that it cannot be made by hand.
-
-std::optional<std::string> fromHex(const std::string& hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
-    std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        unsigned char byte = 0;
-        const char* pair = hex.data() + i;
-        if (std::from_chars(pair, pair + 2, byte, 16).ptr != pair + 2) return std::nullopt;
-        bytes += static_cast<char>(byte);
-    }
-    return bytes;
-}
-
-/// DES in CBC mode, the key also being the initial vector, with PKCS#7 padding; as the game's client writes it.
 std::optional<std::string> decrypt(const std::string& hex, const std::string& key) {
     constexpr std::size_t keySize = 8;
-    const auto cipher = fromHex(hex);
+    const auto cipher = crypto::fromHex(hex);
     if (!cipher || key.size() != keySize) return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    // Triple DES with one key three times is plain DES, without OpenSSL's legacy provider.
-    const std::string tripled = key + key + key;
-    const auto* keyBytes = reinterpret_cast<const unsigned char*>(tripled.data());
-    const auto* vector = reinterpret_cast<const unsigned char*>(key.data());
-    std::string plain(cipher->size() + EVP_MAX_BLOCK_LENGTH, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    int body = 0, tail = 0;
-    if (!EVP_DecryptInit_ex(context.get(), EVP_des_ede3_cbc(), nullptr, keyBytes, vector) ||
-        !EVP_DecryptUpdate(context.get(), out, &body, reinterpret_cast<const unsigned char*>(cipher->data()),
-                           static_cast<int>(cipher->size())) ||
-        !EVP_DecryptFinal_ex(context.get(), out + body, &tail))
-        return std::nullopt;
-    plain.resize(body + tail);
-    return plain;
+    return crypto::desDecrypt(*cipher, key);
 }
 
 /// The signed form's four values: token, activity id, datatype and time stamp.

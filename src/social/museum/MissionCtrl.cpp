@@ -46,11 +46,17 @@ constexpr std::array<LevelOdds, 11> oddsByPlace = {{
     {{never, 30, 60, 90}},
 }};
 
-/// The museum's missions change no outcome of the game, since nothing counts or pays them, so their draws have a
-/// stream of their own, which leaves the game's and the one of what is only seen to what they were.
+/// The museum's draws have a stream of their own, which leaves the game's and the one of what is only seen to what
+/// they were. Each day's draw starts it from that day, so that the day's missions do not hang on the moment at which
+/// they arrive.
 rng::Stream& draws() {
     static rng::Stream stream(static_cast<std::uint64_t>(wallclock::now().unixMilliseconds()));
     return stream;
+}
+
+void startTheDaysDraws() {
+    const DateTime today = wallclock::now().date();
+    draws() = rng::Stream(static_cast<std::uint64_t>(today.unixMilliseconds()));
 }
 
 int randomProp() {
@@ -139,6 +145,7 @@ DailyMission MissionCtrl::CheckMission(int /*num*/, DailyMission daily) {
 }
 
 void MissionCtrl::SetMission() {
+    startTheDaysDraws();
     for (List<DailyMission>* pool : {&CList, &BList, &AList, &SList, &SSList}) pool->clear();
     for (const auto& daily : DataLoader::dailyMissionList) {
         List<DailyMission>* pool = poolOf(daily->Level);
@@ -149,6 +156,8 @@ void MissionCtrl::SetMission() {
         if (lurra.Locked) continue;
         const DailyMission mission = GetMission(GetMissionLevel(i));
         lurra.Mission_count = 0;
+        // An uncollected gift goes with the mission it was for; the twelfth's is the easter egg's own.
+        if (i + 1 < LurraInfoUtils::characterCount) lurra.is_Gift = false;
         lurra.Mission_info = mission.info;
         lurra.Mission_max = mission.Max_Count;
         lurra.Mission_type = mission.Type;

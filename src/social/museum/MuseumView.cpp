@@ -17,6 +17,7 @@
 #include "net/protocal/MuseumMissions.h"
 #include "social/museum/EasterEgg.h"
 #include "social/museum/LurraInfo.h"
+#include "social/museum/MuseumMissions.h"
 #include "story/GestureScrollRect.h"
 #include "story/dialogue/HouseCast.h"
 
@@ -132,6 +133,7 @@ void MuseumView::MuseumLurraCreate() {
             holder->child(0)->setActive(record.is_Gift);
         } else {
             figure->require<Figure>()->color = record.Locked ? silhouette : Color{};
+            holder->child(0)->setActive(MuseumMissions::isFinished(record));
         }
         if (const Ref<Object> lock = holder->parent()->find("Lock"))
             lock->setActive(record.Locked && k != hiddenCharacter);
@@ -147,7 +149,10 @@ void MuseumView::TapCharacter(int k) {
         return;
     }
     if (record.Locked) return showLockedTip();
-    showSpeech(k);
+    // A finished mission's gift is collected by the same tap that tells it.
+    const bool collects = MuseumMissions::claim(character(k));
+    holder->child(0)->setActive(false);
+    showSpeech(k, collects);
 }
 
 void MuseumView::showLockedTip() {
@@ -157,12 +162,14 @@ void MuseumView::showLockedTip() {
     Func::DelayedSetable(tipSeconds, tip, false);
 }
 
-void MuseumView::showSpeech(int k) {
+void MuseumView::showSpeech(int k, bool collected) {
     const LurraInfo& record = character(k);
     const Ref<Object> speech = characterObjects()[k - 1]->child(2);
-    if (speech->active()) return;
+    if (speech->active() && !collected) return;
     const bool none = record.Mission_info == noMission || record.Mission_info.empty();
-    speech->at<Text>("Mission")->text = none ? "今天的任务还在路上，明天再来看看吧" : record.Mission_info;
+    speech->at<Text>("Mission")->text = none        ? "今天的任务还在路上，明天再来看看吧"
+                                        : collected ? "任务完成啦，谢谢你！礼物收好哦"
+                                                    : record.Mission_info;
     speech->at("Count")->setActive(!none);
     speech->at<Text>("Count")->text = fmt::format("{}/{}", record.Mission_count, record.Mission_max);
     const std::array props = {record.Prop1, record.Prop2, record.Prop3};

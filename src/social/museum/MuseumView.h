@@ -5,7 +5,7 @@
 struct LurraInfo;
 
 /// The museum of the home scene: a hall of twelve plinths that takes the place of the story's view. Its characters
-/// follow their records; a tap on an unlocked one tells its mission of the day.
+/// follow their records; a tap on an unlocked one tells its mission of the day, or collects the gift of a finished one.
 class MuseumView : public Component {
 public:
     static constexpr int hiddenCharacter = 12;
@@ -42,7 +42,8 @@ public:
     void TapCharacter(int k);
 
 private:
-    void showSpeech(int k);
+    /// `collected`: its mission's gift has just been collected, which the speech tells instead of the mission.
+    void showSpeech(int k, bool collected = false);
     void showLockedTip();
 
     bool houseTookGestures_ = true;

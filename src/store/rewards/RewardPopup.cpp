@@ -8,7 +8,6 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -71,6 +70,7 @@ constexpr Titles titles[] = {
     {"", "每日签到", "", ""},
     {"转盘奖励", "转盘奖励", "", ""},
     {"拉新奖励", "", "", ""},
+    everywhere("博物馆任务奖励"),
 };
 
 bool atHome() {

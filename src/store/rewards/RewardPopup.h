@@ -26,6 +26,7 @@ enum class RewardSource {
     SignIn,
     Lottery,
     Invitation,
+    Museum,
 };
 
 /// Shows what the player has received, in either scene: `home().rewards()`, `Timer::timer->rewards()`.

@@ -3,13 +3,13 @@
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/welfare/NewbieWelfare.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/PointsMall.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "social/museum/MuseumMissions.h"
 #include "story/GestureScrollRect.h"
 #include "story/StoryRows.h"
 #include "story/dialogue/HouseCast.h"
@@ -90,6 +90,7 @@ Routine TaskFlow::pay() {
     home().taskPanel().showPayment(curMissionId);
     ComebackPanel::ChangeReturnMissionState(3, 1);
     Protocal::reportJifenMission(2);
+    MuseumMissions::count(MissionDeed::TaskDone);
     co_await waitSeconds(paidSeconds);
     home().taskPanel().animation().MissionUiGoOn();
     co_await waitSeconds(closingSeconds);

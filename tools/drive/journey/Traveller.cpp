@@ -42,7 +42,8 @@ constexpr const char* dismissals[] = {
     "TanChuangADS/Close",
     "Tenyuan/Close",
     "XianShi/Close",
-    "SignInObj//Draw",
+    // The day's sign-in is the script's to claim: closed, it stays due.
+    "SignInObj/Panel/Close",
     "alreadyGetDailyReward//Close",
     "chouJiangPanel/Close",
     "Jiuba(Clone)/Button/Close",
