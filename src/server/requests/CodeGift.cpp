@@ -1,4 +1,8 @@
 // The code giveaway: one made-up code for each account and activity, from a stock of "codes" (default 1000).
+#include <random>
+
+#include <fmt/format.h>
+
 #include "server/requests/Activities.h"
 
 namespace server {
@@ -12,8 +16,11 @@ const Tables tables(R"(
         PRIMARY KEY (account, activity)) WITHOUT ROWID;
 )");
 
-std::string madeUpCode() {
-    return "GXJY-" + randomToken().substr(0, 10);
+// The code only shows; nothing redeems it. It follows from whom it is for, so that a game played again from the same
+// start reads the same code.
+std::string madeUpCode(std::int64_t account, std::int64_t activity) {
+    std::mt19937_64 random(static_cast<std::uint64_t>(account * 1'000'033 + activity));
+    return fmt::format("GXJY-{:010x}", random() & 0xff'ffff'ffffULL);
 }
 
 Json handOutCode(const Request& request) {
@@ -30,7 +37,7 @@ Json handOutCode(const Request& request) {
         return answer(held->text("code"));
     const auto given = request.db.first("SELECT COUNT(*) AS n FROM gift_codes WHERE activity = ?", activity);
     if (given->number("n") >= entry->value("codes", defaultStock)) return reply(Code::NoData);
-    const std::string code = madeUpCode();
+    const std::string code = madeUpCode(account, activity);
     request.db.change("INSERT INTO gift_codes VALUES (?, ?, ?)", account, activity, code);
     return answer(code);
 }
