@@ -39,6 +39,23 @@ protected:
         home().popUp().PopUpShow(DataLoader::MyData[39]);
         game.wait(0.5);
     }
+    /// With five bubbles, the level pop-up claims the first stage, which is paid and then lost as far as the save
+    /// knows, as after a kill. Gives the coins before.
+    int loseFirstStagesAnswer() {
+        enterWith(5);
+        const int coins = player.soap;
+        stage.send("activitypaopao", [&] {
+            openLevel();
+            game.wait(1);
+        });
+        game.wait(1.5);
+        EXPECT_EQ(player.soap, coins + 200);
+        EXPECT_FALSE(stage.open());
+        stage.forget(player.soap, coins);
+        return coins;
+    }
+
+    LostAnswer stage{"bubble stage 23 1"};
 };
 
 }  // namespace
@@ -68,17 +85,7 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
 }
 
 TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
-    enterWith(5);
-    const int coins = player.soap;
-    LostAnswer stage("bubble stage 23 1");
-    stage.send("activitypaopao", [&] {
-        openLevel();
-        game.wait(1);
-    });
-    game.wait(1.5);
-    ASSERT_EQ(player.soap, coins + 200);
-    EXPECT_FALSE(stage.open());
-    stage.forget(player.soap, coins);
+    const int coins = loseFirstStagesAnswer();
     for (int reply = 0; reply < 2; ++reply) {
         Protocal::GetActivitypaopao(Protocal::actpaopao);
         game.wait(2);
@@ -89,15 +96,7 @@ TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
 }
 
 TEST_F(BubblesAtHome, AnAnswerThatDoesNotNameTheStagePaysNothingUntilTheStageIsClaimedAgain) {
-    enterWith(5);
-    const int coins = player.soap;
-    LostAnswer stage("bubble stage 23 1");
-    stage.send("activitypaopao", [&] {
-        openLevel();
-        game.wait(1);
-    });
-    game.wait(1.5);
-    stage.forget(player.soap, coins);
+    const int coins = loseFirstStagesAnswer();
     // The server has paid; its answer comes back with the right status and the wrong fields.
     Protocal::_PaopaoReward = 1;
     Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0, "Data": [7, null], "Reward": []})"));

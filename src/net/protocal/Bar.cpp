@@ -64,11 +64,7 @@ std::string glassClaim(int glass) {
 /// glasses' goods are both known: the server answers it as before, and it is paid once.
 void claimLostGlass() {
     if (!DataBaseLoad::_Jiubareward || DataBaseLoad::_barinfo.Endtime == DateTime()) return;
-    for (int glass = 1; glass <= glassCount; ++glass)
-        if (isClaimOpen(glassClaim(glass))) {
-            GetActivityBarReward(glass);
-            return;
-        }
+    if (const int glass = firstOpenClaim(glassCount, glassClaim)) GetActivityBarReward(glass);
 }
 
 http::Form barForm(BarRequest datatype) {

@@ -50,11 +50,7 @@ std::string stageClaim(int stage) {
 /// stages' goods are both known: the server answers it as before, and it is paid once.
 void claimLostStage() {
     if (!DataBaseLoad::_PaopaoReward || DataBaseLoad::_Paopaoinfo.Endtime == DateTime()) return;
-    for (int stage = 1; stage <= stageCount; ++stage)
-        if (isClaimOpen(stageClaim(stage))) {
-            GetActivityPaopaoReward(stage, 0);
-            return;
-        }
+    if (const int stage = firstOpenClaim(stageCount, stageClaim)) GetActivityPaopaoReward(stage, 0);
 }
 
 void setBubbleDot(bool on) {
