@@ -300,6 +300,45 @@ TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
     }
 }
 
+TEST(Drawing, ShowsChangesFarApartInFewSmallAreas) {
+    const auto frameWith = [](const std::vector<Vec2>& spots) {
+        const auto corner = [](float x, float y) { return DrawList::Point{{x, y}, {}, {0, 255, 0, 255}}; };
+        DrawList list;
+        list.reset({540, 960});
+        for (const Vec2& spot : spots)
+            list.addQuad({}, {corner(spot.x, spot.y), corner(spot.x + 10, spot.y), corner(spot.x + 10, spot.y + 10),
+                              corner(spot.x, spot.y + 10)});
+        return list;
+    };
+    std::vector<Vec2> scattered;
+    for (int i = 0; i < 30; ++i) scattered.push_back({20 + (i * 97) % 500, 20 + (i * 331) % 920});
+    const struct {
+        const char* name;
+        std::vector<Vec2> spots;
+        std::size_t mostAreas;
+        float mostShown;
+    } cases[] = {// The tiles are 16 pixels: one, and four.
+                 {"two corners", {{3, 3}, {520, 940}}, 2, 5 * 16 * 16},
+                 {"a row", {{100, 500}, {120, 500}, {140, 500}}, 1, 4 * 16 * 16},
+                 // Far less than the box around them all.
+                 {"scattered", scattered, 8, 540 * 960 / 2}};
+    for (const auto& each : cases) {
+        Repainter plan;
+        plan.plan(frameWith({}), Color::hex(0), Repainter::Keeping::InPlace);
+        plan.plan(frameWith(each.spots), Color::hex(0), Repainter::Keeping::InPlace);
+        const std::vector<Rect>& areas = plan.changedAreas();
+        EXPECT_LE(areas.size(), each.mostAreas) << each.name;
+        float shown = 0;
+        for (const Rect& area : areas) shown += area.size().x * area.size().y;
+        EXPECT_LE(shown, each.mostShown) << each.name;
+        for (const Vec2& spot : each.spots)
+            EXPECT_TRUE(
+                std::any_of(areas.begin(), areas.end(),
+                            [&](const Rect& area) { return area.contains(spot) && area.contains(spot + 10.f); }))
+                << each.name << " at " << spot.x << ", " << spot.y;
+    }
+}
+
 TEST(Drawing, KeepsTheOrderOfUprightAndTurnedShapes) {
     // From the back: upright, turned, upright, turned, upright, all about the middle; and then perhaps a veil of half
     // black over the whole screen, which is large enough to be cut where the parts of a plan meet.
