@@ -94,6 +94,11 @@ void Traveller::loseALevel() {
     game_.wait(1);
 }
 
+void Traveller::winThisLevel() {
+    if (!isInLevel()) fail("no level is open to win");
+    travel([] { return isInLevel() && controller().GameState == PlayState::WIN; });
+}
+
 void Traveller::travel(const std::function<bool()>& arrived) {
     const auto progress = [] { return player().Unlocklevel + player().CurMission.size(); };
     for (int glances = 0; !arrived(); ++glances) {
@@ -134,7 +139,8 @@ void Traveller::actAtHome() {
         game_.tapAt(targets::screenPosition(*game_.find("FingerTouch(Clone)")));
     } else if (canAffordTask()) {
         tryTap("bottomIcon/Mission");
-    } else if (!enough_()) {
+    } else if (!enough_() || isGuided) {
+        // A guide that points at the next level holds the screen until it is followed, even past the goal.
         tryTap("map");
     }
 }
