@@ -32,18 +32,20 @@ void applyScopes(const Object& object, DrawState& state) {
         if (component->running() && roleOf(*component) == Role::Scope) static_cast<DrawScope&>(*component).apply(state);
 }
 
-void collect(const Object& object, DrawState state, std::vector<DrawItem>& items) {
+void collect(const Object& object, DrawState state, const DrawFilter& keep, std::vector<DrawItem>& items) {
     applyScopes(object, state);
     for (const Ref<Component>& component : object.components()) {
         if (!component->running() || roleOf(*component) != Role::Drawable) continue;
+        auto& drawable = static_cast<Drawable&>(*component);
+        if (keep && !keep(drawable, state)) continue;
         DrawItem& item = items.emplace_back();
-        item.drawable = &static_cast<Drawable&>(*component);
+        item.drawable = &drawable;
         item.state = state;
         item.state.order += item.drawable->sortingOrder;
         item.depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
     }
     for (const Ref<Object>& child : object.children())
-        if (child->activeInTree()) collect(*child, state, items);
+        if (child->activeInTree()) collect(*child, state, keep, items);
 }
 
 }  // namespace
@@ -56,9 +58,9 @@ void DrawState::clipTo(const Rect& worldArea) {
     clip = clip ? Rect{glm::max(clip->min, worldArea.min), glm::min(clip->max, worldArea.max)} : worldArea;
 }
 
-std::vector<DrawItem> drawOrder() {
+std::vector<DrawItem> drawOrder(const DrawFilter& keep) {
     std::vector<DrawItem> items;
-    collect(scenes::root(), {}, items);
+    collect(scenes::root(), {}, keep, items);
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
     });
