@@ -6,6 +6,7 @@
 #include "drive/Wanderer.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -53,8 +54,21 @@ const Book books[] = {
      "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid"},
 };
 
+/// As many goods as the reward pop-up shows on its one page.
+constexpr int goodsOnAPage = 4;
+
+/// A full reward gives up its last goods other than coins for the marker, so that it still fits its pop-up's page.
 std::string marked(const std::string& goods, int marker) {
-    return goods.empty() ? goods : fmt::format("{},{}_{}", goods, marker, markersInGoods);
+    if (goods.empty()) return goods;
+    List<std::string> items = split(goods, ',');
+    const std::string mark = fmt::format("{}_{}", marker, markersInGoods);
+    int last = items.size() - 1;
+    while (last >= 0 && items[last].starts_with("1001_")) --last;
+    if (items.size() >= goodsOnAPage && last >= 0)
+        items[last] = mark;
+    else
+        items.add(mark);
+    return join(items, ",");
 }
 
 /// Each reward of the data file that a book counts, with its marker.
