@@ -1,6 +1,8 @@
 #include "engine/render/Drawable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/scene/Fields.h"
@@ -20,10 +22,20 @@ enum class Role { Other, Drawable, Scope };
 
 /// Remembered for each class, since the whole tree is walked for every frame drawn.
 Role roleOf(Component& component) {
+    // Most objects hold the classes that the last few held, so a small table by address answers before the map.
+    struct Known {
+        const ComponentType* type = nullptr;
+        Role role = Role::Other;
+    };
+    static std::array<Known, 64> recent;
     static std::unordered_map<const ComponentType*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&component.type(), Role::Other);
+    const ComponentType* const type = &component.type();
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type == type) return slot.role;
+    const auto [entry, isNew] = roles.try_emplace(type, Role::Other);
     if (isNew && dynamic_cast<Drawable*>(&component)) entry->second = Role::Drawable;
     if (isNew && dynamic_cast<DrawScope*>(&component)) entry->second = Role::Scope;
+    slot = {type, entry->second};
     return entry->second;
 }
 
@@ -33,14 +45,22 @@ void applyScopes(const Object& object, DrawState& state) {
 }
 
 void collect(const Object& object, DrawState state, std::vector<DrawItem>& items) {
-    applyScopes(object, state);
+    // One pass over the components: the scopes apply to all the drawables of their object, whatever their order.
+    const std::size_t first = items.size();
     for (const Ref<Component>& component : object.components()) {
-        if (!component->running() || roleOf(*component) != Role::Drawable) continue;
-        DrawItem& item = items.emplace_back();
-        item.drawable = &static_cast<Drawable&>(*component);
-        item.state = state;
-        item.state.order += item.drawable->sortingOrder;
-        item.depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+        if (!component->running()) continue;
+        const Role role = roleOf(*component);
+        if (role == Role::Scope) static_cast<DrawScope&>(*component).apply(state);
+        if (role == Role::Drawable) items.push_back({&static_cast<Drawable&>(*component), {}, 0});
+    }
+    if (items.size() > first) {
+        const long depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+        for (std::size_t i = first; i < items.size(); ++i) {
+            DrawItem& item = items[i];
+            item.state = state;
+            item.state.order += item.drawable->sortingOrder;
+            item.depth = depth;
+        }
     }
     for (const Ref<Object>& child : object.children())
         if (child->activeInTree()) collect(*child, state, items);
@@ -57,8 +77,11 @@ void DrawState::clipTo(const Rect& worldArea) {
 }
 
 std::vector<DrawItem> drawOrder() {
+    static std::size_t lastCount = 0;
     std::vector<DrawItem> items;
+    items.reserve(lastCount + lastCount / 8);
     collect(scenes::root(), {}, items);
+    lastCount = items.size();
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
     });
