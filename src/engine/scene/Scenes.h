@@ -42,6 +42,14 @@ Ref<T> findInScene() {
     return scenes::root().getInChildren<T>();
 }
 
+/// Like `findInScene`, but what it finds is remembered until it is destroyed, so that asking each frame is cheap.
+template <class T>
+Ref<T> knownInScene() {
+    static Ref<T> known;
+    if (!known) known = findInScene<T>();
+    return known;
+}
+
 [[noreturn]] void failNotInScene(const std::type_info& type);
 
 /// The scene's one T, remembered between calls. Throws if the scene has none.
