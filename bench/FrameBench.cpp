@@ -54,6 +54,7 @@ Scenario::Figures furnishedHouse(glm::ivec2 size, const std::string& name) {
     DataLoader::loadWithoutScene();
     storePlayerAt(DataLoader::MyData.size(), DataLoader::MyTaskData.size());
     enterHome(stage.game);
+    stage.dismissWelcome();
     const auto medians = [&] {
         stage.game.wait(1);
         const double ours = stage.timeFrames([&] { stage.game.wait(5); }).median();

@@ -49,10 +49,14 @@ Timings Stage::timeFrames(const std::function<void()>& play, const std::function
     return std::exchange(timings_, Timings());
 }
 
-void Stage::goToLevel() {
+void Stage::dismissWelcome() {
     // The cash activity welcomes a player past its level with a red packet over the home.
     if (game.isShown("HongBao(Clone)/Close/Button"))
         game.run("tap HongBao(Clone)/Close/Button\ntap HongBao(Clone)/Open/Button\nwait 1");
+}
+
+void Stage::goToLevel() {
+    dismissWelcome();
     game.run(R"(
         tap Top/map
         wait 0.6

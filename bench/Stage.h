@@ -18,6 +18,8 @@ public:
     /// Runs `play`, and gives the time of each frame in it that `counts`: its step and its drawing, to the last pixel.
     /// Right after each such frame, the draws that it recorded are replayed in `replays`.
     Timings timeFrames(const std::function<void()>& play, const std::function<bool()>& counts = [] { return true; });
+    /// Closes what the home shows a player on arrival over the house, so that the house itself can be reached.
+    void dismissWelcome();
     /// From the home scene into the next level, and from a level back home, by the taps that a player makes.
     void goToLevel();
     void goHome();

@@ -10,7 +10,6 @@
 #include "core/buttons/PriceColour.h"
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"

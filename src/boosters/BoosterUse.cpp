@@ -6,7 +6,6 @@
 #include "core/timers/Func.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/PointsMall.h"

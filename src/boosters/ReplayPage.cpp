@@ -10,7 +10,6 @@
 #include "core/player/PLayerInfo.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"

@@ -3,7 +3,6 @@
 #include "core/player/DataController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/http/Http.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"

@@ -7,7 +7,6 @@
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/popups/AdvertOffer.h"
 #include "daily/signin/SevenDaySignIn.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"

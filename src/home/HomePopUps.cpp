@@ -8,7 +8,6 @@
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
 #include "events/bar/BarChances.h"

@@ -4,7 +4,6 @@
 #include "core/player/PLayerInfo.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"

@@ -6,7 +6,6 @@
 #include "core/sound/SoundController.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"

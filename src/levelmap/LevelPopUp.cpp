@@ -7,7 +7,6 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"

@@ -3,11 +3,23 @@
 #include "engine/base/Random.h"
 #include "pieces/JewelObj.h"
 
-/// Searches of the live board that the obstacles share.
+class CellObj;
+
+/// Searches of the live board that the obstacles share, and a few that no rule of the game uses at present.
 namespace BoardQueries {
 
 /// The pieces of one kind, in the order in which obstacles act: from the top row down, each from the right.
 Pieces piecesOfKind(PieceKind kind);
+
+/// Whether the piece, or one above it in its column, is a blocker.
+bool CheckUpObstacle(const JewelObj& piece);
+/// The cells with an effect, and those with several layers under a piece; row by row from the bottom.
+List<Ref<CellObj>> getListCellEffect();
+List<Ref<CellObj>> getListNotEmpty();
+/// The square of a random piece below `GameController::JewelStar`, or else the star's own.
+GridPos posUnderStar();
+/// Every cell of the board but its air walls.
+List<Ref<CellObj>> cellsExceptAirWalls();
 
 /// Draws one element and removes it from the list, which must not be empty.
 template <class T>

@@ -7,7 +7,6 @@
 #include "board/JewelSpawner.h"
 #include "board/spawn/PieceCreators.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"

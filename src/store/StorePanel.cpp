@@ -3,7 +3,6 @@
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"

@@ -27,8 +27,10 @@ TEST(QuestionFile, EachLineIsAQuestionAndAFaultyLineIsLeftOutWithAWarning) {
     EXPECT_THAT(expected.warnings[4], testing::HasSubstr("Question/Test:8: an empty line"));
 }
 
-TEST(QuestionFile, TheGamesOwnQuestionsEndInAFreeText) {
+TEST(QuestionFile, TheGamesOwnQuestionsEndInAFreeTextAndLeaveNoLineOut) {
+    const ExpectedErrors expected;
     const List<Question> questions = QuestionFile::load();
     ASSERT_GE(questions.size(), 2);
     EXPECT_EQ(questions.last().type, 3);
+    EXPECT_THAT(expected.warnings, testing::IsEmpty());
 }

@@ -1,8 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Files.h"
 #include "server/ServerFixture.h"
 
 namespace {
+
+/// A patch under which the shipped data file lists only the activities of `blocks`, whatever blocks it has.
+std::string onlyActivities(const std::string& blocks) {
+    const auto shipped = nlohmann::json::parse(files::read("content/server/server.json"));
+    nlohmann::json patch = {{"activities", nlohmann::json::object()}};
+    for (const auto& [name, block] : shipped["activities"].items()) patch["activities"][name] = nullptr;
+    patch["activities"].update(nlohmann::json::parse(blocks));
+    return patch.dump();
+}
 
 class Activities : public ServerFixture {
 protected:
@@ -13,12 +25,11 @@ protected:
 };
 
 TEST_F(Activities, TheListComesByIdWithItsTimesCountedFromToday) {
-    restart(R"({"activities": {"events": null, "themeRooms": null, "achievements": null, "bar": null,
-        "signin": null,
+    restart(onlyActivities(R"({
         "later": [{"id": 40, "activty_type": 4, "titile": "群", "start_time": -1, "end_time": 0.5,
                    "effective_start_time": "soon", "effective_end_time": 2}],
         "centre": [{"id": 7, "activty_type": 11, "titile": "码", "start_time": 0, "end_time": 30,
-                    "effective_start_time": -1, "effective_end_time": 30}]}})");
+                    "effective_start_time": -1, "effective_end_time": 30}]})"));
     const Json reply = list(login());
     EXPECT_EQ(errorOf(reply), 0);
     EXPECT_EQ(reply["Date"].text(), "2027-01-04 09:00:00");

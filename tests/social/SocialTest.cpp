@@ -159,6 +159,13 @@ TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     EXPECT_TRUE(game.isShown("DuiHuanCard"));
 }
 
+TEST_F(Social, TheWaitForAnotherCodeRunsOnWhileTheBindingIsClosed) {
+    const std::string openBinding = "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5";
+    game.run(openBinding + "\ntap PhoneRow/phone\ntype 13800138000\ntap bindingphone/Back/Button\nwait 0.5");
+    game.run("tap Host//OK\ntap bindingphone//Close\nwait 60\n" + openBinding);
+    EXPECT_EQ(game.text("bindingphone/Back/Button/Text"), "获取验证码");
+}
+
 TEST_F(Social, AfterAFailedSearchTheCardStillAddsThePlayerItShows) {
     const auto search = [&](const std::string& text) {
         game.run(

@@ -27,15 +27,23 @@ bool showsCollider(const pointer::Reach& reach, const Object& object) {
     return !reach.graphic || outerCanvasOf(*reach.graphic) == outerCanvasOf(object);
 }
 
-void collectReachable(const Object& object, List<Vec2>& points) {
-    if (object.get<Collider>() || object.get<Control>()) {
+bool hearsPresses(const Object& object) {
+    for (const Ref<Component>& component : object.components())
+        if (dynamic_cast<const PointerHandler*>(&*component)) return true;
+    return false;
+}
+
+void collectReachable(const Object& object, Handlers handlers, List<Vec2>& points) {
+    const bool counts =
+        object.get<Collider>() || object.get<Control>() || (handlers == Handlers::All && hearsPresses(object));
+    if (counts) {
         const Vec2 point = screenPosition(object);
         const pointer::Reach reach = Rect{{0, 0}, screen::size()}.contains(point) ? pointer::reachAt(point)  //
                                                                                   : pointer::Reach{};
         if (reach.tapped == &object || showsCollider(reach, object)) points.add(point);
     }
     for (const Ref<Object>& child : object.children())
-        if (child->activeInTree()) collectReachable(*child, points);
+        if (child->activeInTree()) collectReachable(*child, handlers, points);
 }
 
 }  // namespace
@@ -57,9 +65,9 @@ Vec2 pointToTap(const Object& object) {
     fail("nothing in {} takes taps", object.path());
 }
 
-List<Vec2> reachablePoints() {
+List<Vec2> reachablePoints(Handlers handlers) {
     List<Vec2> points;
-    collectReachable(scenes::root(), points);
+    collectReachable(scenes::root(), handlers, points);
     return points;
 }
 

@@ -12,8 +12,10 @@ namespace targets {
 Vec2 screenPosition(const Object& object);
 /// A point at which a finger reaches the object. Throws if it is off the screen or covered.
 Vec2 pointToTap(const Object& object);
-/// A point on each button and collider that a finger can reach now.
-List<Vec2> reachablePoints();
+enum class Handlers { ButtonsAndColliders, All };
+/// A point on each button and collider that a finger can reach now; with `All`, also on each object that hears a
+/// press of its own, such as a glass to be held.
+List<Vec2> reachablePoints(Handlers handlers = Handlers::ButtonsAndColliders);
 /// The paths of those buttons and colliders, for an error message.
 std::string whatCanBeTapped();
 

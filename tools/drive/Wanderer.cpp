@@ -58,13 +58,13 @@ bool isWorthWaiting() {
     return GameController::action && !levels::hasEnded() && controller().enabled() && frame::timeScale() > 0;
 }
 
-/// The buttons whose names promise a way out.
-List<Vec2> exitPoints() {
+/// The buttons whose names promise a way out, and those that the leanings take for one.
+List<Vec2> exitPoints(Leanings* leanings) {
     static const List<std::string> names = {"Close", "Back", "Stay", "Take", "Jump", "OK"};
     List<Vec2> points = targets::reachablePoints();
-    points.removeIf([](Vec2 point) {
+    points.removeIf([&](Vec2 point) {
         const Ref<Object> button = pointer::reachAt(point).tapped;
-        return !button || !names.contains(button->name);
+        return !button || !(names.contains(button->name) || (leanings && leanings->leadsOn(*button)));
     });
     return points;
 }
@@ -96,12 +96,14 @@ void Wanderer::run(const std::string& line) {
     if (trace_) game_.print(line);
     game_.runLine(line, fmt::format("wandering with seed {}", game_.options().seed), ++lines_);
     checkStocks(lines_);
+    if (leanings_) leanings_->look();
 }
 
 bool Wanderer::attempt(const std::string& line) {
     if (trace_) game_.print("try " + line);
     const bool done = tryLine(game_, line, ++lines_);
     checkStocks(lines_);
+    if (leanings_) leanings_->look();
     return done;
 }
 
@@ -110,15 +112,43 @@ Vec2 Wanderer::anyPoint() {
 }
 
 Vec2 Wanderer::aimedPoint() {
-    List<Vec2> points = targets::reachablePoints();
+    List<Vec2> points =
+        targets::reachablePoints(leanings_ ? targets::Handlers::All : targets::Handlers::ButtonsAndColliders);
     // The level button is a collider, which also hears taps through a guide's mask.
     if (CameraMovement::mcamera) points.add(targets::screenPosition(*home().MapBtn));
-    return points.empty() ? anyPoint() : points[random_.range(0, points.size())];
+    if (points.empty()) return anyPoint();
+    if (!leanings_) return points[random_.range(0, points.size())];
+    return leanedPoint(points);
+}
+
+/// A point drawn in proportion to the pull of what it reaches.
+Vec2 Wanderer::leanedPoint(const List<Vec2>& points) {
+    constexpr double grains = 1 << 20;
+    List<Ref<Object>> objects;
+    List<double> pulls;
+    double total = 0;
+    for (const Vec2& point : points) {
+        const pointer::Reach reach = pointer::reachAt(point);
+        objects.add(reach.tapped ? reach.tapped : reach.collider);
+        pulls.add(objects.last() ? leanings_->pull(*objects.last()) : 1);
+        total += pulls.last();
+    }
+    double drawn = total * random_.range(0, static_cast<int>(grains)) / grains;
+    for (int i = 0; i < points.size(); ++i) {
+        drawn -= pulls[i];
+        if (drawn < 0 || i == points.size() - 1) {
+            if (objects[i]) leanings_->aimedAt(*objects[i]);
+            return points[i];
+        }
+    }
+    return points.last();
 }
 
 std::string Wanderer::anyInput() {
     /// About as far as from one piece to its neighbour.
     static const Vec2 swipes[] = {{120, 0}, {-120, 0}, {0, 120}, {0, -120}};
+    /// Lists run on to the right and down, so a fling mostly brings in what follows.
+    static const Vec2 flings[] = {{-420, 0}, {-420, 0}, {420, 0}, {0, 420}};
     const int roll = random_.range(0, 100);
     if (input::wantsText() && roll < 30) return roll < 15 ? "type 果园" : "type a1";
     if (roll < 50) return "tap " + textOf(aimedPoint());
@@ -126,6 +156,9 @@ std::string Wanderer::anyInput() {
     if (roll < 94) {
         const bool isSwipe = roll < 88;
         const Vec2 from = isSwipe ? aimedPoint() : anyPoint();
+        // A player with leanings also flings lists along, quickly and far.
+        if (isSwipe && leanings_ && random_.range(0, 4) == 0)
+            return fmt::format("{} 0.1", dragBetween(from, from + flings[random_.range(0, 4)]));
         return dragBetween(from, isSwipe ? from + swipes[random_.range(0, 4)] : anyPoint());
     }
     if (roll < 97) return roll % 2 ? "pinch 1.5" : "pinch 0.7";
@@ -133,20 +166,23 @@ std::string Wanderer::anyInput() {
 }
 
 void Wanderer::foolAround() {
+    if (leanings_)
+        if (const std::string line = leanings_->clockLine(); !line.empty()) run(line);
     run(anyInput());
     run(random_.range(0, 8) == 0 ? "wait 2" : fmt::format("wait 0.{}", random_.range(0, 6)));
 }
 
 void Wanderer::tryToGetOn() {
     // The bot gives up when, say, a hammer is in hand; a tap then puts that right.
+    if (isBoardPlayable() && leanings_ && leanings_->wantsToLose() && attempt("lose")) return;
     if (isBoardPlayable() && attempt("bot --moves 1 --fresh --quiet")) return;
     const int roll = random_.range(0, 20);
-    const List<Vec2> exits = exitPoints();
+    const List<Vec2> exits = exitPoints(leanings_);
     // A home screen that is at rest but deaf may be teaching the pinch.
     if (isHomeAtRest() && roll >= 8)
         run(random_.range(0, 2) ? "pinch 0.5" : "pinch 2");
     else if (roll >= 4 && !exits.empty())
-        run("tap " + textOf(exits[random_.range(0, exits.size())]));
+        run("tap " + textOf(leanings_ ? leanedPoint(exits) : exits[random_.range(0, exits.size())]));
     else if (roll < 4 || !isWorthWaiting())
         run(roll == 0 ? "back" : "tap " + textOf(roll == 1 ? anyPoint() : aimedPoint()));
     run("wait 0.8");

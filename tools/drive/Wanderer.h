@@ -6,6 +6,23 @@
 #include "drive/Driver.h"
 #include "engine/base/Random.h"
 
+/// What a player leans to, beside chance. Without it, every button is as likely as another.
+class Leanings {
+public:
+    virtual ~Leanings() = default;
+    /// How much likelier than another a finger goes to this object, which it may then tap or drag.
+    virtual double pull(const Object& object) = 0;
+    virtual void aimedAt(const Object& object) = 0;
+    /// Whether the object is on the way to where the player would go: a way out, while one is wanted.
+    virtual bool leadsOn(const Object& object) = 0;
+    /// After every line.
+    virtual void look() = 0;
+    /// In a level, when a way out is wanted: whether to play on badly until it is lost.
+    virtual bool wantsToLose() = 0;
+    /// A line that moves the wall clock, or empty for none this time.
+    virtual std::string clockLine() = 0;
+};
+
 /// A player who knows nothing of the screens, and so can start from any of them. All it does is lines of a script. It
 /// has random numbers of its own, so those lines replay the same game.
 class Wanderer {
@@ -18,6 +35,8 @@ public:
     /// For a line that the game may be in no state to take: false if so. A logged error still throws.
     bool attempt(const std::string& line);
     int linesRun() const { return lines_; }
+    /// The leanings must outlive the wanderer.
+    void lean(Leanings& leanings) { leanings_ = &leanings; }
 
     /// One tap, drag, pinch or key, mostly aimed at something that answers, and a short pause.
     void foolAround();
@@ -31,6 +50,7 @@ private:
     std::string anyInput();
     Vec2 anyPoint();
     Vec2 aimedPoint();
+    Vec2 leanedPoint(const List<Vec2>& points);
     void tryToGetOn();
     bool homeAnswers();
 
@@ -38,4 +58,5 @@ private:
     rng::Stream random_;
     bool trace_;
     int lines_ = 0;
+    Leanings* leanings_ = nullptr;
 };

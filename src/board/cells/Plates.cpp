@@ -2,7 +2,6 @@
 
 #include "board/GribManager.h"
 #include "board/MultiCell.h"
-#include "engine/base/Pending.h"
 #include "engine/render/SpriteRenderer.h"
 #include "platform/DataBaseLoad.h"
 #include "play/GameController.h"

@@ -3,7 +3,6 @@
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
-#include "engine/base/Pending.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 

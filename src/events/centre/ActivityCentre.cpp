@@ -5,7 +5,6 @@
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SignInPages.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"

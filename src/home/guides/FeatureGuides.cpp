@@ -5,7 +5,6 @@
 #include "core/player/SaveKeys.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SevenDaySignIn.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"

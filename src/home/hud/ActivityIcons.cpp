@@ -5,7 +5,6 @@
 #include "core/DataLoader.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"

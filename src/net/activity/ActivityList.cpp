@@ -4,7 +4,6 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/http/Json.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"

@@ -3,7 +3,6 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"

@@ -6,7 +6,6 @@
 #include "core/tables/GameTables.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"

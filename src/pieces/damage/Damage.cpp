@@ -1,7 +1,9 @@
 #include "pieces/damage/Damage.h"
 
+#include "board/cells/CellObj.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/Ulti.h"
+#include "pieces/BoardQueries.h"
 #include "play/GameController.h"
 
 namespace {
@@ -88,4 +90,11 @@ void Damage::takeAway(Ref<JewelObj> piece) {
 
 Vec2 Damage::placeOf(const Ref<JewelObj>& piece) {
     return piece ? Vec2(piece->object().localPosition()) : Vec2(piece->square());
+}
+
+void Damage::destroynotempty() {
+    List<Ref<CellObj>> cells = BoardQueries::getListNotEmpty();
+    if (cells.empty()) return;
+    const Ref<JewelObj> piece = liveBoard().JewelGribScript(BoardQueries::takeAny(cells)->cell.CellPosition);
+    piece->Destroy(1, false, 0, true, false);
 }

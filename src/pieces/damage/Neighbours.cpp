@@ -1,6 +1,7 @@
 #include "pieces/damage/Neighbours.h"
 
 #include "board/Board.h"
+#include "board/cells/CellObj.h"
 #include "core/sound/SoundController.h"
 #include "pieces/damage/Damage.h"
 #include "pieces/damage/GoalCounting.h"
@@ -83,4 +84,9 @@ void Neighbours::CheckedAroundFoam(const JewelObj& cleared) {
     visitSides(cleared, [](const Ref<JewelObj>& obj) {
         if (obj->is(PieceKind::Foam)) strike(*obj, true);
     });
+}
+
+void Neighbours::CellRemoveEffect(GridPos pos) {
+    for (Direction side : {Direction::Left, Direction::Right, Direction::Down, Direction::Up})
+        if (const Ref<CellObj> cell = liveBoard().GribCellObj.orEmpty(pos + stepOf(side))) cell->RemoveEffect();
 }

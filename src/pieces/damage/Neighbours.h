@@ -11,5 +11,7 @@ void CheckAround(const JewelObj& cleared);
 void CheckAroundChainbox(const JewelObj& bomb);
 /// Foam breaks however its neighbour was cleared.
 void CheckedAroundFoam(const JewelObj& cleared);
+/// Lifts the effect of the four cells around the square. No rule of the game calls it at present.
+void CellRemoveEffect(GridPos pos);
 
 }  // namespace Neighbours

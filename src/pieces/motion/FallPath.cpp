@@ -83,3 +83,7 @@ void JewelObj::GoOnMove(float fTime) {
         if (driver) driver->setEnabled(true);
     });
 }
+
+float FallPath::GetSpringbackNum(GridPos pos1, GridPos pos2) {
+    return static_cast<float>(std::max(0, pos1.y - pos2.y)) * 0.01f;
+}

@@ -1,6 +1,7 @@
 #include "pieces/obstacles/Raiders.h"
 
 #include "board/JewelSpawner.h"
+#include "board/cells/CellObj.h"
 #include "board/spawn/PieceCreators.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/Ulti.h"
@@ -83,4 +84,9 @@ void Raiders::Mouse(Ref<JewelObj> mouse) {
     }
     Pieces prey = piecesOfKind(PieceKind::Jewel);
     if (!prey.empty()) MouseGetNewPos(mouse, takeAny(prey)->square());
+}
+
+void Raiders::ShowMouse() {
+    List<Ref<CellObj>> cells = BoardQueries::cellsExceptAirWalls();
+    if (!cells.empty()) JewelSpawner::spawn->creators().MouseInstantiate(takeAny(cells)->cell.CellPosition);
 }

@@ -9,5 +9,7 @@ namespace Raiders {
 void Thief(Ref<JewelObj> thief);
 /// A hurt mouse regains a life; a whole one runs.
 void Mouse(Ref<JewelObj> mouse);
+/// Puts a mouse on a random cell, whatever that holds. No rule of the game calls it at present.
+void ShowMouse();
 
 }  // namespace Raiders

@@ -6,7 +6,6 @@
 #include "core/DataLoader.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/popups/AdvertOffer.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "events/lottery/LotteryPanel.h"

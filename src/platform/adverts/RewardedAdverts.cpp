@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Pending.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "net/protocal/PointsMall.h"
 #include "net/protocal/PointsReports.h"

@@ -10,7 +10,6 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/tasks/DailyTaskCounts.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"

@@ -6,7 +6,6 @@
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"

@@ -5,7 +5,6 @@
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "daily/welfare/NewbieWelfare.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/lottery/ChouJiangActivity.h"

@@ -9,7 +9,6 @@
 #include "core/timers/Ulti.h"
 #include "engine/anim/Figure.h"
 #include "engine/anim/Tween.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"

@@ -95,6 +95,7 @@ void PhoneBinding::lost() {
 void PhoneBinding::codeSent() {
     issend = true;
     authcodetime = resendSeconds;
+    sentAt = frame::time();
 }
 
 void PhoneBinding::bound() {
@@ -105,10 +106,8 @@ void PhoneBinding::bound() {
 
 void PhoneBinding::GetAuthCodeCD60() {
     if (!issend) return;
-    if (authcodetime > 0) {
-        authcodetime -= frame::deltaTime();
-        if (authcodetime > 0) return showCountdown(toText(static_cast<int>(authcodetime)) + "秒");
-    }
+    authcodetime = resendSeconds - static_cast<float>(frame::time() - sentAt);
+    if (authcodetime > 0) return showCountdown(toText(static_cast<int>(authcodetime)) + "秒");
     showCountdown("获取验证码");
     issend = false;
 }

@@ -17,9 +17,11 @@ public:
     Ref<InputField> phone, authCode;
     /// The number the last code was asked for.
     std::string phonenum;
-    /// A code was sent, and the resend countdown runs.
+    /// A code was sent, and the resend countdown runs: `authcodetime` seconds are left of it, counted from `sentAt`
+    /// (game time), so that it runs on while the panel is closed.
     bool issend = false;
     float authcodetime = 0;
+    double sentAt = 0;
     /// A code is being checked, and the number looked up and bound: every outcome of those steps clears it.
     bool checking = false;
 

@@ -1,7 +1,6 @@
 #include "social/themerooms/ThemeRoomScreens.h"
 
 #include "core/DataLoader.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Scenes.h"
 #include "events/bar/BarChances.h"
 #include "events/records/ActivityRecords.h"

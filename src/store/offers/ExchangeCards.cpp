@@ -1,6 +1,5 @@
 #include "store/offers/ExchangeCards.h"
 
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"

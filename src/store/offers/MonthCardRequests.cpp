@@ -6,7 +6,6 @@
 #include "core/DataLoader.h"
 #include "daily/tasks/DailyPage.h"
 #include "engine/base/Log.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"

@@ -8,7 +8,6 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"

@@ -3,7 +3,6 @@
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "daily/welfare/NewbieWelfare.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"

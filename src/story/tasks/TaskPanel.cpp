@@ -7,7 +7,6 @@
 #include "daily/tasks/DailyPage.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/Fields.h"

@@ -3,7 +3,6 @@
 #include "core/timers/TimeMgr.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Pending.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "events/centre/ActivityCentre.h"
