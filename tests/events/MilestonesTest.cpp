@@ -3,6 +3,7 @@
 #include "boosters/BoosterFixture.h"
 #include "core/player/PLayerInfo.h"
 #include "core/tables/GameTables.h"
+#include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/milestones/LandMarkPlay.h"
 #include "events/milestones/MilestonePanel.h"
@@ -152,4 +153,26 @@ TEST_F(MilestonePanelAtHome, DraggingTheTrackRecyclesAPointFromOneEndToTheOther)
     EXPECT_FALSE(points->find("35"));
     EXPECT_TRUE(points->find("59"));
     EXPECT_TRUE(game.find("Milestones//JiangLiContent/6")) << "the marker of level 60 comes with its point";
+}
+
+TEST_F(MilestonePanelAtHome, AtRestItsWindowCutsNoPointAndShowsNoneBeyondTheMainLine) {
+    // The first level that opens the pop-up, the middle, and the last level, where the track is held against its end.
+    for (const int level : {10, 47, Milestones::levelCount()}) {
+        player.Unlocklevel = level;
+        enter();
+        game.run("tap map\nwait 1");
+        const Rect window = worldRect(game.find("LiChengBei/Mask"));
+        int shown = 0;
+        for (const Ref<Object>& point : game.find("Milestones//PointContent")->children()) {
+            if (!point->active() || !point->find("Text")) continue;
+            const Rect place = worldRect(point);
+            if (!place.overlaps(window)) continue;
+            ++shown;
+            EXPECT_TRUE(window.contains(place.min) && window.contains(place.max)) << level << ": " << point->name;
+            EXPECT_THAT(tryParseInt(point->name),
+                        testing::Optional(testing::AllOf(testing::Ge(1), testing::Le(Milestones::levelCount()))));
+        }
+        EXPECT_EQ(shown, 8) << level;
+        game.run("tap PopUpUI/Back/Close\nwait 1");
+    }
 }

@@ -37,6 +37,19 @@ TEST_F(Festival, APlateForEveryThreeLevelsWonSinceTheFirstQuestion) {
     EXPECT_EQ(numberOf(state(), "step"), 0);
 }
 
+TEST_F(Festival, TheTrackBeginsOnceThePlayerHasUnlockedTheLevelThatOpensIt) {
+    // The data file's festival opens at level 40: the levels won before it earn no plates.
+    saveAtLevel(6);
+    state();
+    saveAtLevel(39);
+    EXPECT_EQ(numberOf(state(), "level"), 0);
+    saveAtLevel(40);
+    EXPECT_EQ(numberOf(state(), "step"), 3);
+    saveAtLevel(43);
+    EXPECT_EQ(numberOf(state(), "level"), 1);
+    EXPECT_EQ(claim(10)["Data"].text(), "1001_200") << "the first plate only";
+}
+
 TEST_F(Festival, TheReachedPlatesArePaidOnceAndTogether) {
     restart(
         R"({"festivalRewards": {"32": ["1001_100", "1001_50,1008_2", "1005_1", "1001_1", "1001_1", "1001_1", "1001_1",

@@ -33,6 +33,9 @@ TEST_F(MuseumAtHome, TheMuseumTakesThePlaceOfTheStoryViewAndTheBackKeyGivesItBac
     EXPECT_TRUE(game.isShown("Museum/Hall"));
     EXPECT_FALSE(game.isShown("Top/map"));
     EXPECT_FALSE(game.isShown("bottomIcon/Mission"));
+    // Nothing of the home's stands on the hall's floor.
+    for (const char* button : {"bottomIcon/Activity", "bottomIcon/Store", "Top/ChengJiu"})
+        EXPECT_FALSE(game.isShown(button)) << button;
     EXPECT_EQ(unlockedShown(), 5);
     EXPECT_FALSE(game.isShown("Plinths/12/Lurra/Figure"));
     game.run(
@@ -41,7 +44,8 @@ TEST_F(MuseumAtHome, TheMuseumTakesThePlaceOfTheStoryViewAndTheBackKeyGivesItBac
     game.run("back\nwait 0.5");
     EXPECT_FALSE(game.isShown("Museum/Hall"));
     EXPECT_TRUE(game.isShown("Top/map"));
-    EXPECT_TRUE(game.isShown("bottomIcon/Mission"));
+    for (const char* button : {"bottomIcon/Mission", "bottomIcon/Activity", "bottomIcon/Store", "Top/ChengJiu"})
+        EXPECT_TRUE(game.isShown(button)) << button;
 }
 
 TEST_F(MuseumAtHome, TheShadowsGiftUnlocksTwelveUntilItsDizzyTurnEndsAndTheShadowComesBack) {

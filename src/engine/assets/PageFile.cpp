@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <memory>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Error.h"
@@ -14,7 +15,11 @@ namespace pagefile {
 namespace {
 
 constexpr int compression = 6;
+/// A reader holds a window of this many bytes, as a power of two, besides the band: rows lie well within it.
+constexpr int windowLog = 17;
 constexpr std::uint32_t largestSide = 16384;
+/// A reader holds this much of a level's pixels at a time, and this much of its packed bytes.
+constexpr std::size_t bandBytes = 256 << 10, chunkBytes = 64 << 10;
 
 /// The file begins with one of these for each level.
 struct Entry {
@@ -54,10 +59,13 @@ std::size_t byteCount(const Pixels& pixels) {
 void write(const std::filesystem::path& file, Pixels pixels) {
     Header header;
     std::string bytes(sizeof header, '\0');
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, compression);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_windowLog, windowLog);
     for (Entry& entry : header) {
         std::string packed(ZSTD_compressBound(byteCount(pixels)), '\0');
         const std::size_t length =
-            ZSTD_compress(packed.data(), packed.size(), pixels.values.data(), byteCount(pixels), compression);
+            ZSTD_compress2(packer.get(), packed.data(), packed.size(), pixels.values.data(), byteCount(pixels));
         if (ZSTD_isError(length)) fail("cannot compress {}: {}", file.string(), ZSTD_getErrorName(length));
         entry = {static_cast<std::uint32_t>(pixels.width), static_cast<std::uint32_t>(pixels.height),
                  static_cast<std::uint32_t>(bytes.size()), static_cast<std::uint32_t>(length)};
@@ -68,21 +76,53 @@ void write(const std::filesystem::path& file, Pixels pixels) {
     files::write(file, bytes);
 }
 
-void read(const std::filesystem::path& file, int level, Pixels& pixels) {
+void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take) {
     std::ifstream stream(file, std::ios::binary);
     Header header{};
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof header)) fail("cannot read {}", file.string());
     const Entry& entry = header.at(level);
-    if (std::max(entry.width, entry.height) > largestSide || entry.length > std::filesystem::file_size(file))
+    if (entry.width == 0 || entry.height == 0 || std::max(entry.width, entry.height) > largestSide ||
+        entry.length > std::filesystem::file_size(file))
         fail("{} is damaged", file.string());
 
-    std::string packed(entry.length, '\0');
-    stream.seekg(entry.offset).read(packed.data(), entry.length);
-    pixels.width = static_cast<int>(entry.width);
-    pixels.height = static_cast<int>(entry.height);
-    pixels.values.resize(entry.width * entry.height);
-    if (ZSTD_decompress(pixels.values.data(), byteCount(pixels), packed.data(), stream.gcount()) != byteCount(pixels))
-        fail("{} is damaged", file.string());
+    stream.seekg(entry.offset);
+    std::string packed(std::min<std::size_t>(entry.length, chunkBytes), '\0');
+    std::size_t packedLeft = entry.length;
+    ZSTD_inBuffer in{packed.data(), 0, 0};
+    const auto readOn = [&] {
+        if (in.pos < in.size || packedLeft == 0) return;
+        stream.read(packed.data(), static_cast<std::streamsize>(std::min(packed.size(), packedLeft)));
+        in = {packed.data(), static_cast<std::size_t>(stream.gcount()), 0};
+        packedLeft -= in.size;
+    };
+    const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+    const int width = static_cast<int>(entry.width), height = static_cast<int>(entry.height);
+    const int bandRows = std::max(1, static_cast<int>(bandBytes / (entry.width * sizeof(std::uint32_t))));
+    std::vector<std::uint32_t> band(std::min(bandRows, height) * entry.width);
+    std::size_t unfinished = 1;
+    for (int row = 0; row < height; row += bandRows) {
+        const int rows = std::min(bandRows, height - row);
+        ZSTD_outBuffer out{band.data(), rows * entry.width * sizeof(std::uint32_t), 0};
+        while (out.pos < out.size) {
+            readOn();
+            const std::size_t before = in.pos + out.pos;
+            unfinished = ZSTD_decompressStream(unpacker.get(), &out, &in);
+            if (ZSTD_isError(unfinished) || in.pos + out.pos == before) fail("{} is damaged", file.string());
+        }
+        take({width, height, row, rows, band.data()});
+    }
+    // Pixels left over mean that the header lies about the size.
+    if (unfinished != 0) fail("{} is damaged", file.string());
+}
+
+void read(const std::filesystem::path& file, int level, Pixels& pixels) {
+    readBands(file, level, [&](const Band& band) {
+        if (band.firstRow == 0) {
+            pixels = {band.width, band.height, {}};
+            pixels.values.reserve(band.width * band.height);
+        }
+        pixels.values.insert(pixels.values.end(), band.pixels, band.pixels + band.width * band.rows);
+    });
 }
 
 }  // namespace pagefile

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 /// The file of a sprite page: its pixels at full size and then halved again and again, each level compressed by itself
@@ -9,6 +10,8 @@
 namespace pagefile {
 
 constexpr int levelCount = 4;
+/// Changes whenever `write` makes other bytes of the same pixels, so that pages baked before are made again.
+constexpr int writerVersion = 2;
 
 struct Pixels {
     int width = 0, height = 0;
@@ -16,8 +19,16 @@ struct Pixels {
     std::vector<std::uint32_t> values;
 };
 
-/// Both throw an error that names the file.
+/// Whole rows of a level, from `firstRow` down.
+struct Band {
+    int width = 0, height = 0, firstRow = 0, rows = 0;
+    const std::uint32_t* pixels = nullptr;
+};
+
+/// All throw an error that names the file.
 void write(const std::filesystem::path& file, Pixels full);
 void read(const std::filesystem::path& file, int level, Pixels& pixels);
+/// Hands a level over band by band, from the top row down, so that the reader never holds more of it than a band.
+void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take);
 
 }  // namespace pagefile

@@ -39,12 +39,13 @@ bool groupsLetTapsPass(Object& object) {
 }
 
 Ref<Object> graphicAt(Vec2 world) {
-    const std::vector<DrawItem> items = drawOrder();
+    const std::vector<DrawItem> items = drawOrder([&](const Drawable& drawable, const DrawState& state) {
+        const auto* graphic = dynamic_cast<const Graphic*>(&drawable);
+        return graphic && graphic->blocksTaps && (!state.clip || state.clip->contains(world)) && graphic->covers(world);
+    });
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const auto* graphic = dynamic_cast<const Graphic*>(item->drawable);
-        if (!graphic || !graphic->blocksTaps || (item->state.clip && !item->state.clip->contains(world))) continue;
-        Object& object = graphic->object();
-        if (!graphic->covers(world) || groupsLetTapsPass(object)) continue;
+        Object& object = item->drawable->object();
+        if (groupsLetTapsPass(object)) continue;
         if (modals.empty() || object.isWithin(modals.last()->object())) return object;
     }
     return {};

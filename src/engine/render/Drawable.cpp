@@ -44,7 +44,7 @@ void applyScopes(const Object& object, DrawState& state) {
         if (component->running() && roleOf(*component) == Role::Scope) static_cast<DrawScope&>(*component).apply(state);
 }
 
-void collect(const Object& object, DrawState state, std::vector<DrawItem>& items) {
+void collect(const Object& object, DrawState state, const DrawFilter& keep, std::vector<DrawItem>& items) {
     // One pass over the components: the scopes apply to all the drawables of their object, whatever their order.
     const std::size_t first = items.size();
     for (const Ref<Component>& component : object.components()) {
@@ -55,15 +55,18 @@ void collect(const Object& object, DrawState state, std::vector<DrawItem>& items
     }
     if (items.size() > first) {
         const long depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+        std::size_t kept = first;
         for (std::size_t i = first; i < items.size(); ++i) {
-            DrawItem& item = items[i];
-            item.state = state;
-            item.state.order += item.drawable->sortingOrder;
-            item.depth = depth;
+            Drawable* const drawable = items[i].drawable;
+            if (keep && !keep(*drawable, state)) continue;
+            DrawItem& item = items[kept++];
+            item = {drawable, state, depth};
+            item.state.order += drawable->sortingOrder;
         }
+        items.resize(kept);
     }
     for (const Ref<Object>& child : object.children())
-        if (child->activeInTree()) collect(*child, state, items);
+        if (child->activeInTree()) collect(*child, state, keep, items);
 }
 
 }  // namespace
@@ -76,12 +79,13 @@ void DrawState::clipTo(const Rect& worldArea) {
     clip = clip ? Rect{glm::max(clip->min, worldArea.min), glm::min(clip->max, worldArea.max)} : worldArea;
 }
 
-std::vector<DrawItem> drawOrder() {
-    static std::size_t lastCount = 0;
+std::vector<DrawItem> drawOrder(const DrawFilter& keep) {
+    // The whole order is taken for every frame drawn, and is about as long as the last one.
+    static std::size_t lastWhole = 0;
     std::vector<DrawItem> items;
-    items.reserve(lastCount + lastCount / 8);
-    collect(scenes::root(), {}, items);
-    lastCount = items.size();
+    if (!keep) items.reserve(lastWhole + lastWhole / 8);
+    collect(scenes::root(), {}, keep, items);
+    if (!keep) lastWhole = items.size();
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
     });

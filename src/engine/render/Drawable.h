@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,9 +57,13 @@ struct DrawItem {
     long depth = 0;
 };
 
+/// Takes a drawable, with what its scopes make of it, into a draw order.
+using DrawFilter = std::function<bool(const Drawable&, const DrawState&)>;
+
 /// Every running drawable from back to front: by order, then z (smaller is nearer), then tree order. Transparent and
-/// off-screen ones are included. The pointers hold until the end of the frame.
-std::vector<DrawItem> drawOrder();
+/// off-screen ones are included. The pointers hold until the end of the frame. With a filter, only those it takes are
+/// ordered, which spares a search for a few of them the ordering of all.
+std::vector<DrawItem> drawOrder(const DrawFilter& keep = nullptr);
 
 /// What the scopes on and above an object come to.
 DrawState drawStateOf(const Object& object);

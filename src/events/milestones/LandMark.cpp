@@ -23,8 +23,10 @@ COMPONENT(LandMark) {
 namespace {
 
 constexpr float pagesPerLevel = 0.125f;
-constexpr float stripHeight = 89, contentHeight = 319, stripEnds = 130;
-constexpr float markerShift = 38.5f, girlHeight = 103, arrowSlack = 14;
+constexpr float stripHeight = 89, contentHeight = 319;
+constexpr float markerShift = 38.5f, girlHeight = 103;
+/// The points shown at rest before the player's own, of the eight in a page; the coin tip stands over the first three.
+constexpr int shownBehind = 4;
 constexpr float homeContentY = -22;
 constexpr int pointsBehind = 12;
 
@@ -37,8 +39,14 @@ void dressPoint(const Ref<Object>& point, int label) {
 
 }  // namespace
 
+float LandMark::spacing() const {
+    return Screen_width * static_cast<float>(len) / static_cast<float>(maxLock);
+}
+
+// Half a spacing before the first point and after the last, and the player's point half a spacing off a page's
+// division, keep every point at rest whole inside the window.
 float LandMark::pointX(int level) const {
-    return static_cast<float>(level - 1) / static_cast<float>(maxLock) * (Screen_width * static_cast<float>(len));
+    return (static_cast<float>(level) - 0.5f) * spacing();
 }
 
 int LandMark::labelOf(const Ref<Object>& point) const {
@@ -67,14 +75,16 @@ void LandMark::onStart() {
         const Ref<Object> point = instantiate(Point, PointContent);
         point->setAnchoredPosition({pointX(label), 0});
         dressPoint(point, label);
+        // Points beyond either end of the main line are kept for recycling, unseen.
+        point->setActive(label >= 1 && label <= maxLock);
         PointList.add(point);
     }
-    const float width = static_cast<float>(maxLock - 1) * step + stripEnds;
+    const float width = pointX(maxLock) + spacing() / 2;
     object().setSize({width, stripHeight});
     at("Image")->setSize({width, stripHeight});
     Content->setSize({width, contentHeight});
     min = 0;
-    max = Screen_width * static_cast<float>(len) - Screen_width;
+    max = std::max(width - Screen_width, 0.f);
     place();
     placeMarkers();
     built_ = true;
@@ -85,7 +95,7 @@ void LandMark::place() {
     JianTou->setAnchoredPosition({a, 0});
     JianTou->setActive(true);
     at<Image>("Image")->fillAmount = a / at("Image")->size().x;
-    Content_PosX = std::clamp(Screen_width * 0.5f - a + arrowSlack, -max, min);
+    Content_PosX = std::clamp(pointX(shownBehind + 1) - a, -max, min);
 
     if (Girl) {
         const Ref<Object>& lastWon = PointList[local - startPoint];
@@ -136,11 +146,10 @@ void LandMark::onUpdate() {
     const float contentX = Content->anchoredPosition().x;
     if (Content_PosX - contentX >= step) {
         const int last = labelOf(PointList.last());
-        if (last + 1 <= maxLock)
-            recycle(PointList.first(), last + 1, PointList.last()->anchoredPosition().x + step, true);
+        if (last + 1 <= maxLock) recycle(PointList.first(), last + 1, pointX(last + 1), true);
     }
     if (contentX - Content_PosX >= step) {
         const int first = labelOf(PointList.first());
-        if (first - 1 >= 1) recycle(PointList.last(), first - 1, PointList.first()->anchoredPosition().x - step, false);
+        if (first - 1 >= 1) recycle(PointList.last(), first - 1, pointX(first - 1), false);
     }
 }

@@ -29,6 +29,8 @@ public:
     void onStart() override;
     void onUpdate() override;
 
+    /// The distance between two levels' points: a page holds eight.
+    float spacing() const;
     /// The x of level `level`'s point.
     float pointX(int level) const;
     /// Rebuilds the markers of the milestones ahead that lie on a built point.

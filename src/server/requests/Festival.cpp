@@ -1,5 +1,6 @@
 // The gourmet festival: a track of ten plates, one more reached for every three main levels that the player has won
-// since first asking, as the saved profile tells. The reached plates are paid once, together.
+// since first asking at or above the entry's "openLevel", as the saved profile tells. The reached plates are paid
+// once, together.
 #include <map>
 
 #include "server/requests/Activities.h"
@@ -38,10 +39,12 @@ struct Track {
     std::int64_t stepsLeft() const { return level() == plates ? 0 : winsPerPlate - wins % winsPerPlate; }
 };
 
-/// The first question once a record has been saved starts the count.
-Track trackOf(const Request& request, std::int64_t activity) {
+/// The first question once a record has been saved, and the player has unlocked the level that opens the festival,
+/// starts the count: the levels before it were not played for plates.
+Track trackOf(const Request& request, const Json& entry) {
+    const std::int64_t activity = entry.value("id", 0);
     const auto level = unlockedLevel(request);
-    if (level > 0)
+    if (level > 0 && level >= entry.value("openLevel", 0))
         request.db.change("INSERT OR IGNORE INTO festival_tracks (account, activity, first_level) VALUES (?, ?, ?)",
                           request.account(), activity, level);
     const auto row =
@@ -57,7 +60,7 @@ Json rewardsOf(const Request& request, std::int64_t activity) {
 
 Json state(const Request& request) {
     const Json entry = festivalWith(request, request.number("ActivityId"));
-    const Track track = trackOf(request, entry.value("id", 0));
+    const Track track = trackOf(request, entry);
     return success({{"Data", Json::array({{{"level", track.level()},
                                            {"step", track.stepsLeft()},
                                            {"is_reward", track.paid},
@@ -89,11 +92,12 @@ std::string summed(const std::vector<std::string>& rewards) {
 }
 
 Json claim(const Request& request) {
-    const std::int64_t activity = festivalWith(request, request.number("activityid")).value("id", 0);
+    const Json entry = festivalWith(request, request.number("activityid"));
+    const std::int64_t activity = entry.value("id", 0);
     // A claim sent again under its name, after its answer was lost, gets the same goods once more.
     const std::string what = "festival " + std::to_string(activity);
     if (auto again = request.repeatedAnswer(what)) return std::move(*again);
-    const Track track = trackOf(request, activity);
+    const Track track = trackOf(request, entry);
     const std::int64_t upTo = std::min(request.number("level"), track.level());
     if (upTo <= track.paid) return reply(Code::AlreadyDone);
     const Json rewards = rewardsOf(request, activity);

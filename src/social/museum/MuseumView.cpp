@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/timers/Func.h"
+#include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Figure.h"
 #include "engine/base/Log.h"
@@ -94,6 +95,12 @@ void MuseumView::OpenMuseum() {
     scene.ClickSound();
     for (const Ref<Object>& hidden : {scene.MapBtn, scene.Missionbtn, SetUp, scene.HuoDongIcon, scene.LibaoIcon})
         hidden->setActive(false);
+    // The rest of the home's buttons would stand on the hall's floor; those shown come back with the house.
+    for (const Ref<Object>& button : {scene.bottomIcon, scene.achievements().chengJiuBtn})
+        if (button && button->active()) {
+            button->setActive(false);
+            hiddenInHall_.add(button);
+        }
     for (const Ref<Object>& npc : scene.NpcList)
         if (npc) npc->setActive(false);
     BackButton->setActive(true);
@@ -115,6 +122,9 @@ void MuseumView::BackToStory() {
         if (character)
             if (const Ref<AnimationCtrl> speech = character->child(2)->get<AnimationCtrl>()) speech->reset();
     scene.store_plane->setActive(false);
+    for (const Ref<Object>& button : hiddenInHall_)
+        if (button) button->setActive(true);
+    hiddenInHall_.clear();
     BackButton->setActive(false);
     SetUp->setActive(true);
     view->setActive(false);

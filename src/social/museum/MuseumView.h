@@ -47,4 +47,6 @@ private:
     void showLockedTip();
 
     bool houseTookGestures_ = true;
+    /// The home's buttons that the hall hid, to show again on the way out.
+    List<Ref<Object>> hiddenInHall_;
 };

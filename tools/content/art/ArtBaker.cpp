@@ -110,7 +110,7 @@ private:
     }
 
     void renderPage(Page& page) const {
-        std::string contents;
+        std::string contents = fmt::format("{}\n", pagefile::writerVersion);
         for (const Rendering* each : page.renderings)
             contents += fmt::format("{} {} {}\n", each->png.filename().string(), each->corner.x, each->corner.y);
         const std::string key = cacheKey(contents);

@@ -72,6 +72,8 @@ const DriverCommand commands[] = {
     {"earn COINS", "like play, until the player has that many coins", earn},
     {"lose", "plays on badly until a level is lost; ends at the offer to continue",
      [](Driver& game, const Arguments&) { Traveller(game).loseALevel(); }},
+    {"win", "plays the open level as a player would, who continues or starts again when it is lost, until it is won",
+     [](Driver& game, const Arguments&) { Traveller(game).winThisLevel(); }},
     {"scroll PATH", "drags a list until that row, or that tab, is well in view", scrollTo},
     {"coins CHANGE LINE", "runs the line, which must change the player's coins by that much", expectCoins},
 };

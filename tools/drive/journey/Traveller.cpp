@@ -94,6 +94,11 @@ void Traveller::loseALevel() {
     game_.wait(1);
 }
 
+void Traveller::winThisLevel() {
+    if (!isInLevel()) fail("no level is open to win");
+    travel([] { return isInLevel() && controller().GameState == PlayState::WIN; });
+}
+
 void Traveller::travel(const std::function<bool()>& arrived) {
     const auto progress = [] { return player().Unlocklevel + player().CurMission.size(); };
     for (int glances = 0; !arrived(); ++glances) {

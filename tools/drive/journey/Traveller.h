@@ -16,6 +16,9 @@ public:
     void playUntil(std::function<bool()> enough);
     /// Plays badly until a level is lost, and ends at the offer to continue.
     void loseALevel();
+    /// Plays the level that is open until it is won, continuing it or starting it again when it is lost, and ends as
+    /// the win begins.
+    void winThisLevel();
 
 private:
     void travel(const std::function<bool()>& arrived);

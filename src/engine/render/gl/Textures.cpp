@@ -95,10 +95,12 @@ void Textures::load(const Key& key) {
     if (std::exchange(entry.loaded, true)) return;
     loadedInFrame_ += key.bytes();
     logs::guarded("sprite page", [&] {
-        // Kept, because touching fresh memory takes longer than unpacking into it.
-        static pagefile::Pixels pixels;
-        pagefile::read(key.page->file, key.level, pixels);
-        entry.texture = makeTexture(pixels.width, pixels.height, pixels.values.data());
+        // Band by band: a whole level would double what the page holds while it loads.
+        pagefile::readBands(key.page->file, key.level, [&](const pagefile::Band& band) {
+            if (band.firstRow == 0) entry.texture = makeTexture(band.width, band.height, nullptr);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, band.width, band.rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                            band.pixels);
+        });
     });
 }
 
