@@ -85,9 +85,12 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
     lowest.assign(grid.columns * grid.rows, 0);
     static std::vector<bool> found;
     found.assign(lowest.size(), false);
-    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
+    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row,
+    // cleared when a tile is first covered in part.
     static std::vector<TileRow> covered;
-    covered.assign(lowest.size() * grid.side, 0);
+    static std::vector<bool> begun;
+    covered.resize(lowest.size() * grid.side);
+    begun.assign(lowest.size(), false);
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -107,6 +110,10 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
                 return;
             }
             TileRow* const rows = &covered[tile * grid.side];
+            if (!begun[tile]) {
+                begun[tile] = true;
+                std::fill(rows, rows + grid.side, 0);
+            }
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
                 found[tile] = true;
@@ -298,6 +305,7 @@ struct Scratch {
     std::vector<std::uint64_t> looks;
     std::vector<bool> changed;
     std::vector<int> latestPart;
+    std::vector<TileRow> changedRows;
     std::array<std::vector<TileRow>, 3> wanted;
     std::array<Calls, 3> calls;
 };
@@ -306,7 +314,7 @@ struct Scratch {
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     static Scratch scratch;
-    auto& [shapes, lowest, firstTurned, lastTurned, looks, changed, latestPart, wanted, calls] = scratch;
+    auto& [shapes, lowest, firstTurned, lastTurned, looks, changed, latestPart, changedRows, wanted, calls] = scratch;
     const Vec2 size = frame.surfaceSize();
     const Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -332,6 +340,19 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_);
+    // Most of a small change's shapes lie on no changed tile, and are passed over a row at a time.
+    changedRows.assign(grid.rows, 0);
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x) changedRows[y] |= TileRow{changed[y * grid.columns + x]} << x;
+    const auto forChangedTiles = [&](std::size_t i, auto visit) {
+        const Shape& shape = shapes[i];
+        const TileRow columns = ((TileRow{1} << (shape.end.x - shape.first.x)) - 1) << shape.first.x;
+        for (int y = shape.first.y; y < shape.end.y; ++y)
+            for (TileRow left = changedRows[y] & columns; left; left &= left - 1) {
+                const int x = std::countr_zero(left), tile = y * grid.columns + x;
+                if (i >= lowest[tile]) visit(tile, x, y);
+            }
+    };
 
     // On each tile, the first and the last shape that is not an upright rectangle.
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
@@ -339,8 +360,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     lastTurned.assign(lowest.size(), none);
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         if (shapes[i].isUpright()) continue;
-        grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-            if (i < lowest[tile] || !changed[tile]) return;
+        forChangedTiles(i, [&](int tile, int, int) {
             if (firstTurned[tile] == none) firstTurned[tile] = i;
             lastTurned[tile] = i;
         });
@@ -364,13 +384,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
         const glm::ivec2 tileSpan = shape.end - shape.first;
         const bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
         int wholePart = -1;
-        if (whole)
-            grid.forTiles(shape.first, shape.end, [&](int tile, int, int) {
-                if (i >= lowest[tile] && changed[tile]) wholePart = std::max(wholePart, partOn(tile));
-            });
+        if (whole) forChangedTiles(i, [&](int tile, int, int) { wholePart = std::max(wholePart, partOn(tile)); });
         std::array<bool, 3> any{};
-        grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-            if (i < lowest[tile] || !changed[tile]) return;
+        forChangedTiles(i, [&](int tile, int x, int y) {
             const int part = whole ? wholePart : partOn(tile);
             wanted[part][y] |= TileRow{1} << x;
             any[part] = true;
