@@ -85,12 +85,9 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
     lowest.assign(grid.columns * grid.rows, 0);
     static std::vector<bool> found;
     found.assign(lowest.size(), false);
-    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row,
-    // cleared when a tile is first covered in part.
+    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
     static std::vector<TileRow> covered;
-    static std::vector<bool> begun;
-    covered.resize(lowest.size() * grid.side);
-    begun.assign(lowest.size(), false);
+    covered.assign(lowest.size() * grid.side, 0);
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -110,10 +107,6 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
                 return;
             }
             TileRow* const rows = &covered[tile * grid.side];
-            if (!begun[tile]) {
-                begun[tile] = true;
-                std::fill(rows, rows + grid.side, 0);
-            }
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
                 found[tile] = true;
@@ -246,7 +239,8 @@ private:
 /// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into
 /// the window system, so those that lie near one another are shown as the box around them, as long as that adds less
 /// than a call costs, and always until only a few are left.
-void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 size, std::vector<Rect>& areas) {
+void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 size, std::vector<Rect>& areas,
+                      float& spread) {
     constexpr std::size_t mostAreas = 8, mostToPair = 48;
     // Showing this many more pixels costs about as much as one more call.
     constexpr float pixelsPerCall = 128 * 128;
@@ -268,6 +262,11 @@ void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 s
     const auto around = [](const Rect& a, const Rect& b) {
         return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
+    spread = areas.size() <= mostAreas
+                 ? std::accumulate(areas.begin(), areas.end(), 0.f,
+                                   [&](float sum, const Rect& area) { return sum + pixels(area); })
+             : areas.empty() ? 0
+                             : pixels(std::accumulate(areas.begin() + 1, areas.end(), areas.front(), around));
     // A change spread over the whole surface gains little from the pairing, which takes the square of the count.
     if (areas.size() > mostToPair) {
         areas.assign({std::accumulate(areas.begin() + 1, areas.end(), areas.front(), around)});
@@ -339,7 +338,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
-    findChangedAreas(changed, grid, size, changedAreas_);
+    findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
     // Most of a small change's shapes lie on no changed tile, and are passed over a row at a time.
     changedRows.assign(grid.rows, 0);
     for (int y = 0; y < grid.rows; ++y)

@@ -28,6 +28,9 @@ public:
     const std::array<DrawList, 3>& parts() const { return parts_; }
     /// What the last plan paints, in a few rectangles of whole tiles within the surface: all that must be shown again.
     const std::vector<Rect>& changedAreas() const { return changedAreas_; }
+    /// How far the change spreads, in pixels: those of its tiles where they lie in a few runs, or else the box around
+    /// them all.
+    float changedSpread() const { return changedSpread_; }
 
 private:
     /// A digest of what each tile shows.
@@ -36,4 +39,5 @@ private:
     bool copyIsStale_ = false;
     std::array<DrawList, 3> parts_;
     std::vector<Rect> changedAreas_;
+    float changedSpread_ = 0;
 };
