@@ -5,7 +5,8 @@ add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
-               tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Load.cpp tests/soak/Outages.cpp)
+               tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Load.cpp tests/soak/Outages.cpp
+               tests/soak/Trip.cpp)
 target_link_libraries(orchard-soak PRIVATE engine server game drive_tools fuzz_targets)
 add_dependencies(orchard-soak bake)
 
@@ -24,7 +25,7 @@ endfunction()
 foreach(save new middle finished)
     add_soak_sample(monkey.${save} monkey --save ${save} --minutes 8)
 endforeach()
-add_soak_sample(kills kills --count 10 --jobs 1)
+add_soak_sample(kills kills tests/journeys/events.drive --count 6 --jobs 1)
 add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
 add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --sample 6 --jobs 1)
 add_soak_sample(bad-folders bad-folders --jobs 1)

@@ -1,3 +1,4 @@
+#include "core/DataLoader.h"
 #include "drive/Driver.h"
 
 #include "drive/Targets.h"
@@ -90,4 +91,12 @@ TEST(Driver, TheRoomsOfTheHouseCountAmongWhatAFingerReaches) {
     Driver game;
     game.run("house 9 40\nwait .5\npinch 0.5\nwait 0.6");
     EXPECT_THAT(targets::whatCanBeTapped(), HasSubstr("RoomBtn/1"));
+}
+
+// With this seed the lessons carry the player past level 2 to a guide that points at level 6, which the player must
+// follow before the home is theirs again.
+TEST(Traveller, FollowsAGuideThatLeadsOnPastItsGoal) {
+    Driver game({.seed = 11});
+    game.run("home\nplay 2");
+    EXPECT_GT(DataLoader::player.Unlocklevel, 6);
 }

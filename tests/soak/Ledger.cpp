@@ -1,8 +1,12 @@
 #include "soak/Ledger.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/player/SaveKeys.h"
 #include "drive/Wanderer.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/Files.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "server/Database.h"
@@ -10,18 +14,95 @@
 namespace {
 
 constexpr int hammersInPack = 1000, hammersInPrize = 1000;
+/// Beside the offers of the data file, which journeys of the theme rooms and the store need.
+constexpr int packId = 90;
+
+/// The account that this game's save logged in to.
+std::string account() {
+    return prefs::getString("iClientId");
+}
+
+}  // namespace
+
+namespace {
+
+/// A claim's goods carry so many of one booster, which tells how many came: the stand-in's data file gets them added.
+struct Book {
+    const char* what;
+    int marker;
+    const char* savedAs;
+    /// The open claims whose name begins so are sent again under that name, and paid then; empty for none.
+    const char* openClaims;
+    /// How many the server has paid to the account.
+    const char* paidSql;
+};
+
+constexpr int markersInGoods = 1000;
+const Book books[] = {
+    {"festival plates", 1002, SaveKeys::MAGICCOUNT_DATA, "OpenClaim.festival",
+     "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
+    {"tour dog presents", 1003, SaveKeys::SIXCOUNT_DATA, "OpenClaim.tourdog collect",
+     "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0 AND prop != ''"},
+    {"mail attachments", 1004, SaveKeys::LIGHTANDBOOMCOUNT_DATA, "OpenClaim.mail",
+     "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param != ''"},
+    {"gift codes", 1005, SaveKeys::SINGLEBOOMCOUNT_DATA, "",
+     "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1"},
+    {"bar glasses, bubble stages and sign-in days", 1010, SaveKeys::ADDSTEPCOUNT_DATA, "",
+     "SELECT (SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bar_state WHERE account = ?1) + "
+     "(SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bubble_state WHERE account = ?1) + "
+     "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid"},
+};
+
+std::string marked(const std::string& goods, int marker) {
+    return goods.empty() ? goods : fmt::format("{},{}_{}", goods, marker, markersInGoods);
+}
+
+/// Each reward of the data file that a book counts, with its marker.
+void markGoods(nlohmann::json& data) {
+    for (auto& plates : data["festivalRewards"])
+        for (auto& plate : plates) plate = marked(plate, 1002);
+    for (auto& present : data["tourDog"]["rewards"]) present["prop_data"] = marked(present["prop_data"], 1003);
+    for (auto& mail : data["mails"]) mail["param"] = marked(mail["param"], 1004);
+    for (auto& [code, gift] : data["redeemCodes"].items()) gift["reward"] = marked(gift["reward"], 1005);
+    for (auto& [block, entries] : data["activities"].items())
+        for (auto& entry : entries)
+            for (const char* list : {"stages", "rewards"})
+                if (entry.contains(list))
+                    for (auto& goods : entry[list]) goods = marked(goods, 1010);
+}
 
 }  // namespace
 
 server::Options ledger::serverOptions(const std::filesystem::path& database) {
+    const std::filesystem::path dataFile = content::sourceDir() / "server/server.json";
+    nlohmann::json data = nlohmann::json::parse(files::read(dataFile));
+    data["offers"].push_back({{"id", packId},
+                              {"type", 9},
+                              {"shortname", "store.pack"},
+                              {"name", "礼包"},
+                              {"menoy", 600},
+                              {"prop_data", fmt::format("1007_{}", hammersInPack)}});
+    data["lotteryPrizes"] = {
+        {"33", {{{"sort", 1}, {"prop_data", fmt::format("1006_{}", hammersInPrize)}, {"weight", 1}}}}};
+    markGoods(data);
     return {.database = database,
-            .dataFile = content::sourceDir() / "server/server.json",
-            .dataPatch = fmt::format(R"({{"offers": [{{"id": 1, "type": 9, "shortname": "store.pack", "name": "礼包",
-                                                       "menoy": 600, "prop_data": "1007_{}"}}],
-                                       "lotteryPrizes": {{"33": [{{"sort": 1, "prop_data": "1006_{}", "weight": 1}}]}}}})",
-                                     hammersInPack, hammersInPrize),
+            .dataFile = dataFile,
+            .dataPatch = data.dump(),
             .files = content::packagedDir(),
             .clock = wallclock::unixMilliseconds};
+}
+
+void ledger::checkBooks(const std::filesystem::path& database) {
+    server::Database db(database), saved(dataFolder::path() / "prefs.db");
+    for (const Book& book : books) {
+        const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
+        const int received = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / markersInGoods);
+        const bool isOpen =
+            *book.openClaims &&
+            !saved.query("SELECT key FROM prefs WHERE key LIKE ?", std::string(book.openClaims) + "%").empty();
+        if (received > paid || (received < paid && !isOpen))
+            fail("{} {} were paid for and {} received", paid, book.what, received);
+    }
 }
 
 void ledger::buyPack(Wanderer& player) {
@@ -32,7 +113,8 @@ void ledger::buyPack(Wanderer& player) {
 }
 
 int ledger::packsPaidFor(const std::filesystem::path& database) {
-    return std::ssize(server::Database(database).query("SELECT id FROM orders WHERE state != 'unpaid'"));
+    return std::ssize(server::Database(database).query(
+        "SELECT id FROM orders WHERE state != 'unpaid' AND account = ? AND product = 'store.pack'", account()));
 }
 
 int ledger::packsReceived() {
@@ -50,7 +132,7 @@ void ledger::spin(Wanderer& player) {
 }
 
 int ledger::spinsDrawn(const std::filesystem::path& database) {
-    return std::ssize(server::Database(database).query("SELECT id FROM lottery_draws"));
+    return std::ssize(server::Database(database).query("SELECT id FROM lottery_draws WHERE account = ?", account()));
 }
 
 int ledger::spinsReceived() {

@@ -22,4 +22,8 @@ void spin(Wanderer& player);
 int spinsDrawn(const std::filesystem::path& database);
 int spinsReceived();
 
+/// The goods of the other claims that the server pays from its data file, each kind with a marker of its own: none
+/// twice, and none lost unless its claim is still open, to be sent again under its name.
+void checkBooks(const std::filesystem::path& database);
+
 }  // namespace ledger

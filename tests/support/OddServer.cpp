@@ -56,6 +56,10 @@ void OddServer::serve() {
             requests_.push_back(request);
         }
         const std::string reply = answer_(request);
+        if (reply == hangUp) {
+            close(connection);
+            continue;
+        }
         send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
         if (reply.empty())
             silent.push_back(connection);

@@ -9,7 +9,8 @@
 /// A loopback server that says exactly what a test tells it to: rubbish, half a file, or nothing at all.
 class OddServer {
 public:
-    /// Gets the whole request as text and gives the whole reply. An empty reply leaves the connection open and silent.
+    /// Gets the whole request as text and gives the whole reply. An empty reply leaves the connection open and silent;
+    /// `hangUp` closes it.
     using Answer = std::function<std::string(const std::string& request)>;
 
     explicit OddServer(Answer answer);
@@ -21,6 +22,9 @@ public:
 
     /// Hangs up on those who wait, and refuses all who come later. An answer may call it.
     void stopListening();
+
+    /// A reply that closes the connection at once, as a server that has stopped would.
+    static constexpr const char* hangUp = "(hang up)";
 
     /// A reply of status 200 that claims `length` bytes (by default, the truth).
     static std::string ok(const std::string& body, long length = -1);

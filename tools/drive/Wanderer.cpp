@@ -157,7 +157,7 @@ std::string Wanderer::anyInput() {
         const bool isSwipe = roll < 88;
         const Vec2 from = isSwipe ? aimedPoint() : anyPoint();
         // A player with leanings also flings lists along, quickly and far.
-        if (isSwipe && leanings_ && random_.range(0, 4) == 0)
+        if (isSwipe && leanings_ && random_.range(0, 2) == 0)
             return fmt::format("{} 0.1", dragBetween(from, from + flings[random_.range(0, 4)]));
         return dragBetween(from, isSwipe ? from + swipes[random_.range(0, 4)] : anyPoint());
     }

@@ -59,10 +59,12 @@ std::string progress() {
 }
 
 /// Lines `first` up to `end`, from the launch on, by `player`. A player who comes back goes home first and must find
-/// all they left; `restart` lets hours pass, and a change of player lets none.
+/// all they left; `restart` lets hours pass, and a change of player lets none. Each player plays on a seed of their
+/// own, as two phones would, so that the second is not dealt the first one's name and avatar.
 void runOnce(DriverOptions options, const Players& players, const std::string& script, const List<std::string>& lines,
              int first, int end, int player, bool restarted, Handover& handover) {
     options.dataDir = players.folder(player);
+    options.seed += static_cast<std::uint64_t>(player);
     const std::unique_ptr<server::Server> shared = players.sharedServer(player, options);
     Driver game(options);
     char* left = handover.progress[player].data();

@@ -139,7 +139,8 @@ void Traveller::actAtHome() {
         game_.tapAt(targets::screenPosition(*game_.find("FingerTouch(Clone)")));
     } else if (canAffordTask()) {
         tryTap("bottomIcon/Mission");
-    } else if (!enough_()) {
+    } else if (!enough_() || isGuided) {
+        // A guide that points at the next level holds the screen until it is followed, even past the goal.
         tryTap("map");
     }
 }

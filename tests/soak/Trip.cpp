@@ -1,0 +1,417 @@
+#include "soak/Trip.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <ctime>
+#include <set>
+#include <thread>
+
+#include "core/player/SaveKeys.h"
+#include "drive/Jobs.h"
+#include "drive/Shared.h"
+#include "drive/Wanderer.h"
+#include "engine/assets/Files.h"
+#include "engine/base/Text.h"
+#include "engine/http/Http.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
+#include "net/protocal/Lottery.h"
+#include "soak/Ledger.h"
+#include "soak/Relay.h"
+#include "store/purchase/Purchase.h"
+#include "support/OddServer.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Longer than the game waits for any reply, and as long as a stopped or silent server stays so.
+constexpr long slowFrames = 12 * 60, outageFrames = 20 * 60;
+/// As long as a player is away between two days of a journey, and before they come back at its end.
+constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
+/// The wheel of the stand-in's data file, whose lost spins the state reply answers again.
+constexpr int lotteryId = 33;
+
+/// What the save holds that a kill must not take back.
+struct Progress {
+    static Progress inPreferences() {
+        const std::string done = prefs::getString(SaveKeys::TASKDONE_DATA);
+        return {prefs::getInt(SaveKeys::UNLOCKLEVEL_DATA), done.empty() ? 0 : split(done, '_').size(),
+                ledger::packsReceived(), ledger::spinsReceived()};
+    }
+    std::string text() const {
+        return fmt::format("level {}, {} tasks, {} packs and {} spins", level, tasks, packs, spins);
+    }
+    bool covers(const Progress& other) const {
+        return level >= other.level && tasks >= other.tasks && packs >= other.packs && spins >= other.spins;
+    }
+    bool operator==(const Progress&) const = default;
+
+    int level = 0, tasks = 0, packs = 0, spins = 0;
+};
+
+/// What the processes of a trip tell each other: the frames played in all and in this run; the game's clock, which
+/// the server keeps, in Unix milliseconds; the game's process, for a kill; whether the kill struck; and the progress
+/// that the last commit saved.
+struct Gauges {
+    std::atomic<long> frames = 0, runFrames = 0;
+    std::atomic<std::int64_t> clock = 0;
+    std::atomic<pid_t> game = 0;
+    std::atomic<bool> struck = false;
+    Progress saved, beingSaved;
+    bool hasSaved = false;
+};
+/// Each trip has its own, which the processes of its runs share.
+Gauges* tripGauges = nullptr;
+Gauges& gauge() {
+    return *tripGauges;
+}
+
+/// Kills this process, from the kernel's timer: at any instruction of any thread.
+void strikeIn(long microseconds) {
+    gauge().struck = true;
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    timer_t timer{};
+    const itimerspec when{.it_value = {0, 1 + 1000L * microseconds}};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) || timer_settime(timer, 0, &when, nullptr)) raise(SIGKILL);
+}
+
+void killGame() {
+    gauge().struck = true;
+    kill(gauge().game, SIGKILL);
+}
+
+/// The kill that the game's own frames bring about in this run, if any.
+std::optional<Kill> frameKill;
+
+/// Just before a commit, and so after that of the frame before.
+void atFrameEnd() {
+    Gauges& gauge = ::gauge();
+    ++gauge.frames;
+    const long frame = ++gauge.runFrames;
+    gauge.clock = wallclock::unixMilliseconds();
+    const Progress now = Progress::inPreferences();
+    const bool progressed = gauge.hasSaved && now != gauge.beingSaved;
+    if (gauge.hasSaved) gauge.saved = gauge.beingSaved;
+    gauge.beingSaved = now;
+    gauge.hasSaved = true;
+    if (!frameKill || frame < frameKill->frame) return;
+    if (frame == frameKill->frame + slowFrames || !frameKill->whenSaving || progressed) {
+        strikeIn(frameKill->delay);
+        frameKill.reset();
+    }
+}
+
+/// Whether a request claims goods: it names its claim, or asks for what is had once a day or for good.
+bool isClaim(const std::string& request) {
+    static const std::set<std::pair<std::string, std::string>> claims = {{"sign", ""},
+                                                                         {"activitysign", ""},
+                                                                         {"readmail", ""},
+                                                                         {"checkcdk", ""},
+                                                                         {"monthcard", ""},
+                                                                         {"getgengxinreward", ""},
+                                                                         {"readmessage", ""},
+                                                                         {"save", "1"},
+                                                                         {"save", "2"},
+                                                                         {"save", "3"},
+                                                                         {"activitypaopao", "2"},
+                                                                         {"activitybar", "3"},
+                                                                         {"fangjianchanchu", "2"},
+                                                                         {"fangjianchanchu", "6"},
+                                                                         {"actreturn", "2"},
+                                                                         {"actreturn", "4"},
+                                                                         {"activityheartbeat", "2"},
+                                                                         {"activityRunner", "1"},
+                                                                         {"activitytravel", "3"},
+                                                                         {"activitypintu", "2"},
+                                                                         {"activitypintu", "3"}};
+    const std::size_t start = request.find(" /") + 2;
+    const std::string path = request.substr(start, request.find_first_of(" ?", start) - start);
+    const std::size_t bodyStart = request.find("\r\n\r\n");
+    const std::string body = bodyStart == std::string::npos ? "" : request.substr(bodyStart + 4);
+    std::string datatype;
+    for (const std::string& field : split(body, '&')) {
+        if (field.starts_with("claim=")) return true;
+        if (field.starts_with("datatype=")) datatype = field.substr(9);
+    }
+    return claims.contains({path, ""}) || claims.contains({path, datatype});
+}
+
+/// Runs `life` in a process of its own, which must end well, or be killed if `mayBeKilled`.
+void expectEnd(const std::function<void()>& life, bool mayBeKilled, const std::string& what) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) fail("cannot start a process");
+    if (child == 0) {
+        gauge().game = getpid();
+        try {
+            life();
+        } catch (const std::exception& failure) {
+            fmt::print(stderr, "{}\n", failure.what());
+            std::fflush(nullptr);
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (status != 0 && !(mayBeKilled && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) fail("{} failed", what);
+}
+
+void checkSave(const std::optional<Progress>& saved) {
+    if (!prefs::takeNotice().empty()) fail("the save is damaged");
+    if (saved && !Progress::inPreferences().covers(*saved))
+        fail("{} had been saved, but the save has {}", saved->text(), Progress::inPreferences().text());
+    const std::string done = prefs::getString(SaveKeys::TASKDONE_DATA);
+    const List<std::string> tasks = done.empty() ? List<std::string>() : split(done, '_');
+    if (std::ssize(std::set<std::string>(tasks.begin(), tasks.end())) != tasks.size())
+        fail("a task is done twice: {}", done);
+}
+
+/// Lines `first` up to `end` of the journey, by a player who comes back home first if they have played before.
+void playRun(const DriverOptions& options, const List<std::string>& lines, const std::string& script, int first,
+             int end, bool returning, bool lenient, std::int64_t clock, const std::optional<Progress>& saved) {
+    frame::addHook(frame::Phase::Layout, atFrameEnd);
+    http::setLockstep(true, 1s);
+    Driver game(options);
+    checkSave(saved);
+    wallclock::pin(DateTime::fromUnixMilliseconds(clock));
+    gauge().clock = clock;
+    Wanderer player(game, options.seed);
+    if (returning) player.run("home");
+    for (int i = first; i < end; ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || line.starts_with('#') || line == "server stopped") continue;
+        if (lenient)
+            player.attempt(line);
+        else
+            game.runLine(line, script, i + 1);
+    }
+    // A last "clock" line moves it without a frame.
+    gauge().clock = wallclock::unixMilliseconds();
+}
+
+/// The player comes back to a sound server and buys a pack: the save must hold all that it held before a kill, and
+/// the books must balance.
+void comeBack(const DriverOptions& options, const fs::path& database, std::int64_t clock,
+              const std::optional<Progress>& saved, bool mustHavePaid) {
+    http::setLockstep(true, 1s);
+    Driver game(options);
+    checkSave(saved);
+    wallclock::pin(DateTime::fromUnixMilliseconds(clock).addMinutes(minutesToComeBack));
+    Wanderer player(game, options.seed);
+    player.run("home");
+    player.goHome();
+    ledger::buyPack(player);
+    player.goHome();
+    // As the next two launches would.
+    for (int launch = 0; launch < 2; ++launch) {
+        Protocal::GetPurchaseLost();
+        Protocal::GetActivityChouJiang(lotteryId);
+        game.waitUntil(http::isIdle, "the last replies", 3600);
+    }
+    const int paid = ledger::packsPaidFor(database), received = ledger::packsReceived();
+    if (received != paid || (mustHavePaid && paid == 0)) fail("{} packs were paid for and {} received", paid, received);
+    const int drawn = ledger::spinsDrawn(database), spun = ledger::spinsReceived();
+    if (spun != drawn) fail("{} spins were drawn and {} received", drawn, spun);
+    ledger::checkBooks(database);
+}
+
+}  // namespace
+
+/// Stands between the game and a stand-in server, and brings about the trip's mishaps. Its second front is always
+/// sound.
+struct Trip::Front {
+    Front(const Outages& outages, const fs::path& database)
+        : outages(outages), real(onTheGameClock(ledger::serverOptions(database))) {}
+    ~Front() { isOver = true; }
+
+    static server::Options onTheGameClock(server::Options options) {
+        options.clock = [] { return gauge().clock.load(); };
+        return options;
+    }
+
+    void beginRun(const std::optional<Kill>& runKill) {
+        kill = runKill && runKill->frame < 0 ? runKill : std::nullopt;
+        runRequests = runClaims = 0;
+        downUntil = 0;
+    }
+
+    std::string answer(const std::string& request) {
+        const int index = requests++, inRun = runRequests++;
+        const int claim = isClaim(request) ? runClaims++ : -1;
+        if (kill && ((claim >= 0 && claim == kill->claim) || inRun == kill->request)) return strike(request);
+        const Mishap mishap = outages.mishap;
+        const long frame = gauge().frames;
+        const bool isDue =
+            mishap != Mishap::None && index >= outages.phase && (index - outages.phase) % outages.stride == 0;
+        if (frame < downUntil || (isDue && (mishap == Mishap::Stopped || mishap == Mishap::Silent))) {
+            if (frame >= downUntil) downUntil = frame + outageFrames;
+            return mishap == Mishap::Stopped ? OddServer::hangUp : "";
+        }
+        return isDue ? spoil(pass(request)) : pass(request);
+    }
+
+    std::string pass(const std::string& request) const { return relay(real.port(), request); }
+
+    std::string strike(const std::string& request) {
+        const int delay = kill->delay;
+        kill.reset();
+        if (delay == 0) return killGame(), "";
+        const std::string reply = pass(request);
+        if (delay == 1) return killGame(), "";
+        std::thread([delay] {
+            std::this_thread::sleep_for(std::chrono::microseconds(delay - 2));
+            killGame();
+        }).detach();
+        return reply;
+    }
+
+    std::string spoil(const std::string& reply) const {
+        const Mishap mishap = outages.mishap;
+        if (mishap == Mishap::Status500) return "HTTP/1.1 500 Oops\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        if (mishap == Mishap::Rubbish) return OddServer::ok("<html>\xff\xfe{\"Error\": 0");
+        if (mishap == Mishap::WrongTypes)
+            return OddServer::ok(R"({"Error": 0, "Data": [7, null], "Token": [], "Time": 1.5, "Order": {}})");
+        for (const long due = gauge().frames + slowFrames; gauge().frames < due && !isOver;)
+            std::this_thread::sleep_for(1ms);
+        return reply;
+    }
+
+    const Outages outages;
+    std::optional<Kill> kill;
+    int requests = 0, runRequests = 0, runClaims = 0;
+    long downUntil = 0;
+    std::atomic<bool> isOver = false;
+    server::Server real;
+    OddServer front{[this](const std::string& request) { return answer(request); }};
+    OddServer sound{[this](const std::string& request) { return pass(request); }};
+};
+
+std::string Kill::text() const {
+    if (frame >= 0)
+        return fmt::format("a kill {} µs into frame {}{}", delay, frame, whenSaving ? " or the next save" : "");
+    const std::string where = claim >= 0 ? fmt::format("claim {}", claim) : fmt::format("request {}", request);
+    if (delay == 0) return fmt::format("a kill before {} of the run was sent", where);
+    if (delay == 1) return fmt::format("a kill before the answer to {} of the run", where);
+    return fmt::format("a kill {} µs after the answer to {} of the run", delay - 2, where);
+}
+
+Trip::Trip(DriverOptions options, std::string script, bool lenient)
+    : options_(std::move(options)), script_(std::move(script)), lenient_(lenient) {
+    options_.echo = false;
+    lines_ = split(files::read(script_), '\n');
+    std::set<int> seen;
+    for (int first = 0, end = 0, player = 0; first < lines_.size(); first = ++end) {
+        int next = player;
+        for (; end < lines_.size() && lines_[end] != "restart"; ++end) {
+            const std::string& line = lines_[end];
+            if (line != "player" && !line.starts_with("player ")) continue;
+            const std::string name = line == "player" ? "" : line.substr(7);
+            next = players_.indexOf(name);
+            if (next < 0) next = (players_.add(name), players_.size() - 1);
+            break;
+        }
+        runs_.add({.first = first,
+                   .end = end,
+                   .player = player,
+                   .returning = !seen.insert(player).second,
+                   .restarted = first > 0 && lines_[first - 1] == "restart"});
+        player = next;
+    }
+}
+
+int Trip::requestCount() const {
+    int count = 0;
+    for (const Run& run : runs_) count += run.requests;
+    return count;
+}
+
+int Trip::claimCount() const {
+    int count = 0;
+    for (const Run& run : runs_) count += run.claims;
+    return count;
+}
+
+List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills) const {
+    const Shared<Gauges> gauges(1);
+    tripGauges = &gauges[0];
+    const fs::path root = dataFolder::path() / "trip";
+    fs::create_directories(root);
+    Front front(outages, root / "shop.db");
+    const auto folder = [&](int player) {
+        return root / (players_[player].empty() ? "journey" : "journey-" + players_[player]);
+    };
+    std::int64_t clock = DateTime::parse(options_.now).unixMilliseconds();
+    std::vector<std::optional<Progress>> saved(players_.size());
+    List<Run> played = runs_;
+    List<std::string> struck;
+    for (int i = 0; i < runs_.size(); ++i) {
+        const Run& run = runs_[i];
+        if (run.restarted) clock = DateTime::fromUnixMilliseconds(clock).addHours(hoursBetweenRuns).unixMilliseconds();
+        const std::optional<Kill> kill = i < kills.size() ? std::optional(kills[i]) : std::nullopt;
+        front.beginRun(kill);
+        frameKill = kill && kill->frame >= 0 ? kill : std::nullopt;
+        Gauges& gauge = ::gauge();
+        gauge.runFrames = 0;
+        gauge.struck = false;
+        gauge.hasSaved = false;
+        DriverOptions options = options_;
+        options.server = front.front.url();
+        options.dataDir = folder(run.player);
+        expectEnd(
+            [&] {
+                playRun(options, lines_, script_, run.first, run.end, run.returning, lenient, clock, saved[run.player]);
+            },
+            kill.has_value(),
+            fmt::format("{}{}: its run from line {}{}", script_, kill ? " with " + kill->text() : "", run.first + 1,
+                        struck.empty() ? "" : ", after " + join(struck, ", ")));
+        if (gauge.struck) struck.add(fmt::format("{} in the run from line {}", kill->text(), run.first + 1));
+        saved[run.player] = gauge.struck ? std::optional(gauge.saved) : std::nullopt;
+        clock = gauge.clock;
+        played[i].requests = front.runRequests;
+        played[i].claims = front.runClaims;
+        played[i].frames = gauge.runFrames;
+    }
+    const std::string story = struck.empty() ? "" : " after " + join(struck, ", ");
+    for (int player = 0; player < players_.size(); ++player) {
+        DriverOptions options = options_;
+        options.server = front.sound.url();
+        options.dataDir = folder(player);
+        expectEnd([&] { comeBack(options, root / "shop.db", clock, saved[player], player == 0 && !lenient); }, false,
+                  fmt::format("{}: the return of player {}{}", script_, player + 1, story));
+    }
+    return played;
+}
+
+void Trip::survey() {
+    const Shared<Run> found(runs_.size());
+    const auto walk = [&](int) {
+        const List<Run> played = travel({}, false, {});
+        for (int i = 0; i < runs_.size(); ++i) found[i] = played[i];
+    };
+    if (runJobs(1, 1, walk) > 0) fail("{} fails even with a sound server", script_);
+    List<std::string> sizes;
+    for (int i = 0; i < runs_.size(); ++i) {
+        runs_[i] = found[i];
+        sizes.add(toText(runs_[i].requests));
+    }
+    fmt::print("{} makes {} requests, {} of them claims, in runs of {}\n", script_, requestCount(), claimCount(),
+               join(sizes, ", "));
+}
+
+void Trip::undergo(const Outages& outages) const {
+    travel(outages, lenient_, {});
+}
+
+void Trip::undergo(const List<Kill>& kills) const {
+    travel({}, true, kills);
+}
