@@ -30,12 +30,21 @@ int unlikeAfresh(const VirtualDisplay& display) {
     return unlike;
 }
 
+/// A window of that size on an X server of its own. Each test closes its window before the server goes.
+class WindowPresent : public testing::Test {
+protected:
+    void SetUp() override {
+        if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+        setenv("DISPLAY", display.name().c_str(), 1);
+    }
+    void TearDown() override { unsetenv("DISPLAY"); }
+
+    VirtualDisplay display;
+};
+
 }  // namespace
 
-TEST(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
-    VirtualDisplay display;
-    if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    setenv("DISPLAY", display.name().c_str(), 1);
+TEST_F(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
     {
         Window window("Present", {width, height});
         scenes::loadText("Still", R"(<scene><Camera name="Camera" background="#000"/>
@@ -60,13 +69,9 @@ TEST(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
         }
         EXPECT_EQ(window.presentedFrames(), shown + 2);
     }
-    unsetenv("DISPLAY");
 }
 
-TEST(WindowPresent, AMinuteOfSmallMovesLeavesTheWindowAsAFrameDrawnAfresh) {
-    VirtualDisplay display;
-    if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    setenv("DISPLAY", display.name().c_str(), 1);
+TEST_F(WindowPresent, AMinuteOfSmallMovesLeavesTheWindowAsAFrameDrawnAfresh) {
     {
         Window window("Minute", {width, height});
         // Ten pixels to a unit. What breathes and turns moves by a fraction of a pixel a frame, the walker by half a
@@ -103,5 +108,4 @@ TEST(WindowPresent, AMinuteOfSmallMovesLeavesTheWindowAsAFrameDrawnAfresh) {
         window.pumpEvents(false);
         EXPECT_EQ(unlikeAfresh(display), 0);
     }
-    unsetenv("DISPLAY");
 }
