@@ -297,23 +297,117 @@ DrawList plainFrame(Vec2 size, Color color) {
     return list;
 }
 
+/// Which shapes a pass paints on a tile: those from `first` up to `end`, in the order of the frame.
+struct Span {
+    std::size_t first = 0, end = 0;
+
+    bool holds(std::size_t shape) const { return shape >= first && shape < end; }
+};
+
+/// One visible shape of a tile, and the digest of it with all that lies under it there.
+struct Layer {
+    std::uint64_t look;
+    std::size_t shape;
+};
+
+/// Sorts the shapes of each tile's span into the three parts of a plan and cuts them at the tiles. `under`, if there
+/// is one, is painted first where `underOn` holds, as something solid beneath the whole span.
+class PartPlanner {
+public:
+    void plan(const std::vector<Shape>& shapes, const Grid& grid, const std::vector<Span>& spans, const Shape* under,
+              const std::vector<bool>& underOn, Vec2 size, std::array<DrawList, 3>& parts) {
+        // On each tile, the first and the last shape that is not an upright rectangle.
+        firstTurned_.assign(spans.size(), none);
+        lastTurned_.assign(spans.size(), none);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (shapes[i].isUpright()) continue;
+            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
+                if (!spans[tile].holds(i)) return;
+                if (firstTurned_[tile] == none) firstTurned_[tile] = i;
+                lastTurned_[tile] = i;
+            });
+        }
+        for (int part = 0; part < 3; ++part) {
+            calls_[part].reset(grid);
+            wanted_[part].assign(grid.rows, 0);
+        }
+        if (under) {
+            bool any = false;
+            grid.forTiles(under->first, under->end, [&](int tile, int x, int y) {
+                if (!underOn[tile]) return;
+                wanted_[0][y] |= TileRow{1} << x;
+                any = true;
+            });
+            if (any) addParts(*under, grid, wanted_[0], calls_[0].pointsFor(*under, wanted_[0]));
+        }
+        // The latest part that has painted on each tile: what comes later there may go into no earlier one.
+        latestPart_.assign(spans.size(), 0);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& shape = shapes[i];
+            const auto partOn = [&](int tile) {
+                const bool overTurned = firstTurned_[tile] < i,
+                           underTurned = lastTurned_[tile] != none && lastTurned_[tile] > i;
+                const int least = !shape.isUpright() || (overTurned && underTurned) ? 1 : overTurned ? 2 : 0;
+                return std::max(least, latestPart_[tile]);
+            };
+            // Each piece that a shape is cut into costs a software rasteriser more than the pixels it paints, so a
+            // small shape goes into one part as a whole, the latest that any of its tiles needs.
+            const glm::ivec2 tileSpan = shape.end - shape.first;
+            const bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
+            int wholePart = -1;
+            if (whole)
+                grid.forTiles(shape.first, shape.end, [&](int tile, int, int) {
+                    if (spans[tile].holds(i)) wholePart = std::max(wholePart, partOn(tile));
+                });
+            std::array<bool, 3> any{};
+            grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+                if (!spans[tile].holds(i)) return;
+                const int part = whole ? wholePart : partOn(tile);
+                wanted_[part][y] |= TileRow{1} << x;
+                any[part] = true;
+                latestPart_[tile] = part;
+            });
+            for (int part = 0; part < 3; ++part)
+                if (any[part]) addParts(shape, grid, wanted_[part], calls_[part].pointsFor(shape, wanted_[part]));
+        }
+        for (int part = 0; part < 3; ++part) calls_[part].writeTo(parts[part], size);
+    }
+
+private:
+    static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+
+    std::vector<std::size_t> firstTurned_, lastTurned_;
+    std::vector<int> latestPart_;
+    std::array<std::vector<TileRow>, 3> wanted_;
+    std::array<Calls, 3> calls_;
+};
+
 /// What a plan works with, kept from frame to frame so that its memory is used again.
 struct Scratch {
     std::vector<Shape> shapes;
-    std::vector<std::size_t> lowest, firstTurned, lastTurned;
+    std::vector<std::size_t> lowest;
     std::vector<std::uint64_t> looks;
-    std::vector<bool> changed;
-    std::vector<int> latestPart;
-    std::vector<TileRow> changedRows;
-    std::array<std::vector<TileRow>, 3> wanted;
-    std::array<Calls, 3> calls;
+    std::vector<bool> changed, copied;
+    std::vector<Span> spans, settling;
+    std::vector<std::size_t> held, wanted;
+    std::vector<std::vector<Layer>> layers;
+    PartPlanner planner;
 };
+
+/// A tile's settled picture must spare at least this many layers to be worth keeping.
+constexpr std::size_t leastSettledLayers = 2;
 
 }  // namespace
 
-bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
+void Repainter::forget() {
+    looks_.clear();
+    settledLooks_.clear();
+    for (std::vector<std::uint64_t>& layers : lastLayers_) layers.clear();
+}
+
+bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
-    auto& [shapes, lowest, firstTurned, lastTurned, looks, changed, latestPart, changedRows, wanted, calls] = scratch;
+    auto& [shapes, lowest, looks, changed, copied, spans, settling, held, wanted, layers, planner] = scratch;
     const Vec2 size = frame.surfaceSize();
     const Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -322,78 +416,87 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping) {
     addShapes(frame, grid, shapes);
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
-    looks.assign(lowest.size(), 0);
+    const std::size_t tiles = lowest.size();
+    looks.assign(tiles, 0);
+    layers.resize(tiles);
+    for (std::vector<Layer>& tileLayers : layers) tileLayers.clear();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const std::uint64_t look = lookOf(shapes[i]);
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-            if (i >= lowest[tile]) looks[tile] = mixed(looks[tile], look);
+            if (i < lowest[tile]) return;
+            looks[tile] = mixed(looks[tile], look);
+            layers[tile].push_back({looks[tile], i});
         });
     }
-    looks_.resize(looks.size());
-    changed.assign(looks.size(), false);
+    looks_.resize(tiles);
+    changed.assign(tiles, false);
     std::size_t changes = 0;
-    for (std::size_t tile = 0; tile < looks.size(); ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
+    for (std::size_t tile = 0; tile < tiles; ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
     looks_.swap(looks);
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
-    // Most of a small change's shapes lie on no changed tile, and are passed over a row at a time.
-    changedRows.assign(grid.rows, 0);
-    for (int y = 0; y < grid.rows; ++y)
-        for (int x = 0; x < grid.columns; ++x) changedRows[y] |= TileRow{changed[y * grid.columns + x]} << x;
-    const auto forChangedTiles = [&](std::size_t i, auto visit) {
-        const Shape& shape = shapes[i];
-        const TileRow columns = ((TileRow{1} << (shape.end.x - shape.first.x)) - 1) << shape.first.x;
-        for (int y = shape.first.y; y < shape.end.y; ++y)
-            for (TileRow left = changedRows[y] & columns; left; left &= left - 1) {
-                const int x = std::countr_zero(left), tile = y * grid.columns + x;
-                if (i >= lowest[tile]) visit(tile, x, y);
-            }
-    };
 
-    // On each tile, the first and the last shape that is not an upright rectangle.
-    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-    firstTurned.assign(lowest.size(), none);
-    lastTurned.assign(lowest.size(), none);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (shapes[i].isUpright()) continue;
-        forChangedTiles(i, [&](int tile, int, int) {
-            if (firstTurned[tile] == none) firstTurned[tile] = i;
-            lastTurned[tile] = i;
-        });
+    // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
+    spans.assign(tiles, {});
+    settling.assign(tiles, {});
+    copied.assign(tiles, false);
+    held.assign(tiles, 0);
+    wanted.assign(tiles, 0);
+    settledLooks_.resize(tiles, 0);
+    lastLayers_.resize(tiles);
+    std::size_t layersToSettle = 0;
+    for (std::size_t tile = 0; tile < tiles && settled; ++tile) {
+        if (!changed[tile]) continue;
+        const std::vector<Layer>& now = layers[tile];
+        for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
+            if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
+        // What has stayed as it was since the last frame is likely to stay a while.
+        const std::vector<std::uint64_t>& before = lastLayers_[tile];
+        std::size_t stayed = 0;
+        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed]) ++stayed;
+        wanted[tile] = held[tile];
+        if (stayed > held[tile] && stayed >= leastSettledLayers) {
+            wanted[tile] = stayed;
+            layersToSettle += stayed - held[tile];
+        }
     }
-    for (int part = 0; part < 3; ++part) {
-        calls[part].reset(grid);
-        wanted[part].assign(grid.rows, 0);
-    }
-    // The latest part that has painted on each tile: what comes later there may go into no earlier one.
-    latestPart.assign(lowest.size(), 0);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const Shape& shape = shapes[i];
-        const auto partOn = [&](int tile) {
-            const bool overTurned = firstTurned[tile] < i,
-                       underTurned = lastTurned[tile] != none && lastTurned[tile] > i;
-            const int least = !shape.isUpright() || (overTurned && underTurned) ? 1 : overTurned ? 2 : 0;
-            return std::max(least, latestPart[tile]);
+    // Painting the settled pictures costs a switch of framebuffer, which a few small tiles do not repay.
+    const bool settles = float(layersToSettle) * float(grid.side * grid.side) * 8 >= size.x * size.y;
+    for (std::size_t tile = 0; tile < tiles; ++tile) {
+        if (!changed[tile]) continue;
+        const std::vector<Layer>& now = layers[tile];
+        const auto shapeAfter = [&](std::size_t layers) {
+            return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
         };
-        // Each piece that a shape is cut into costs a software rasteriser more than the pixels it paints, so a small
-        // shape goes into one part as a whole, the latest that any of its tiles needs.
-        const glm::ivec2 tileSpan = shape.end - shape.first;
-        const bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
-        int wholePart = -1;
-        if (whole) forChangedTiles(i, [&](int tile, int, int) { wholePart = std::max(wholePart, partOn(tile)); });
-        std::array<bool, 3> any{};
-        forChangedTiles(i, [&](int tile, int x, int y) {
-            const int part = whole ? wholePart : partOn(tile);
-            wanted[part][y] |= TileRow{1} << x;
-            any[part] = true;
-            latestPart[tile] = part;
-        });
-        for (int part = 0; part < 3; ++part)
-            if (any[part]) addParts(shape, grid, wanted[part], calls[part].pointsFor(shape, wanted[part]));
+        const std::size_t kept = settles ? wanted[tile] : held[tile];
+        if (kept > held[tile]) {
+            settling[tile] = {shapeAfter(held[tile]), shapeAfter(kept)};
+            settledLooks_[tile] = now[kept - 1].look;
+        }
+        copied[tile] = kept > 0;
+        spans[tile] = {shapeAfter(kept), shapes.size()};
     }
-    for (int part = 0; part < 3; ++part) calls[part].writeTo(parts_[part], size);
+    for (std::size_t tile = 0; tile < tiles; ++tile) {
+        lastLayers_[tile].clear();
+        for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
+    }
+
+    if (settles) {
+        planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);
+    } else {
+        for (DrawList& part : settling_) part.reset(size);
+    }
+    std::vector<Shape> copy;
+    if (settled) {
+        // Each pixel's centre samples the very texel it was painted on.
+        const auto corner = [&](float x, float y) { return Point{Vec2(x, y) * size, {x, y}, {255, 255, 255, 255}}; };
+        settledCopy_.reset(size);
+        settledCopy_.addQuad({settled, 0, true}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
+        addShapes(settledCopy_, grid, copy);
+    }
+    planner.plan(shapes, grid, spans, copy.empty() ? nullptr : &copy.front(), copied, size, parts_);
     return mendsCopy;
 }

@@ -18,14 +18,20 @@ public:
     /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
     /// frame, still in its two parts, and false is returned. The next plan that mends the copy repaints all of it.
     /// Kept in place, the last frame is always mended, and true is returned.
-    bool plan(const DrawList& frame, Color background, Keeping keeping = Keeping::Copy);
-    /// The next plan treats every tile as changed.
-    void forget() { looks_.clear(); }
+    ///
+    /// `settled`, if given, is a texture of the surface's size on which the plan keeps, for each tile, what has lain
+    /// still under all that changes there: it paints that once, in `settling`, and from then on copies it in one draw.
+    bool plan(const DrawList& frame, Color background, Keeping keeping = Keeping::Copy,
+              const SpritePage* settled = nullptr);
+    /// The next plan treats every tile as changed, and as having nothing settled.
+    void forget();
 
     /// To be drawn in turn: the upright rectangles under any other shape; the other shapes, and what lies between
     /// them; the upright rectangles over them. Mesa is several times slower on all the layers of a spot that holds
     /// one other shape, unless it is given those layers apart.
     const std::array<DrawList, 3>& parts() const { return parts_; }
+    /// To be drawn on the settled texture, in turn, before the parts are drawn: they copy from it.
+    const std::array<DrawList, 3>& settling() const { return settling_; }
     /// What the last plan paints, in a few rectangles of whole tiles within the surface: all that must be shown again.
     const std::vector<Rect>& changedAreas() const { return changedAreas_; }
     /// How far the change spreads, in pixels: those of its tiles where they lie in a few runs, or else the box around
@@ -37,7 +43,12 @@ private:
     std::vector<std::uint64_t> looks_;
     /// Whether the copy missed a frame that was drawn straight onto the screen.
     bool copyIsStale_ = false;
-    std::array<DrawList, 3> parts_;
+    std::array<DrawList, 3> parts_, settling_;
+    /// For each tile, the digest of the layers that its settled picture holds; zero for none.
+    std::vector<std::uint64_t> settledLooks_;
+    /// For each tile, the digest of each of its layers in the last frame, from the bottom.
+    std::vector<std::vector<std::uint64_t>> lastLayers_;
+    DrawList settledCopy_;
     std::vector<Rect> changedAreas_;
     float changedSpread_ = 0;
 };

@@ -285,6 +285,76 @@ TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
     EXPECT_NEAR(shownX() - start, 0.7f, 0.001f);
 }
 
+TEST(Drawing, PaintsWhatLiesStillUnderAChangeOnceAndCopiesItAfterwards) {
+    // Four layers of every tile, of which only the top one moves: the green channel tells them apart.
+    const auto frameWith = [](float lidX, std::uint8_t floor) {
+        DrawList list;
+        list.reset({160, 160});
+        const auto quad = [&](Rect area, std::uint8_t green, std::uint8_t alpha) {
+            const auto corner = [&](float x, float y) { return DrawList::Point{{x, y}, {}, {0, green, 0, alpha}}; };
+            list.addQuad({}, {corner(area.min.x, area.min.y), corner(area.max.x, area.min.y),
+                              corner(area.max.x, area.max.y), corner(area.min.x, area.max.y)});
+        };
+        quad({{0, 0}, {160, 160}}, floor, 255);
+        quad({{0, 0}, {160, 160}}, 2, 128);
+        quad({{8, 8}, {150, 150}}, 3, 128);
+        quad({{lidX, 40}, {lidX + 40, 80}}, 4, 255);
+        return list;
+    };
+    const auto painted = [](const std::array<DrawList, 3>& parts, std::uint8_t green) {
+        float area = 0;
+        for (const DrawList& part : parts)
+            for (std::size_t i = 0; i + 2 < part.points().size(); i += 3) {
+                const auto& p = part.points();
+                if (p[i].color[1] != green || p[i].color[3] == 0) continue;
+                const Vec2 u = p[i + 1].position - p[i].position, v = p[i + 2].position - p[i].position;
+                area += std::abs(u.x * v.y - u.y * v.x) / 2;
+            }
+        return area;
+    };
+    const SpritePage settled{.width = 160, .height = 160};
+    Repainter plan;
+    const auto planAt = [&](float lidX, std::uint8_t floor = 1) {
+        plan.plan(frameWith(lidX, floor), Color::hex(0), Repainter::Keeping::InPlace, &settled);
+    };
+    constexpr std::uint8_t copy = 255;
+    planAt(0);
+    EXPECT_EQ(painted(plan.settling(), 2), 0) << "nothing has stayed yet";
+    // The second frame finds the three lower layers as they were on the tiles that the lid did not wholly hide, and
+    // paints them once, to copy them.
+    planAt(3);
+    EXPECT_GT(painted(plan.settling(), 2), 0);
+    EXPECT_EQ(painted(plan.settling(), 4), 0);
+    EXPECT_GT(painted(plan.parts(), copy), 0);
+    // Back where it was: only the lid is painted over the copy, and nothing settles again.
+    planAt(0);
+    EXPECT_EQ(painted(plan.parts(), 1) + painted(plan.parts(), 2) + painted(plan.parts(), 3), 0);
+    EXPECT_GT(painted(plan.parts(), 4), 0);
+    EXPECT_EQ(painted(plan.settling(), 2), 0);
+    // A change underneath makes the settled pictures useless.
+    planAt(3, 9);
+    EXPECT_GT(painted(plan.parts(), 9), 0);
+    EXPECT_GT(painted(plan.parts(), 2), 0);
+}
+
+TEST(Drawing, AKeptSurfaceLooksTheSameWithItsSettledPictures) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    const auto lid = named("lid");
+    for (int frame = 0; frame < 12; ++frame) {
+        lid->object().setLocalPosition({-3 + frame * 0.5f, 5 - frame * 0.7f});
+        // Now and then something changes under it, which the settled pictures must not hide.
+        if (frame == 6) named("heart")->grey = 1;
+        if (frame == 9) named("glass")->color = Color::hex(0xffff0080);
+        ASSERT_TRUE(renderer::drawFrame(108, 192, &surface));
+        const Screenshot kept = target.read(), whole = shoot();
+        int unlike = 0;
+        for (std::size_t i = 0; i < kept.bytes.size(); ++i) unlike += std::abs(kept.bytes[i] - whole.bytes[i]) > 1;
+        EXPECT_EQ(unlike, 0) << "frame " << frame;
+    }
+}
+
 TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
     // The green channel tells the quads apart; the backdrop is black.
     const auto quad = [](DrawList& list, Rect area, std::uint8_t green, std::uint8_t alpha, bool opaque = true) {

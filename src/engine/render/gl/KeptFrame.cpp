@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl/GlDevice.h"
@@ -25,6 +26,28 @@ void KeptFrame::resize(Vec2 size) {
     picture_.addQuad({&page_}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
 }
 
+void KeptFrame::settle(const Rect& area, int target) {
+    const auto& parts = repainter_.settling();
+    if (std::all_of(parts.begin(), parts.end(), [](const DrawList& part) { return part.batches().empty(); })) return;
+    GlDevice& device = GlDevice::current();
+    if (!settledFramebuffer_) glGenFramebuffers(1, &settledFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, settledFramebuffer_);
+    if (settled_.width != area.size().x || settled_.height != area.size().y) {
+        settled_.width = area.size().x;
+        settled_.height = area.size().y;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, device.textures.renew(settled_), 0);
+        // Each pixel is copied from the texel it was painted on, which filtering would blend with its neighbours
+        // wherever the coordinates are not quite at a texel's centre.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // A texture of its own, which no frame has drawn from.
+        textureRevision_ = device.textures.revision();
+    }
+    for (const DrawList& part : parts)
+        if (!part.batches().empty()) device.draw(part, {{0, 0}, area.size()});
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
 const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background, const Rect& area) {
     GlDevice& device = GlDevice::current();
     GLint target = 0;
@@ -43,7 +66,10 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
     device.textures.prepare(frame);
     if (std::exchange(textureRevision_, device.textures.revision()) != device.textures.revision()) repainter_.forget();
     // Binds the copy only to draw on it: a software rasteriser finishes its queued work at each switch.
-    const bool mendsCopy = repainter_.plan(frame, background, keeping_) && !inPlace;
+    // Only a frame kept in place keeps settled pictures: one that is shown whole, as a screenshot is, is painted as it
+    // always was.
+    const bool mendsCopy = repainter_.plan(frame, background, keeping_, inPlace ? &settled_ : nullptr) && !inPlace;
+    settle(area, target);
     if (mendsCopy) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     changed_.clear();
     for (const Rect& changed : repainter_.changedAreas())

@@ -22,6 +22,8 @@ public:
 
 private:
     void resize(Vec2 size);
+    /// Paints what the plan settles onto the settled texture, and binds `target` again.
+    void settle(const Rect& area, int target);
 
     Keeping keeping_;
     Repainter repainter_;
@@ -29,6 +31,9 @@ private:
     DrawList picture_;
     SpritePage page_;
     unsigned framebuffer_ = 0;
+    /// What has lain still under each tile's changes, for the repainter to copy from.
+    SpritePage settled_;
+    unsigned settledFramebuffer_ = 0;
     int textureRevision_ = 0;
     Vec2 size_{0};
     std::vector<Rect> changed_;
