@@ -254,7 +254,12 @@ TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
     loadLayers("1");
     const Offscreen target(108, 192);
     renderer::Surface surface(true);
+    // Until a frame looks as the last: what a kept surface sets up on its first frames may be drawn once more.
+    const auto drawUntilStill = [&] {
+        for (int frame = 0; frame < 3 && renderer::drawFrame(108, 192, &surface);) ++frame;
+    };
     ASSERT_TRUE(renderer::drawFrame(108, 192, &surface));
+    drawUntilStill();
     const Ref<Object> lid = named("lid")->object();
     const auto shownX = [] { return renderer::lastRecorded().points().back().position.x; };
     const float start = shownX();
@@ -272,6 +277,7 @@ TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
         if (!step.drawn) continue;
         const Screenshot shown = target.read();
         EXPECT_EQ(unlikeChannels(shown, shoot()), 0) << step.x;
+        drawUntilStill();
     }
     // A screenshot shows it where it is.
     shoot();
