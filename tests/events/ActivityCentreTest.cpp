@@ -3,6 +3,8 @@
 
 #include "CentreFixture.h"
 #include "engine/http/Http.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -162,21 +164,33 @@ TEST_F(Centre, AClosedCentreReopenedAtOnceStaysAndTheStoreIgnoresTapsJustAfterAC
     game->run("tap bottomIcon/Store\nwait 1\nexpect store_plane");
 }
 
-TEST_F(Centre, TheHelpScrollsOnlyATallText) {
+TEST_F(Centre, TheHelpGrowsWithItsTextWithinTheScreenAndScrollsOnlyWhatOutgrowsIt) {
     openCentre();
-    const auto open = [&](const std::string& text) {
-        centre().huodonghelpopen(text);
-        game->wait(0.5f);
-        return centre().huodonghelpText->object().parent()->parent()->require<ScrollView>()->enabled();
+    const Ref<Text> text = centre().huodonghelpText;
+    const Ref<Object> box = centre().huodonghelp->at("MailBack"), window = text->object().parent();
+    const Ref<ScrollView> scroll = text->object().getInParents<ScrollView>();
+    const float line = text->fontSize * TextStyle::naturalLineHeight * text->lineSpacing;
+    struct Case {
+        int lines;
+        bool scrolls;
     };
-    EXPECT_FALSE(open("一行"));
-    EXPECT_FLOAT_EQ(centre().huodonghelpText->object().size().y, 557);
-    EXPECT_FALSE(centre().HDUI->active());
-    std::string tall;
-    for (int line = 0; line < 30; ++line) tall += "很长的说明\n";
-    EXPECT_TRUE(open(tall));
-    EXPECT_GT(centre().huodonghelpText->object().size().y, 557);
-    game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect HDUI\nexpect not huodonghelp");
+    // One line keeps the least box; twelve grow it; thirty outgrow a screen of 1920.
+    for (const Case each : {Case{1, false}, Case{12, false}, Case{30, true}}) {
+        std::string help;
+        for (int k = 0; k < each.lines; ++k) help += "很长的说明\n";
+        centre().huodonghelpopen(help);
+        game->wait(0.5f);
+        EXPECT_EQ(scroll->enabled(), each.scrolls) << each.lines;
+        EXPECT_FALSE(centre().HDUI->active());
+        EXPECT_GE(box->size().y, 900) << each.lines;
+        EXPECT_LE(box->size().y, screen::size().y - 400) << each.lines;
+        const float shown = window->rect().size().y;
+        if (each.scrolls)
+            EXPECT_NEAR(std::remainder(shown, line), 0, 0.5f) << "the window cuts a line: " << shown;
+        else
+            EXPECT_GE(shown + 0.5f, text->preferredHeight()) << each.lines;
+        game->run("tap huodonghelp/MailBack/Quit\nwait 0.5\nexpect HDUI\nexpect not huodonghelp");
+    }
 }
 
 TEST_F(Centre, PanelsOutsideTheCentreShowTheSameHelpAndComeBackToThemselves) {

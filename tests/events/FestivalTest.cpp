@@ -108,7 +108,7 @@ TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
 
 namespace {
 
-TEST_F(FestivalAtHome, ARingPastTheTrackIsClampedAndAPlateWithoutARewardPreviewsAnEmptyList) {
+TEST_F(FestivalAtHome, ARingPastTheTrackIsClampedAndSaysSoAndAPlateWithoutARewardPreviewsAnEmptyList) {
     game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
     const Ref<GourmetFestival> festival = GourmetFestival::current();
     ASSERT_TRUE(festival);
@@ -123,9 +123,15 @@ TEST_F(FestivalAtHome, ARingPastTheTrackIsClampedAndAPlateWithoutARewardPreviews
                   festival->GuangquanPos.last());
         EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("plate 12")));
     }
+    // Past the last plate the count of levels to the next gives way to the finished track's line.
+    const Ref<Object> line = festival->GourmetFestivalTanChuUI->at("Image/backgroud");
+    EXPECT_TRUE(line->at("Finished")->active());
+    EXPECT_FALSE(line->at("remainstep")->active());
     prefs::setInt(SaveKeys::CATETANCHU, 1);
     DataBaseLoad::_Heartbeatinfo.Level = 0;
     festival->GourmetFestivalTanChu();
+    EXPECT_FALSE(line->at("Finished")->active());
+    EXPECT_TRUE(line->at("remainstep")->active());
     game.run("wait 0.5\ntap Food/plate8/full\nwait 0.5\nexpect JiangliFestivalLeft");
     EXPECT_EQ(festival->JiangliFestivalLeft->at("Mask/content")->childCount(), 0);
     EXPECT_EQ(festival->JiangliFestivalLeft->at("Mask/content")->size().y, 20);

@@ -63,6 +63,20 @@ TEST_F(TourDogAtHome, TheGuideShowsTheDogAndTwoTapsSendOneTrip) {
     game.run("expect Button03\nexpect not huodonguiprefab07(Clone)/Dog");
 }
 
+TEST_F(TourDogAtHome, TheCentreOpenedOnTheDogShowsItsTabChosenAndWholeFarAlongTheStrip) {
+    ActivityCentre& centre = home().centre();
+    const Ref<Object> tab = centre.tabNamed("6");
+    ASSERT_TRUE(tab);
+    EXPECT_GT(centre.strip().tabs().indexOf(tab), 4) << "the strip's first tabs would show anyway";
+    EXPECT_TRUE(tab->at("Yellow")->active());
+    const auto onScreen = [](const Ref<Object>& object) {
+        const Rect local = object->rect();
+        return Rect{Vec2(object->toWorld(Vec3(local.min, 0))), Vec2(object->toWorld(Vec3(local.max, 0)))};
+    };
+    const Rect window = onScreen(game.find("HDUI/Bcak/ScrollView")), shown = onScreen(tab->at("Yellow"));
+    EXPECT_TRUE(window.contains(shown.min) && window.contains(shown.max));
+}
+
 TEST_F(TourDogAtHome, ACollectedRewardIsGrantedOnItsReplyWhenHomeIsLeftAtOnce) {
     game.run("tap huodonguiprefab07(Clone)/Button01\nwait 1");
     comeBackLater();

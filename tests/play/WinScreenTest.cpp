@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "pieces/AfterMoveSequence.h"
+#include "platform/DataBaseLoad.h"
 #include "play/PlayFixture.h"
 #include "play/Timer.h"
 #include "play/win/WinRewards.h"
@@ -172,4 +173,25 @@ TEST(WinRewards, PaysByTheLevelAndGivesEachGiftOnce) {
     PLayerInfo::MapPlayer = std::make_shared<Plat>(Plat{.Level = 30, .Scene = Plat::barSet});
     WinRewards::grant(10);
     EXPECT_THAT((List<int>{player.soap, player.star, player.Unlocklevel}), testing::ElementsAre(60, 5, 27));
+}
+
+TEST_F(WinScreen, TheOfferToDoubleTheCoinsTakesTheMiddleOfTheRowUntilItIsTaken) {
+    DataBaseLoad::IsGGshuangbei = true;
+    meetGoal(12, 12);
+    skipToButtons();
+    const auto box = [&](const char* path) {
+        const Ref<Object> button = game.find(path);
+        const Rect local = button->rect();
+        return Rect{Vec2(button->toWorld(Vec3(local.min, 0))), Vec2(button->toWorld(Vec3(local.max, 0)))};
+    };
+    const Rect back = box("Buttons/Back"), share = box("Buttons/Share"), next = box("Buttons/Next");
+    EXPECT_LT(back.max.x, share.min.x);
+    EXPECT_LT(share.max.x, next.min.x);
+    EXPECT_FLOAT_EQ(share.center().y, back.center().y);
+    EXPECT_FLOAT_EQ(share.center().y, next.center().y);
+
+    inScene<WinUI>().ShowGuangGaoReward();
+    game.wait(0.5f);
+    EXPECT_FALSE(game.isShown("Buttons/Share"));
+    EXPECT_GT(box("Buttons/Next").size().x, next.size().x) << "the two left widen again";
 }

@@ -6,6 +6,8 @@
 #include "daily/signin/SignInPages.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -56,6 +58,8 @@ bool isFinishedSignIn(const ActivityObj& act) {
 }
 
 constexpr float helpMinHeight = 557;
+/// The help box around its text, and what it leaves free of the screen when it grows; a longer text scrolls.
+constexpr float helpChrome = 900 - helpMinHeight, helpScreenMargin = 420, helpTextMargin = 20;
 constexpr float stripStartX = 1389;
 constexpr float signInClickDelay = 0.35f;
 constexpr const char* fourteenDaysName = "七日奖励";
@@ -247,8 +251,15 @@ void ActivityCentre::showHelp(const std::string& str) {
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));
     const float height = huodonghelpText->preferredHeight();
-    scroll->setEnabled(height >= helpMinHeight);
-    text->setSize({text->size().x, std::max(height, helpMinHeight)});
+    // The box grows with a longer text; one that outgrows it shows whole lines down to the box's lower edge.
+    const float line = huodonghelpText->fontSize * TextStyle::naturalLineHeight * huodonghelpText->lineSpacing;
+    const float most = std::floor((screen::size().y - helpScreenMargin - helpChrome) / line) * line;
+    const float shown = std::clamp(height, helpMinHeight, most);
+    const Ref<Object> box = huodonghelp->at("MailBack"), inset = scroll->object();
+    box->setSize({box->size().x, shown + helpChrome});
+    inset->setSize({inset->size().x, shown + 2 * helpTextMargin});
+    scroll->setEnabled(height > shown);
+    text->setSize({text->size().x, std::max(height, shown)});
     scroll->setNormalizedPosition({0, 1});
     scroll->stopMovement();
 }

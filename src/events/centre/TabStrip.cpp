@@ -66,4 +66,16 @@ void TabStrip::highlight(const Ref<Object>& chosen) {
         tab->at("Blue")->setActive(tab != chosen);
         tab->at("Yellow")->setActive(tab == chosen);
     }
+    if (chosen) bringIntoView(chosen);
+}
+
+void TabStrip::bringIntoView(const Ref<Object>& tab) {
+    const Ref<GridLayout> grid = content_->require<GridLayout>();
+    // A strip built in this frame has not been laid out yet.
+    grid->arrange();
+    const Ref<Object> view = content_->parent();
+    const float half = view->size().x / 2, reach = grid->cell.x / 2 + grid->spacing.x;
+    const float x = view->toLocal(tab->position()).x;
+    const float shift = x + reach > half ? half - x - reach : x - reach < -half ? -half - x + reach : 0;
+    if (shift != 0) content_->setLocalPosition(content_->localPosition() + Vec3(shift, 0, 0));
 }

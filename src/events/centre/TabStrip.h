@@ -29,8 +29,9 @@ public:
     Ref<Object> addServer(const ActivityObj& entry, std::function<void()> onClick);
     /// Sizes the strip to the tabs of this build, hidden ones too.
     void fit();
-    /// Shows "Yellow" on that tab, "Blue" on the others.
+    /// Shows "Yellow" on that tab, "Blue" on the others, and moves the strip until the chosen tab is wholly in view.
     void highlight(const Ref<Object>& chosen);
+    void bringIntoView(const Ref<Object>& tab);
 
     /// This build's tabs, in order.
     const List<Ref<Object>>& tabs() const { return tabs_; }

@@ -98,6 +98,10 @@ bool GourmetFestival::GourmetFestivalTanChu() {
     }
     const Ref<Object> image = GourmetFestivalTanChuUI->at("Image");
     image->at<Text>("backgroud/remainstep/step")->text = toText(festival.Step);
+    // Past the last plate there is no next one to count down to.
+    const bool finished = festival.Level >= image->at("Food")->childCount();
+    for (const char* part : {"remainstep", "Unit"}) image->at("backgroud")->at(part)->setActive(!finished);
+    image->at("backgroud/Finished")->setActive(finished);
     int ring = festival.Level;
     if (!GuangquanPos.hasIndex(ring)) {
         logs::warn("the gourmet festival's plate {} has no place for the ring", ring);

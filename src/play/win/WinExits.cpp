@@ -80,7 +80,7 @@ void WinUI::ShowGuangGaoReward() {
     if (is_finish) return;
 
     const Ref<Object> place = at("BadgePlace");
-    Tips->at("Share")->setActive(false);
+    showDoubleOffer(false);
     fenxiangSoap->setActive(true);
     fenxiangSoap->at<Text>("count")->text = toText(coins);
     showSoap()->setPosition(2.f * place->position() - fenxiangSoap->position());

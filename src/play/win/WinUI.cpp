@@ -12,6 +12,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "events/milestones/AfterWinTrack.h"
 #include "platform/DataBaseLoad.h"
@@ -104,6 +105,17 @@ Ref<Object> WinUI::button(std::string_view name) const {
     return Tips->child(0)->at(name);
 }
 
+void WinUI::showDoubleOffer(bool shown) {
+    // Three buttons share the row that two fill alone.
+    constexpr float alone = 440, shared = 310, aloneSpacing = 50, sharedSpacing = 25;
+    button("Share")->setActive(shown);
+    for (const char* name : {"Back", "Share", "Next"}) {
+        const Ref<Object> each = button(name);
+        each->setSize({shown ? shared : alone, each->size().y});
+    }
+    Tips->child(0)->require<RowLayout>()->spacing = Vec2(shown ? sharedSpacing : aloneSpacing);
+}
+
 void WinUI::pointAt(std::string_view name) {
     button(name)->setActive(true);
     button(name)->at("Arrow")->setActive(true);
@@ -144,7 +156,7 @@ void WinUI::revealStar() {
 void WinUI::showButtons() {
     is_end = true;
     Tips->setActive(true);
-    Tips->at("Share")->setActive(offersAdvertBonus());
+    showDoubleOffer(offersAdvertBonus());
     if (GameController::isMainLevel()) {
         StarShow->setActive(false);
         Star->setActive(true);

@@ -53,6 +53,8 @@ private:
 
     Ref<Object> showSoap() const;
     Ref<Object> button(std::string_view name) const;
+    /// The advert's offer to double the coins, in the middle of the row of buttons.
+    void showDoubleOffer(bool shown);
     void pointAt(std::string_view name);
 
     void clearStage();
