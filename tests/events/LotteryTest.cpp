@@ -16,8 +16,10 @@
 #include "events/lottery/LotteryPanel.h"
 #include "events/shared/BusyRequest.h"
 #include "net/protocal/Lottery.h"
+#include "net/protocal/Urls.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "support/OddServer.h"
 #include "support/StandIn.h"
 
 namespace {
@@ -192,6 +194,24 @@ TEST_F(LotteryAtHome, APrizeWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
                   ->number("n"),
               1)
         << "no second spin is spent";
+}
+
+TEST_F(LotteryAtHome, AnAnswerThatNamesNoPrizePaysNothingUntilTheNextStateReplySendsTheSpinAgain) {
+    const int coins = player.soap;
+    const std::string sound = Protocal::URL;
+    const OddServer garbling([](const std::string&) {
+        return OddServer::ok(R"({"Error": 0, "Data": [7, null], "Token": [], "Time": 1.5, "Order": {}})");
+    });
+    Protocal::URL = garbling.url() + "/";
+    ASSERT_TRUE(Protocal::ClickActivityChouJiang(33));
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    Protocal::URL = sound;
+    Protocal::GetActivityChouJiang(33);
+    game.wait(2);
+    EXPECT_EQ(player.soap, coins + 700);
+    EXPECT_FALSE(LostAnswer("lottery spin 33").open());
 }
 
 TEST_F(LotteryAtHome, APrizeSentAgainBeforeTheWheelWasOpenedIsPaidOnceAndLeavesTheWheelFree) {

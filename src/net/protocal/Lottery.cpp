@@ -110,8 +110,12 @@ void OnClickActivityChouJiang(const Json& kv, int id) {
     if (kv.isNull()) return;
     ChouJiangActivity* lottery = lotteryOf("spin");
     if (!succeeded(kv) || !lottery) return closeClaim(spinClaim(id));
+    // A prize may be empty, but it is always named: an answer without one is garbled, and the claim waits for the
+    // next state reply, which sends it again for a sound answer.
+    const std::optional<std::string> reward = kv["reward"].text();
+    if (!reward) return logs::warn("the spin's answer names no prize");
     lottery->count = GetInt("unused", kv);
-    lottery->reward = GetString("reward", kv);
+    lottery->reward = *reward;
     Rewards::incprop(lottery->reward);
     Rewards::save();
     closeClaim(spinClaim(id));
