@@ -66,6 +66,16 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
+TEST_F(BubblesAtHome, AStagePastTheMainLinesLastLevelNamesNoLevel) {
+    const int last = DataLoader::MyData.size();
+    player.Unlocklevel = last - 2;
+    enterWith(0);
+    openLevel();
+    EXPECT_EQ(game.text("Gift2/level"), fmt::format("第{}关", last - 1));
+    EXPECT_EQ(game.text("Gift5/level"), "");
+    EXPECT_EQ(game.text("Gift10/level"), "");
+}
+
 TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
     enterWith(2);
     const int coins = player.soap;
