@@ -148,7 +148,7 @@ std::string Wanderer::anyInput() {
     /// About as far as from one piece to its neighbour.
     static const Vec2 swipes[] = {{120, 0}, {-120, 0}, {0, 120}, {0, -120}};
     /// Lists run on to the right and down, so a fling mostly brings in what follows.
-    static const Vec2 flings[] = {{-420, 0}, {-420, 0}, {420, 0}, {0, 420}};
+    static const Vec2 flings[] = {{-700, 0}, {-700, 0}, {700, 0}, {0, 700}};
     const int roll = random_.range(0, 100);
     if (input::wantsText() && roll < 30) return roll < 15 ? "type 果园" : "type a1";
     if (roll < 50) return "tap " + textOf(aimedPoint());
@@ -158,7 +158,8 @@ std::string Wanderer::anyInput() {
         const Vec2 from = isSwipe ? aimedPoint() : anyPoint();
         // A player with leanings also flings lists along, quickly and far.
         if (isSwipe && leanings_ && random_.range(0, 2) == 0)
-            return fmt::format("{} 0.1", dragBetween(from, from + flings[random_.range(0, 4)]));
+            return fmt::format("{} 0.1", dragBetween(from, glm::clamp(from + flings[random_.range(0, 4)], Vec2(1),
+                                                                      screen::size() - Vec2(1))));
         return dragBetween(from, isSwipe ? from + swipes[random_.range(0, 4)] : anyPoint());
     }
     if (roll < 97) return roll % 2 ? "pinch 1.5" : "pinch 0.7";
