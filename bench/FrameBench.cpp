@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "drive/Home.h"
 #include "drive/Levels.h"
+#include "engine/http/Http.h"
 #include "play/GameController.h"
 #include "support/TestLevel.h"
 
@@ -70,6 +71,9 @@ Scenario::Figures furnishedHouse(glm::ivec2 size, const std::string& name) {
 /// The first time is the slowest: nothing of either scene has been read, built or drawn before.
 Scenario::Figures sceneLoads() {
     Stage stage;
+    // As in the game, whose frames go on while the server answers: in lockstep a frame would wait for the stand-in's
+    // thread, and that time is the server's, not the frame's.
+    http::setLockstep(false);
     stage.game.run("until StartButton");
     storePlayerAt(40, DataLoader::MyTaskData.size() - 1);
     const double home = stage.timeFrames([&] { stage.game.run("home\nwait 1"); }).longest();

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "events/LostAnswer.h"
 #include "home/HomeFixture.h"
 #include "support/ExpectedErrors.h"
 
@@ -77,6 +78,26 @@ TEST_F(DailyTasksTest, AClaimPaysOnceWhatTheServerConfirmsAndItsRowsAndDotsFollo
     EXPECT_EQ(tasks.PassLevel_get, 1);
     game.run("tap alreadyGetDailyReward//Close\nwait 1\nexpect not alreadyGetDailyReward");
     EXPECT_TRUE(game.isShown("DailyTaskTips")) << "the login's reward still waits";
+}
+
+TEST_F(DailyTasksTest, AClaimWhoseAnswerWasLostIsPaidOnceWhenTappedAgainThatDay) {
+    enter();
+    tasks = {.is_login = 1, .PassLevel = 2};
+    openPage();
+    const int coins = player.soap;
+    LostAnswer task("daily task 2027-01-04 成功通关2次");
+    task.send("save", [&] { game.run("tap Content/2/finish\nwait 0.5"); });
+    game.wait(1);
+    ASSERT_EQ(player.soap, coins + 60);
+    EXPECT_FALSE(task.open());
+    task.forget(player.soap, coins);
+    tasks.PassLevel_get = 0;
+    home().dailyPage().ShowDailyTask();
+    game.run("wait 1\ntap Content/2/finish\nwait 1");
+    EXPECT_EQ(player.soap, coins + 60);
+    EXPECT_FALSE(game.isShown("alreadyGetDailyReward"));
+    EXPECT_EQ(PlayerUtils::Load().DailyTasks.PassLevel_get, 1);
+    EXPECT_FALSE(task.open());
 }
 
 TEST_F(DailyTasksTest, AFullBarAsksFirstAndAReplyThatFindsTheLevelStillPays) {

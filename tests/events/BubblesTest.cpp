@@ -5,6 +5,7 @@
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "events/LostAnswer.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/ActivityCentre.h"
@@ -38,6 +39,23 @@ protected:
         home().popUp().PopUpShow(DataLoader::MyData[39]);
         game.wait(0.5);
     }
+    /// With five bubbles, the level pop-up claims the first stage, which is paid and then lost as far as the save
+    /// knows, as after a kill. Gives the coins before.
+    int loseFirstStagesAnswer() {
+        enterWith(5);
+        const int coins = player.soap;
+        stage.send("activitypaopao", [&] {
+            openLevel();
+            game.wait(1);
+        });
+        game.wait(1.5);
+        EXPECT_EQ(player.soap, coins + 200);
+        EXPECT_FALSE(stage.open());
+        stage.forget(player.soap, coins);
+        return coins;
+    }
+
+    LostAnswer stage{"bubble stage 23 1"};
 };
 
 }  // namespace
@@ -64,6 +82,30 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
     game.wait(3);
     EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Rewardtwo, 1);
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
+}
+
+TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
+    const int coins = loseFirstStagesAnswer();
+    for (int reply = 0; reply < 2; ++reply) {
+        Protocal::GetActivitypaopao(Protocal::actpaopao);
+        game.wait(2);
+    }
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 200) << "and saved";
+    EXPECT_FALSE(stage.open());
+}
+
+TEST_F(BubblesAtHome, AnAnswerThatDoesNotNameTheStagePaysNothingUntilTheStageIsClaimedAgain) {
+    const int coins = loseFirstStagesAnswer();
+    // The server has paid; its answer comes back with the right status and the wrong fields.
+    Protocal::_PaopaoReward = 1;
+    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0, "Data": [7, null], "Reward": []})"));
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_TRUE(stage.open());
+    Protocal::GetActivitypaopao(Protocal::actpaopao);
+    game.wait(2);
+    EXPECT_EQ(player.soap, coins + 200);
+    EXPECT_FALSE(stage.open());
 }
 
 TEST_F(BubblesAtHome, ARefusedClaimGrantsNothingAndGivesThePopUpBack) {
@@ -137,7 +179,7 @@ TEST_F(BubblesInPlay, AWonLevelAddsABubbleAndTheNextPageClaimsTheStageReachedOnc
     EXPECT_EQ(Protocal::_PaopaoReward, 2);
     EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
     const int coins = player.soap;
-    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0})"));
+    Protocal::OnGetActivityPaopaoReward(Json::parse(R"({"Error": 0, "Reward": "2"})"));
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 300);
     EXPECT_EQ(DataBaseLoad::_Paopaoinfo.Rewardtwo, 1);
     game.run("wait 2\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\ntap getProp//Take\nwait 0.5");

@@ -132,6 +132,8 @@ bool isClaim(const std::string& request) {
                                                                          {"activitytravel", "3"},
                                                                          {"activitypintu", "2"},
                                                                          {"activitypintu", "3"}};
+    // A game killed as it connected may have sent nothing.
+    if (request.find(" /") == std::string::npos) return false;
     const std::size_t start = request.find(" /") + 2;
     const std::string path = request.substr(start, request.find_first_of(" ?", start) - start);
     const std::size_t bodyStart = request.find("\r\n\r\n");
@@ -367,6 +369,8 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         DriverOptions options = options_;
         options.server = front.front.url();
         options.dataDir = folder(run.player);
+        // As two phones would, so that the second player is not dealt the first one's name.
+        options.seed += static_cast<std::uint64_t>(run.player);
         expectEnd(
             [&] {
                 playRun(options, lines_, script_, run.first, run.end, run.returning, lenient, clock, saved[run.player]);
@@ -386,6 +390,7 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         DriverOptions options = options_;
         options.server = front.sound.url();
         options.dataDir = folder(player);
+        options.seed += static_cast<std::uint64_t>(player);
         expectEnd([&] { comeBack(options, root / "shop.db", clock, saved[player], player == 0 && !lenient); }, false,
                   fmt::format("{}: the return of player {}{}", script_, player + 1, story));
     }

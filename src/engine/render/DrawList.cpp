@@ -29,6 +29,7 @@ void DrawList::reset(Vec2 surfaceSize) {
     size_ = surfaceSize;
     effect_ = Vec2(0);
     covered_ = false;
+    coverings_ = 0;
     points_.clear();
     batches_.clear();
     solidQuads_.clear();
@@ -58,6 +59,7 @@ void DrawList::addQuad(const Source& source, const std::array<Point, 4>& corners
         batches_.clear();
         solidQuads_.clear();
         covered_ = true;
+        ++coverings_;
     }
     const Point points[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     const int first = static_cast<int>(points_.size());
@@ -98,4 +100,8 @@ void DrawList::addBatch(Batch like, std::span<const Point> points) {
     like.count = static_cast<int>(points.size());
     batches_.push_back(like);
     points_.insert(points_.end(), points.begin(), points.end());
+}
+
+void DrawList::replacePoints(std::size_t first, std::span<const Point> points) {
+    std::copy(points.begin(), points.end(), points_.begin() + static_cast<std::ptrdiff_t>(first));
 }

@@ -51,12 +51,17 @@ public:
     void addTriangles(const Source& source, std::span<const Point> points);
     /// One draw call with the settings of `like`, but not its scissor.
     void addBatch(Batch like, std::span<const Point> points);
+    /// Puts others in place of as many points from `first` on, in the same batches. They must differ from those only
+    /// by a fraction of a pixel in where they lie.
+    void replacePoints(std::size_t first, std::span<const Point> points);
 
     Vec2 surfaceSize() const { return size_; }
     const std::vector<Point>& points() const { return points_; }
     const std::vector<Batch>& batches() const { return batches_; }
     /// Whether every pixel is painted over, so that the surface needs no clearing.
     bool coversSurface() const { return covered_; }
+    /// How many times since the reset a quad that fills the surface has dropped all before it.
+    int coverings() const { return coverings_; }
     /// Where each quad that hides what lies under it begins in `points`, in order, whatever batch it went into.
     const std::vector<int>& solidQuads() const { return solidQuads_; }
 
@@ -67,6 +72,7 @@ private:
     glm::ivec4 scissor_;
     Vec2 effect_;
     bool covered_ = false;
+    int coverings_ = 0;
     std::vector<Point> points_;
     std::vector<Batch> batches_;
     std::vector<int> solidQuads_;

@@ -1,6 +1,8 @@
 #include "engine/render/Drawable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/scene/Fields.h"
@@ -20,10 +22,20 @@ enum class Role { Other, Drawable, Scope };
 
 /// Remembered for each class, since the whole tree is walked for every frame drawn.
 Role roleOf(Component& component) {
+    // Most objects hold the classes that the last few held, so a small table by address answers before the map.
+    struct Known {
+        const ComponentType* type = nullptr;
+        Role role = Role::Other;
+    };
+    static std::array<Known, 64> recent;
     static std::unordered_map<const ComponentType*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&component.type(), Role::Other);
+    const ComponentType* const type = &component.type();
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type == type) return slot.role;
+    const auto [entry, isNew] = roles.try_emplace(type, Role::Other);
     if (isNew && dynamic_cast<Drawable*>(&component)) entry->second = Role::Drawable;
     if (isNew && dynamic_cast<DrawScope*>(&component)) entry->second = Role::Scope;
+    slot = {type, entry->second};
     return entry->second;
 }
 
@@ -33,16 +45,25 @@ void applyScopes(const Object& object, DrawState& state) {
 }
 
 void collect(const Object& object, DrawState state, const DrawFilter& keep, std::vector<DrawItem>& items) {
-    applyScopes(object, state);
+    // One pass over the components: the scopes apply to all the drawables of their object, whatever their order.
+    const std::size_t first = items.size();
     for (const Ref<Component>& component : object.components()) {
-        if (!component->running() || roleOf(*component) != Role::Drawable) continue;
-        auto& drawable = static_cast<Drawable&>(*component);
-        if (keep && !keep(drawable, state)) continue;
-        DrawItem& item = items.emplace_back();
-        item.drawable = &drawable;
-        item.state = state;
-        item.state.order += item.drawable->sortingOrder;
-        item.depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+        if (!component->running()) continue;
+        const Role role = roleOf(*component);
+        if (role == Role::Scope) static_cast<DrawScope&>(*component).apply(state);
+        if (role == Role::Drawable) items.push_back({&static_cast<Drawable&>(*component), {}, 0});
+    }
+    if (items.size() > first) {
+        const long depth = std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+        std::size_t kept = first;
+        for (std::size_t i = first; i < items.size(); ++i) {
+            Drawable* const drawable = items[i].drawable;
+            if (keep && !keep(*drawable, state)) continue;
+            DrawItem& item = items[kept++];
+            item = {drawable, state, depth};
+            item.state.order += drawable->sortingOrder;
+        }
+        items.resize(kept);
     }
     for (const Ref<Object>& child : object.children())
         if (child->activeInTree()) collect(*child, state, keep, items);
@@ -59,8 +80,12 @@ void DrawState::clipTo(const Rect& worldArea) {
 }
 
 std::vector<DrawItem> drawOrder(const DrawFilter& keep) {
+    // The whole order is taken for every frame drawn, and is about as long as the last one.
+    static std::size_t lastWhole = 0;
     std::vector<DrawItem> items;
+    if (!keep) items.reserve(lastWhole + lastWhole / 8);
     collect(scenes::root(), {}, keep, items);
+    if (!keep) lastWhole = items.size();
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
     });

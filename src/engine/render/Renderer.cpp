@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -87,7 +89,53 @@ void recordBulge(DrawList& list, Vec2 size, Sprite frame, float bulge) {
 
 }  // namespace
 
-void record(DrawList& list, Vec2 surfaceSize) {
+/// Shows a drawable that has moved by less than a quarter of a pixel since it was last shown, and changed in nothing
+/// else, as it was then. A character breathing at rest then costs a few repaints a second rather than sixty, and
+/// looks no different; anything that moves on is shown where it is once it has moved that far.
+class Steadier {
+public:
+    /// After `drawable` has added what it paints, from the point `first` on.
+    void hold(DrawList& list, const Drawable& drawable, std::size_t first) {
+        const std::span<const DrawList::Point> now = std::span(list.points()).subspan(first);
+        const auto [entry, isNew] = shown_.try_emplace(&drawable);
+        Shown& last = entry->second;
+        if (!isNew && last.frame == frame_ - 1 && last.count == now.size() &&
+            std::equal(now.begin(), now.end(), lastPoints_.begin() + last.first, isNear))
+            list.replacePoints(first, std::span(lastPoints_).subspan(last.first, now.size()));
+        last = {nextPoints_.size(), now.size(), frame_};
+        nextPoints_.insert(nextPoints_.end(), now.begin(), now.end());
+    }
+
+    /// What this frame held or added is what the next one compares with.
+    void endFrame() {
+        lastPoints_.swap(nextPoints_);
+        nextPoints_.clear();
+        // Those no longer drawn are let go now and then.
+        if (++frame_ % 256 == 0)
+            std::erase_if(shown_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
+    }
+
+private:
+    static constexpr float steadyPixels = 0.25f;
+
+    struct Shown {
+        std::size_t first = 0, count = 0;
+        long frame = 0;
+    };
+
+    static bool isNear(const DrawList::Point& now, const DrawList::Point& then) {
+        const Vec2 moved = glm::abs(now.position - then.position);
+        return now.uv == then.uv && now.color == then.color && moved.x <= steadyPixels && moved.y <= steadyPixels;
+    }
+
+    long frame_ = 1;
+    std::unordered_map<const Drawable*, Shown> shown_;
+    std::vector<DrawList::Point> lastPoints_, nextPoints_;
+};
+
+namespace {
+
+void recordHeld(DrawList& list, Vec2 surfaceSize, Steadier* steadier) {
     GlyphAtlas::shared().trim();
     list.reset(surfaceSize);
     const Rect view = Camera::mainView();
@@ -95,10 +143,21 @@ void record(DrawList& list, Vec2 surfaceSize) {
     for (const DrawItem& item : drawOrder()) {
         logs::guarded(item.drawable->type().name, [&] {
             if (!isSeen(item, view)) return;
+            const std::size_t first = list.points().size();
+            const int coverings = list.coverings();
             painter.begin(item.drawable->object().worldMatrix(), item.state);
             item.drawable->draw(painter);
+            // One that hides all before it has dropped that from the list.
+            if (steadier && list.coverings() == coverings) steadier->hold(list, *item.drawable, first);
         });
     }
+    if (steadier) steadier->endFrame();
+}
+
+}  // namespace
+
+void record(DrawList& list, Vec2 surfaceSize) {
+    recordHeld(list, surfaceSize, nullptr);
 }
 
 bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
@@ -112,9 +171,11 @@ bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
 
     device.textures.beginFrame();
     device.textures.keep(std::exchange(pagesToKeep(), {}));
-    record(list, area.size());
     static Surface offscreen;
     Surface& target = onto ? *onto : offscreen;
+    // Only a surface whose frames follow one another can hold what barely moved; a screenshot is exact.
+    if (onto && !target.steadier_) target.steadier_ = std::make_unique<Steadier>();
+    recordHeld(list, area.size(), onto ? target.steadier_.get() : nullptr);
     // Kept pages that come in, and new glyphs, show in the textures' revision.
     device.textures.prepare(list);
     const std::uint64_t look = lookOf(list, {pixelWidth, pixelHeight, device.textures.revision()},

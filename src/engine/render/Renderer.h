@@ -28,6 +28,8 @@ namespace renderer {
 /// Paints every visible drawable into the list. It needs no OpenGL.
 void record(DrawList& list, Vec2 surfaceSize);
 
+class Steadier;
+
 /// A framebuffer that frames are drawn into one after another, as a window's is, and what is known of what it shows.
 class Surface {
 public:
@@ -53,6 +55,7 @@ private:
     bool effected_ = false;
     Vec2 size_{0};
     std::unique_ptr<KeptFrame> kept_;
+    std::unique_ptr<Steadier> steadier_;
     std::vector<Rect> changed_;
 };
 

@@ -239,7 +239,8 @@ private:
 /// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into
 /// the window system, so those that lie near one another are shown as the box around them, as long as that adds less
 /// than a call costs, and always until only a few are left.
-void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 size, std::vector<Rect>& areas) {
+void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 size, std::vector<Rect>& areas,
+                      float& spread) {
     constexpr std::size_t mostAreas = 8, mostToPair = 48;
     // Showing this many more pixels costs about as much as one more call.
     constexpr float pixelsPerCall = 128 * 128;
@@ -261,6 +262,11 @@ void findChangedAreas(const std::vector<bool>& changed, const Grid& grid, Vec2 s
     const auto around = [](const Rect& a, const Rect& b) {
         return Rect{glm::min(a.min, b.min), glm::max(a.max, b.max)};
     };
+    spread = areas.size() <= mostAreas
+                 ? std::accumulate(areas.begin(), areas.end(), 0.f,
+                                   [&](float sum, const Rect& area) { return sum + pixels(area); })
+             : areas.empty() ? 0
+                             : pixels(std::accumulate(areas.begin() + 1, areas.end(), areas.front(), around));
     // A change spread over the whole surface gains little from the pairing, which takes the square of the count.
     if (areas.size() > mostToPair) {
         areas.assign({std::accumulate(areas.begin() + 1, areas.end(), areas.front(), around)});
@@ -431,7 +437,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
-    findChangedAreas(changed, grid, size, changedAreas_);
+    findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
 
     // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
     spans.assign(tiles, {});

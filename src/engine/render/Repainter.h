@@ -34,6 +34,9 @@ public:
     const std::array<DrawList, 3>& settling() const { return settling_; }
     /// What the last plan paints, in a few rectangles of whole tiles within the surface: all that must be shown again.
     const std::vector<Rect>& changedAreas() const { return changedAreas_; }
+    /// How far the change spreads, in pixels: those of its tiles where they lie in a few runs, or else the box around
+    /// them all.
+    float changedSpread() const { return changedSpread_; }
 
 private:
     /// A digest of what each tile shows.
@@ -47,4 +50,5 @@ private:
     std::vector<std::vector<std::uint64_t>> lastLayers_;
     DrawList settledCopy_;
     std::vector<Rect> changedAreas_;
+    float changedSpread_ = 0;
 };

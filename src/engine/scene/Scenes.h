@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/time/Frame.h"
 
 namespace scenes {
 
@@ -40,6 +41,17 @@ Ref<Object> findActive(std::string_view path);
 template <class T>
 Ref<T> findInScene() {
     return scenes::root().getInChildren<T>();
+}
+
+/// Like `findInScene`, but what it finds is remembered until it is destroyed or its scene is left, so that asking each
+/// frame is cheap.
+template <class T>
+Ref<T> knownInScene() {
+    static Ref<T> known;
+    // Let go with the scene, which frees its memory with the rest of it.
+    [[maybe_unused]] static const bool forgets = frame::addHook(frame::Phase::SceneLeft, [] { known = {}; });
+    if (!known) known = findInScene<T>();
+    return known;
 }
 
 [[noreturn]] void failNotInScene(const std::type_info& type);

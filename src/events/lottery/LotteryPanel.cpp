@@ -103,7 +103,8 @@ std::string historyDate(DateTime time) {
 
 Ref<LotteryPanel> LotteryPanel::current() {
     if (!CameraMovement::mcamera) return {};
-    return findInScene<LotteryPanel>();
+    // The daily queue asks at every step.
+    return knownInScene<LotteryPanel>();
 }
 
 ChouJiang& LotteryPanel::wheel() {

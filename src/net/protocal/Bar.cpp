@@ -17,6 +17,7 @@
 #include "home/DailyQueue.h"
 #include "home/hud/ActivityIcons.h"
 #include "levelmap/ButtonActionController.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -50,6 +51,20 @@ BusyRequest& claim() {
 BusyRequest& extraChance() {
     static BusyRequest request;
     return request;
+}
+
+/// The glass whose claim waits for its answer; 0 for none.
+int claimedGlass = 0;
+
+std::string glassClaim(int glass) {
+    return fmt::format("bar glass {} {}", actjiuba.id, glass);
+}
+
+/// A glass whose answer was lost, to a kill or an outage, is claimed again under its name once the state and the
+/// glasses' goods are both known: the server answers it as before, and it is paid once.
+void claimLostGlass() {
+    if (!DataBaseLoad::_Jiubareward || DataBaseLoad::_barinfo.Endtime == DateTime()) return;
+    if (const int glass = firstOpenClaim(glassCount, glassClaim)) GetActivityBarReward(glass);
 }
 
 http::Form barForm(BarRequest datatype) {
@@ -133,6 +148,7 @@ void OnActivitybar(const Json& kv) {
     bar.Weixintime = *shared;
     bar.Open = actjiuba.is_begin;
     DataBaseLoad::_barinfo = bar;
+    claimLostGlass();
     if (bar.Weixintime.date() == dt.date()) Isweixinfenxiangjiuba = true;
 
     if (!atHome()) return;
@@ -153,6 +169,7 @@ void OnGetAllActivityBarReward(const Json& kv) {
     for (const Json& entry : kv["Data"].items())
         if (std::string* stage = rewards.stage(GetInt("sort", entry))) *stage = GetString("prop_data", entry);
     DataBaseLoad::_Jiubareward = rewards;
+    claimLostGlass();
 }
 
 bool GoinActivityBar(std::shared_ptr<Plat> glass, const MapInfo& info) {
@@ -206,16 +223,26 @@ bool GetActivityBarReward(int Reward) {
     form.add("activityid", actjiuba.id);
     static constexpr std::array keys = {"rewardone", "rewardtwo", "rewardthree", "rewardfour", "rewardfive"};
     for (int n = 0; n < glassCount; ++n) form.add(keys[n], *flags[n]);
-    return claim().send(URL_ACTIVITYBAR, form, OnGetActivityBarReward);
+    if (claim().busy()) return false;
+    form.add("claim", claimName(glassClaim(Reward)));
+    if (!claim().send(URL_ACTIVITYBAR, form, OnGetActivityBarReward)) return false;
+    claimedGlass = Reward;
+    return true;
 }
 
 void OnGetActivityBarReward(const Json& kv) {
-    if (!succeeded(kv)) return;
+    const int sent = std::exchange(claimedGlass, 0);
+    if (!succeeded(kv)) {
+        // Only an unanswered claim keeps its name, to be sent again.
+        if (kv.isObject()) closeClaim(glassClaim(sent));
+        return;
+    }
     const std::string text = GetString("Reward", kv);
     logs::info("bar stage claimed: {}", text);
     const auto glass = tryParseInt(text);
     if (!glass) return logs::warn("the bar's claim reply names no glass in \"Reward\": \"{}\"", text);
     ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+    closeClaim(glassClaim(sent));
     if (*glass >= 1 && *glass <= glassCount) {
         *claimedFlags(bar)[*glass - 1] = 1;
         const std::string* reward = DataBaseLoad::_Jiubareward ? DataBaseLoad::_Jiubareward->stage(*glass) : nullptr;

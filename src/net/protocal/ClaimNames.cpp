@@ -33,4 +33,10 @@ void closeClaim(const std::string& what) {
     prefs::remove(keyOf(what));
 }
 
+int firstOpenClaim(int count, const std::function<std::string(int)>& what) {
+    for (int n = 1; n <= count; ++n)
+        if (isClaimOpen(what(n))) return n;
+    return 0;
+}
+
 }  // namespace Protocal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // A claim whose answer may be lost after the server has granted it carries a name of its own in its "claim" field.
@@ -13,5 +14,7 @@ std::string claimName(const std::string& what);
 bool isClaimOpen(const std::string& what);
 /// Ends the open claim of `what`: call it in the frame that saves its goods.
 void closeClaim(const std::string& what);
+/// The first of the claims `what(1)` to `what(count)` that is still open, or 0.
+int firstOpenClaim(int count, const std::function<std::string(int)>& what);
 
 }  // namespace Protocal

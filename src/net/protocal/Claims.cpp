@@ -92,18 +92,22 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
 bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
     static bool inFlight = false;
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SAVE, claimForm(Claim::DailyTask, data, {"taskname", taskname}),
-                  [va, dailytasknum](const Json& kv) {
-                      inFlight = false;
-                      if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
-                          DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, dailytasknum) = 1;
-                          if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
-                          return;
-                      }
-                      if (!succeeded(kv)) return;
-                      DailyTaskCounts::grantClaim(va, dailytasknum);
-                      if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
-                  });
+    // Kept until the goods are saved, and so sent again under the same name when the player taps once more.
+    const std::string what = fmt::format("daily task {} {}", wallclock::now().toDateText(), taskname);
+    http::Form form = claimForm(Claim::DailyTask, data, {"taskname", taskname});
+    form.add("claim", claimName(what));
+    requestOrNull(URL_SAVE, form, [va, dailytasknum, what](const Json& kv) {
+        inFlight = false;
+        if (kv.isObject()) closeClaim(what);
+        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
+            DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, dailytasknum) = 1;
+            if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
+            return;
+        }
+        if (!succeeded(kv)) return;
+        DailyTaskCounts::grantClaim(va, dailytasknum);
+        if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+    });
     return true;
 }
 
@@ -111,8 +115,12 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
                      DateTime signedOn) {
     static bool inFlight = false;
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SAVE, claimForm(Claim::SignIn, data, {"day", day}), [SignDay, ward, signedOn](const Json& kv) {
+    const std::string what = fmt::format("seven-day sign {}", signedOn.toDateText());
+    http::Form form = claimForm(Claim::SignIn, data, {"day", day});
+    form.add("claim", claimName(what));
+    requestOrNull(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {
         inFlight = false;
+        if (kv.isObject()) closeClaim(what);
         if (!succeeded(kv)) return;
         if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
         SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);

@@ -14,6 +14,7 @@
 #include "events/shared/BusyRequest.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -39,6 +40,17 @@ std::string* stageReward(int n) {
     if (!rewards || n < 1 || n > stageCount) return nullptr;
     const std::array<std::string*, stageCount> stages = {&rewards->Jieduan01, &rewards->Jieduan02, &rewards->Jieduan03};
     return stages[n - 1];
+}
+
+std::string stageClaim(int stage) {
+    return fmt::format("bubble stage {} {}", actpaopao.id, stage);
+}
+
+/// A stage whose answer was lost, to a kill or an outage, is claimed again under its name once the state and the
+/// stages' goods are both known: the server answers it as before, and it is paid once.
+void claimLostStage() {
+    if (!DataBaseLoad::_PaopaoReward || DataBaseLoad::_Paopaoinfo.Endtime == DateTime()) return;
+    if (const int stage = firstOpenClaim(stageCount, stageClaim)) GetActivityPaopaoReward(stage, 0);
 }
 
 void setBubbleDot(bool on) {
@@ -72,6 +84,7 @@ void OnActivitypaopao(const Json& kv) {
     info.Starttime = *start;
     info.Open = actpaopao.is_begin;
     DataBaseLoad::_Paopaoinfo = info;
+    claimLostStage();
     if (actpaopao.is_begin) BubblePanel::is_paopao = true;
     BubblePanel::tanchupaopao = true;
 
@@ -104,6 +117,7 @@ void OnGetAllActivityPaopaoReward(const Json& kv) {
     DataBaseLoad::_PaopaoReward.emplace();
     for (const Json& entry : kv["Data"].items())
         if (std::string* stage = stageReward(GetInt("sort", entry))) *stage = GetString("prop_data", entry);
+    claimLostStage();
 }
 
 void UploadActivityPaopao(int level) {
@@ -115,13 +129,15 @@ void UploadActivityPaopao(int level) {
 bool GetActivityPaopaoReward(int Reward, int type) {
     ActivityPaopaoInfo flags = DataBaseLoad::_Paopaoinfo;
     if (Reward >= 1 && Reward <= stageCount) *flagsOf(flags)[Reward - 1] = 1;
+    if (claim().busy()) return false;
     const http::Form form = {{"Token", token()},
                              {"datatype", static_cast<int>(BubbleRequest::Claim)},
                              {"reward", Reward},
                              {"rewardone", flags.Rewardone},
                              {"rewardtwo", flags.Rewardtwo},
                              {"rewardthree", flags.Rewardthree},
-                             {"activityid", actpaopao.id}};
+                             {"activityid", actpaopao.id},
+                             {"claim", claimName(stageClaim(Reward))}};
     if (!claim().send(URL_ACTIVITYPAOPAO, form, OnGetActivityPaopaoReward)) return false;
     _PaopaoReward = Reward;
     _PaopaoRewardType = type;
@@ -130,13 +146,23 @@ bool GetActivityPaopaoReward(int Reward, int type) {
 
 void OnGetActivityPaopaoReward(const Json& kv) {
     if (!succeeded(kv)) {
-        // Refused or unanswered: the claim stays pending, and the overlay gives the screen back.
+        // Refused or unanswered: the claim stays pending, and the overlay gives the screen back. Only an unanswered
+        // one keeps its name, to be sent again.
+        if (kv.isObject() && _PaopaoReward != -1) closeClaim(stageClaim(_PaopaoReward));
         if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->claimFailed();
         return;
     }
     const int stage = std::exchange(_PaopaoReward, -1);
     const int type = std::exchange(_PaopaoRewardType, -1);
     if (stage == -1) return;
+    if (GetString("Reward", kv) != toText(stage)) {
+        // The server has acted on the claim, but the answer does not say that it paid this stage: nothing is granted,
+        // and the claim keeps its name, which the next state reply sends again for a sound answer.
+        logs::warn("the bubbles' claim reply names stage \"{}\", not {}", GetString("Reward", kv), stage);
+        if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->claimFailed();
+        return;
+    }
+    closeClaim(stageClaim(stage));
     if (stage >= 1 && stage <= stageCount) {
         *flagsOf(DataBaseLoad::_Paopaoinfo)[stage - 1] = 1;
         const std::string* reward = stageReward(stage);

@@ -9,6 +9,7 @@
 #include "engine/base/Text.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -22,6 +23,18 @@ constexpr int stateDatatype = 17, rewardsDatatype = 10;
 constexpr int welcomeId = 3;
 /// A state of more signs than this is no longer offered.
 constexpr int welcomeMostSigns = 8;
+
+/// A sign whose answer was lost, to a kill or an outage, keeps its name and is sent again under it once the sign-in's
+/// state is known: the server answers it as before, and its day is paid once.
+const std::string welcomeClaim = "welcome sign";
+std::string signClaim(int id) {
+    return fmt::format("sign-in {}", id);
+}
+
+/// Whether the day's goods are saved and so the claim is done: a definite refusal ends it too.
+bool endsClaim(const Json& kv) {
+    return kv.isObject();
+}
 
 /// An id that a reply sends as text.
 std::optional<int> textId(const Json& kv, std::string_view key, std::string_view reply) {
@@ -65,6 +78,7 @@ void OnGetAllActivityLeiJiReward(const Json& kv) {
     SigninDicList.removeIf([&](const SignInActivityRewart& known) { return known.ActivityId == *id; });
     SigninDicList.add(std::move(days));
     const int listed = DataBaseLoad::ActivityList.indexIf([&](const ActivityObj& act) { return act.id == *id; });
+    if (listed >= 0 && isClaimOpen(signClaim(*id))) ActivitySignin(DataBaseLoad::ActivityList[listed]);
     if (listed >= 0 && CameraMovement::mcamera) SignInPages::SignInActivity(DataBaseLoad::ActivityList[listed]);
 }
 
@@ -97,19 +111,26 @@ void GetAllActivityLeiJiReward(int id) {
 bool ActivitySignin(const ActivityObj& act) {
     static bool inFlight = false;
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}}, [](const Json& kv) {
-        inFlight = false;
-        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        const int day = GetInt("Sign", kv);
-        const auto& days = DataBaseLoad::_LeiJiReward;
-        if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
-        const std::string propData = (*days)[day - 1].propdata;
-        TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
-        TaikingDataCtrl::DailyNewSign(day);
-        grantDayReward(parseDayReward(propData, "the signed day"), SignInKind::Cumulative);
-        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
-        showGrant(propData);
-    });
+    const std::string what = signClaim(act.id);
+    requestOrNull(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}},
+                  [what](const Json& kv) {
+                      inFlight = false;
+                      if (GetErrorCode(kv) != eErrorCode::eSuccess) {
+                          if (endsClaim(kv)) closeClaim(what);
+                          return;
+                      }
+                      const int day = GetInt("Sign", kv);
+                      const auto& days = DataBaseLoad::_LeiJiReward;
+                      if (!days || !days->hasIndex(day - 1))
+                          return logs::warn("the sign-in names day {}, which has no reward", day);
+                      const std::string propData = (*days)[day - 1].propdata;
+                      TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
+                      TaikingDataCtrl::DailyNewSign(day);
+                      closeClaim(what);
+                      grantDayReward(parseDayReward(propData, "the signed day"), SignInKind::Cumulative);
+                      if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
+                      showGrant(propData);
+                  });
     return true;
 }
 
@@ -128,17 +149,24 @@ void OnFourteenDayNews(const Json& first) {
         tabs.add(std::shared_ptr<Activity>(std::shared_ptr<Activity>(), &fsignin));
     request(URL_LOAD, {{"Token", token()}, {"datatype", rewardsDatatype}, {"activityid", welcomeId}},
             OnGetFourteenRewards);
+    if (isClaimOpen(welcomeClaim)) GetActivitySign();
 }
 
 bool GetActivitySign() {
     static bool inFlight = false;
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SIGN, {{"Token", token()}}, [](const Json& kv) {
+    requestOrNull(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
         inFlight = false;
-        if (!succeeded(kv)) return;
+        if (!succeeded(kv)) {
+            if (endsClaim(kv)) closeClaim(welcomeClaim);
+            return;
+        }
         const std::string propData = GetString("Data", kv);
+        // Every day has goods: an answer without them is garbled, and the claim waits for a sound one.
+        if (propData.empty()) return logs::warn("the fourteen-day sign's answer names no goods");
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
         TaikingDataCtrl::DailyNewSign(GetInt("Day", kv));
+        closeClaim(welcomeClaim);
         grantDayReward(parseDayReward(propData, "the fourteen-day sign"), SignInKind::FourteenDay);
         if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::FourteenDay);
         showGrant(propData);

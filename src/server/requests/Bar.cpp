@@ -114,13 +114,14 @@ Json progress(const Request& request) {
 }
 
 Json claim(const Request& request) {
+    if (std::optional<Json> kept = request.repeatedAnswer("bar glass")) return *kept;
     BarState state = stateOf(request, barOf(request).value("id", 0));
     const auto glass = request.number("reward");
     if (glass < 1 || glass > glassCount || glass > state.level) return reply(Code::Refused);
     if (state.hasClaimed(static_cast<int>(glass))) return reply(Code::AlreadyDone);
     state.claimed += std::to_string(glass);
     store(request, state);
-    return success({{"Reward", std::to_string(glass)}});
+    return request.keepAnswer("bar glass", success({{"Reward", std::to_string(glass)}}));
 }
 
 Json share(const Request& request) {

@@ -17,6 +17,12 @@ Json claim(const Request& request, const std::string& what, const std::string& p
     return reply(request.claimOnce(what, period) ? Code::Success : Code::AlreadyDone);
 }
 
+/// A claim sent again under its name, after a kill or an outage took its answer, is answered as before.
+Json namedClaim(const Request& request, const std::string& what, const std::string& period) {
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
+    return request.keepAnswer(what, claim(request, what, period));
+}
+
 /// Only what the data file names can be claimed: a name that the game makes up is no claim.
 bool isClaimable(const Request& request, const char* kind, const std::string& name) {
     const Json& names = request.data.at("claimable").at(kind);
@@ -25,18 +31,16 @@ bool isClaimable(const Request& request, const char* kind, const std::string& na
 
 Json dailyTask(const Request& request) {
     if (!isClaimable(request, "tasks", request.text("taskname"))) return reply(Code::Refused);
-    return claim(request, "task " + request.text("taskname"), request.today());
+    return namedClaim(request, "task " + request.text("taskname"), request.today());
 }
 
 Json signIn(const Request& request) {
-    return claim(request, "sign-in", request.today());
+    return namedClaim(request, "sign-in", request.today());
 }
 
 Json achievement(const Request& request) {
     if (!isClaimable(request, "achievements", request.text("achievename"))) return reply(Code::Refused);
-    const std::string what = "achievement " + request.text("achievename");
-    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
-    return request.keepAnswer(what, claim(request, what, ""));
+    return namedClaim(request, "achievement " + request.text("achievename"), "");
 }
 
 Json updateReward(const Request& request) {

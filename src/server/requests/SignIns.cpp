@@ -76,6 +76,7 @@ Json signInRewards(const Request& request, const Json& entry) {
 }
 
 Json signInClaim(const Request& request) {
+    if (std::optional<Json> kept = request.repeatedAnswer("activity sign")) return *kept;
     const auto account = request.account();
     const std::int64_t id = request.number("Activiid");
     const auto entry = activityWith(request, id);
@@ -86,7 +87,7 @@ Json signInClaim(const Request& request) {
     if (signs.signedToday(request)) return reply(Code::AlreadyDone);
     request.db.change("INSERT OR REPLACE INTO activity_signs VALUES (?, ?, ?, ?)", account, id, signs.count + 1,
                       dateTimeText(request.now));
-    return success({{"Sign", signs.count + 1}});
+    return request.keepAnswer("activity sign", success({{"Sign", signs.count + 1}}));
 }
 
 Json welcomeRewards(const Request& request, const Json&) {
@@ -101,6 +102,7 @@ Json welcomeRewards(const Request& request, const Json&) {
 }
 
 Json welcomeClaim(const Request& request) {
+    if (std::optional<Json> kept = request.repeatedAnswer("welcome sign")) return *kept;
     const auto account = request.account();
     const Signs signs = welcomeSigns(request, account);
     if (dateTimeText(request.now) >= welcomeEnds(request, account) ||
@@ -109,7 +111,8 @@ Json welcomeClaim(const Request& request) {
     if (signs.signedToday(request)) return reply(Code::AlreadyDone);
     request.db.change("INSERT OR REPLACE INTO welcome_signs VALUES (?, ?, ?)", account, signs.count + 1,
                       dateTimeText(request.now));
-    return success({{"Data", welcomeDays.at(signs.count)}, {"Day", signs.count + 1}});
+    return request.keepAnswer("welcome sign",
+                              success({{"Data", welcomeDays.at(signs.count)}, {"Day", signs.count + 1}}));
 }
 
 const Route routes[] = {

@@ -250,6 +250,47 @@ TEST(Drawing, ASurfaceThatKeepsItsPixelsIsPaintedOnlyWhereTheFrameChanges) {
     EXPECT_LT(shownPixels, 108 * 192 / 4);
 }
 
+TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    // Until a frame looks as the last: what a kept surface sets up on its first frames may be drawn once more.
+    const auto drawUntilStill = [&] {
+        for (int frame = 0; frame < 3 && renderer::drawFrame(108, 192, &surface);) ++frame;
+    };
+    ASSERT_TRUE(renderer::drawFrame(108, 192, &surface));
+    drawUntilStill();
+    const Ref<Object> lid = named("lid")->object();
+    const auto shownX = [] { return renderer::lastRecorded().points().back().position.x; };
+    const float start = shownX();
+    // Ten pixels to a unit. Each step is measured from where the lid was last shown.
+    const struct {
+        float x;
+        bool drawn;
+        float shownFromStart;
+    } steps[] = {
+        {-1.99f, false, 0}, {-1.98f, false, 0}, {-1.97f, true, 0.3f}, {-1.95f, false, 0.3f}, {-1.94f, true, 0.6f}};
+    for (const auto& step : steps) {
+        lid->setLocalPosition({step.x, 5});
+        EXPECT_EQ(renderer::drawFrame(108, 192, &surface), step.drawn) << step.x;
+        EXPECT_NEAR(shownX() - start, step.shownFromStart, 0.001f) << step.x;
+        if (!step.drawn) continue;
+        const Screenshot shown = target.read();
+        EXPECT_EQ(unlikeChannels(shown, shoot()), 0) << step.x;
+        drawUntilStill();
+    }
+    // A screenshot shows it where it is.
+    shoot();
+    EXPECT_NEAR(shownX() - start, 0.6f, 0.001f);
+    lid->setLocalPosition({-1.93f, 5});
+    shoot();
+    EXPECT_NEAR(shownX() - start, 0.7f, 0.001f);
+    // What changes beside moving a little is shown at once, where it is.
+    named("lid")->color = Color::hex(0xff00ff);
+    EXPECT_TRUE(renderer::drawFrame(108, 192, &surface));
+    EXPECT_NEAR(shownX() - start, 0.7f, 0.001f);
+}
+
 TEST(Drawing, PaintsWhatLiesStillUnderAChangeOnceAndCopiesItAfterwards) {
     // Four layers of every tile, of which only the top one moves: the green channel tells them apart.
     const auto frameWith = [](float lidX, std::uint8_t floor) {

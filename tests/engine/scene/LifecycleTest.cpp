@@ -67,6 +67,20 @@ TEST(Lifecycle, ASceneIsCreatedWholeBeforeItStartsAndEndsBeforeTheNext) {
                 ElementsAre("a.update", "kept.update", "a.destroy", "off.destroy", "b.create", "b.start"));
 }
 
+TEST(Lifecycle, AComponentKnownInTheSceneIsSoughtAgainOnceItIsGone) {
+    for (const char* name : {"first", "second"}) {
+        scenes::loadText(name,
+                         fmt::format(R"(<scene><object name="{}" active="false"><Probe/></object></scene>)", name));
+        stepFrames(1);
+        ASSERT_TRUE(knownInScene<Probe>()) << name;
+        EXPECT_EQ(knownInScene<Probe>()->object().name, name);
+    }
+    scenes::loadText("None", "<scene/>");
+    stepFrames(1);
+    EXPECT_FALSE(knownInScene<Probe>());
+    Probe::takeTrace();
+}
+
 TEST(Lifecycle, ADestroyedComponentIsAbsentButKeepsItsFields) {
     const Ref<Object> object = Object::create("a");
     const Ref<Probe> probe = object->add<Probe>();

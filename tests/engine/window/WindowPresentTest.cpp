@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/Renderer.h"
@@ -10,12 +11,41 @@
 #include "engine/window/Window.h"
 #include "support/VirtualDisplay.h"
 
-TEST(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
+namespace {
+
+constexpr int width = 108, height = 192;
+
+/// The channels of what the window shows that differ from a frame drawn afresh by more than the rounding of a software
+/// rasteriser's two paths.
+int unlikeAfresh(const VirtualDisplay& display) {
+    const Screenshot afresh = renderer::screenshot(width, height);
+    const std::vector<unsigned> pixels = display.windowPixels(width, height);
+    if (pixels.size() != afresh.bytes.size() / 4) return width * height * 3;
+    int unlike = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned a = pixels[y * width + x], b = afresh.at(x, y);
+            for (int shift : {0, 8, 16}) unlike += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 8;
+        }
+    return unlike;
+}
+
+/// A window of that size on an X server of its own. Each test closes its window before the server goes.
+class WindowPresent : public testing::Test {
+protected:
+    void SetUp() override {
+        if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
+        setenv("DISPLAY", display.name().c_str(), 1);
+    }
+    void TearDown() override { unsetenv("DISPLAY"); }
+
     VirtualDisplay display;
-    if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    setenv("DISPLAY", display.name().c_str(), 1);
+};
+
+}  // namespace
+
+TEST_F(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
     {
-        constexpr int width = 108, height = 192;
         Window window("Present", {width, height});
         scenes::loadText("Still", R"(<scene><Camera name="Camera" background="#000"/>
             <SpriteRenderer name="a" sprite="kit/white" drawSize="2" color="#0f0"/>
@@ -35,19 +65,47 @@ TEST(WindowPresent, AStillSceneIsShownOnceAndAChangeIsShownAsItIs) {
             frame::step();
             window.present();
             window.pumpEvents(false);
-            const Screenshot afresh = renderer::screenshot(width, height);
-            const std::vector<unsigned> pixels = display.windowPixels(width, height);
-            ASSERT_EQ(pixels.size(), afresh.bytes.size() / 4);
-            int unlike = 0;
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x) {
-                    const unsigned a = pixels[y * width + x], b = afresh.at(x, y);
-                    for (int shift : {0, 8, 16})
-                        unlike += std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)) > 8;
-                }
-            EXPECT_EQ(unlike, 0) << place.x << ", " << place.y;
+            EXPECT_EQ(unlikeAfresh(display), 0) << place.x << ", " << place.y;
         }
         EXPECT_EQ(window.presentedFrames(), shown + 2);
     }
-    unsetenv("DISPLAY");
+}
+
+TEST_F(WindowPresent, AMinuteOfSmallMovesLeavesTheWindowAsAFrameDrawnAfresh) {
+    {
+        Window window("Minute", {width, height});
+        // Ten pixels to a unit. What breathes and turns moves by a fraction of a pixel a frame, the walker by half a
+        // pixel until it stops halfway through, and the lamp's light changes now and then.
+        scenes::loadText("Minute", R"(<scene><Camera name="Camera" background="#000"/>
+            <SpriteRenderer name="floor" sprite="kit/white" drawSize="10.8 19.2" color="#306030"/>
+            <SpriteRenderer name="breather" sprite="kit/heart" drawSize="3" pos="-2 4"/>
+            <SpriteRenderer name="turner" sprite="kit/rounded" drawSize="4" pos="2 -3" color="#ffcc80c0"/>
+            <SpriteRenderer name="walker" sprite="kit/heart" drawSize="2" pos="-3 0"/>
+            <SpriteRenderer name="lamp" sprite="kit/white" drawSize="1" pos="3 6"/></scene>)");
+        frame::step();
+        Object& root = scenes::root();
+        constexpr int frames = 60 * 60;
+        long shownWhileWalking = 0;
+        for (int frame = 0; frame <= frames; ++frame) {
+            const float breath = std::sin(frame * 6.2832f / 180);
+            root.at("breather")->setLocalScale(1 + 0.02f * breath);
+            root.at("turner")->setLocalRotation({0, 0, frame * 0.3f});
+            if (frame < frames / 2) root.at("walker")->setLocalPosition({-3 + 0.05f * (frame % 120), 0});
+            if (frame % 30 == 0) root.at<SpriteRenderer>("lamp")->color.a = 0.5f + 0.5f * (frame / 30 % 2);
+            if (frame == frames / 2) shownWhileWalking = window.presentedFrames();
+            frame::step();
+            window.present();
+        }
+        // Without the walker, most frames change by less than a quarter of a pixel, and are held.
+        EXPECT_LT(window.presentedFrames() - shownWhileWalking, frames / 2 * 2 / 3);
+        // Everything moves on by about half a pixel: each is shown where it is, as a frame drawn whole shows it.
+        root.at("breather")->setLocalPosition({-1.95f, 4});
+        root.at("turner")->setLocalRotation({0, 0, frames * 0.3f + 2});
+        root.at("walker")->setLocalPosition({3, 0});
+        root.at("lamp")->setLocalPosition({3.05f, 6});
+        frame::step();
+        window.present();
+        window.pumpEvents(false);
+        EXPECT_EQ(unlikeAfresh(display), 0);
+    }
 }

@@ -72,13 +72,10 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
     settle(area, target);
     if (mendsCopy) glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     changed_.clear();
-    float changedPixels = 0;
-    for (const Rect& changed : repainter_.changedAreas()) {
+    for (const Rect& changed : repainter_.changedAreas())
         changed_.push_back({changed.min + area.min, changed.max + area.min});
-        changedPixels += changed.size().x * changed.size().y;
-    }
     // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
-    const bool flushesParts = changedPixels * 8 > area.size().x * area.size().y;
+    const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
     for (const DrawList& part : repainter_.parts()) {
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);

@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "ServerFixture.h"
+
+namespace {
+
+/// A claim that pays a stage, a glass, a day or a daily task, after what makes it due.
+struct StageClaim {
+    const char* path;
+    http::Form due, claim;
+};
+
+class RepeatedClaims : public ServerFixture, public testing::WithParamInterface<StageClaim> {
+protected:
+    Json send(const std::string& path, const http::Form& form, const std::string& name = "") {
+        http::Form full{{"Token", token}};
+        for (const http::Form::Field& field : form.fields()) full.add(field.name, field.value);
+        if (!name.empty()) full.add("claim", name);
+        return post(path, full);
+    }
+
+    /// Its fields and their values, which are all plain.
+    static std::string fieldsOf(const Json& reply) {
+        std::string fields;
+        for (const std::string& key : reply.keys()) fields += key + "=" + reply[key].printed() + ";";
+        return fields;
+    }
+
+    std::string token = login();
+};
+
+}  // namespace
+
+// The game keeps a claim's name until its goods are saved, and sends it again after a kill or an outage took the
+// answer: the same name is answered as before, and pays nothing more; a new one is a repeat.
+TEST_P(RepeatedClaims, TheSameNameIsAnsweredAsBeforeAndAnotherIsARepeat) {
+    const StageClaim& claim = GetParam();
+    if (!claim.due.fields().empty()) {
+        ASSERT_EQ(errorOf(send(claim.path, claim.due)), 0);
+    }
+    const Json first = send(claim.path, claim.claim, "lost-answer");
+    ASSERT_EQ(errorOf(first), 0);
+    EXPECT_EQ(fieldsOf(send(claim.path, claim.claim, "lost-answer")), fieldsOf(first));
+    EXPECT_EQ(errorOf(send(claim.path, claim.claim, "another")), 2);
+    EXPECT_EQ(errorOf(send(claim.path, claim.claim)), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(StagesGlassesDaysAndTasks, RepeatedClaims,
+                         testing::Values(StageClaim{"activitypaopao",
+                                                    {{"datatype", 1}, {"level", 5}},
+                                                    {{"datatype", 2}, {"reward", 1}, {"activityid", 23}}},
+                                         StageClaim{"activitybar",
+                                                    {{"datatype", 2}, {"level", 2}},
+                                                    {{"datatype", 3}, {"reward", 2}, {"activityid", 1}}},
+                                         StageClaim{"activitysign", {}, {{"Activiid", 30}}}, StageClaim{"sign", {}, {}},
+                                         StageClaim{"save", {}, {{"datatype", 1}, {"taskname", "每日登录"}}},
+                                         StageClaim{"save", {}, {{"datatype", 2}, {"day", 1}}}));
