@@ -45,6 +45,10 @@ void giveUpVersionServer(const std::string& status) {
     DataBaseLoad::Islogin = false;
 }
 
+void warnFailed(const std::string& url, const http::Reply& reply) {
+    logs::warn("the request to {} failed: {}", url, reply.error);
+}
+
 Json objectOrNull(const http::Reply& reply) {
     Json value = Json::parse(reply.body);
     return value.isObject() ? value : Json();
@@ -61,7 +65,7 @@ void Post(const std::string& url, const http::Form& form, JsonCallback callback,
     const auto onReply = [url, callback, onFailure](const http::Reply& reply) {
         if (reply.ok()) return callback(objectOrNull(reply));
         stopWaitingForNotice();
-        logs::warn("error:{}url:{}", reply.error, url);
+        warnFailed(url, reply);
         DataBaseLoad::Islogin = false;
         onFailure();
     };
@@ -76,34 +80,34 @@ void PostBySign(const std::string& url, const http::Form& form, JsonCallback cal
 }
 
 void BKPost(const std::string& url, const http::Form& form, JsonCallback callback) {
-    const auto onReply = [callback](const http::Reply& reply) {
+    const auto onReply = [url, callback](const http::Reply& reply) {
         if (reply.ok()) return callback(objectOrNull(reply));
         giveUpVersionServer("服务器未响应离线进入游戏：");
-        logs::warn("error:{}", reply.error);
+        warnFailed(url, reply);
     };
     watch(http::post(url, form, onReply), [] { giveUpVersionServer("服务器未响应离线进入游戏"); });
 }
 
 void PostAB(const std::string& url, const http::Form& form, http::Callback callback) {
-    http::post(url, form, [callback](const http::Reply& reply) {
+    http::post(url, form, [url, callback](const http::Reply& reply) {
         if (reply.ok()) return callback(reply);
         DataBaseLoad::num = 3;
         DataBaseLoad::jindu = 70;
-        logs::warn("error:{}", reply.error);
+        warnFailed(url, reply);
         DataBaseLoad::Islogin = false;
     });
 }
 
 void Get(const std::string& url, JsonCallback callback) {
-    http::get(url, [callback](const http::Reply& reply) {
-        if (!reply.ok()) logs::warn("{}", reply.error);
+    http::get(url, [url, callback](const http::Reply& reply) {
+        if (!reply.ok()) warnFailed(url, reply);
         callback(objectOrNull(reply));
     });
 }
 
 void GetAuth(const std::string& url, JsonCallback callback) {
-    const auto onReply = [callback](const http::Reply& reply) {
-        if (!reply.ok()) logs::warn("error:{}", reply.error);
+    const auto onReply = [url, callback](const http::Reply& reply) {
+        if (!reply.ok()) warnFailed(url, reply);
         callback(objectOrNull(reply));
     };
     http::get(url, onReply, AuthDic);
@@ -111,8 +115,8 @@ void GetAuth(const std::string& url, JsonCallback callback) {
 
 void PostAuth(const std::string& url, const std::string& data,
               std::function<void(const std::string&, const std::string&)> callback) {
-    const auto onReply = [callback](const http::Reply& reply) {
-        if (!reply.ok()) logs::warn("error:{}", reply.error);
+    const auto onReply = [url, callback](const http::Reply& reply) {
+        if (!reply.ok()) warnFailed(url, reply);
         callback(reply.body, reply.error);
     };
     http::postBytes(url, data, onReply, AuthDic);

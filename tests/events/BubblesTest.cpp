@@ -84,6 +84,16 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
+TEST_F(BubblesAtHome, AStagePastTheMainLinesLastLevelNamesNoLevel) {
+    const int last = DataLoader::MyData.size();
+    player.Unlocklevel = last - 2;
+    enterWith(0);
+    openLevel();
+    EXPECT_EQ(game.text("Gift2/level"), fmt::format("第{}关", last - 1));
+    EXPECT_EQ(game.text("Gift5/level"), "");
+    EXPECT_EQ(game.text("Gift10/level"), "");
+}
+
 TEST_F(BubblesAtHome, AStageWhoseAnswerWasLostIsPaidOnceByTheNextStateReply) {
     const int coins = loseFirstStagesAnswer();
     for (int reply = 0; reply < 2; ++reply) {

@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/assets/Files.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "net/HttpAPI.h"
 #include "net/Network.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
+#include "support/ExpectedErrors.h"
 
 TEST(Network, ARequestOfTheLastFrameStillReachesTheEmbeddedServer) {
     {
@@ -28,4 +30,19 @@ TEST(Network, ADamagedServerDatabaseIsSetAsideAsASaveIsAndABadSettingIsNamed) {
 
     files::write(dataFolder::path() / "settings.json", R"({"offline": "yes"})");
     EXPECT_THROW(Network(), Error);
+}
+
+TEST(Network, AFailedRequestIsNamedBesideItsReason) {
+    const std::string load = "http://127.0.0.1:1/load";
+    const std::string notice = "http://127.0.0.1:1/notice";
+    bool failed = false;
+    ExpectedErrors logged;
+    http::setOffline(true);
+    HttpAPI::Post(load, {{"Token", "t"}}, [](const Json&) {}, [&] { failed = true; });
+    HttpAPI::Get(notice, [](const Json&) {});
+    while (!http::isIdle()) http::pump();
+    http::setOffline(false);
+    EXPECT_TRUE(failed);
+    EXPECT_THAT(logged.warnings, testing::ElementsAre("the request to " + load + " failed: there is no network",
+                                                      "the request to " + notice + " failed: there is no network"));
 }

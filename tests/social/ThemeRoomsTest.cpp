@@ -24,6 +24,7 @@
 #include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
+#include "store/rewards/RewardPopup.h"
 #include "support/StandIn.h"
 
 namespace {
@@ -269,6 +270,19 @@ TEST_F(ThemeRoomsAtHome, TheCarouselTakesNoTapsWhileItCloses) {
 }  // namespace
 
 namespace {
+
+// A reward taken while the jigsaw is in progress brings the carousel back a little later; a preview begun meanwhile
+// keeps the screen, and its own way back brings the carousel.
+TEST_F(ThemeRoomsAtHome, ARewardTakenJustBeforeAPreviewLeavesTheCarouselBehindIt) {
+    openCarousel();
+    CameraMovement::is_pintu = true;
+    RewardPopup::give("1001_10", RewardSource::Questionnaire);
+    game.run("until getProp//Take\nwait 0.5\ntap getProp//Take\nwait 0.2\ntap Bottom/See\nwait 1.5");
+    EXPECT_TRUE(SkinOffer::inSeeZhuTiWuSkin);
+    EXPECT_FALSE(inScene<ThemeRoomCarousel>().object().active()) << "the carousel covers the preview";
+    game.run("until ZTWPause_UI/1\ntap ZTWPause_UI/1\nwait 1.5\nuntil Bottom/See");
+    EXPECT_FALSE(SkinOffer::inSeeZhuTiWuSkin);
+}
 
 TEST_F(ThemeRoomsAtHome, ACarouselOpenedAgainWhileItClosesStaysOpen) {
     openCarousel();

@@ -88,7 +88,9 @@ void BubblePanel::ShowPaoPaoOpen() {
     const std::array<int, 3> claimed = flags();
     for (int k = 0; k < stageCount; ++k) {
         const Ref<Object>& gift = PaoPaoJLBtn[k];
-        gift->at<Text>("level")->text = fmt::format("第{}关", from + labelOffsets[k]);
+        // A stage past the main line's last level can no longer be reached, and names no level.
+        const int level = from + labelOffsets[k];
+        gift->at<Text>("level")->text = level <= DataLoader::MyData.size() ? fmt::format("第{}关", level) : "";
         gift->at("new")->setActive(claimed[k] == 0);
         gift->at("old")->setActive(claimed[k] != 0);
     }

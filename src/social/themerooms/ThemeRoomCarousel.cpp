@@ -114,7 +114,8 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     prefs::setInt(SaveKeys::PINTUTANCHU, shownToday);
     prefs::setString(DataBaseLoad::PINTUHONGDIANTIME, wallclock::now().date().toText());
     if (time == 0) scene.UIClickTime = 0;
-    if (scene.isClickLocked() || ThemeRoomData::_wuinfo.empty()) return;
+    // A skin being previewed keeps the screen: its way back brings the carousel.
+    if (scene.isClickLocked() || ThemeRoomData::_wuinfo.empty() || SkinOffer::inSeeZhuTiWuSkin) return;
 
     ++openings;
     closing_ = false;
