@@ -403,6 +403,51 @@ TEST(Drawing, AKeptSurfaceLooksTheSameWithItsSettledPictures) {
     }
 }
 
+TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    const Ref<Object> lid = named("lid")->object(), heart = named("heart")->object(),
+                      turned = named("turned")->object(), glass = named("glass")->object();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { lid->setLocalPosition({-1, 4}); },
+        [&] { named("heart")->color = Color::hex(0x00ffff); },
+        [&] { named("lid")->color = Color::hex(0xff00ff); },
+        [&] { heart->setParent(lid); },
+        [&] { lid->setLocalPosition({2, 3}); },
+        [&] { named("turned")->sortingOrder = 5; },
+        [&] { glass->setSiblingIndex(100); },
+        // Upright now, so that its shapes no longer pair with the last frame's.
+        [&] { turned->setLocalRotation({0, 0, 0}); },
+        [&] { turned->setLocalPosition({0.3f, -6}); },
+        [&] { glass->setActive(false); },
+        [&] { destroyNow(lid); },
+        [&] { named("wall")->sprite = Sprite::find("kit/heart"); },
+    };
+    // Straight from the scene onto a picture of its own, with nothing kept from earlier frames.
+    const auto afresh = [] {
+        DrawList list;
+        renderer::record(list, {108, 192});
+        const Offscreen picture(108, 192);
+        GlDevice::current().clear({{0, 0}, {108, 192}}, Color::hex(black));
+        GlDevice::current().draw(list, {{0, 0}, {108, 192}});
+        return picture.read();
+    };
+    renderer::drawFrame(108, 192, &surface);
+    shoot();
+    for (const auto& change : changes) {
+        change();
+        // Twice: the second frame may paint what lay still under the change in a picture of its own.
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer::drawFrame(108, 192, &surface);
+            const Screenshot kept = target.read(), shot = shoot(), whole = afresh();
+            EXPECT_EQ(unlikeChannels(kept, whole), 0) << "change " << &change - changes << ", frame " << frame;
+            EXPECT_EQ(unlikeChannels(shot, whole), 0) << "change " << &change - changes << ", frame " << frame;
+        }
+    }
+}
+
 TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
     // The green channel tells the quads apart; the backdrop is black.
     const auto quad = [](DrawList& list, Rect area, std::uint8_t green, std::uint8_t alpha, bool opaque = true) {
