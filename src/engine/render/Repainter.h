@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,6 +14,9 @@ class Repainter {
 public:
     /// Where the last frame is kept: in a copy that is then shown whole, or on the screen itself.
     enum class Keeping { Copy, InPlace };
+
+    Repainter();
+    ~Repainter();
 
     /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
     /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
@@ -39,6 +43,11 @@ public:
     float changedSpread() const { return changedSpread_; }
 
 private:
+    struct Memory;
+
+    /// What the last plan found on each tile, and the shapes it found that from: the next plan looks again only where
+    /// shapes differ.
+    std::unique_ptr<Memory> memory_;
     /// A digest of what each tile shows.
     std::vector<std::uint64_t> looks_;
     /// Whether the copy missed a frame that was drawn straight onto the screen.
