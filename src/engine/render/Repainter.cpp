@@ -55,6 +55,7 @@ struct Grid {
         low = first;
         high = glm::max(end, first);
     }
+    void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
     bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
         return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
     }
@@ -458,6 +459,8 @@ struct Repainter::Memory {
     std::vector<Seen> shapes;
     std::vector<Point> points;
     glm::ivec2 tiles{0};
+    /// Whether `layers` was kept up by the last plan: only settled pictures need it.
+    bool layersKept = false;
 
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
@@ -506,7 +509,7 @@ void Repainter::forget() {
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner] = scratch;
-    auto& [lowest, layers, seenShapes, seenPoints, seenTiles] = *memory_;
+    auto& [lowest, layers, seenShapes, seenPoints, seenTiles, layersKept] = *memory_;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -515,6 +518,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     addShapes(frame, grid, shapes);
     // Only the tiles on which shapes changed are looked at again; on the others all holds as the last plan found it.
     memory_->narrowToChanges(shapes, grid);
+    const bool keepsLayers = settled != nullptr;
+    if (keepsLayers && !std::exchange(layersKept, true)) grid.widen();
+    layersKept = keepsLayers;
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
     const std::size_t tiles = lowest.size();
@@ -530,7 +536,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
             if (i < lowest[tile]) return;
             looks[tile] = mixed(looks[tile], look);
-            layers[tile].push_back({looks[tile], i});
+            if (keepsLayers) layers[tile].push_back({looks[tile], i});
         });
     }
     looks_.resize(tiles);
@@ -586,10 +592,11 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
     }
-    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-        lastLayers_[tile].clear();
-        for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
-    });
+    if (keepsLayers)
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lastLayers_[tile].clear();
+            for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
+        });
     // Parts are planned only where something changed.
     TileBox painted;
     for (int y = 0; y < grid.rows; ++y)
