@@ -12,6 +12,15 @@ public:
 
     bool covers(Vec2 world) const;
 
+    /// Those running now, in no order: what a tap may land on.
+    static const List<Graphic*>& running();
+
+    void onEnable() override;
+    void onDisable() override;
+
 protected:
     float shownGrey() const;
+
+private:
+    int slot_ = -1;
 };
