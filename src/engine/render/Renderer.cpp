@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/KeptFrame.h"
 #include "engine/render/gl/Offscreen.h"
@@ -169,6 +170,7 @@ bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
     const float bulge = camera ? camera->imageEffect.getFloat("_Bulge") : 0;
     const Color background = camera ? camera->background : barColor;
 
+    releaseCompilerCode();
     device.textures.beginFrame();
     device.textures.keep(std::exchange(pagesToKeep(), {}));
     static Surface offscreen;
