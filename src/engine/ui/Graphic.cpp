@@ -3,11 +3,7 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/Control.h"
 
-namespace {
-
-List<Graphic*> runningGraphics;
-
-}  // namespace
+RunningSet<Graphic, &Graphic::slot_> Graphic::running_;
 
 bool Graphic::covers(Vec2 world) const {
     const std::optional<Vec2> point = pointOn(object(), world);
@@ -19,19 +15,10 @@ float Graphic::shownGrey() const {
     return control && !control->interactable ? 1 : grey;
 }
 
-const List<Graphic*>& Graphic::running() {
-    return runningGraphics;
-}
-
 void Graphic::onEnable() {
-    slot_ = runningGraphics.size();
-    runningGraphics.add(this);
+    running_.add(*this);
 }
 
 void Graphic::onDisable() {
-    if (slot_ < 0) return;
-    runningGraphics.last()->slot_ = slot_;
-    runningGraphics[slot_] = runningGraphics.last();
-    runningGraphics.removeAt(runningGraphics.size() - 1);
-    slot_ = -1;
+    running_.remove(*this);
 }

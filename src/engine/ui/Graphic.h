@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/RunningSet.h"
 
 /// A drawable that fills its object's rectangle and can be tapped.
 class Graphic : public Drawable {
@@ -13,7 +14,7 @@ public:
     bool covers(Vec2 world) const;
 
     /// Those running now, in no order: what a tap may land on.
-    static const List<Graphic*>& running();
+    static const List<Graphic*>& running() { return running_.members(); }
 
     void onEnable() override;
     void onDisable() override;
@@ -23,4 +24,5 @@ protected:
 
 private:
     int slot_ = -1;
+    static RunningSet<Graphic, &Graphic::slot_> running_;
 };
