@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Process.h"
 #include "engine/base/SharedLibrary.h"
 #include "engine/http/Http.h"
 #include "engine/render/gl/SoftwareThreads.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         audio::close();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "orchard: {}\n", failure.what());
-        return 1;
+        endProcess(1);
     }
+    // The window, the stand-in and the data folder are closed.
+    endProcess(0);
 }

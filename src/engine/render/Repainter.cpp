@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -54,7 +55,9 @@ struct Grid {
         low = first;
         high = glm::max(end, first);
     }
-    void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
+    bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
+        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+    }
     bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
@@ -436,6 +439,8 @@ constexpr std::size_t leastSettledLayers = 2;
 
 }  // namespace
 
+static_assert(sizeof(Point) == 2 * sizeof(Vec2) + 4, "points are compared byte by byte, so they hold no padding");
+
 struct Repainter::Memory {
     /// A shape as it was last planned.
     struct Seen {
@@ -466,12 +471,10 @@ struct Repainter::Memory {
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const Shape& shape = now[i];
                 const Seen& seen = shapes[i];
+                // Bytes tell apart more than values do, so no change can pass for none.
                 const bool same = shape.solid == seen.solid && shape.box.min == seen.box.min &&
                                   shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
-                                  std::equal(shape.points.begin(), shape.points.end(), points.begin() + seen.first,
-                                             [](const Point& a, const Point& b) {
-                                                 return a.position == b.position && a.uv == b.uv && a.color == b.color;
-                                             });
+                                  std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
                 if (same) continue;
                 box.add(shape.first, shape.end);
                 box.add(seen.firstTile, seen.endTile);
@@ -522,6 +525,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         layers[tile].clear();
     });
     for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!grid.overlaps(shapes[i].first, shapes[i].end)) continue;
         const std::uint64_t look = lookOf(shapes[i]);
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
             if (i < lowest[tile]) return;
