@@ -196,6 +196,10 @@ DrawState drawStateOf(const Object& object) {
     return state;
 }
 
+long drawDepthOf(const Object& object) {
+    return std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
+}
+
 Rect transformed(const Mat4& matrix, const Rect& box) {
     const Vec2 center = matrix * Vec4(box.center(), 0, 1);
     const Vec2 half = glm::abs(box.size()) / 2.f;
