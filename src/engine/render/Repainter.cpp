@@ -55,6 +55,7 @@ struct Grid {
         low = first;
         high = glm::max(end, first);
     }
+    void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
     bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
         return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
     }
@@ -458,6 +459,8 @@ struct Repainter::Memory {
     std::vector<Seen> shapes;
     std::vector<Point> points;
     glm::ivec2 tiles{0};
+    /// Whether `layers` was kept up by the last plan: only settled pictures need it.
+    bool layersKept = false;
 
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
@@ -506,7 +509,7 @@ void Repainter::forget() {
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner] = scratch;
-    auto& [lowest, layers, seenShapes, seenPoints, seenTiles] = *memory_;
+    auto& [lowest, layers, seenShapes, seenPoints, seenTiles, layersKept] = *memory_;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -515,6 +518,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     addShapes(frame, grid, shapes);
     // Only the tiles on which shapes changed are looked at again; on the others all holds as the last plan found it.
     memory_->narrowToChanges(shapes, grid);
+    const bool keepsLayers = settled != nullptr;
+    if (keepsLayers && !std::exchange(layersKept, true)) grid.widen();
+    layersKept = keepsLayers;
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
     const std::size_t tiles = lowest.size();
@@ -530,7 +536,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
             if (i < lowest[tile]) return;
             looks[tile] = mixed(looks[tile], look);
-            layers[tile].push_back({looks[tile], i});
+            if (keepsLayers) layers[tile].push_back({looks[tile], i});
         });
     }
     looks_.resize(tiles);
@@ -545,18 +551,29 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
+    // Parts are planned only round what changed.
+    TileBox painted;
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x)
+            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
+    Grid paintedGrid = grid;
+    paintedGrid.narrowTo(glm::min(painted.first, painted.end), painted.end);
 
     // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
-    spans.assign(tiles, {});
-    settling.assign(tiles, {});
-    copied.assign(tiles, false);
-    held.assign(tiles, 0);
-    wanted.assign(tiles, 0);
+    for (auto* tileSpans : {&spans, &settling}) tileSpans->resize(tiles);
+    copied.resize(tiles);
+    held.resize(tiles);
+    wanted.resize(tiles);
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        spans[tile] = settling[tile] = {};
+        copied[tile] = false;
+        held[tile] = wanted[tile] = 0;
+    });
     settledLooks_.resize(tiles, 0);
     lastLayers_.resize(tiles);
     std::size_t layersToSettle = 0;
-    for (std::size_t tile = 0; tile < tiles && settled; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile] || !settled) return;
         const std::vector<Layer>& now = layers[tile];
         for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
             if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
@@ -569,11 +586,11 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             wanted[tile] = stayed;
             layersToSettle += stayed - held[tile];
         }
-    }
+    });
     // Painting the settled pictures costs a switch of framebuffer, which a few small tiles do not repay.
     const bool settles = float(layersToSettle) * float(grid.side * grid.side) * 8 >= size.x * size.y;
-    for (std::size_t tile = 0; tile < tiles; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile]) return;
         const std::vector<Layer>& now = layers[tile];
         const auto shapeAfter = [&](std::size_t layers) {
             return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
@@ -585,17 +602,13 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         }
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
-    }
-    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-        lastLayers_[tile].clear();
-        for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
     });
-    // Parts are planned only where something changed.
-    TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
-        for (int x = 0; x < grid.columns; ++x)
-            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
-    grid.narrowTo(glm::min(painted.first, painted.end), painted.end);
+    if (keepsLayers)
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lastLayers_[tile].clear();
+            for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
+        });
+    grid = paintedGrid;
 
     if (settles) {
         planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);
