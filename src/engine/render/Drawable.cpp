@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/scene/Fields.h"
@@ -69,11 +70,38 @@ void collect(const Object& object, DrawState state, const DrawFilter& keep, std:
         if (child->activeInTree()) collect(*child, state, keep, items);
 }
 
+bool drawnBefore(const DrawItem& a, const DrawItem& b) {
+    return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
+}
+
 /// The running drawables and scopes of the scene in tree order, which hold while the tree keeps its shape: only what
 /// the scopes make of them, their sorting orders and their depths are read again for each frame.
 class SceneOutline {
 public:
     std::vector<DrawItem> order() {
+        const std::vector<DrawItem> items = inTreeOrder();
+        // Most frames keep the last frame's order, which then only needs checking.
+        std::vector<DrawItem> sorted;
+        sorted.reserve(items.size());
+        if (sorting_.size() == items.size()) {
+            for (const std::size_t i : sorting_) sorted.push_back(items[i]);
+            bool keeps = true;
+            for (std::size_t k = 1; k < sorted.size() && keeps; ++k)
+                keeps = drawnBefore(sorted[k - 1], sorted[k]) ||
+                        (!drawnBefore(sorted[k], sorted[k - 1]) && sorting_[k - 1] < sorting_[k]);
+            if (keeps) return sorted;
+            sorted.clear();
+        }
+        sorting_.resize(items.size());
+        std::iota(sorting_.begin(), sorting_.end(), 0);
+        std::stable_sort(sorting_.begin(), sorting_.end(),
+                         [&](std::size_t a, std::size_t b) { return drawnBefore(items[a], items[b]); });
+        for (const std::size_t i : sorting_) sorted.push_back(items[i]);
+        return sorted;
+    }
+
+private:
+    std::vector<DrawItem> inTreeOrder() {
         if (!revision_ || revision_ != scenes::treeRevision()) build();
         // Parents come before their children.
         states_.resize(nodes_.size());
@@ -94,7 +122,6 @@ public:
         return items;
     }
 
-private:
     /// An object with running scopes, under the nearest such ancestor.
     struct Node {
         int parent;
@@ -110,6 +137,7 @@ private:
         nodes_.clear();
         scopes_.clear();
         drawables_.clear();
+        sorting_.clear();
         add(scenes::root(), -1);
         revision_ = scenes::treeRevision();
     }
@@ -137,6 +165,8 @@ private:
     std::vector<const DrawScope*> scopes_;
     std::vector<Entry> drawables_;
     std::vector<DrawState> states_;
+    /// The last frame's order, as places in the tree order.
+    std::vector<std::size_t> sorting_;
 };
 
 }  // namespace
@@ -152,15 +182,10 @@ void DrawState::clipTo(const Rect& worldArea) {
 std::vector<DrawItem> drawOrder(const DrawFilter& keep) {
     // The whole order is taken for every frame drawn.
     static SceneOutline outline;
+    if (!keep) return outline.order();
     std::vector<DrawItem> items;
-    if (keep) {
-        collect(scenes::root(), {}, keep, items);
-    } else {
-        items = outline.order();
-    }
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
-    });
+    collect(scenes::root(), {}, keep, items);
+    std::stable_sort(items.begin(), items.end(), drawnBefore);
     return items;
 }
 
@@ -169,6 +194,10 @@ DrawState drawStateOf(const Object& object) {
     DrawState state = parent ? drawStateOf(*parent) : DrawState{};
     applyScopes(object, state);
     return state;
+}
+
+long drawDepthOf(const Object& object) {
+    return std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
 }
 
 Rect transformed(const Mat4& matrix, const Rect& box) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -55,6 +56,9 @@ struct Grid {
         high = glm::max(end, first);
     }
     void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
+    bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
+        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+    }
     bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
@@ -436,6 +440,8 @@ constexpr std::size_t leastSettledLayers = 2;
 
 }  // namespace
 
+static_assert(sizeof(Point) == 2 * sizeof(Vec2) + 4, "points are compared byte by byte, so they hold no padding");
+
 struct Repainter::Memory {
     /// A shape as it was last planned.
     struct Seen {
@@ -453,6 +459,8 @@ struct Repainter::Memory {
     std::vector<Seen> shapes;
     std::vector<Point> points;
     glm::ivec2 tiles{0};
+    /// Whether `layers` was kept up by the last plan: only settled pictures need it.
+    bool layersKept = false;
 
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
@@ -466,12 +474,10 @@ struct Repainter::Memory {
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const Shape& shape = now[i];
                 const Seen& seen = shapes[i];
+                // Bytes tell apart more than values do, so no change can pass for none.
                 const bool same = shape.solid == seen.solid && shape.box.min == seen.box.min &&
                                   shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
-                                  std::equal(shape.points.begin(), shape.points.end(), points.begin() + seen.first,
-                                             [](const Point& a, const Point& b) {
-                                                 return a.position == b.position && a.uv == b.uv && a.color == b.color;
-                                             });
+                                  std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
                 if (same) continue;
                 box.add(shape.first, shape.end);
                 box.add(seen.firstTile, seen.endTile);
@@ -503,7 +509,7 @@ void Repainter::forget() {
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner] = scratch;
-    auto& [lowest, layers, seenShapes, seenPoints, seenTiles] = *memory_;
+    auto& [lowest, layers, seenShapes, seenPoints, seenTiles, layersKept] = *memory_;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -512,6 +518,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     addShapes(frame, grid, shapes);
     // Only the tiles on which shapes changed are looked at again; on the others all holds as the last plan found it.
     memory_->narrowToChanges(shapes, grid);
+    const bool keepsLayers = settled != nullptr;
+    if (keepsLayers && !std::exchange(layersKept, true)) grid.widen();
+    layersKept = keepsLayers;
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
     const std::size_t tiles = lowest.size();
@@ -522,11 +531,12 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         layers[tile].clear();
     });
     for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!grid.overlaps(shapes[i].first, shapes[i].end)) continue;
         const std::uint64_t look = lookOf(shapes[i]);
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
             if (i < lowest[tile]) return;
             looks[tile] = mixed(looks[tile], look);
-            layers[tile].push_back({looks[tile], i});
+            if (keepsLayers) layers[tile].push_back({looks[tile], i});
         });
     }
     looks_.resize(tiles);
@@ -541,18 +551,29 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
+    // Parts are planned only round what changed.
+    TileBox painted;
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x)
+            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
+    Grid paintedGrid = grid;
+    paintedGrid.narrowTo(glm::min(painted.first, painted.end), painted.end);
 
     // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
-    spans.assign(tiles, {});
-    settling.assign(tiles, {});
-    copied.assign(tiles, false);
-    held.assign(tiles, 0);
-    wanted.assign(tiles, 0);
+    for (auto* tileSpans : {&spans, &settling}) tileSpans->resize(tiles);
+    copied.resize(tiles);
+    held.resize(tiles);
+    wanted.resize(tiles);
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        spans[tile] = settling[tile] = {};
+        copied[tile] = false;
+        held[tile] = wanted[tile] = 0;
+    });
     settledLooks_.resize(tiles, 0);
     lastLayers_.resize(tiles);
     std::size_t layersToSettle = 0;
-    for (std::size_t tile = 0; tile < tiles && settled; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile] || !settled) return;
         const std::vector<Layer>& now = layers[tile];
         for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
             if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
@@ -565,11 +586,11 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             wanted[tile] = stayed;
             layersToSettle += stayed - held[tile];
         }
-    }
+    });
     // Painting the settled pictures costs a switch of framebuffer, which a few small tiles do not repay.
     const bool settles = float(layersToSettle) * float(grid.side * grid.side) * 8 >= size.x * size.y;
-    for (std::size_t tile = 0; tile < tiles; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile]) return;
         const std::vector<Layer>& now = layers[tile];
         const auto shapeAfter = [&](std::size_t layers) {
             return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
@@ -581,17 +602,13 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         }
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
-    }
-    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-        lastLayers_[tile].clear();
-        for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
     });
-    // Parts are planned only where something changed.
-    TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
-        for (int x = 0; x < grid.columns; ++x)
-            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
-    grid.narrowTo(glm::min(painted.first, painted.end), painted.end);
+    if (keepsLayers)
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lastLayers_[tile].clear();
+            for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
+        });
+    grid = paintedGrid;
 
     if (settles) {
         planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);
