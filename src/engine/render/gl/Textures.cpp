@@ -62,8 +62,10 @@ glm::ivec2 Textures::Key::size() const {
 
 Textures::Placement Textures::partToLoad(const Key& key, const Entry& entry, Vec2 farthest) {
     const glm::ivec2 levelSize = key.size();
-    glm::ivec2 needed = texelsReaching(farthest, levelSize);
-    if (entry.loaded) needed = glm::max(needed, entry.placement.size);
+    // A level that has to grow is loaded whole, so that none is loaded more than twice, and so is one that the scene
+    // keeps: it keeps it for what it has yet to draw.
+    if (entry.loaded || entry.keptInScene == scenes::loadCount()) return {levelSize, levelSize};
+    const glm::ivec2 needed = texelsReaching(farthest, levelSize);
     return {levelSize, {prefixFor(levelSize.x, needed.x), prefixFor(levelSize.y, needed.y)}};
 }
 
@@ -143,21 +145,25 @@ void Textures::load(const Key& key, Vec2 farthest) {
     entry.placement = part;
     logs::guarded("sprite page", [&] {
         // Band by band: a whole level would double what the page holds while it loads.
-        pagefile::readBands(key.page->file, key.level, [&](const pagefile::Band& band) {
-            if (glm::ivec2(band.width, band.height) != part.levelSize)
-                fail("{} does not hold a page of {}x{}", key.page->file, key.page->width, key.page->height);
-            if (band.firstRow == 0) entry.texture = makeTexture(part.size.x, part.size.y, nullptr);
-            const int first = band.firstRow, end = std::min(band.firstRow + band.rows, part.size.y);
-            if (first >= end) return;
-            const std::uint32_t* rows = band.pixels;
-            if (part.size.x != band.width) {
-                partRows_.resize(std::size_t(part.size.x) * (end - first));
-                for (int row = 0; row < end - first; ++row)
-                    std::copy_n(rows + row * band.width, part.size.x, partRows_.data() + row * part.size.x);
-                rows = partRows_.data();
-            }
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, part.size.x, end - first, GL_BGRA_EXT, GL_UNSIGNED_BYTE, rows);
-        });
+        pagefile::readBands(
+            key.page->file, key.level,
+            [&](const pagefile::Band& band) {
+                if (glm::ivec2(band.width, band.height) != part.levelSize)
+                    fail("{} does not hold a page of {}x{}", key.page->file, key.page->width, key.page->height);
+                if (band.firstRow == 0) entry.texture = makeTexture(part.size.x, part.size.y, nullptr);
+                const int first = band.firstRow, end = std::min(band.firstRow + band.rows, part.size.y);
+                if (first >= end) return;
+                const std::uint32_t* rows = band.pixels;
+                if (part.size.x != band.width) {
+                    partRows_.resize(std::size_t(part.size.x) * (end - first));
+                    for (int row = 0; row < end - first; ++row)
+                        std::copy_n(rows + row * band.width, part.size.x, partRows_.data() + row * part.size.x);
+                    rows = partRows_.data();
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, part.size.x, end - first, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                                rows);
+            },
+            part.size.y);
     });
 }
 
