@@ -298,16 +298,12 @@ DrawList plainFrame(Vec2 size, Color color) {
 }
 
 /// Which shapes a pass paints on a tile: those from `first` up to `end`, in the order of the frame.
+using Layer = Repainter::Layer;
+
 struct Span {
     std::size_t first = 0, end = 0;
 
     bool holds(std::size_t shape) const { return shape >= first && shape < end; }
-};
-
-/// One visible shape of a tile, and the digest of it with all that lies under it there.
-struct Layer {
-    std::uint64_t look;
-    std::size_t shape;
 };
 
 /// Sorts the shapes of each tile's span into the three parts of a plan and cuts them at the tiles. `under`, if there
@@ -402,7 +398,7 @@ constexpr std::size_t leastSettledLayers = 2;
 void Repainter::forget() {
     looks_.clear();
     settledLooks_.clear();
-    for (std::vector<std::uint64_t>& layers : lastLayers_) layers.clear();
+    for (std::vector<Layer>& layers : lastLayers_) layers.clear();
 }
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
@@ -454,9 +450,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
             if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
         // What has stayed as it was since the last frame is likely to stay a while.
-        const std::vector<std::uint64_t>& before = lastLayers_[tile];
+        const std::vector<Layer>& before = lastLayers_[tile];
         std::size_t stayed = 0;
-        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed]) ++stayed;
+        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed].look) ++stayed;
         wanted[tile] = held[tile];
         if (stayed > held[tile] && stayed >= leastSettledLayers) {
             wanted[tile] = stayed;
@@ -479,10 +475,8 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
     }
-    for (std::size_t tile = 0; tile < tiles; ++tile) {
-        lastLayers_[tile].clear();
-        for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
-    }
+    // What this frame shows is what the next compares with; the scratch takes the old layers, to fill them again.
+    lastLayers_.swap(layers);
 
     if (settles) {
         planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);

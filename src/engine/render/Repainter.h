@@ -13,6 +13,11 @@ class Repainter {
 public:
     /// Where the last frame is kept: in a copy that is then shown whole, or on the screen itself.
     enum class Keeping { Copy, InPlace };
+    /// One visible shape of a tile, and the digest of it with all that lies under it there.
+    struct Layer {
+        std::uint64_t look;
+        std::size_t shape;
+    };
 
     /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
     /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
@@ -46,8 +51,8 @@ private:
     std::array<DrawList, 3> parts_, settling_;
     /// For each tile, the digest of the layers that its settled picture holds; zero for none.
     std::vector<std::uint64_t> settledLooks_;
-    /// For each tile, the digest of each of its layers in the last frame, from the bottom.
-    std::vector<std::vector<std::uint64_t>> lastLayers_;
+    /// For each tile, its layers in the last frame, from the bottom.
+    std::vector<std::vector<Layer>> lastLayers_;
     DrawList settledCopy_;
     std::vector<Rect> changedAreas_;
     float changedSpread_ = 0;
