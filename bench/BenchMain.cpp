@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ std::map<std::string, Ratio> ratios;
 /// What the game and its engine promise, at 540×960 on the software renderer.
 const std::map<std::string, double> limits = {
     {"play_frame_ratio", 2},      {"home_frame_ratio", 2}, {"worst_frame_ratio", 4},        {"step_p99_us", 500},
-    {"headless_us_per_step", 55}, {"first_frame_ms", 400}, {"scene_load_ms", 100},          {"peak_rss_mb", 250},
+    {"headless_us_per_step", 16}, {"first_frame_ms", 150}, {"scene_load_ms", 50},           {"peak_rss_mb", 190},
     {"rss_growth_percent", 2},    {"move_search_us", 100}, {"draw_scene_over_floor", 1.25}, {"board_build_ms", 10},
     {"jigsaw_frame_ratio", 1.5},
 };
@@ -33,8 +34,15 @@ const std::map<std::string, double> frameLimits = {
     {"idle_home_cpu_percent", 15},
 };
 
+/// The cores this process may run on, which `taskset` narrows.
+int coreCount() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
+
 void printFigures() {
-    fmt::print("\n{:<36}{:>14}{:>10}\n", "Figure", "Value", "At most");
+    fmt::print("\n{:<36}{:>14}{:>10}   on {} cores\n", "Figure", "Value", "At most", coreCount());
     for (const auto& [name, value] : figures) {
         fmt::print("{:<36}{:>14.3f}", name, value);
         for (const auto* table : {&limits, &frameLimits})

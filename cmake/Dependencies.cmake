@@ -11,7 +11,9 @@ find_package(CURL REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+# The engine opens these itself when it first needs them (engine/base/SharedLibrary.h), so only their headers are used.
+pkg_check_modules(SdlMedia REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)

@@ -3,6 +3,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/Process.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/http/Http.h"
 #include "engine/render/gl/SoftwareThreads.h"
 #include "engine/storage/DataFolder.h"
@@ -24,11 +26,14 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        // The data folder and the stand-in open while the window is made, which is mostly the graphics driver
-        // loading. The window sets the environment that the driver reads, so that is done before the second thread.
+        // The libraries of sound, fonts, pictures and HTTP, the data folder and the stand-in open while the window
+        // is made, which is mostly the graphics driver loading. The window sets the environment that the driver
+        // reads, so that is done before the second thread. The libraries come first, while the window is still
+        // talking to the display: the driver's loading would wait for theirs.
         limitSoftwareThreads();
         const glm::ivec2 windowSize = parseWindowSize(size);
         auto opening = std::async(std::launch::async, [&] {
+            SharedLibrary::openListed();
             return std::make_unique<DesktopRun>(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
         });
         Window window(DesktopRun::title, windowSize);
@@ -40,6 +45,8 @@ int main(int argc, char** argv) {
         audio::close();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "orchard: {}\n", failure.what());
-        return 1;
+        endProcess(1);
     }
+    // The window, the stand-in and the data folder are closed.
+    endProcess(0);
 }

@@ -84,6 +84,23 @@ TEST_F(FestivalAtHome, ThreeWinsLaterTheRingStandsOnPlateOneAndNodeOneIsPaidOnce
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
 }
 
+TEST_F(FestivalAtHome, OneNodeClaimIsOutAtATimeHoweverManyPlatesThePopUpHasPassed) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    const int coins = DataLoader::player.soap;
+    {
+        const http::HeldReplies held("activityheartbeat");
+        comeHomeAt(44);
+        comeHomeAt(44);
+        EXPECT_EQ(http::underWay(), 1u) << "each drawing asks for the node again, and one claim is out";
+    }
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    EXPECT_EQ(DataLoader::player.soap, coins + 200);
+    comeHomeAt(44);
+    game.run("wait 2\nexpect not getProp");
+    EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
 TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
     game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
     comeHomeAt(41);

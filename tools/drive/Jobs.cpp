@@ -9,17 +9,19 @@
 #include <map>
 
 #include "engine/base/Error.h"
+#include "engine/base/Process.h"
 
 namespace {
 
+/// A job's game has closed its data folder by the time it returns or throws, so the process ends as the game's does.
 [[noreturn]] void runInChild(const std::function<void(int)>& job, int index) {
     try {
         job(index);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
-        std::exit(EXIT_FAILURE);
+        endProcess(EXIT_FAILURE);
     }
-    std::exit(EXIT_SUCCESS);
+    endProcess(EXIT_SUCCESS);
 }
 
 }  // namespace

@@ -14,9 +14,37 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
+#include "engine/base/SharedLibrary.h"
 #include "engine/time/Frame.h"
 
 namespace {
+
+struct MixerLibrary {
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    LIBRARY_FUNCTION(Mix_AllocateChannels);
+    LIBRARY_FUNCTION(Mix_CloseAudio);
+    LIBRARY_FUNCTION(Mix_FreeChunk);
+    LIBRARY_FUNCTION(Mix_FreeMusic);
+    LIBRARY_FUNCTION(Mix_GetChunk);
+    LIBRARY_FUNCTION(Mix_GroupAvailable);
+    LIBRARY_FUNCTION(Mix_HaltChannel);
+    LIBRARY_FUNCTION(Mix_LoadMUS);
+    LIBRARY_FUNCTION(Mix_LoadWAV);
+    LIBRARY_FUNCTION(Mix_OpenAudioDevice);
+    LIBRARY_FUNCTION(Mix_PlayChannel);
+    LIBRARY_FUNCTION(Mix_PlayMusic);
+    LIBRARY_FUNCTION(Mix_Playing);
+    LIBRARY_FUNCTION(Mix_SetPostMix);
+    LIBRARY_FUNCTION(Mix_Volume);
+    LIBRARY_FUNCTION(Mix_VolumeMusic);
+};
+
+const MixerLibrary& mix() {
+    static const MixerLibrary opened;
+    return opened;
+}
+
+const bool listed = SharedLibrary::list([] { mix(); });
 
 constexpr int channelCount = 32;
 /// Decoded sounds beyond this make way for new ones, the longest unheard first. A sound is read again in well under a
@@ -25,8 +53,15 @@ constexpr std::size_t samplesKept = 3 << 20;
 /// Sounds are mixed this many times too quietly, so that their sum has room; `limit` brings the level back.
 constexpr float headroom = 3;
 
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { mix().Mix_FreeChunk(chunk); }
+};
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { mix().Mix_FreeMusic(music); }
+};
+
 struct Sample {
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
     long startedInFrame = -1;
     /// Of the plays so far, which gives their order.
     mixer::Handle lastPlay = 0;
@@ -35,7 +70,7 @@ struct Sample {
 struct Device {
     std::map<std::string, Sample> samples;
     std::array<mixer::Handle, channelCount> channels{};
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Music, FreeMusic> music;
     mixer::Handle streaming = 0, lastHandle = 0;
 };
 
@@ -58,7 +93,7 @@ void limit(void*, Uint8* bytes, int size) {
 
 bool isSounding(const Sample& sample) {
     for (int channel = 0; channel < channelCount; ++channel)
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == sample.chunk.get()) return true;
+        if (mix().Mix_Playing(channel) && mix().Mix_GetChunk(channel) == sample.chunk.get()) return true;
     return false;
 }
 
@@ -103,12 +138,12 @@ bool audio::open() {
     if (device) return true;
     quietenAlsa();
     constexpr int sampleRate = 44100, bufferFrames = 1024;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
+    if (mix().Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) != 0) {
         logs::info("playing without sound: {}", Mix_GetError());
         return false;
     }
-    Mix_AllocateChannels(channelCount);
-    Mix_SetPostMix(limit, nullptr);
+    mix().Mix_AllocateChannels(channelCount);
+    mix().Mix_SetPostMix(limit, nullptr);
     device = new Device;
     return true;
 }
@@ -116,7 +151,7 @@ bool audio::open() {
 void audio::close() {
     if (!device) return;
     delete std::exchange(device, nullptr);
-    Mix_CloseAudio();
+    mix().Mix_CloseAudio();
 }
 
 namespace mixer {
@@ -126,40 +161,40 @@ Handle play(AudioClip clip, float volume, bool loops) {
     const auto [entry, isNew] = device->samples.try_emplace(clip.file());
     Sample& sample = entry->second;
     if (isNew) {
-        sample.chunk.reset(Mix_LoadWAV(clip.file().c_str()));
+        sample.chunk.reset(mix().Mix_LoadWAV(clip.file().c_str()));
         if (!sample.chunk) logs::error("cannot load the sound \"{}\": {}", clip.path(), Mix_GetError());
         makeRoom(sample);
     }
     // Copies that start together would only be heard as one that is too loud.
     const bool doubled = !loops && sample.startedInFrame == frame::count() && isSounding(sample);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix().Mix_GroupAvailable(-1);
     if (!sample.chunk || doubled || channel < 0) return 0;
     sample.startedInFrame = frame::count();
     sample.lastPlay = device->lastHandle + 1;
-    Mix_Volume(channel, level(volume));
-    Mix_PlayChannel(channel, sample.chunk.get(), loops ? -1 : 0);
+    mix().Mix_Volume(channel, level(volume));
+    mix().Mix_PlayChannel(channel, sample.chunk.get(), loops ? -1 : 0);
     return device->channels[channel] = ++device->lastHandle;
 }
 
 Handle stream(AudioClip clip, float volume, bool loops) {
     if (!device) return 0;
-    device->music.reset(Mix_LoadMUS(clip.file().c_str()));
-    Mix_VolumeMusic(level(volume));
-    if (!device->music || Mix_PlayMusic(device->music.get(), loops ? -1 : 0) != 0)
+    device->music.reset(mix().Mix_LoadMUS(clip.file().c_str()));
+    mix().Mix_VolumeMusic(level(volume));
+    if (!device->music || mix().Mix_PlayMusic(device->music.get(), loops ? -1 : 0) != 0)
         logs::error("cannot play the music \"{}\": {}", clip.path(), Mix_GetError());
     return device->streaming = ++device->lastHandle;
 }
 
 void setVolume(Handle sound, float volume) {
     if (!device || sound == 0) return;
-    if (sound == device->streaming) Mix_VolumeMusic(level(volume));
-    if (const auto channel = channelOf(sound)) Mix_Volume(*channel, level(volume));
+    if (sound == device->streaming) mix().Mix_VolumeMusic(level(volume));
+    if (const auto channel = channelOf(sound)) mix().Mix_Volume(*channel, level(volume));
 }
 
 void stop(Handle sound) {
     if (!device || sound == 0) return;
     if (sound == device->streaming) device->music.reset();
-    if (const auto channel = channelOf(sound)) Mix_HaltChannel(*channel);
+    if (const auto channel = channelOf(sound)) mix().Mix_HaltChannel(*channel);
 }
 
 }  // namespace mixer

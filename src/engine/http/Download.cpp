@@ -124,7 +124,7 @@ private:
         connection.set(CURLOPT_XFERINFODATA, this);
         connection.set(CURLOPT_NOPROGRESS, 0L);
         lastData_ = Clock::now();
-        const CURLcode result = curl_easy_perform(connection.handle());
+        const CURLcode result = curl().curl_easy_perform(connection.handle());
         if (result != CURLE_OK && stopping) fail("stopped");
         if (result == CURLE_ABORTED_BY_CALLBACK) fail("no data came for {} ms", silence_.count());
         if (const std::string problem = connection.problem(result); !problem.empty()) throw Error(problem);

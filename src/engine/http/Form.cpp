@@ -1,8 +1,8 @@
 #include "engine/http/Form.h"
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "engine/http/Curl.h"
 
 namespace http {
 
@@ -15,7 +15,7 @@ std::string Form::encoded() const {
 std::string escape(std::string_view text) {
     if (text.empty()) return "";
     const std::unique_ptr<char, void (*)(void*)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+        curl().curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl().curl_free);
     if (!escaped) fail("a text of {} bytes is too long to send", text.size());
     return escaped.get();
 }

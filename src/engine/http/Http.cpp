@@ -100,6 +100,10 @@ bool isIdle() {
     return client().transfers.empty();
 }
 
+std::size_t underWay() {
+    return static_cast<std::size_t>(client().transfers.size());
+}
+
 void setOffline(bool offline) {
     client().offline = offline;
 }

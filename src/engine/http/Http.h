@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 
 /// The HTTP client as a whole; see Request.h and Download.h for what it sends. Main thread only.
@@ -11,6 +12,8 @@ void pump();
 /// Gives requests still under way a moment to reach their server, and forgets everything unreported. For the exit.
 void shutDown();
 bool isIdle();
+/// How many transfers have been asked for and not yet reported.
+std::size_t underWay();
 
 /// Offline, everything fails unsent.
 void setOffline(bool offline);

@@ -12,7 +12,7 @@ constexpr std::size_t largestBody = 16 << 20;
 
 /// Never cleaned up: a request kept in some static may be destroyed after it would have been.
 CURLM* allRequests() {
-    static CURLM* const multi = (curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init());
+    static CURLM* const multi = (curl().curl_global_init(CURL_GLOBAL_DEFAULT), curl().curl_multi_init());
     return multi;
 }
 
@@ -23,18 +23,19 @@ public:
     Exchange(const std::string& address, Callback callback, const Form& headers)
         : Transfer(address), connection(address), callback_(std::move(callback)) {
         // Without this, libcurl asks for leave before it sends a long body.
-        headers_ = curl_slist_append(nullptr, "Expect:");
-        for (const auto& [name, value] : headers.fields()) curl_slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl().curl_slist_append(nullptr, "Expect:");
+        for (const auto& [name, value] : headers.fields())
+            curl().curl_slist_append(headers_, (name + ": " + value).c_str());
         connection.set(CURLOPT_HTTPHEADER, headers_);
         connection.set(CURLOPT_PRIVATE, this);
         connection.onBody = [this](std::string_view piece) { return reply.body.append(piece).size() <= largestBody; };
     }
     ~Exchange() override {
-        curl_multi_remove_handle(allRequests(), connection.handle());
-        curl_slist_free_all(headers_);
+        curl().curl_multi_remove_handle(allRequests(), connection.handle());
+        curl().curl_slist_free_all(headers_);
     }
 
-    void begin() override { curl_multi_add_handle(allRequests(), connection.handle()); }
+    void begin() override { curl().curl_multi_add_handle(allRequests(), connection.handle()); }
     void refuse(const std::string& reason) override {
         reply.error = reason;
         ended_ = true;
@@ -44,7 +45,7 @@ public:
         reply.status = connection.status();
         reply.contentLength = connection.contentLength();
         ended_ = true;
-        curl_multi_remove_handle(allRequests(), connection.handle());
+        curl().curl_multi_remove_handle(allRequests(), connection.handle());
     }
     bool hasEnded() const override { return ended_; }
     void report() override {
@@ -76,12 +77,12 @@ std::shared_ptr<Request::Exchange> queued(const std::string& url, Callback callb
 }  // namespace
 
 void driveRequests(std::chrono::milliseconds wait) {
-    if (wait.count() > 0) curl_multi_poll(allRequests(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    if (wait.count() > 0) curl().curl_multi_poll(allRequests(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
     int remaining = 0;
-    curl_multi_perform(allRequests(), &remaining);
-    while (const CURLMsg* ended = curl_multi_info_read(allRequests(), &remaining)) {
+    curl().curl_multi_perform(allRequests(), &remaining);
+    while (const CURLMsg* ended = curl().curl_multi_info_read(allRequests(), &remaining)) {
         void* exchange = nullptr;
-        curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &exchange);
+        curl().curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &exchange);
         static_cast<Request::Exchange*>(exchange)->end(ended->data.result);
     }
 }

@@ -15,7 +15,7 @@ std::size_t receive(char* bytes, std::size_t, std::size_t size, void* connection
 
 }  // namespace
 
-Connection::Connection(const std::string& url) : handle_(curl_easy_init()) {
+Connection::Connection(const std::string& url) : handle_(curl().curl_easy_init()) {
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -28,19 +28,19 @@ Connection::Connection(const std::string& url) : handle_(curl_easy_init()) {
 
 int Connection::status() const {
     long status = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl().curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     return static_cast<int>(status);
 }
 
 std::int64_t Connection::contentLength() const {
     curl_off_t length = -1;
-    curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl().curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length;
 }
 
 std::string Connection::problem(CURLcode result) const {
     if (status() >= firstErrorStatus) return fmt::format("HTTP status {}", status());
-    return result == CURLE_OK ? "" : curl_easy_strerror(result);
+    return result == CURLE_OK ? "" : curl().curl_easy_strerror(result);
 }
 
 bool isLoopback(std::string_view url) {

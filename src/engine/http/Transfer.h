@@ -1,13 +1,13 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/http/Curl.h"
 
 // The inside of engine/http: what requests and downloads have in common.
 namespace http {
@@ -16,13 +16,13 @@ namespace http {
 class Connection {
 public:
     explicit Connection(const std::string& url);
-    ~Connection() { curl_easy_cleanup(handle_); }
+    ~Connection() { curl().curl_easy_cleanup(handle_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(handle_, option, value);
+        curl().curl_easy_setopt(handle_, option, value);
     }
     CURL* handle() const { return handle_; }
     int status() const;

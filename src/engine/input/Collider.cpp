@@ -4,9 +4,9 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 
-namespace {
+RunningSet<Collider, &Collider::slot_> Collider::running_;
 
-List<Collider*> runningColliders;
+namespace {
 
 List<int> placeInTree(const Object& object) {
     const Ref<Object> parent = object.parent();
@@ -38,7 +38,7 @@ std::optional<Vec2> pointOn(const Object& object, Vec2 world) {
 
 Ref<Collider> Collider::atPoint(Vec2 world, std::string_view layer) {
     Collider* nearest = nullptr;
-    for (Collider* collider : runningColliders) {
+    for (Collider* collider : running_.members()) {
         if (!collider->contains(world) || (!layer.empty() && collider->object().layer != layer)) continue;
         if (!nearest || isNearer(collider->object(), nearest->object())) nearest = collider;
     }
@@ -55,16 +55,11 @@ Rect Collider::bounds() const {
 }
 
 void Collider::onEnable() {
-    slot_ = runningColliders.size();
-    runningColliders.add(this);
+    running_.add(*this);
 }
 
 void Collider::onDisable() {
-    if (slot_ < 0) return;
-    runningColliders.last()->slot_ = slot_;
-    runningColliders[slot_] = runningColliders.last();
-    runningColliders.removeAt(runningColliders.size() - 1);
-    slot_ = -1;
+    running_.remove(*this);
 }
 
 Rect BoxCollider::localBounds() const {

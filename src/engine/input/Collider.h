@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/RunningSet.h"
 
 /// Inherit it beside `Component` to hear the pointer on the colliders of the same object, also while disabled.
 class ColliderHandler {
@@ -40,6 +41,7 @@ protected:
 
 private:
     int slot_ = -1;
+    static RunningSet<Collider, &Collider::slot_> running_;
 };
 
 class BoxCollider : public Collider {

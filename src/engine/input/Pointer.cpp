@@ -1,10 +1,13 @@
 #include "engine/input/Pointer.h"
 
+#include <algorithm>
+
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,13 +41,47 @@ bool groupsLetTapsPass(Object& object) {
     return false;
 }
 
+/// A graphic under the point, with what orders it among the others as drawing does.
+struct Candidate {
+    Graphic* graphic;
+    int order;
+    long depth;
+    /// Where it comes in a walk of the tree: the child indices down from the root, then that of the component,
+    /// counted below zero so that an object's own graphics come before its children's.
+    std::vector<int> place;
+
+    bool isBehind(const Candidate& other) const {
+        if (order != other.order) return order < other.order;
+        if (depth != other.depth) return depth > other.depth;
+        return place < other.place;
+    }
+};
+
+std::vector<int> placeInTree(const Graphic& graphic) {
+    const Object& object = graphic.object();
+    std::vector<int> place{-1 - object.components().indexIf([&](const Ref<Component>& c) { return &*c == &graphic; })};
+    for (const Object* above = &object; above;) {
+        place.push_back(above->siblingIndex());
+        const Ref<Object> parent = above->parent();
+        above = parent ? &*parent : nullptr;
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+/// The front-most graphic that takes taps at the point, found among the few under it rather than in the whole order.
 Ref<Object> graphicAt(Vec2 world) {
-    const std::vector<DrawItem> items = drawOrder([&](const Drawable& drawable, const DrawState& state) {
-        const auto* graphic = dynamic_cast<const Graphic*>(&drawable);
-        return graphic && graphic->blocksTaps && (!state.clip || state.clip->contains(world)) && graphic->covers(world);
-    });
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        Object& object = item->drawable->object();
+    std::vector<Candidate> under;
+    for (Graphic* graphic : Graphic::running()) {
+        if (!graphic->blocksTaps || !graphic->covers(world)) continue;
+        const DrawState state = drawStateOf(graphic->object());
+        if (state.clip && !state.clip->contains(world)) continue;
+        under.push_back(
+            {graphic, state.order + graphic->sortingOrder, drawDepthOf(graphic->object()), placeInTree(*graphic)});
+    }
+    std::sort(under.begin(), under.end(), [](const Candidate& a, const Candidate& b) { return a.isBehind(b); });
+    for (auto candidate = under.rbegin(); candidate != under.rend(); ++candidate) {
+        Object& object = candidate->graphic->object();
         if (groupsLetTapsPass(object)) continue;
         if (modals.empty() || object.isWithin(modals.last()->object())) return object;
     }

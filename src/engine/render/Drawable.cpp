@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/scene/Fields.h"
@@ -69,6 +70,105 @@ void collect(const Object& object, DrawState state, const DrawFilter& keep, std:
         if (child->activeInTree()) collect(*child, state, keep, items);
 }
 
+bool drawnBefore(const DrawItem& a, const DrawItem& b) {
+    return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
+}
+
+/// The running drawables and scopes of the scene in tree order, which hold while the tree keeps its shape: only what
+/// the scopes make of them, their sorting orders and their depths are read again for each frame.
+class SceneOutline {
+public:
+    std::vector<DrawItem> order() {
+        const std::vector<DrawItem> items = inTreeOrder();
+        // Most frames keep the last frame's order, which then only needs checking.
+        std::vector<DrawItem> sorted;
+        sorted.reserve(items.size());
+        if (sorting_.size() == items.size()) {
+            for (const std::size_t i : sorting_) sorted.push_back(items[i]);
+            bool keeps = true;
+            for (std::size_t k = 1; k < sorted.size() && keeps; ++k)
+                keeps = drawnBefore(sorted[k - 1], sorted[k]) ||
+                        (!drawnBefore(sorted[k], sorted[k - 1]) && sorting_[k - 1] < sorting_[k]);
+            if (keeps) return sorted;
+            sorted.clear();
+        }
+        sorting_.resize(items.size());
+        std::iota(sorting_.begin(), sorting_.end(), 0);
+        std::stable_sort(sorting_.begin(), sorting_.end(),
+                         [&](std::size_t a, std::size_t b) { return drawnBefore(items[a], items[b]); });
+        for (const std::size_t i : sorting_) sorted.push_back(items[i]);
+        return sorted;
+    }
+
+private:
+    std::vector<DrawItem> inTreeOrder() {
+        if (!revision_ || revision_ != scenes::treeRevision()) build();
+        // Parents come before their children.
+        states_.resize(nodes_.size());
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            const Node& node = nodes_[i];
+            DrawState& state = states_[i];
+            state = node.parent < 0 ? DrawState{} : states_[node.parent];
+            for (std::size_t scope = node.firstScope; scope < node.endScope; ++scope) scopes_[scope]->apply(state);
+        }
+        std::vector<DrawItem> items;
+        items.reserve(drawables_.size());
+        for (const Entry& entry : drawables_) {
+            DrawItem item{entry.drawable, entry.node < 0 ? DrawState{} : states_[entry.node],
+                          std::lrint(entry.object->worldMatrix()[3].z * depthStepsPerUnit)};
+            item.state.order += entry.drawable->sortingOrder;
+            items.push_back(std::move(item));
+        }
+        return items;
+    }
+
+    /// An object with running scopes, under the nearest such ancestor.
+    struct Node {
+        int parent;
+        std::size_t firstScope, endScope;
+    };
+    struct Entry {
+        Drawable* drawable;
+        const Object* object;
+        int node;
+    };
+
+    void build() {
+        nodes_.clear();
+        scopes_.clear();
+        drawables_.clear();
+        sorting_.clear();
+        add(scenes::root(), -1);
+        revision_ = scenes::treeRevision();
+    }
+
+    void add(const Object& object, int node) {
+        const std::size_t firstScope = scopes_.size(), firstDrawable = drawables_.size();
+        for (const Ref<Component>& component : object.components()) {
+            if (!component->running()) continue;
+            const Role role = roleOf(*component);
+            if (role == Role::Scope) scopes_.push_back(&static_cast<DrawScope&>(*component));
+            if (role == Role::Drawable) drawables_.push_back({&static_cast<Drawable&>(*component), &object, node});
+        }
+        // The scopes apply to all the drawables of their object, whatever their order.
+        if (scopes_.size() > firstScope) {
+            nodes_.push_back({node, firstScope, scopes_.size()});
+            node = static_cast<int>(nodes_.size()) - 1;
+            for (std::size_t i = firstDrawable; i < drawables_.size(); ++i) drawables_[i].node = node;
+        }
+        for (const Ref<Object>& child : object.children())
+            if (child->activeInTree()) add(*child, node);
+    }
+
+    unsigned long revision_ = 0;
+    std::vector<Node> nodes_;
+    std::vector<const DrawScope*> scopes_;
+    std::vector<Entry> drawables_;
+    std::vector<DrawState> states_;
+    /// The last frame's order, as places in the tree order.
+    std::vector<std::size_t> sorting_;
+};
+
 }  // namespace
 
 Rect Drawable::bounds() const {
@@ -80,15 +180,12 @@ void DrawState::clipTo(const Rect& worldArea) {
 }
 
 std::vector<DrawItem> drawOrder(const DrawFilter& keep) {
-    // The whole order is taken for every frame drawn, and is about as long as the last one.
-    static std::size_t lastWhole = 0;
+    // The whole order is taken for every frame drawn.
+    static SceneOutline outline;
+    if (!keep) return outline.order();
     std::vector<DrawItem> items;
-    if (!keep) items.reserve(lastWhole + lastWhole / 8);
     collect(scenes::root(), {}, keep, items);
-    if (!keep) lastWhole = items.size();
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.state.order != b.state.order ? a.state.order < b.state.order : a.depth > b.depth;
-    });
+    std::stable_sort(items.begin(), items.end(), drawnBefore);
     return items;
 }
 
@@ -97,6 +194,10 @@ DrawState drawStateOf(const Object& object) {
     DrawState state = parent ? drawStateOf(*parent) : DrawState{};
     applyScopes(object, state);
     return state;
+}
+
+long drawDepthOf(const Object& object) {
+    return std::lrint(object.worldMatrix()[3].z * depthStepsPerUnit);
 }
 
 Rect transformed(const Mat4& matrix, const Rect& box) {

@@ -67,6 +67,8 @@ std::vector<DrawItem> drawOrder(const DrawFilter& keep = nullptr);
 
 /// What the scopes on and above an object come to.
 DrawState drawStateOf(const Object& object);
+/// The object's place in z among the drawables of one order, as `drawOrder` compares it.
+long drawDepthOf(const Object& object);
 
 /// The upright box around a transformed one.
 Rect transformed(const Mat4& matrix, const Rect& box);

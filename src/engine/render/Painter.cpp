@@ -84,9 +84,14 @@ void Painter::addQuad(Sprite sprite, int level, const std::array<Vertex, 4>& cor
 
 void Painter::addRect(Sprite sprite, int level, const Rect& area, Color color, const Rect& part) {
     if (area.min.x == area.max.x || area.min.y == area.max.y) return;
-    addQuad(sprite, level,
-            {Vertex{area.min, part.min, color}, Vertex{{area.max.x, area.min.y}, {part.max.x, part.min.y}, color},
-             Vertex{area.max, part.max, color}, Vertex{{area.min.x, area.max.y}, {part.min.x, part.max.y}, color}});
+    // One colour for all four corners, packed once.
+    const std::array<std::uint8_t, 4> tint = packed(color);
+    const auto corner = [&](Vec2 position, Vec2 uv) {
+        return DrawList::Point{toPixels(position), pageUv(sprite, uv), tint};
+    };
+    list_.addQuad(sourceOf(sprite, level),
+                  {corner(area.min, part.min), corner({area.max.x, area.min.y}, {part.max.x, part.min.y}),
+                   corner(area.max, part.max), corner({area.min.x, area.max.y}, {part.min.x, part.max.y})});
 }
 
 void Painter::quad(Sprite sprite, const Rect& area, Color color, const Rect& part) {

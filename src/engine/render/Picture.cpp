@@ -1,17 +1,17 @@
 #include "engine/render/Picture.h"
 
-#include <SDL_image.h>
-
 #include <memory>
 
 #include "engine/assets/PageFile.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageLibrary.h"
 
 Sprite pictureFromBytes(std::string_view bytes, const std::filesystem::path& cacheFile) {
     using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     constexpr Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                          SDL_FreeSurface);
+    const Surface decoded(
+        imageLibrary().IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+        SDL_FreeSurface);
     const Surface picture(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), format, 0) : nullptr, SDL_FreeSurface);
     if (!picture) return nullptr;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/CompilerCode.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/KeptFrame.h"
 #include "engine/render/gl/Offscreen.h"
@@ -97,9 +99,10 @@ public:
     /// After `drawable` has added what it paints, from the point `first` on.
     void hold(DrawList& list, const Drawable& drawable, std::size_t first) {
         const std::span<const DrawList::Point> now = std::span(list.points()).subspan(first);
-        const auto [entry, isNew] = shown_.try_emplace(&drawable);
-        Shown& last = entry->second;
-        if (!isNew && last.frame == frame_ - 1 && last.count == now.size() &&
+        Shown& last = lastOf(drawable);
+        // Most drawables are shown just as they were, which the bytes tell soonest.
+        if (last.frame == frame_ - 1 && last.count == now.size() &&
+            std::memcmp(now.data(), &lastPoints_[last.first], now.size_bytes()) != 0 &&
             std::equal(now.begin(), now.end(), lastPoints_.begin() + last.first, isNear))
             list.replacePoints(first, std::span(lastPoints_).subspan(last.first, now.size()));
         last = {nextPoints_.size(), now.size(), frame_};
@@ -110,6 +113,8 @@ public:
     void endFrame() {
         lastPoints_.swap(nextPoints_);
         nextPoints_.clear();
+        lastSequence_.swap(sequence_);
+        sequence_.clear();
         // Those no longer drawn are let go now and then.
         if (++frame_ % 256 == 0)
             std::erase_if(shown_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
@@ -128,8 +133,20 @@ private:
         return now.uv == then.uv && now.color == then.color && moved.x <= steadyPixels && moved.y <= steadyPixels;
     }
 
+    /// Drawables mostly come in the same order as in the last frame, which spares looking them up.
+    Shown& lastOf(const Drawable& drawable) {
+        const std::size_t place = sequence_.size();
+        Shown* const found = place < lastSequence_.size() && lastSequence_[place].first == &drawable
+                                 ? lastSequence_[place].second
+                                 : &shown_[&drawable];
+        sequence_.emplace_back(&drawable, found);
+        return *found;
+    }
+
     long frame_ = 1;
+    /// Its entries stay where they are while others come and go.
     std::unordered_map<const Drawable*, Shown> shown_;
+    std::vector<std::pair<const Drawable*, Shown*>> sequence_, lastSequence_;
     std::vector<DrawList::Point> lastPoints_, nextPoints_;
 };
 
@@ -169,6 +186,7 @@ bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
     const float bulge = camera ? camera->imageEffect.getFloat("_Bulge") : 0;
     const Color background = camera ? camera->background : barColor;
 
+    releaseCompilerCode();
     device.textures.beginFrame();
     device.textures.keep(std::exchange(pagesToKeep(), {}));
     static Surface offscreen;

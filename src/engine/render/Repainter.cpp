@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -34,17 +35,31 @@ struct Shape {
 
 struct Grid {
     int side, columns, rows;
+    /// The box of tiles that is visited, from `low` up to `high`: all of them unless narrowed.
+    glm::ivec2 low{0}, high;
 
     explicit Grid(glm::ivec2 size)
         : side(std::max(smallestTile, size.x / mostColumns + 1)),
           columns((size.x + side - 1) / side),
-          rows((size.y + side - 1) / side) {}
+          rows((size.y + side - 1) / side),
+          high(columns, rows) {}
 
     template <class Visit>
     void forTiles(glm::ivec2 first, glm::ivec2 end, Visit visit) const {
+        first = glm::max(first, low);
+        end = glm::min(end, high);
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x) visit(y * columns + x, x, y);
     }
+    void narrowTo(glm::ivec2 first, glm::ivec2 end) {
+        low = first;
+        high = glm::max(end, first);
+    }
+    void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
+    bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
+        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+    }
+    bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
 bool isUprightQuad(std::span<const Point> p) {
@@ -82,12 +97,24 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
                     std::vector<std::size_t>& lowest) {
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
-    lowest.assign(grid.columns * grid.rows, 0);
+    const std::size_t tiles = grid.columns * grid.rows;
     static std::vector<bool> found;
-    found.assign(lowest.size(), false);
     // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
     static std::vector<TileRow> covered;
-    covered.assign(lowest.size() * grid.side, 0);
+    // Outside the box of tiles visited, what was found for the last frame holds.
+    if (!grid.isNarrowed() || lowest.size() != tiles) {
+        lowest.assign(tiles, 0);
+        found.assign(tiles, false);
+        covered.assign(tiles * grid.side, 0);
+    } else {
+        found.resize(tiles);
+        covered.resize(tiles * grid.side);
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lowest[tile] = 0;
+            found[tile] = false;
+            std::fill_n(&covered[tile * grid.side], grid.side, 0);
+        });
+    }
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -298,12 +325,16 @@ DrawList plainFrame(Vec2 size, Color color) {
 }
 
 /// Which shapes a pass paints on a tile: those from `first` up to `end`, in the order of the frame.
-using Layer = Repainter::Layer;
-
 struct Span {
     std::size_t first = 0, end = 0;
 
     bool holds(std::size_t shape) const { return shape >= first && shape < end; }
+};
+
+/// One visible shape of a tile, and the digest of it with all that lies under it there.
+struct Layer {
+    std::uint64_t look;
+    std::size_t shape;
 };
 
 /// Sorts the shapes of each tile's span into the three parts of a plan and cuts them at the tiles. `under`, if there
@@ -381,13 +412,27 @@ private:
 /// What a plan works with, kept from frame to frame so that its memory is used again.
 struct Scratch {
     std::vector<Shape> shapes;
-    std::vector<std::size_t> lowest;
     std::vector<std::uint64_t> looks;
     std::vector<bool> changed, copied;
     std::vector<Span> spans, settling;
     std::vector<std::size_t> held, wanted;
-    std::vector<std::vector<Layer>> layers;
     PartPlanner planner;
+};
+
+/// What a shape was drawn with, beside its points.
+bool drawsTheSame(const Batch& a, const Batch& b) {
+    return a.page == b.page && a.level == b.level && a.scissor == b.scissor && a.effect == b.effect &&
+           a.blended == b.blended && a.tinted == b.tinted;
+}
+
+/// The box of tiles in which changes were found, from `first` up to `end`.
+struct TileBox {
+    glm::ivec2 first{std::numeric_limits<int>::max()}, end{0};
+
+    void add(glm::ivec2 from, glm::ivec2 to) {
+        first = glm::min(first, from);
+        end = glm::max(end, to);
+    }
 };
 
 /// A tile's settled picture must spare at least this many layers to be worth keeping.
@@ -395,40 +440,112 @@ constexpr std::size_t leastSettledLayers = 2;
 
 }  // namespace
 
+static_assert(sizeof(Point) == 2 * sizeof(Vec2) + 4, "points are compared byte by byte, so they hold no padding");
+
+struct Repainter::Memory {
+    /// A shape as it was last planned.
+    struct Seen {
+        Batch batch;
+        std::size_t first, count;
+        Rect box;
+        glm::ivec2 firstTile, endTile;
+        bool solid;
+    };
+
+    /// Of the last plan, for each tile: the lowest shape seen there, and the layers seen.
+    std::vector<std::size_t> lowest;
+    std::vector<std::vector<Layer>> layers;
+    /// The shapes of the last plan, in its order, on a grid of this many columns and rows; none after `forget`.
+    std::vector<Seen> shapes;
+    std::vector<Point> points;
+    glm::ivec2 tiles{0};
+    /// Whether `layers` was kept up by the last plan: only settled pictures need it.
+    bool layersKept = false;
+
+    /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
+    /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
+    void narrowToChanges(const std::vector<Shape>& now, Grid& grid) {
+        const bool paired =
+            tiles == glm::ivec2(grid.columns, grid.rows) && shapes.size() == now.size() &&
+            std::equal(now.begin(), now.end(), shapes.begin(),
+                       [](const Shape& shape, const Seen& seen) { return shape.points.size() == seen.count; });
+        if (paired) {
+            TileBox box;
+            for (std::size_t i = 0; i < now.size(); ++i) {
+                const Shape& shape = now[i];
+                const Seen& seen = shapes[i];
+                // Bytes tell apart more than values do, so no change can pass for none.
+                const bool same = shape.solid == seen.solid && shape.box.min == seen.box.min &&
+                                  shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
+                                  std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
+                if (same) continue;
+                box.add(shape.first, shape.end);
+                box.add(seen.firstTile, seen.endTile);
+            }
+            grid.narrowTo(glm::min(box.first, box.end), box.end);
+        }
+        tiles = {grid.columns, grid.rows};
+        shapes.clear();
+        points.clear();
+        for (const Shape& shape : now) {
+            shapes.push_back(
+                {*shape.batch, points.size(), shape.points.size(), shape.box, shape.first, shape.end, shape.solid});
+            points.insert(points.end(), shape.points.begin(), shape.points.end());
+        }
+    }
+};
+
+Repainter::Repainter() : memory_(std::make_unique<Memory>()) {}
+
+Repainter::~Repainter() = default;
+
 void Repainter::forget() {
+    memory_->tiles = glm::ivec2(0);
     looks_.clear();
     settledLooks_.clear();
-    for (std::vector<Layer>& layers : lastLayers_) layers.clear();
+    for (std::vector<std::uint64_t>& layers : lastLayers_) layers.clear();
 }
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
-    auto& [shapes, lowest, looks, changed, copied, spans, settling, held, wanted, layers, planner] = scratch;
+    auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner] = scratch;
+    auto& [lowest, layers, seenShapes, seenPoints, seenTiles, layersKept] = *memory_;
     const Vec2 size = frame.surfaceSize();
-    const Grid grid(size);
+    Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
     shapes.clear();
     addShapes(backdrop, grid, shapes);
     addShapes(frame, grid, shapes);
+    // Only the tiles on which shapes changed are looked at again; on the others all holds as the last plan found it.
+    memory_->narrowToChanges(shapes, grid);
+    const bool keepsLayers = settled != nullptr;
+    if (keepsLayers && !std::exchange(layersKept, true)) grid.widen();
+    layersKept = keepsLayers;
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
     const std::size_t tiles = lowest.size();
-    looks.assign(tiles, 0);
+    looks.resize(tiles);
     layers.resize(tiles);
-    for (std::vector<Layer>& tileLayers : layers) tileLayers.clear();
+    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+        looks[tile] = 0;
+        layers[tile].clear();
+    });
     for (std::size_t i = 0; i < shapes.size(); ++i) {
+        if (!grid.overlaps(shapes[i].first, shapes[i].end)) continue;
         const std::uint64_t look = lookOf(shapes[i]);
         grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
             if (i < lowest[tile]) return;
             looks[tile] = mixed(looks[tile], look);
-            layers[tile].push_back({looks[tile], i});
+            if (keepsLayers) layers[tile].push_back({looks[tile], i});
         });
     }
     looks_.resize(tiles);
     changed.assign(tiles, false);
     std::size_t changes = 0;
-    for (std::size_t tile = 0; tile < tiles; ++tile) changes += changed[tile] = looks[tile] != looks_[tile];
-    looks_.swap(looks);
+    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+        changes += changed[tile] = looks[tile] != looks_[tile];
+        looks_[tile] = looks[tile];
+    });
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
@@ -450,9 +567,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
             if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
         // What has stayed as it was since the last frame is likely to stay a while.
-        const std::vector<Layer>& before = lastLayers_[tile];
+        const std::vector<std::uint64_t>& before = lastLayers_[tile];
         std::size_t stayed = 0;
-        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed].look) ++stayed;
+        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed]) ++stayed;
         wanted[tile] = held[tile];
         if (stayed > held[tile] && stayed >= leastSettledLayers) {
             wanted[tile] = stayed;
@@ -475,8 +592,19 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
     }
-    // What this frame shows is what the next compares with; the scratch takes the old layers, to fill them again.
-    lastLayers_.swap(layers);
+    // Sized first and then filled, which a busy frame at 1080×1920 does in half the time of adding one by one.
+    if (keepsLayers)
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lastLayers_[tile].resize(layers[tile].size());
+            std::transform(layers[tile].begin(), layers[tile].end(), lastLayers_[tile].begin(),
+                           [](const Layer& layer) { return layer.look; });
+        });
+    // Parts are planned only where something changed.
+    TileBox painted;
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x)
+            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
+    grid.narrowTo(glm::min(painted.first, painted.end), painted.end);
 
     if (settles) {
         planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);

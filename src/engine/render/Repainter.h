@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,11 +14,9 @@ class Repainter {
 public:
     /// Where the last frame is kept: in a copy that is then shown whole, or on the screen itself.
     enum class Keeping { Copy, InPlace };
-    /// One visible shape of a tile, and the digest of it with all that lies under it there.
-    struct Layer {
-        std::uint64_t look;
-        std::size_t shape;
-    };
+
+    Repainter();
+    ~Repainter();
 
     /// `background` is what shows where the frame has nothing. When most of the surface has changed, mending the copy
     /// and then showing it costs more than drawing the frame straight onto the screen: the plan then paints the whole
@@ -44,6 +43,11 @@ public:
     float changedSpread() const { return changedSpread_; }
 
 private:
+    struct Memory;
+
+    /// What the last plan found on each tile, and the shapes it found that from: the next plan looks again only where
+    /// shapes differ.
+    std::unique_ptr<Memory> memory_;
     /// A digest of what each tile shows.
     std::vector<std::uint64_t> looks_;
     /// Whether the copy missed a frame that was drawn straight onto the screen.
@@ -51,8 +55,8 @@ private:
     std::array<DrawList, 3> parts_, settling_;
     /// For each tile, the digest of the layers that its settled picture holds; zero for none.
     std::vector<std::uint64_t> settledLooks_;
-    /// For each tile, its layers in the last frame, from the bottom.
-    std::vector<std::vector<Layer>> lastLayers_;
+    /// For each tile, the digest of each of its layers in the last frame, from the bottom.
+    std::vector<std::vector<std::uint64_t>> lastLayers_;
     DrawList settledCopy_;
     std::vector<Rect> changedAreas_;
     float changedSpread_ = 0;

@@ -1,5 +1,4 @@
-#include <SDL_image.h>
-
+#include "engine/render/ImageLibrary.h"
 #include "engine/render/Renderer.h"
 
 unsigned Screenshot::at(int x, int y) const {
@@ -15,7 +14,7 @@ void Screenshot::savePng(const std::filesystem::path& file) const {
                       width * 3);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), width, height, 24, width * 3, SDL_PIXELFORMAT_RGB24);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    const bool saved = surface && imageLibrary().IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) fail("cannot write {}: {}", file.string(), SDL_GetError());
 }

@@ -93,6 +93,7 @@ void Object::setSiblingIndex(int index) {
     List<Ref<Object>>& siblings = parent_->children_;
     siblings.remove(this);
     siblings.insert(siblings.hasIndex(index) ? index : siblings.size(), this);
+    Lifecycle::treeEdited();
 }
 
 bool Object::isWithin(const Object& ancestor) const {

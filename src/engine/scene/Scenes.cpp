@@ -84,6 +84,10 @@ Object& root() {
     return Lifecycle::root();
 }
 
+unsigned long treeRevision() {
+    return Lifecycle::treeRevision();
+}
+
 void keep(Object& object) {
     object.setParent(nullptr);
     Lifecycle::keep(object);

@@ -32,6 +32,10 @@ void clear();
 /// Objects and components in memory, destroyed or not. Tests watch it for leaks.
 int entityCount();
 
+/// Moves on whenever an object or component joins or leaves the tree, moves within it, or starts or stops running.
+/// What is worked out from the shape of the tree alone holds while it stays.
+unsigned long treeRevision();
+
 }  // namespace scenes
 
 /// The first active object of that name anywhere in the scene; "a/b" continues from such an object. Absent for none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/scene/RunningSet.h"
 
 /// A drawable that fills its object's rectangle and can be tapped.
 class Graphic : public Drawable {
@@ -12,6 +13,16 @@ public:
 
     bool covers(Vec2 world) const;
 
+    /// Those running now, in no order: what a tap may land on.
+    static const List<Graphic*>& running() { return running_.members(); }
+
+    void onEnable() override;
+    void onDisable() override;
+
 protected:
     float shownGrey() const;
+
+private:
+    int slot_ = -1;
+    static RunningSet<Graphic, &Graphic::slot_> running_;
 };

@@ -17,6 +17,10 @@ constexpr int stateDatatype = 14, rewardsDatatype = 10;
 constexpr int claimDatatype = 2;
 constexpr const char* stateReply = "the gourmet festival's state";
 
+/// The pop-up asks for its node once for each plate passed, at every drawing; only one claim goes out at a time, and
+/// every outcome frees it.
+bool claimingNode = false;
+
 /// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
 /// next drawing, and the server answers it with the same goods.
 std::string nodeClaim(int id) {
@@ -36,13 +40,18 @@ void GetAllActivityheartbeatReward(int id) {
 }
 
 void GetActivityheartbeatReward(int level) {
-    request(URL_ACTIVITYHEARTBEAT,
-            {{"Token", token()},
-             {"datatype", claimDatatype},
-             {"level", level},
-             {"activityid", actheartbeat.id},
-             {"claim", claimName(nodeClaim(actheartbeat.id))}},
-            OnGetActivityheartbeatReward);
+    if (claimingNode) return;
+    claimingNode = true;
+    requestOrNull(URL_ACTIVITYHEARTBEAT,
+                  {{"Token", token()},
+                   {"datatype", claimDatatype},
+                   {"level", level},
+                   {"activityid", actheartbeat.id},
+                   {"claim", claimName(nodeClaim(actheartbeat.id))}},
+                  [](const Json& kv) {
+                      claimingNode = false;
+                      OnGetActivityheartbeatReward(kv);
+                  });
     _HeartbeatReward = level;
 }
 

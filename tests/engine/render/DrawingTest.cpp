@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Repainter.h"
+#include "engine/render/Scopes.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GlDevice.h"
@@ -69,6 +70,47 @@ TEST(Drawing, GoesByOrderThenDepthThenTree) {
     std::vector<std::string> names;
     for (const DrawItem& item : drawOrder()) names.push_back(item.drawable->object().name);
     EXPECT_THAT(names, testing::ElementsAre("far", "first", "second", "third", "near", "grouped", "front"));
+}
+
+TEST(Drawing, KeepsItsOrderInStepWithEveryChangeToTheTree) {
+    load(R"(<DrawGroup name="group" sortingOrder="1">)" + square(R"(name="a")") + square(R"(name="b")") +
+         "</DrawGroup>" + R"(<ClipRect name="clip" extent="4">)" + square(R"(name="c")") + "</ClipRect>" +
+         square(R"(name="d" enabled="false")") + square(R"(name="e" active="false")") + square(R"(name="f")"));
+    const Ref<Object> group = scenes::root().at("group"), clip = scenes::root().at("clip"), a = group->at("a"),
+                      b = group->at("b"), c = clip->at("c"), d = scenes::root().at("d"), e = scenes::root().at("e"),
+                      f = scenes::root().at("f");
+    const std::function<void()> changes[] = {
+        [&] { a->setSiblingIndex(1); },
+        [&] { f->setParent(group); },
+        [&] { e->setActive(true); },
+        [&] { d->get<SpriteRenderer>()->setEnabled(true); },
+        [&] { group->setActive(false); },
+        [&] { group->setActive(true); },
+        [&] { destroyNow(c); },
+        [&] { Object::create("g", clip)->add<SpriteRenderer>()->sprite = Sprite::find("kit/white"); },
+        [&] { destroyNow(e->get<SpriteRenderer>()); },
+        [&] { f->get<SpriteRenderer>()->sortingOrder = -4; },
+        [&] { group->get<DrawGroup>()->sortingOrder = -2; },
+        [&] { group->get<DrawGroup>()->alpha = 0.5f; },
+        [&] { clip->setLocalPosition({2, 1, -3}); },
+        [&] { b->setLocalPosition({0, 0, -1}); },
+    };
+    // Walking the whole tree again finds the same.
+    const auto described = [](const std::vector<DrawItem>& items) {
+        std::vector<std::string> lines;
+        for (const DrawItem& item : items) {
+            const auto clip = item.state.clip.value_or(Rect{});
+            lines.push_back(fmt::format("{} {} {} {} {} {} {}", item.drawable->object().path(), item.state.order,
+                                        item.state.alpha, item.depth, clip.min.x, clip.min.y, clip.max.y));
+        }
+        return lines;
+    };
+    const auto walked = [] { return drawOrder([](const Drawable&, const DrawState&) { return true; }); };
+    EXPECT_EQ(described(drawOrder()), described(walked()));
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(described(drawOrder()), described(walked())) << "after change " << &change - changes;
+    }
 }
 
 TEST(Drawing, BlendsClipsAndAppliesEffects) {
@@ -358,6 +400,51 @@ TEST(Drawing, AKeptSurfaceLooksTheSameWithItsSettledPictures) {
         int unlike = 0;
         for (std::size_t i = 0; i < kept.bytes.size(); ++i) unlike += std::abs(kept.bytes[i] - whole.bytes[i]) > 1;
         EXPECT_EQ(unlike, 0) << "frame " << frame;
+    }
+}
+
+TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    const Ref<Object> lid = named("lid")->object(), heart = named("heart")->object(),
+                      turned = named("turned")->object(), glass = named("glass")->object();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { lid->setLocalPosition({-1, 4}); },
+        [&] { named("heart")->color = Color::hex(0x00ffff); },
+        [&] { named("lid")->color = Color::hex(0xff00ff); },
+        [&] { heart->setParent(lid); },
+        [&] { lid->setLocalPosition({2, 3}); },
+        [&] { named("turned")->sortingOrder = 5; },
+        [&] { glass->setSiblingIndex(100); },
+        // Upright now, so that its shapes no longer pair with the last frame's.
+        [&] { turned->setLocalRotation({0, 0, 0}); },
+        [&] { turned->setLocalPosition({0.3f, -6}); },
+        [&] { glass->setActive(false); },
+        [&] { destroyNow(lid); },
+        [&] { named("wall")->sprite = Sprite::find("kit/heart"); },
+    };
+    // Straight from the scene onto a picture of its own, with nothing kept from earlier frames.
+    const auto afresh = [] {
+        DrawList list;
+        renderer::record(list, {108, 192});
+        const Offscreen picture(108, 192);
+        GlDevice::current().clear({{0, 0}, {108, 192}}, Color::hex(black));
+        GlDevice::current().draw(list, {{0, 0}, {108, 192}});
+        return picture.read();
+    };
+    renderer::drawFrame(108, 192, &surface);
+    shoot();
+    for (const auto& change : changes) {
+        change();
+        // Twice: the second frame may paint what lay still under the change in a picture of its own.
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer::drawFrame(108, 192, &surface);
+            const Screenshot kept = target.read(), shot = shoot(), whole = afresh();
+            EXPECT_EQ(unlikeChannels(kept, whole), 0) << "change " << &change - changes << ", frame " << frame;
+            EXPECT_EQ(unlikeChannels(shot, whole), 0) << "change " << &change - changes << ", frame " << frame;
+        }
     }
 }
 

@@ -111,6 +111,44 @@ TEST(Input, ATapFeedsBothPathsUnlessAModalIsUp) {
     EXPECT_FALSE(pointer::tapPointOf(*at("Pic")));
 }
 
+TEST(Input, ATapLandsOnTheGraphicDrawnInFront) {
+    struct Case {
+        const char* layout;
+        Vec2 point;
+        const char* clicked;
+    };
+    constexpr const char* spied = "<PointerSpy/></Image>";
+    const Case cases[] = {
+        {"<Image name='A' size='200'>{0}<Image name='B' size='200'>{0}", {0, 0}, "B"},
+        {"<Image name='A' size='200'><PointerSpy/><Image name='A1' size='200'>{0}</Image>"
+         "<Image name='B' size='200'>{0}",
+         {0, 0},
+         "B"},
+        {"<Image name='A' size='200'><PointerSpy/><Image name='A1' size='100'>{0}</Image>", {0, 0}, "A1"},
+        {"<Image name='A' size='200' sortingOrder='1'>{0}<Image name='B' size='200'>{0}", {0, 0}, "A"},
+        {"<object name='G'><DrawGroup sortingOrder='1'/><Image name='A' size='200'>{0}</object>"
+         "<Image name='B' size='200'>{0}",
+         {0, 0},
+         "A"},
+        {"<Image name='A' z='-1' size='200'>{0}<Image name='B' size='200'>{0}", {0, 0}, "A"},
+        {"<Image name='A' size='200'>{0}<Image name='B' size='200' enabled='false'>{0}", {0, 0}, "A"},
+        {"<Image name='A' size='200'>{0}<Image name='B' size='200' blocksTaps='false'>{0}", {0, 0}, "A"},
+        {"<Image name='A' size='200'>{0}<object name='K' size='50'><ClipRect/><Image name='B' size='200'>{0}</object>",
+         {80, 0},
+         "A"},
+        {"<Image name='A' size='200'>{0}<object name='K' size='50'><ClipRect/><Image name='B' size='200'>{0}</object>",
+         {10, 0},
+         "B"},
+    };
+    for (const Case& test : cases) {
+        const std::string layout = fmt::format(fmt::runtime(test.layout), spied);
+        SCOPED_TRACE(layout);
+        showCanvas(layout);
+        tap(test.point);
+        EXPECT_EQ(heard, fmt::format("{}.click ", test.clicked));
+    }
+}
+
 TEST(Input, CollidersHaveTheirShapes) {
     showCanvas(R"(<CircleCollider name="Circle" radius="100"/>
                   <CapsuleCollider name="Capsule" extent="100 300"/>

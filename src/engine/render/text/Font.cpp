@@ -6,9 +6,31 @@
 #include <unordered_map>
 
 #include "engine/base/Error.h"
+#include "engine/base/SharedLibrary.h"
 
 namespace font {
 namespace {
+
+struct FontLibrary {
+    SharedLibrary library{"libSDL2_ttf-2.0.so.0"};
+    LIBRARY_FUNCTION(TTF_FontAscent);
+    LIBRARY_FUNCTION(TTF_GlyphIsProvided32);
+    LIBRARY_FUNCTION(TTF_GlyphMetrics32);
+    LIBRARY_FUNCTION(TTF_Init);
+    LIBRARY_FUNCTION(TTF_OpenFontIndex);
+    LIBRARY_FUNCTION(TTF_RenderGlyph32_Blended);
+    LIBRARY_FUNCTION(TTF_SetFontHinting);
+    LIBRARY_FUNCTION(TTF_SetFontOutline);
+    LIBRARY_FUNCTION(TTF_SetFontSize);
+    LIBRARY_FUNCTION(TTF_WasInit);
+};
+
+const FontLibrary& ttf() {
+    static const FontLibrary opened;
+    return opened;
+}
+
+const bool listed = SharedLibrary::list([] { ttf(); });
 
 constexpr const char* fontFiles[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
@@ -21,10 +43,10 @@ constexpr long simplifiedChineseFace = 2;
 constexpr int measuringSize = 1000;
 
 TTF_Font* open(int hinting) {
-    if (!TTF_WasInit() && TTF_Init() != 0) fail("cannot start the font library: {}", TTF_GetError());
+    if (!ttf().TTF_WasInit() && ttf().TTF_Init() != 0) fail("cannot start the font library: {}", TTF_GetError());
     for (const char* file : fontFiles) {
-        if (TTF_Font* face = TTF_OpenFontIndex(file, measuringSize, simplifiedChineseFace)) {
-            TTF_SetFontHinting(face, hinting);
+        if (TTF_Font* face = ttf().TTF_OpenFontIndex(file, measuringSize, simplifiedChineseFace)) {
+            ttf().TTF_SetFontHinting(face, hinting);
             return face;
         }
     }
@@ -34,9 +56,9 @@ TTF_Font* open(int hinting) {
 /// The glyph cut down to its ink.
 Bitmap render(TTF_Font* face, char32_t code) {
     int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(face, code, &minX, nullptr, nullptr, &maxY, nullptr);
+    ttf().TTF_GlyphMetrics32(face, code, &minX, nullptr, nullptr, &maxY, nullptr);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}), SDL_FreeSurface);
+        ttf().TTF_RenderGlyph32_Blended(face, code, {255, 255, 255, 255}), SDL_FreeSurface);
     if (!surface) return {};
 
     const auto alphaAt = [&](int x, int y) {
@@ -52,7 +74,7 @@ Bitmap render(TTF_Font* face, char32_t code) {
     }
     if (right < 0) return {};
 
-    Bitmap bitmap{left + std::min(minX, 0), std::max(TTF_FontAscent(face), maxY) - top, right - left + 1,
+    Bitmap bitmap{left + std::min(minX, 0), std::max(ttf().TTF_FontAscent(face), maxY) - top, right - left + 1,
                   bottom - top + 1};
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) bitmap.coverage.push_back(alphaAt(x, y));
@@ -82,8 +104,8 @@ float advance(char32_t code) {
     static std::unordered_map<char32_t, float> known;
     const auto [entry, isNew] = known.try_emplace(code, 0.f);
     int pixels = 0;
-    if (isNew && code >= ' ' && TTF_GlyphIsProvided32(face, code) &&
-        TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &pixels) == 0)
+    if (isNew && code >= ' ' && ttf().TTF_GlyphIsProvided32(face, code) &&
+        ttf().TTF_GlyphMetrics32(face, code, nullptr, nullptr, nullptr, nullptr, &pixels) == 0)
         entry->second = static_cast<float>(pixels) / measuringSize;
     return entry->second;
 }
@@ -92,11 +114,11 @@ Bitmap rasterise(char32_t code, int size, int stroke) {
     static TTF_Font* const face = open(TTF_HINTING_LIGHT);
     static int currentSize = 0;
     if (advance(code) == 0) return {};
-    TTF_SetFontOutline(face, 0);
-    if (size != currentSize) TTF_SetFontSize(face, currentSize = size);
+    ttf().TTF_SetFontOutline(face, 0);
+    if (size != currentSize) ttf().TTF_SetFontSize(face, currentSize = size);
     const Bitmap plain = render(face, code);
     if (stroke == 0 || plain.width == 0) return plain;
-    TTF_SetFontOutline(face, stroke);
+    ttf().TTF_SetFontOutline(face, stroke);
     return merged(render(face, code), plain);
 }
 

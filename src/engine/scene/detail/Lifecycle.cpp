@@ -65,6 +65,7 @@ Component& Lifecycle::attach(Object& object, const ComponentType& type) {
     component->object_ = object;
     component->serial_ = ++world().lastSerial;
     object.components_.add(component);
+    treeEdited();
     return *component;
 }
 
@@ -73,6 +74,7 @@ void Lifecycle::adopt(Object& parent, Object& child) {
     if (child.parent_) child.parent_->children_.remove(held);
     child.parent_ = &parent;
     parent.children_.add(held);
+    treeEdited();
     child.markMoved();
 }
 
@@ -93,6 +95,7 @@ void Lifecycle::markActivity(Object& object, bool parentActive, List<Ref<Compone
     const bool active = parentActive && object.active_ && !object.dying_;
     if (active == object.activeInTree_) return;
     object.activeInTree_ = active;
+    treeEdited();
     for (const Ref<Component>& component : object.components_) {
         affected.add(component);
         if (!active) Scheduler::stopAll(*component);
@@ -109,6 +112,7 @@ void Lifecycle::refresh(Component& component) {
     const bool running = component.enabled_ && onActiveObject();
     if (running == component.running_) return;
     component.running_ = running;
+    treeEdited();
     if (!running) return call(component, &Component::onDisable, "onDisable");
 
     if (!component.started_) world().awaitingStart.push_back(component);
@@ -193,6 +197,7 @@ void Lifecycle::destroyNow(Entity& target) {
     if (component.dying_) return;
     announceEnd(component);
     component.object_->components_.remove(component);
+    treeEdited();
     bury(component);
 }
 
@@ -207,6 +212,7 @@ void Lifecycle::endObject(Object& object) {
     for (Component* component : components)
         if (component->object_->isWithin(object)) announceEnd(*component);
     if (object.parent_) object.parent_->children_.remove(object);
+    treeEdited();
     bury(object);
 }
 

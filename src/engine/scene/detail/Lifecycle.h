@@ -33,6 +33,10 @@ public:
     static void freeLater(Entity& entity);
     static void freeUnreferenced();
 
+    /// See `scenes::treeRevision`.
+    static unsigned long treeRevision() { return treeRevision_; }
+    static void treeEdited() { ++treeRevision_; }
+
 private:
     static void markActivity(Object& object, bool parentActive, List<Ref<Component>>& affected);
     static void endObject(Object& object);
@@ -40,4 +44,6 @@ private:
     static void bury(Object& object);
     static void bury(Component& component);
     static bool wantsPass(const Component& component);
+
+    static inline unsigned long treeRevision_ = 0;
 };
