@@ -592,7 +592,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
     }
-    // Sized first and then filled, which a busy frame at 1080×1920 does in half the time of adding one by one.
+    // Sized once and then filled, rather than grown a layer at a time: a busy frame holds many.
     if (keepsLayers)
         grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
             lastLayers_[tile].resize(layers[tile].size());
