@@ -16,6 +16,7 @@
 #include "platform/DataBaseLoad.h"
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
+#include "platform/launch/Home.h"
 #include "server/ServerFixture.h"
 #include "support/ExpectedErrors.h"
 #include "support/OddServer.h"
@@ -246,4 +247,22 @@ TEST_F(WeiXinAvatar, IsFetchedAndDrawnUnlessItIsNoPicture) {
     EXPECT_EQ(DataBaseLoad::PPTouXiang.size(), Vec2(36, 64));
     game.find("Sky")->require<Image>()->sprite = DataBaseLoad::PPTouXiang;
     game.shot(published / "drawn.png");
+}
+
+TEST(Launch, BuildsTheHomeWhileItLogsIn) {
+    Driver game;
+    game.run("until StartButton");
+    EXPECT_TRUE(scenes::isPrepared("MapScene"));
+    EXPECT_FALSE(scenes::isPrepared("PlayScene"));
+}
+
+TEST(Launch, AHomeBuiltInPartsIsFinishedWhenItIsLoaded) {
+    // Read, expanded and made, but not yet linked: the launch scene's controller would not know its figures.
+    for (int part = 0; part < 3; ++part) ASSERT_FALSE(scenes::prepare("HomeScene"));
+    Driver game;
+    game.run("until scene HomeScene");
+    ASSERT_TRUE(Home::_home);
+    EXPECT_TRUE(Home::_home->Qiche && Home::_home->Logo);
+    EXPECT_TRUE(scenes::isPrepared("HomeScene") && scenes::prepare("HomeScene"));
+    EXPECT_TRUE(scenes::prepare("NoSuchScene"));
 }

@@ -562,18 +562,29 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
+    // Parts are planned only round what changed.
+    TileBox painted;
+    for (int y = 0; y < grid.rows; ++y)
+        for (int x = 0; x < grid.columns; ++x)
+            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
+    Grid paintedGrid = grid;
+    paintedGrid.narrowTo(glm::min(painted.first, painted.end), painted.end);
 
     // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
-    spans.assign(tiles, {});
-    settling.assign(tiles, {});
-    copied.assign(tiles, false);
-    held.assign(tiles, 0);
-    wanted.assign(tiles, 0);
+    for (auto* tileSpans : {&spans, &settling}) tileSpans->resize(tiles);
+    copied.resize(tiles);
+    held.resize(tiles);
+    wanted.resize(tiles);
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        spans[tile] = settling[tile] = {};
+        copied[tile] = false;
+        held[tile] = wanted[tile] = 0;
+    });
     settledLooks_.resize(tiles, 0);
     lastLayers_.resize(tiles);
     std::size_t layersToSettle = 0;
-    for (std::size_t tile = 0; tile < tiles && settled; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile] || !settled) return;
         const std::vector<Layer>& now = layers[tile];
         for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
             if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
@@ -586,11 +597,11 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             wanted[tile] = stayed;
             layersToSettle += stayed - held[tile];
         }
-    }
+    });
     // Painting the settled pictures costs a switch of framebuffer, which a few small tiles do not repay.
     const bool settles = float(layersToSettle) * float(grid.side * grid.side) * 8 >= size.x * size.y;
-    for (std::size_t tile = 0; tile < tiles; ++tile) {
-        if (!changed[tile]) continue;
+    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
+        if (!changed[tile]) return;
         const std::vector<Layer>& now = layers[tile];
         const auto shapeAfter = [&](std::size_t layers) {
             return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
@@ -602,7 +613,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         }
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
-    }
+    });
     // Sized once and then filled, rather than grown a layer at a time: a busy frame holds many.
     if (keepsLayers)
         grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
@@ -610,12 +621,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             std::transform(layers[tile].begin(), layers[tile].end(), lastLayers_[tile].begin(),
                            [](const Layer& layer) { return layer.look; });
         });
-    // Parts are planned only where something changed.
-    TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
-        for (int x = 0; x < grid.columns; ++x)
-            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
-    grid.narrowTo(glm::min(painted.first, painted.end), painted.end);
+    grid = paintedGrid;
 
     planner.cutsWhereTilesDiffer = keepsLayers;
     if (settles) {

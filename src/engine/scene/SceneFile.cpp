@@ -1,5 +1,6 @@
 #include "engine/scene/SceneFile.h"
 
+#include <optional>
 #include <set>
 
 #include "engine/assets/ContentCheck.h"
@@ -24,8 +25,60 @@ void build(const Source& source, Ref<Object>& model, Faults& faults) {
     builder.link();
 }
 
+std::set<std::string, std::less<>>& builtScenes() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+/// A scene's tree being built ahead of its load, a part at a time.
+struct Preparation {
+    std::string scene;
+    const Source* source = nullptr;
+    Faults faults;
+    std::optional<Outline> outline;
+    std::optional<Builder> builder;
+    bool linked = false;
+
+    /// Returns whether it is done.
+    bool advance() {
+        if (!source) {
+            source = Library::instance().findScene(scene, faults);
+            const auto built = source ? models().find(source) : models().end();
+            linked = built != models().end() && built->second;
+            return !source || linked;
+        }
+        if (!outline) {
+            outline = expand(*source, faults);
+        } else if (!builder) {
+            builder.emplace(faults, templateAt);
+            models()[source] = builder->makeObjects(*outline);
+        } else {
+            builder->link();
+            linked = true;
+        }
+        return linked;
+    }
+};
+
+/// At most one, and only for as long as it is under way.
+std::optional<Preparation> preparation;
+
+void endPreparation() {
+    if (preparation->linked) builtScenes().emplace(preparation->scene);
+    for (const std::string& fault : preparation->faults.all()) logs::error("{}", fault);
+    preparation.reset();
+}
+
+void completePreparation() {
+    while (!preparation->advance()) {
+    }
+    endPreparation();
+}
+
 Ref<Object> modelOf(const Source* source, Faults& faults) {
     if (!source) return {};
+    // A tree half built ahead of time is finished before anything uses it.
+    if (preparation && preparation->source == source) completePreparation();
     Ref<Object>& model = models()[source];
     if (!model) build(*source, model, faults);
     return model;
@@ -50,7 +103,24 @@ const ContentCheck sceneCheck("scenes", [](ContentReport& report) {
 }  // namespace
 
 Ref<Object> scene(std::string_view name) {
-    return loggingFaults([&](Faults& faults) { return modelOf(Library::instance().findScene(name, faults), faults); });
+    Ref<Object> model =
+        loggingFaults([&](Faults& faults) { return modelOf(Library::instance().findScene(name, faults), faults); });
+    if (model) builtScenes().emplace(name);
+    return model;
+}
+
+bool isBuilt(std::string_view name) {
+    return builtScenes().contains(name) || !hasScene(name);
+}
+
+bool prepare(std::string_view name) {
+    // None is left half built.
+    if (preparation && preparation->scene != name) completePreparation();
+    if (isBuilt(name)) return true;
+    if (!preparation) preparation.emplace().scene = name;
+    if (!preparation->advance()) return false;
+    endPreparation();
+    return true;
 }
 
 bool hasScene(std::string_view name) {

@@ -68,6 +68,14 @@ bool isLoading() {
     return request.has_value();
 }
 
+bool prepare(std::string_view name) {
+    return scenefile::prepare(name);
+}
+
+bool isPrepared(std::string_view name) {
+    return scenefile::isBuilt(name);
+}
+
 bool exists(std::string_view name) {
     return scenefile::hasScene(name);
 }

@@ -16,6 +16,10 @@ void loadText(std::string_view name, std::string xml);
 /// Resumes a routine, of an object that survives, once the load has happened.
 Wait loaded();
 bool isLoading();
+/// Does the work of a first load of that scene ahead of it, a part at each call: reading, expanding and building the
+/// tree that each load copies. True once a load has nothing left to build. For a frame or a few before the load.
+bool prepare(std::string_view name);
+bool isPrepared(std::string_view name);
 bool exists(std::string_view name);
 /// Empty before the first load.
 const std::string& current();

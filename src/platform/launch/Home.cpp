@@ -5,6 +5,7 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Figure.h"
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Toggle.h"
@@ -58,7 +59,12 @@ void Home::LoginAni() {
     TimeMgr::Wait(2.7f, [this] {
         Loading->setActive(true);
         Data->require<DataBaseLoad>()->setEnabled(true);
+        start(BuildHomeAhead());
     });
+}
+
+Routine Home::BuildHomeAhead() {
+    while (!scenes::prepare("MapScene")) co_await nextFrame();
 }
 
 void Home::CloseUserAgreement() {

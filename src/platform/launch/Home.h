@@ -31,6 +31,8 @@ public:
 
 private:
     void LoginAni();
+    /// While the launch logs in, the home that follows is built a part a frame, so that arriving there costs little.
+    Routine BuildHomeAhead();
 };
 
 /// Plays one of its figure's three animations, and idles whenever that has run its length.
