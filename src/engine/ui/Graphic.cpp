@@ -1,6 +1,9 @@
 #include "engine/ui/Graphic.h"
 
+#include <utility>
+
 #include "engine/input/Collider.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Control.h"
 
 RunningSet<Graphic, &Graphic::slot_> Graphic::running_;
@@ -11,8 +14,12 @@ bool Graphic::covers(Vec2 world) const {
 }
 
 float Graphic::shownGrey() const {
-    const Ref<Control> control = object().getInParents<Control>();
-    return control && !control->interactable ? 1 : grey;
+    // It is asked for every frame drawn, and most trees stay as they are.
+    if (std::exchange(controlFoundIn_, scenes::treeRevision()) != scenes::treeRevision()) {
+        const Ref<Control> control = object().getInParents<Control>();
+        control_ = control ? &*control : nullptr;
+    }
+    return control_ && !control_->interactable ? 1 : grey;
 }
 
 void Graphic::onEnable() {

@@ -3,6 +3,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/RunningSet.h"
 
+class Control;
+
 /// A drawable that fills its object's rectangle and can be tapped.
 class Graphic : public Drawable {
 public:
@@ -24,5 +26,8 @@ protected:
 
 private:
     int slot_ = -1;
+    /// The control on or above it, found again only when the tree has changed since: until then it cannot have gone.
+    mutable const Control* control_ = nullptr;
+    mutable unsigned long controlFoundIn_ = ~0ul;
     static RunningSet<Graphic, &Graphic::slot_> running_;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/gl/Offscreen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -110,6 +111,32 @@ TEST(Drawing, KeepsItsOrderInStepWithEveryChangeToTheTree) {
     for (const auto& change : changes) {
         change();
         EXPECT_EQ(described(drawOrder()), described(walked())) << "after change " << &change - changes;
+    }
+}
+
+TEST(Drawing, AGraphicIsGreyWhileAControlAboveItIsNotInteractable) {
+    load(R"(<Canvas name="C"><Image name="Icon" size="400" sprite="kit/heart"/>
+                             <object name="Off" size="1000"><Button interactable="false"/></object></Canvas>)");
+    const Ref<Object> icon = scenes::root().at("C/Icon"), off = scenes::root().at("C/Off");
+    const auto isGrey = [] {
+        const unsigned color = colorAt(shoot(), 0, 0);
+        return (color >> 16 & 0xff) == (color >> 8 & 0xff);
+    };
+    const struct {
+        std::function<void()> change;
+        bool grey;
+    } steps[] = {
+        {[] {}, false},
+        {[&] { icon->setParent(off); }, true},
+        {[&] { off->get<Button>()->interactable = true; }, false},
+        {[&] { off->get<Button>()->interactable = false; }, true},
+        {[&] { destroyNow(off->get<Button>()); }, false},
+        {[&] { off->add<Button>()->interactable = false; }, true},
+        {[&] { icon->setParent(scenes::root().at("C")); }, false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(isGrey(), step.grey) << "step " << &step - steps;
     }
 }
 
