@@ -595,6 +595,27 @@ TEST(Drawing, KeepsTheOrderOfUprightAndTurnedShapes) {
     }
 }
 
+TEST(Drawing, PutsNoTurnedShapeAmongTheUprightOnesOverAllOthers) {
+    // Tiles are 16 pixels here. A small upright square lies on two tiles: on the left one it is over a turned triangle,
+    // on the right one under another. Lifted whole over all turned shapes, it would take the right one's triangle
+    // with it, among the upright rectangles that the fast path wants alone.
+    const auto point = [](float x, float y, std::uint8_t red) { return DrawList::Point{{x, y}, {}, {red, 0, 0, 128}}; };
+    DrawList list;
+    list.reset({160, 160});
+    const DrawList::Point left[] = {point(1, 1, 255), point(14, 2, 255), point(3, 14, 255)};
+    list.addTriangles({}, left);
+    list.addQuad({}, {point(8, 4, 0), point(24, 4, 0), point(24, 12, 0), point(8, 12, 0)});
+    const DrawList::Point right[] = {point(18, 1, 255), point(30, 3, 255), point(20, 14, 255)};
+    list.addTriangles({}, right);
+    // Only a surface that keeps its pixels cuts shapes so; a screenshot is drawn as it always was.
+    const SpritePage settled{.width = 160, .height = 160};
+    Repainter plan;
+    plan.plan(list, Color::hex(0), Repainter::Keeping::InPlace, &settled);
+    const DrawList& over = plan.parts()[2];
+    EXPECT_FALSE(over.points().empty()) << "the square's left half";
+    for (const DrawList::Point& each : over.points()) EXPECT_EQ(each.color[0], 0) << each.position.x;
+}
+
 TEST(Drawing, LoadsTheKeptPagesBeforeTheyAreDrawn) {
     const Sprite kept = Sprite::findResource("Clears/spark");
     load(R"(<object name="Pictures"><KeepLoaded sprites="Clears/spark"/></object>)" + square(R"(name="a")"));
