@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "drive/Home.h"
+#include "drive/journey/Traveller.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlDevice.h"
@@ -53,6 +54,8 @@ void Stage::dismissWelcome() {
     // The cash activity welcomes a player past its level with a red packet over the home.
     if (game.isShown("HongBao(Clone)/Close/Button"))
         game.run("tap HongBao(Clone)/Close/Button\ntap HongBao(Clone)/Open/Button\nwait 1");
+    // Each new day brings its sign-in, and more.
+    while (closeAnUnaskedPopUp(game)) game.wait(1);
 }
 
 void Stage::goToLevel() {

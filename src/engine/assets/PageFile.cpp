@@ -76,7 +76,8 @@ void write(const std::filesystem::path& file, Pixels pixels) {
     files::write(file, bytes);
 }
 
-void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take) {
+void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take,
+               int rowsWanted) {
     std::ifstream stream(file, std::ios::binary);
     Header header{};
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof header)) fail("cannot read {}", file.string());
@@ -110,6 +111,7 @@ void readBands(const std::filesystem::path& file, int level, const std::function
             if (ZSTD_isError(unfinished) || in.pos + out.pos == before) fail("{} is damaged", file.string());
         }
         take({width, height, row, rows, band.data()});
+        if (row + rows >= rowsWanted) return;
     }
     // Pixels left over mean that the header lies about the size.
     if (unfinished != 0) fail("{} is damaged", file.string());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <vector>
 
 /// The file of a sprite page: its pixels at full size and then halved again and again, each level compressed by itself
@@ -28,7 +29,9 @@ struct Band {
 /// All throw an error that names the file.
 void write(const std::filesystem::path& file, Pixels full);
 void read(const std::filesystem::path& file, int level, Pixels& pixels);
-/// Hands a level over band by band, from the top row down, so that the reader never holds more of it than a band.
-void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take);
+/// Hands a level over band by band, from the top row down, so that the reader never holds more of it than a band. It
+/// stops after the band that holds row `rowsWanted - 1`.
+void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take,
+               int rowsWanted = std::numeric_limits<int>::max());
 
 }  // namespace pagefile

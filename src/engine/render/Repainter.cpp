@@ -341,6 +341,13 @@ struct Layer {
 /// is one, is painted first where `underOn` holds, as something solid beneath the whole span.
 class PartPlanner {
 public:
+    /// Whether a small shape whose tiles want different parts is cut at the tiles, rather than lifted whole into the
+    /// latest of them. Lifted into the part over all turned shapes, it lifts all that comes after it on its other
+    /// tiles, turned shapes too, and those take the upright rectangles around them off the fast path: in a whole-board
+    /// clear at 1080×1920, about half of what is kept off it. But the two paths round a picture's pixels apart by up to
+    /// 3/255, so only a surface whose frames follow one another cuts; a screenshot is drawn as it always was.
+    bool cutsWhereTilesDiffer = false;
+
     void plan(const std::vector<Shape>& shapes, const Grid& grid, const std::vector<Span>& spans, const Shape* under,
               const std::vector<bool>& underOn, Vec2 size, std::array<DrawList, 3>& parts) {
         // On each tile, the first and the last shape that is not an upright rectangle.
@@ -378,13 +385,17 @@ public:
                 return std::max(least, latestPart_[tile]);
             };
             // Each piece that a shape is cut into costs a software rasteriser more than the pixels it paints, so a
-            // small shape goes into one part as a whole, the latest that any of its tiles needs.
+            // small shape goes into one part as a whole: the latest that any of its tiles needs, or, if it cuts where
+            // tiles differ, the one they all need.
             const glm::ivec2 tileSpan = shape.end - shape.first;
-            const bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
+            bool whole = tileSpan.x * tileSpan.y <= wholeShapeTiles;
             int wholePart = -1;
             if (whole)
                 grid.forTiles(shape.first, shape.end, [&](int tile, int, int) {
-                    if (spans[tile].holds(i)) wholePart = std::max(wholePart, partOn(tile));
+                    if (!spans[tile].holds(i)) return;
+                    const int part = partOn(tile);
+                    if (cutsWhereTilesDiffer && wholePart >= 0 && part != wholePart) whole = false;
+                    wholePart = std::max(wholePart, part);
                 });
             std::array<bool, 3> any{};
             grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
@@ -605,13 +616,16 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         copied[tile] = kept > 0;
         spans[tile] = {shapeAfter(kept), shapes.size()};
     });
+    // Sized once and then filled, rather than grown a layer at a time: a busy frame holds many.
     if (keepsLayers)
         grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-            lastLayers_[tile].clear();
-            for (const Layer& layer : layers[tile]) lastLayers_[tile].push_back(layer.look);
+            lastLayers_[tile].resize(layers[tile].size());
+            std::transform(layers[tile].begin(), layers[tile].end(), lastLayers_[tile].begin(),
+                           [](const Layer& layer) { return layer.look; });
         });
     grid = paintedGrid;
 
+    planner.cutsWhereTilesDiffer = keepsLayers;
     if (settles) {
         planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);
     } else {

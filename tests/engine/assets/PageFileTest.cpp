@@ -56,6 +56,15 @@ TEST_F(PageFile, BandsMakeUpEachLevelInOrder) {
     EXPECT_EQ(full.values, original.values);
 }
 
+TEST_F(PageFile, BandsStopOnceTheRowsWantedAreIn) {
+    for (const int wanted : {1, height / 2}) {
+        int nextRow = 0;
+        pagefile::readBands(file, 0, [&](const pagefile::Band& band) { nextRow = band.firstRow + band.rows; }, wanted);
+        EXPECT_GE(nextRow, wanted);
+        EXPECT_LT(nextRow, height) << wanted << " rows wanted";
+    }
+}
+
 TEST_F(PageFile, ACutFileIsNamed) {
     const std::string bytes = files::read(file);
     // The levels follow the header from the largest down.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/PageFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -594,6 +595,27 @@ TEST(Drawing, KeepsTheOrderOfUprightAndTurnedShapes) {
     }
 }
 
+TEST(Drawing, PutsNoTurnedShapeAmongTheUprightOnesOverAllOthers) {
+    // Tiles are 16 pixels here. A small upright square lies on two tiles: on the left one it is over a turned triangle,
+    // on the right one under another. Lifted whole over all turned shapes, it would take the right one's triangle
+    // with it, among the upright rectangles that the fast path wants alone.
+    const auto point = [](float x, float y, std::uint8_t red) { return DrawList::Point{{x, y}, {}, {red, 0, 0, 128}}; };
+    DrawList list;
+    list.reset({160, 160});
+    const DrawList::Point left[] = {point(1, 1, 255), point(14, 2, 255), point(3, 14, 255)};
+    list.addTriangles({}, left);
+    list.addQuad({}, {point(8, 4, 0), point(24, 4, 0), point(24, 12, 0), point(8, 12, 0)});
+    const DrawList::Point right[] = {point(18, 1, 255), point(30, 3, 255), point(20, 14, 255)};
+    list.addTriangles({}, right);
+    // Only a surface that keeps its pixels cuts shapes so; a screenshot is drawn as it always was.
+    const SpritePage settled{.width = 160, .height = 160};
+    Repainter plan;
+    plan.plan(list, Color::hex(0), Repainter::Keeping::InPlace, &settled);
+    const DrawList& over = plan.parts()[2];
+    EXPECT_FALSE(over.points().empty()) << "the square's left half";
+    for (const DrawList::Point& each : over.points()) EXPECT_EQ(each.color[0], 0) << each.position.x;
+}
+
 TEST(Drawing, LoadsTheKeptPagesBeforeTheyAreDrawn) {
     const Sprite kept = Sprite::findResource("Clears/spark");
     load(R"(<object name="Pictures"><KeepLoaded sprites="Clears/spark"/></object>)" + square(R"(name="a")"));
@@ -625,4 +647,64 @@ TEST(Drawing, ALiveFramePutsOffLargePagesCheaplyAndCatchesUpWithTheScreenshot) {
     const Screenshot caughtUp = target.read();
     EXPECT_EQ(frameCount(), 1);
     EXPECT_EQ(renderer::screenshot(540, 960).bytes, caughtUp.bytes);
+}
+
+TEST(Drawing, ATextureHoldsOnlyTheFirstPartOfAPageUntilMoreIsDrawn) {
+    // Of one large page: a sprite in its top left quarter, and one whose middle lies well past half of it, across or
+    // down, both smooth and solid in the middle, so that the page's own pixel there says what must be seen.
+    pagefile::Pixels pixels;
+    const auto texelAt = [&](Vec2 uv) {
+        const glm::ivec2 at = glm::clamp(glm::ivec2(uv * Vec2(pixels.width, pixels.height)), glm::ivec2(1),
+                                         glm::ivec2(pixels.width, pixels.height) - 2);
+        return [&, at](int dx, int dy) { return pixels.values[(at.y + dy) * pixels.width + at.x + dx]; };
+    };
+    const auto isSmoothAndSolid = [&](Sprite sprite) {
+        const auto texel = texelAt(sprite.uv().center());
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int shift : {0, 8, 16, 24})
+                    if (texel(dx, dy) >> 24 != 0xff ||
+                        std::abs(int(texel(dx, dy) >> shift & 0xff) - int(texel(0, 0) >> shift & 0xff)) > 2)
+                        return false;
+        return true;
+    };
+    Sprite near, far;
+    for (const std::string& atlas : Sprite::atlasNames()) {
+        for (const Sprite& first : Sprite::inAtlas(atlas)) {
+            const SpritePage& page = first.page();
+            if (near || page.width < 512 || page.height < 512 || glm::any(glm::greaterThan(first.uv().max, Vec2(0.5f))))
+                continue;
+            pagefile::read(page.file, 0, pixels);
+            if (!isSmoothAndSolid(first)) continue;
+            for (const Sprite& other : Sprite::inAtlas(atlas))
+                if (&other.page() == &page && glm::any(glm::greaterThan(other.uv().center(), Vec2(0.6f))) &&
+                    isSmoothAndSolid(other)) {
+                    near = first;
+                    far = other;
+                    break;
+                }
+        }
+    }
+    ASSERT_TRUE(near && far) << "no page has such sprites";
+
+    screen::setShape(1080, 1920);
+    const auto show = [](Sprite sprite) {
+        scenes::loadText("Test", fmt::format(R"(<scene><Camera name="Camera" background="#000"/>
+                                                <SpriteRenderer name="Shown" sprite="{}"/></scene>)",
+                                             sprite.path()));
+        frame::step();
+        return renderer::screenshot(1080, 1920);
+    };
+    // Each is drawn at its own size in the middle of the screen.
+    const auto expectPageMiddle = [&](Sprite sprite, const Screenshot& shot) {
+        const unsigned expected = texelAt(sprite.uv().center())(0, 0) & 0xffffff, seen = shot.at(540, 960);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR(int(seen >> shift & 0xff), int(expected >> shift & 0xff), 8)
+                << sprite.path() << ": " << std::hex << seen << " for " << expected;
+    };
+    expectPageMiddle(near, show(near));
+    const Textures::Placement part = GlDevice::current().textures.placement(near.page(), 0);
+    EXPECT_FALSE(part.isWhole());
+    EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::ivec2(near.uv().max * Vec2(part.levelSize)), part.size)));
+    expectPageMiddle(far, show(far));
 }

@@ -77,7 +77,23 @@ bool canAffordTask() {
     return player().Mission.indexIf(isAffordable) >= 0;
 }
 
+/// False if no such object can be reached now.
+bool tapIfReachable(Driver& game, std::string_view path) {
+    for (const Ref<Object>& object : paths::all(path, paths::Among::Active))
+        if (const std::optional<Vec2> point = pointer::tapPointOf(*object)) {
+            game.tapAt(*point);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
+
+bool closeAnUnaskedPopUp(Driver& game) {
+    for (const char* button : dismissals)
+        if (tapIfReachable(game, button)) return true;
+    return false;
+}
 
 void Traveller::playUntil(std::function<bool()> enough) {
     enough_ = std::move(enough);
@@ -114,8 +130,7 @@ void Traveller::travel(const std::function<bool()>& arrived) {
 }
 
 void Traveller::act() {
-    for (const char* button : dismissals)
-        if (tryTap(button)) return;
+    if (closeAnUnaskedPopUp(game_)) return;
     if (isAtHome())
         actAtHome();
     else if (isInLevel())
@@ -184,11 +199,5 @@ bool Traveller::isSettledAtHome() {
 }
 
 bool Traveller::tryTap(std::string_view path) {
-    for (const Ref<Object>& object : paths::all(path, paths::Among::Active)) {
-        const std::optional<Vec2> point = pointer::tapPointOf(*object);
-        if (!point) continue;
-        game_.tapAt(*point);
-        return true;
-    }
-    return false;
+    return tapIfReachable(game_, path);
 }

@@ -5,6 +5,9 @@
 
 #include "drive/Driver.h"
 
+/// Taps what closes one of the pop-ups that come unasked, if one is open; false if none is.
+bool closeAnUnaskedPopUp(Driver& game);
+
 /// A player who knows the way through the game. It looks at the screen and taps what such a player would: it follows
 /// guides, closes pop-ups, spends every star on a task, and continues or replays a lost level. Apart from its taps it
 /// only moves the wall clock, to wait for energy. It throws, saying what can be tapped, when it gets no further.

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,19 @@ const GlDevice::Program& GlDevice::program(Shader shader) {
     return program;
 }
 
+const std::vector<DrawList::Point>& GlDevice::placedOnTextures(const DrawList& list) {
+    bool placed = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.page) continue;
+        const Textures::Placement placement = textures.placement(*batch.page, batch.level);
+        if (placement.isWhole()) continue;
+        if (!std::exchange(placed, true)) placed_.assign(list.points().begin(), list.points().end());
+        for (int point = batch.first; point < batch.first + batch.count; ++point)
+            placed_[point].uv = placement.place(placed_[point].uv);
+    }
+    return placed ? placed_ : list.points();
+}
+
 void GlDevice::clear(const Rect& area, Color color) {
     const glm::ivec4 box(area.min, area.size());
     glEnable(GL_SCISSOR_TEST);
@@ -123,7 +137,8 @@ void GlDevice::draw(const DrawList& list, const Rect& area) {
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, list.points().size() * sizeof(Point), list.points().data(), GL_STREAM_DRAW);
+    const std::vector<Point>& points = placedOnTextures(list);
+    glBufferData(GL_ARRAY_BUFFER, points.size() * sizeof(Point), points.data(), GL_STREAM_DRAW);
     describe(Position, 2, GL_FLOAT, offsetof(Point, position));
     describe(Uv, 2, GL_FLOAT, offsetof(Point, uv));
     describe(Tint, 4, GL_UNSIGNED_BYTE, offsetof(Point, color));

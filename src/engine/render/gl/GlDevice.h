@@ -27,7 +27,10 @@ private:
     GlDevice();
     static Shader shaderFor(const DrawList::Batch& batch);
     const Program& program(Shader shader);
+    /// The list's points, or a copy with the texture coordinates of sprites whose texture holds part of their page.
+    const std::vector<DrawList::Point>& placedOnTextures(const DrawList& list);
 
     std::array<Program, ShaderCount> programs_;
     unsigned buffer_ = 0;
+    std::vector<DrawList::Point> placed_;
 };

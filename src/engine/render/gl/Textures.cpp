@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/assets/PageFile.h"
@@ -30,7 +32,48 @@ constexpr std::size_t loadedInOneFrame = 4 << 20, worthPuttingOff = 256 << 10, l
 /// the level below: it needs fewer drawings.
 constexpr std::size_t worthPuttingOffPatiently = 1 << 20;
 
+/// A part of a level reaches this many texels past what is drawn from it, for the filter and for rounding.
+constexpr int partMargin = 2;
+
+/// The bottom right corner of a page, in its texture coordinates.
+const Vec2 wholePage{1, 1};
+
+/// How many of a level's first texels, across and down, filtering needs to draw from up to `uv`.
+glm::ivec2 texelsReaching(Vec2 uv, glm::ivec2 levelSize) {
+    if (!std::isfinite(uv.x + uv.y)) return levelSize;
+    return glm::clamp(glm::ivec2(glm::ceil(glm::clamp(uv, 0.f, 1.f) * Vec2(levelSize))) + partMargin, glm::ivec2(1),
+                      levelSize);
+}
+
+/// The fewest of a side's first texels that reach `needed` and are the side halved a whole number of times.
+int prefixFor(int side, int needed) {
+    int prefix = side;
+    while (prefix % 2 == 0 && prefix / 2 >= needed) prefix /= 2;
+    return prefix;
+}
+
 }  // namespace
+
+glm::ivec2 Textures::Key::size() const {
+    glm::ivec2 size(page->width, page->height);
+    for (int halving = 0; halving < level; ++halving) size = (size + 1) / 2;
+    return size;
+}
+
+Textures::Placement Textures::partToLoad(const Key& key, const Entry& entry, Vec2 farthest) {
+    const glm::ivec2 levelSize = key.size();
+    // A level that has to grow is loaded whole, so that none is loaded more than twice, and so is one that the scene
+    // keeps: it keeps it for what it has yet to draw.
+    if (entry.loaded || entry.keptInScene == scenes::loadCount()) return {levelSize, levelSize};
+    const glm::ivec2 needed = texelsReaching(farthest, levelSize);
+    return {levelSize, {prefixFor(levelSize.x, needed.x), prefixFor(levelSize.y, needed.y)}};
+}
+
+bool Textures::holds(const Entry& entry, const Key& key, Vec2 farthest) {
+    if (!entry.loaded) return false;
+    const Placement& part = entry.placement;
+    return part.isWhole() || glm::all(glm::lessThanEqual(texelsReaching(farthest, key.size()), part.size));
+}
 
 unsigned makeTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;
@@ -72,11 +115,12 @@ void Textures::makeRoom() {
     }
     if ((total <= budget && earlier <= fromEarlierScenes) || idle.empty()) return;
     for (const auto& [lastFrame, key] : idle) {
-        const bool fromEarlier = entries_.at(key).lastScene != scenes::loadCount();
+        Entry& entry = entries_.at(key);
+        const bool fromEarlier = entry.lastScene != scenes::loadCount();
         if (total <= budget && (!fromEarlier || earlier <= fromEarlierScenes)) continue;
         total -= key.bytes();
         if (fromEarlier) earlier -= key.bytes();
-        glDeleteTextures(1, &entries_.at(key).texture);
+        glDeleteTextures(1, &entry.texture);
         entries_.erase(key);
     }
     // Some will have lain in a gap of the heap all the same.
@@ -90,33 +134,53 @@ Textures::Entry& Textures::use(const Key& key) {
     return entry;
 }
 
-void Textures::load(const Key& key) {
+void Textures::load(const Key& key, Vec2 farthest) {
     Entry& entry = use(key);
-    if (std::exchange(entry.loaded, true)) return;
-    loadedInFrame_ += key.bytes();
+    if (holds(entry, key, farthest)) return;
+    const Placement part = partToLoad(key, entry, farthest);
+    // What was drawn from the smaller part lies in the larger one just as it did: nothing drawn changes.
+    if (entry.loaded) glDeleteTextures(1, &entry.texture);
+    if (!entry.loaded) loadedInFrame_ += key.bytes();
+    entry.loaded = true;
+    entry.placement = part;
     logs::guarded("sprite page", [&] {
         // Band by band: a whole level would double what the page holds while it loads.
-        pagefile::readBands(key.page->file, key.level, [&](const pagefile::Band& band) {
-            if (band.firstRow == 0) entry.texture = makeTexture(band.width, band.height, nullptr);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.firstRow, band.width, band.rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                            band.pixels);
-        });
+        pagefile::readBands(
+            key.page->file, key.level,
+            [&](const pagefile::Band& band) {
+                if (glm::ivec2(band.width, band.height) != part.levelSize)
+                    fail("{} does not hold a page of {}x{}", key.page->file, key.page->width, key.page->height);
+                if (band.firstRow == 0) entry.texture = makeTexture(part.size.x, part.size.y, nullptr);
+                const int first = band.firstRow, end = std::min(band.firstRow + band.rows, part.size.y);
+                if (first >= end) return;
+                const std::uint32_t* rows = band.pixels;
+                if (part.size.x != band.width) {
+                    partRows_.resize(std::size_t(part.size.x) * (end - first));
+                    for (int row = 0; row < end - first; ++row)
+                        std::copy_n(rows + row * band.width, part.size.x, partRows_.data() + row * part.size.x);
+                    rows = partRows_.data();
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, part.size.x, end - first, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                                rows);
+            },
+            part.size.y);
     });
 }
 
-void Textures::loadOrPutOff(const Key& key) {
+void Textures::loadOrPutOff(const Key& key, Vec2 farthest) {
     Entry& entry = use(key);
-    if (loadedInFrame_ >= loadedInOneFrame && key.bytes() > (patient ? worthPuttingOffPatiently : worthPuttingOff) &&
-        key.level + 1 < DrawList::levelCount) {
+    // A level that is loaded already and must grow is never put off: its stand-in would not show the new sprites.
+    if (!entry.loaded && loadedInFrame_ >= loadedInOneFrame &&
+        key.bytes() > (patient ? worthPuttingOffPatiently : worthPuttingOff) && key.level + 1 < DrawList::levelCount) {
         entry.putOff = hasPutOff_ = true;
         Key standIn{key.page, key.level + 1};
         while (!patient && standIn.bytes() > largestStandIn && standIn.level + 1 < DrawList::levelCount)
             ++standIn.level;
         entry.standIn = standIn.level;
-        load(standIn);
+        load(standIn, farthest);
     } else {
         if (std::exchange(entry.putOff, false)) ++revision_;
-        load(key);
+        load(key, farthest);
     }
 }
 
@@ -126,7 +190,7 @@ void Textures::keep(const std::vector<const SpritePage*>& pages) {
         for (int level = 0; level < DrawList::levelCount; ++level) {
             Entry& entry = entries_[{page, level}];
             entry.keptInScene = scenes::loadCount();
-            if (!entry.loaded) keptToLoad_.push_back({page, level});
+            if (!holds(entry, {page, level}, wholePage)) keptToLoad_.push_back({page, level});
         }
     }
 }
@@ -137,26 +201,39 @@ void Textures::beginFrame() {
 }
 
 void Textures::prepare(const DrawList& list) {
-    std::vector<Key> missing;
+    // How far into each level of a page with a file the list draws, in the order in which the levels are first drawn:
+    // when the frame runs out of room, those drawn first are loaded first.
+    std::vector<std::pair<Key, Vec2>> wanted;
+    std::map<Key, std::size_t> wantedAt;
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.page) continue;
-        if (batch.page->file.empty())
+        if (batch.page->file.empty()) {
             addBlank(*batch.page);
-        else if (const Key key{batch.page, batch.level}; !use(key).loaded)
-            missing.push_back(key);
+            continue;
+        }
+        const Key key{batch.page, batch.level};
+        const auto [at, isNew] = wantedAt.try_emplace(key, wanted.size());
+        if (isNew) wanted.emplace_back(key, Vec2(-std::numeric_limits<float>::infinity()));
+        Vec2& farthest = wanted[at->second].second;
+        for (int point = batch.first; point < batch.first + batch.count; ++point)
+            farthest = glm::max(farthest, list.points()[point].uv);
     }
+    std::vector<std::pair<Key, Vec2>> missing;
+    for (const auto& [key, farthest] : wanted)
+        if (!holds(use(key), key, farthest)) missing.emplace_back(key, farthest);
     if (!missing.empty()) makeRoom();
-    for (const Key& key : missing)
-        if (!entries_.at(key).loaded) loadOrPutOff(key);
+    for (const auto& [key, farthest] : missing)
+        if (!holds(entries_.at(key), key, farthest)) loadOrPutOff(key, farthest);
     // What the scene keeps comes in while the frame has room, after what it draws.
     while (!keptToLoad_.empty() && loadedInFrame_ < loadedInOneFrame) {
         const Key key = keptToLoad_.front();
         keptToLoad_.pop_front();
         const auto found = entries_.find(key);
-        if (found == entries_.end() || found->second.loaded || found->second.keptInScene != scenes::loadCount())
+        if (found == entries_.end() || holds(found->second, key, wholePage) ||
+            found->second.keptInScene != scenes::loadCount())
             continue;
         makeRoom();
-        load(key);
+        load(key, wholePage);
     }
 
     for (const GlyphAtlas::Patch& patch : GlyphAtlas::shared().takePatches()) {
@@ -172,6 +249,13 @@ void Textures::prepare(const DrawList& list) {
 void Textures::bind(const SpritePage& page, int level) {
     const Entry& entry = entries_.at({&page, level});
     glBindTexture(GL_TEXTURE_2D, (entry.putOff && !entry.loaded ? entries_.at({&page, entry.standIn}) : entry).texture);
+}
+
+Textures::Placement Textures::placement(const SpritePage& page, int level) const {
+    const auto found = entries_.find({&page, level});
+    if (found == entries_.end()) return {};
+    const Entry& entry = found->second;
+    return (entry.putOff && !entry.loaded ? entries_.at({&page, entry.standIn}) : entry).placement;
 }
 
 void Textures::copyFromFramebuffer(const SpritePage& page, const Rect& area) {
