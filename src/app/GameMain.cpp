@@ -26,15 +26,17 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        // The libraries of sound, fonts, pictures and HTTP, the data folder and the stand-in open while the window
-        // is made, which is mostly the graphics driver loading. The window sets the environment that the driver
-        // reads, so that is done before the second thread. The libraries come first, while the window is still
-        // talking to the display: the driver's loading would wait for theirs.
+        // The libraries of sound, fonts, pictures and HTTP, the data folder, the stand-in and the first picture open
+        // while the window is made, which is mostly the graphics driver loading. The window sets the environment that
+        // the driver reads, so that is done before the second thread. The libraries come first, while the window is
+        // still talking to the display: the driver's loading would wait for theirs.
         limitSoftwareThreads();
         const glm::ivec2 windowSize = parseWindowSize(size);
         auto opening = std::async(std::launch::async, [&] {
             SharedLibrary::openListed();
-            return std::make_unique<DesktopRun>(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
+            auto run = std::make_unique<DesktopRun>(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
+            DesktopRun::readAheadFirstPicture();
+            return run;
         });
         Window window(DesktopRun::title, windowSize);
         const std::unique_ptr<DesktopRun> desktop = opening.get();

@@ -6,7 +6,10 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Error.h"
@@ -54,6 +57,30 @@ std::size_t byteCount(const Pixels& pixels) {
     return pixels.values.size() * sizeof(std::uint32_t);
 }
 
+int rowsInBand(int width) {
+    return std::max(1, static_cast<int>(bandBytes / (width * sizeof(std::uint32_t))));
+}
+
+/// Levels decoded ahead of their reader.
+struct ReadAhead {
+    std::mutex mutex;
+    std::map<std::pair<std::filesystem::path, int>, Pixels> levels;
+
+    static ReadAhead& shared() {
+        static ReadAhead instance;
+        return instance;
+    }
+
+    std::optional<Pixels> take(const std::filesystem::path& file, int level) {
+        const std::scoped_lock lock(mutex);
+        const auto found = levels.find({file, level});
+        if (found == levels.end()) return std::nullopt;
+        Pixels pixels = std::move(found->second);
+        levels.erase(found);
+        return pixels;
+    }
+};
+
 }  // namespace
 
 void write(const std::filesystem::path& file, Pixels pixels) {
@@ -78,6 +105,14 @@ void write(const std::filesystem::path& file, Pixels pixels) {
 
 void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take,
                int rowsWanted) {
+    if (const std::optional<Pixels> ready = ReadAhead::shared().take(file, level)) {
+        // In the bands a decoding reader hands over, so that a taker sees no difference.
+        const int bandRows = rowsInBand(ready->width);
+        for (int row = 0; row < ready->height && row < rowsWanted; row += bandRows)
+            take({ready->width, ready->height, row, std::min(bandRows, ready->height - row),
+                  ready->values.data() + std::size_t(row) * ready->width});
+        return;
+    }
     std::ifstream stream(file, std::ios::binary);
     Header header{};
     if (!stream.read(reinterpret_cast<char*>(&header), sizeof header)) fail("cannot read {}", file.string());
@@ -98,7 +133,7 @@ void readBands(const std::filesystem::path& file, int level, const std::function
     };
     const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
     const int width = static_cast<int>(entry.width), height = static_cast<int>(entry.height);
-    const int bandRows = std::max(1, static_cast<int>(bandBytes / (entry.width * sizeof(std::uint32_t))));
+    const int bandRows = rowsInBand(width);
     std::vector<std::uint32_t> band(std::min(bandRows, height) * entry.width);
     std::size_t unfinished = 1;
     for (int row = 0; row < height; row += bandRows) {
@@ -125,6 +160,23 @@ void read(const std::filesystem::path& file, int level, Pixels& pixels) {
         }
         pixels.values.insert(pixels.values.end(), band.pixels, band.pixels + band.width * band.rows);
     });
+}
+
+void readAhead(const std::filesystem::path& file, int level) {
+    Pixels pixels;
+    try {
+        read(file, level, pixels);
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::scoped_lock lock(ReadAhead::shared().mutex);
+    ReadAhead::shared().levels.insert_or_assign({file, level}, std::move(pixels));
+}
+
+void dropReadAhead() {
+    ReadAhead& ahead = ReadAhead::shared();
+    const std::scoped_lock lock(ahead.mutex);
+    ahead.levels.clear();
 }
 
 }  // namespace pagefile

@@ -34,4 +34,10 @@ void read(const std::filesystem::path& file, int level, Pixels& pixels);
 void readBands(const std::filesystem::path& file, int level, const std::function<void(const Band&)>& take,
                int rowsWanted = std::numeric_limits<int>::max());
 
+/// Decodes a level now, on the thread that calls, so that the next `readBands` of it, on any thread, hands it over
+/// without decoding. A level that cannot be read is left to that reader, which then fails as it would have.
+void readAhead(const std::filesystem::path& file, int level);
+/// Lets go of what was read ahead and not taken.
+void dropReadAhead();
+
 }  // namespace pagefile

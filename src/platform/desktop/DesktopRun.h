@@ -20,6 +20,9 @@ public:
 
     /// The next frame loads it.
     void loadFirstScene();
+    /// Decodes the picture that the first scene's first frame shows, on the thread that calls, while another makes
+    /// the window.
+    static void readAheadFirstPicture();
 
 private:
     std::optional<Network> network_;

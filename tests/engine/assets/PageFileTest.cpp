@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Error.h"
@@ -28,6 +29,26 @@ protected:
     const fs::path file = files::temporaryBeside(fs::temp_directory_path() / "test.page");
     pagefile::Pixels original;
 };
+
+/// What a reader is handed: the first row and row count of each band, and the pixels joined.
+struct Handed {
+    std::vector<std::pair<int, int>> bands;
+    std::vector<std::uint32_t> pixels;
+
+    bool operator==(const Handed&) const = default;
+};
+
+Handed readHanded(const fs::path& file, int level, int rowsWanted = std::numeric_limits<int>::max()) {
+    Handed handed;
+    pagefile::readBands(
+        file, level,
+        [&](const pagefile::Band& band) {
+            handed.bands.emplace_back(band.firstRow, band.rows);
+            handed.pixels.insert(handed.pixels.end(), band.pixels, band.pixels + band.width * band.rows);
+        },
+        rowsWanted);
+    return handed;
+}
 
 TEST_F(PageFile, BandsMakeUpEachLevelInOrder) {
     for (int level = 0; level < pagefile::levelCount; ++level) {
@@ -62,6 +83,36 @@ TEST_F(PageFile, BandsStopOnceTheRowsWantedAreIn) {
         pagefile::readBands(file, 0, [&](const pagefile::Band& band) { nextRow = band.firstRow + band.rows; }, wanted);
         EXPECT_GE(nextRow, wanted);
         EXPECT_LT(nextRow, height) << wanted << " rows wanted";
+    }
+}
+
+TEST_F(PageFile, ALevelReadAheadIsHandedOverOnceAsTheFileWouldHandIt) {
+    const Handed fromFile = readHanded(file, 1), firstRows = readHanded(file, 0, height / 3);
+    std::thread([&] {
+        pagefile::readAhead(file, 1);
+        pagefile::readAhead(file, 0);
+    }).join();
+    // Once the file holds other pixels, only what was read ahead still shows the first ones.
+    pagefile::write(file, pagefile::Pixels{width, height, std::vector<std::uint32_t>(width * height, 0xff102030u)});
+    EXPECT_EQ(readHanded(file, 1), fromFile);
+    EXPECT_EQ(readHanded(file, 0, height / 3), firstRows);
+    EXPECT_NE(readHanded(file, 1), fromFile) << "read ahead once, taken twice";
+
+    pagefile::readAhead(file, 2);
+    const Handed now = readHanded(file, 2);
+    pagefile::readAhead(file, 2);
+    pagefile::dropReadAhead();
+    pagefile::write(file, std::move(original));
+    EXPECT_NE(readHanded(file, 2), now) << "taken after it was dropped";
+}
+
+TEST_F(PageFile, AFileThatCannotBeReadAheadFailsItsReader) {
+    files::write(file, files::read(file).substr(0, 100));
+    pagefile::readAhead(file, 0);
+    pagefile::readAhead(file.string() + ".gone", 0);
+    for (const fs::path& bad : {file, fs::path(file.string() + ".gone")}) {
+        pagefile::Pixels pixels;
+        EXPECT_THROW(pagefile::read(bad, 0, pixels), Error) << bad;
     }
 }
 

@@ -224,6 +224,8 @@ void Textures::prepare(const DrawList& list) {
     if (!missing.empty()) makeRoom();
     for (const auto& [key, farthest] : missing)
         if (!holds(entries_.at(key), key, farthest)) loadOrPutOff(key, farthest);
+    // Read ahead for the first frame that draws from files, and needed by none after.
+    if (!wanted.empty()) pagefile::dropReadAhead();
     // What the scene keeps comes in while the frame has room, after what it draws.
     while (!keptToLoad_.empty() && loadedInFrame_ < loadedInOneFrame) {
         const Key key = keptToLoad_.front();
