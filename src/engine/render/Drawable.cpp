@@ -115,7 +115,7 @@ private:
         items.reserve(drawables_.size());
         for (const Entry& entry : drawables_) {
             DrawItem item{entry.drawable, entry.node < 0 ? DrawState{} : states_[entry.node],
-                          std::lrint(entry.object->worldMatrix()[3].z * depthStepsPerUnit)};
+                          drawDepthOf(*entry.object)};
             item.state.order += entry.drawable->sortingOrder;
             items.push_back(std::move(item));
         }

@@ -520,7 +520,8 @@ void Repainter::forget() {
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner] = scratch;
-    auto& [lowest, layers, seenShapes, seenPoints, seenTiles, layersKept] = *memory_;
+    std::vector<std::size_t>& lowest = memory_->lowest;
+    std::vector<std::vector<Layer>>& layers = memory_->layers;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
     const DrawList backdrop = plainFrame(size, background);
@@ -529,9 +530,10 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     addShapes(frame, grid, shapes);
     // Only the tiles on which shapes changed are looked at again; on the others all holds as the last plan found it.
     memory_->narrowToChanges(shapes, grid);
+    // Each tile's layers are needed only for settled pictures: a plan that begins to keep them looks at every tile.
     const bool keepsLayers = settled != nullptr;
-    if (keepsLayers && !std::exchange(layersKept, true)) grid.widen();
-    layersKept = keepsLayers;
+    if (keepsLayers && !memory_->layersKept) grid.widen();
+    memory_->layersKept = keepsLayers;
     findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
 
     const std::size_t tiles = lowest.size();
