@@ -54,8 +54,11 @@ void Stage::dismissWelcome() {
     // The cash activity welcomes a player past its level with a red packet over the home.
     if (game.isShown("HongBao(Clone)/Close/Button"))
         game.run("tap HongBao(Clone)/Close/Button\ntap HongBao(Clone)/Open/Button\nwait 1");
-    // Each new day brings its sign-in, and more.
-    while (closeAnUnaskedPopUp(game)) game.wait(1);
+    // Each new day brings its sign-in, and more; one still opening takes no taps yet, so it is waited for.
+    for (int glances = 0; closeAnUnaskedPopUp(game) || game.isShown("SignInObj"); ++glances) {
+        if (glances == 10) fail("a pop-up stays over the home");
+        game.wait(1);
+    }
 }
 
 void Stage::goToLevel() {
