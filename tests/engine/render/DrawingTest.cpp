@@ -687,11 +687,17 @@ TEST(Drawing, ATextureHoldsOnlyTheFirstPartOfAPageUntilMoreIsDrawn) {
     }
     ASSERT_TRUE(near && far) << "no page has such sprites";
 
+    // Shown one after the other, once the scene has been drawn for longer than it takes to come in.
     screen::setShape(1080, 1920);
-    const auto show = [](Sprite sprite) {
-        scenes::loadText("Test", fmt::format(R"(<scene><Camera name="Camera" background="#000"/>
-                                                <SpriteRenderer name="Shown" sprite="{}"/></scene>)",
-                                             sprite.path()));
+    scenes::loadText("Test", fmt::format(R"(<scene><Camera name="Camera" background="#000"/>
+                                            <SpriteRenderer name="near" sprite="{}" active="false"/>
+                                            <SpriteRenderer name="far" sprite="{}" active="false"/></scene>)",
+                                         near.path(), far.path()));
+    frame::step();
+    renderer::screenshot(1080, 1920);
+    for (int step = 0; step < 300; ++step) frame::step();
+    const auto show = [](const char* name) {
+        for (const char* each : {"near", "far"}) named(each)->object().setActive(std::string_view(each) == name);
         frame::step();
         return renderer::screenshot(1080, 1920);
     };
@@ -702,9 +708,9 @@ TEST(Drawing, ATextureHoldsOnlyTheFirstPartOfAPageUntilMoreIsDrawn) {
             EXPECT_NEAR(int(seen >> shift & 0xff), int(expected >> shift & 0xff), 8)
                 << sprite.path() << ": " << std::hex << seen << " for " << expected;
     };
-    expectPageMiddle(near, show(near));
+    expectPageMiddle(near, show("near"));
     const Textures::Placement part = GlDevice::current().textures.placement(near.page(), 0);
     EXPECT_FALSE(part.isWhole());
     EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::ivec2(near.uv().max * Vec2(part.levelSize)), part.size)));
-    expectPageMiddle(far, show(far));
+    expectPageMiddle(far, show("far"));
 }

@@ -34,6 +34,8 @@ constexpr std::size_t worthPuttingOffPatiently = 1 << 20;
 
 /// A part of a level reaches this many texels past what is drawn from it, for the filter and for rounding.
 constexpr int partMargin = 2;
+/// For so many steps after a scene is first drawn, levels are loaded whole.
+constexpr long enteringSteps = 120;
 
 /// The bottom right corner of a page, in its texture coordinates.
 const Vec2 wholePage{1, 1};
@@ -60,11 +62,12 @@ glm::ivec2 Textures::Key::size() const {
     return size;
 }
 
-Textures::Placement Textures::partToLoad(const Key& key, const Entry& entry, Vec2 farthest) {
+Textures::Placement Textures::partToLoad(const Key& key, const Entry& entry, Vec2 farthest) const {
     const glm::ivec2 levelSize = key.size();
     // A level that has to grow is loaded whole, so that none is loaded more than twice, and so is one that the scene
-    // keeps: it keeps it for what it has yet to draw.
-    if (entry.loaded || entry.keptInScene == scenes::loadCount()) return {levelSize, levelSize};
+    // keeps, for what it has yet to draw, and any that a scene draws as it comes in, which grows from frame to frame.
+    if (entry.loaded || entry.keptInScene == scenes::loadCount() || frame::count() - sceneBegan_ < enteringSteps)
+        return {levelSize, levelSize};
     const glm::ivec2 needed = texelsReaching(farthest, levelSize);
     return {levelSize, {prefixFor(levelSize.x, needed.x), prefixFor(levelSize.y, needed.y)}};
 }
@@ -196,6 +199,7 @@ void Textures::keep(const std::vector<const SpritePage*>& pages) {
 }
 
 void Textures::beginFrame() {
+    if (std::exchange(sceneSeen_, scenes::loadCount()) != scenes::loadCount()) sceneBegan_ = frame::count();
     loadedInFrame_ = 0;
     hasPutOff_ = false;
 }

@@ -16,7 +16,7 @@ unsigned makeTexture(int width, int height, const void* pixels);
 /// The levels are textures of their own and not mipmaps: the painter picks one for each sprite, which spares a
 /// software rasteriser working that out for each pixel, and most pages are only ever needed at one size.
 ///
-/// A scene often draws a few sprites of a large page, and a level's texture may then hold only its first half, quarter
+/// A panel often draws a few sprites of a large page, and a level's texture may then hold only its first half, quarter
 /// or eighth, across or down, as long as that holds all that has been drawn from it. Texture coordinates on the page
 /// then go through `placement`: doubled a whole number of times, they are sampled at exactly the same points.
 class Textures {
@@ -82,7 +82,7 @@ private:
 
     /// The part of a level to load so that all up to `farthest`, in the page's coordinates, and what the level holds
     /// already can be drawn from it.
-    static Placement partToLoad(const Key& key, const Entry& entry, Vec2 farthest);
+    Placement partToLoad(const Key& key, const Entry& entry, Vec2 farthest) const;
     static bool holds(const Entry& entry, const Key& key, Vec2 farthest);
 
     void addBlank(const SpritePage& page);
@@ -97,6 +97,9 @@ private:
     /// Of the rows of a band, the columns that a part of a level takes.
     std::vector<std::uint32_t> partRows_;
     std::size_t loadedInFrame_ = 0;
+    /// The scene last drawn, and the step in which it was first drawn.
+    int sceneSeen_ = -1;
+    long sceneBegan_ = 0;
     bool hasPutOff_ = false;
     int revision_ = 0;
 };
