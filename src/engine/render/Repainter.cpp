@@ -1,5 +1,7 @@
 #include "engine/render/Repainter.h"
 
+#include "engine/render/Clipping.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -159,45 +161,6 @@ std::uint64_t lookOf(const Shape& shape) {
                  digestOf(&batch.effect));
 }
 
-void addClippedRectangle(std::span<const Point> quad, const Rect& area, std::vector<Point>& out) {
-    const Point &from = quad[0], &to = quad[2];
-    const Vec2 a = glm::clamp(from.position, area.min, area.max), c = glm::clamp(to.position, area.min, area.max);
-    if (a.x == c.x || a.y == c.y) return;
-    const Vec2 uvPerPixel = (to.uv - from.uv) / (to.position - from.position);
-    for (const Vec2& corner : {a, Vec2(c.x, a.y), c, a, c, Vec2(a.x, c.y)})
-        out.push_back({corner, from.uv + (corner - from.position) * uvPerPixel, from.color});
-}
-
-/// Gives the same point whichever way round the edge runs, so that neighbouring triangles leave no crack.
-Point crossing(Point a, Point b, int axis, float line) {
-    if (a.position[axis] > b.position[axis]) std::swap(a, b);
-    const float share = (line - a.position[axis]) / (b.position[axis] - a.position[axis]);
-    Point point{glm::mix(a.position, b.position, share), glm::mix(a.uv, b.uv, share)};
-    point.position[axis] = line;
-    for (int i = 0; i < 4; ++i) point.color[i] = roundToInt(a.color[i] + (b.color[i] - a.color[i]) * share);
-    return point;
-}
-
-void addClippedTriangle(std::span<const Point> triangle, const Rect& area, std::vector<Point>& out) {
-    static std::vector<Point> polygon, kept;
-    polygon.assign(triangle.begin(), triangle.end());
-    for (int side = 0; side < 4; ++side) {
-        const int axis = side % 2;
-        const float line = side < 2 ? area.min[axis] : area.max[axis];
-        const auto inside = [&](const Point& p) {
-            return side < 2 ? p.position[axis] >= line : p.position[axis] <= line;
-        };
-        kept.clear();
-        for (std::size_t i = 0; i < polygon.size(); ++i) {
-            const Point &point = polygon[i], &next = polygon[(i + 1) % polygon.size()];
-            if (inside(point)) kept.push_back(point);
-            if (inside(point) != inside(next)) kept.push_back(crossing(point, next, axis, line));
-        }
-        polygon.swap(kept);
-    }
-    for (std::size_t i = 2; i < polygon.size(); ++i) out.insert(out.end(), {polygon[0], polygon[i - 1], polygon[i]});
-}
-
 /// Adds the parts of the shape that lie on the tiles in `wanted`, in few rectangles, and leaves `wanted` empty.
 void addParts(const Shape& shape, const Grid& grid, std::vector<TileRow>& wanted, std::vector<Point>& out) {
     for (int y = shape.first.y; y < shape.end.y; ++y) {
@@ -208,7 +171,7 @@ void addParts(const Shape& shape, const Grid& grid, std::vector<TileRow>& wanted
             for (; top < shape.end.y && (wanted[top] & run) == run; ++top) wanted[top] &= ~run;
             const Rect area{glm::max(shape.box.min, Vec2(x * grid.side, y * grid.side)),
                             glm::min(shape.box.max, Vec2((x + width) * grid.side, top * grid.side))};
-            (shape.isUpright() ? addClippedRectangle : addClippedTriangle)(shape.points, area, out);
+            (shape.isUpright() ? clipping::addRectangle : clipping::addTriangle)(shape.points, area, out);
         }
     }
 }
