@@ -101,6 +101,21 @@ TEST_F(FestivalAtHome, OneNodeClaimIsOutAtATimeHoweverManyPlatesThePopUpHasPasse
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
 }
 
+TEST_F(FestivalAtHome, AClaimThatFailsLeavesTheWayFreeForTheNextDrawing) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    comeHomeAt(41);
+    const int coins = DataLoader::player.soap;
+    http::setOffline(true);
+    Protocal::GetActivityheartbeatReward(1);
+    game.run("wait 1");
+    EXPECT_EQ(http::underWay(), 0u);
+    EXPECT_EQ(DataLoader::player.soap, coins);
+    http::setOffline(false);
+    comeHomeAt(44);
+    game.run("until getProp\ntap getProp//Take\nwait 2");
+    EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
 TEST_F(FestivalAtHome, ANodeWhoseAnswerWasLostIsPaidOnceByTheNextDrawing) {
     game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
     comeHomeAt(41);
