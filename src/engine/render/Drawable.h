@@ -61,8 +61,9 @@ struct DrawItem {
 using DrawFilter = std::function<bool(const Drawable&, const DrawState&)>;
 
 /// Every running drawable from back to front: by order, then z (smaller is nearer), then tree order. Transparent and
-/// off-screen ones are included. The pointers hold until the end of the frame. With a filter, only those it takes are
-/// ordered, which spares a search for a few of them the ordering of all.
+/// off-screen ones are included. The pointers hold until the end of the frame. Without a filter the order kept from the
+/// last frame is used while the tree keeps its shape; with one, the tree is walked afresh and only what it takes is
+/// ordered, which is how the kept order is checked.
 std::vector<DrawItem> drawOrder(const DrawFilter& keep = nullptr);
 
 /// What the scopes on and above an object come to.
