@@ -37,6 +37,8 @@ List<NamedText> loadTexts(std::string_view folder);
 std::string foldCase(std::string_view path);
 
 inline constexpr std::string_view spriteIndex = "sprites.index";
+/// The index gives where each sprite can paint in whole steps of this fraction of it.
+inline constexpr int reachSteps = 4096;
 inline constexpr std::string_view soundIndex = "sounds.index";
 inline constexpr std::string_view versionFile = "VersionXml.xml";
 

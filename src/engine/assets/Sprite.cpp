@@ -47,6 +47,12 @@ struct Catalogue {
         index >> page >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.opaque >> sprite.size.x >>
             sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> border.left >> border.bottom >> border.right >>
             border.top >> sprite.pixelsPerUnit;
+        for (Rect& reach : sprite.reach) {
+            glm::ivec4 steps;
+            index >> steps.x >> steps.y >> steps.z >> steps.w;
+            reach = {Vec2(steps.x, steps.y) / float(content::reachSteps),
+                     Vec2(steps.z, steps.w) / float(content::reachSteps)};
+        }
         sprite.page = &pages.at(page);
         const Vec2 pageSize(sprite.page->width, sprite.page->height);
         sprite.uv = {corner / pageSize, (corner + extent) / pageSize};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ struct SpriteBorder {
 /// A picture, or none. As cheap to copy as a pointer. Asking none for anything but its name throws `Error`.
 class Sprite {
 public:
+    /// The page's full size, then a half, a quarter and an eighth.
+    static constexpr int levels = 4;
+    static constexpr Rect whole{{0, 0}, {1, 1}};
+
     struct Data {
         std::string atlas, name;
         Vec2 size;
@@ -34,6 +39,10 @@ public:
         const SpritePage* page = nullptr;
         Rect uv;
         bool opaque = false;
+        /// For each level of the page, the part of the sprite outside which it paints nothing, from (0, 0) at its
+        /// bottom left to (1, 1) at its top right: its pixels, with the reach of texture filtering and what its
+        /// neighbours bleed into it at the smaller levels. Empty where it paints nothing at all.
+        std::array<Rect, levels> reach{whole, whole, whole, whole};
     };
 
     Sprite() = default;
@@ -73,6 +82,8 @@ public:
     const Rect& uv() const { return data().uv; }
     /// Every pixel is solid, so it can be drawn without blending.
     bool opaque() const { return data().opaque; }
+    /// What can paint anything of it when drawn from that level of its page.
+    const Rect& reach(int level) const { return data().reach[level]; }
 
 private:
     explicit Sprite(const Data* data) : data_(data) {}

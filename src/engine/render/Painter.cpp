@@ -2,6 +2,11 @@
 
 #include "engine/render/DrawList.h"
 
+#include <optional>
+#include <utility>
+
+static_assert(Sprite::levels == DrawList::levelCount);
+
 namespace {
 
 /// How many texels a pixel may span before the next smaller copy of the page is sampled.
@@ -100,7 +105,38 @@ void Painter::quad(Sprite sprite, const Rect& area, Color color, const Rect& par
 
 void Painter::quad(Sprite sprite, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const Vec2 local(glm::distance(a.position, c.position));
-    addQuad(sprite, levelFor(sprite, local, Vec2(glm::distance(a.uv, c.uv))), {a, b, c, d});
+    const int level = levelFor(sprite, local, Vec2(glm::distance(a.uv, c.uv)));
+    const auto reached = [&]() -> std::optional<Rect> {
+        if (!cutsToReach || !sprite || sprite.opaque() || a.color != b.color || a.color != c.color ||
+            a.color != d.color)
+            return std::nullopt;
+        // The sprite's uv run along the quad's sides, which are those of a parallelogram.
+        const bool alongSides =
+            b.uv == Vec2(c.uv.x, a.uv.y) && d.uv == Vec2(a.uv.x, c.uv.y) && a.uv.x != c.uv.x && a.uv.y != c.uv.y;
+        const Vec2 skew = (b.position - a.position) - (c.position - d.position);
+        if (!alongSides || glm::dot(skew, skew) > 1e-8f * glm::dot(local, local)) return std::nullopt;
+        const Rect drawn{glm::min(a.uv, c.uv), glm::max(a.uv, c.uv)}, reach = sprite.reach(level);
+        const Rect kept{glm::max(drawn.min, reach.min), glm::min(drawn.max, reach.max)};
+        if (kept.min == drawn.min && kept.max == drawn.max) return std::nullopt;
+        return kept;
+    }();
+    if (!reached) return addQuad(sprite, level, {a, b, c, d});
+    const Rect& kept = *reached;
+    if (kept.min.x >= kept.max.x || kept.min.y >= kept.max.y) return;
+    // Exact at the ends, so that a side that is not cut stays where it was.
+    const auto mixed = [](const Vertex& from, const Vertex& to, float at) {
+        return Vertex{from.position * (1 - at) + to.position * at, from.uv * (1 - at) + to.uv * at, from.color};
+    };
+    const auto corner = [&](float u, float v) {
+        const float across = (u - a.uv.x) / (c.uv.x - a.uv.x), up = (v - a.uv.y) / (c.uv.y - a.uv.y);
+        const Vertex bottom = mixed(a, b, across), top = mixed(d, c, across);
+        Vertex at = mixed(bottom, top, up);
+        at.uv = {u, v};
+        return at;
+    };
+    const auto [u0, u1] = a.uv.x < c.uv.x ? std::pair(kept.min.x, kept.max.x) : std::pair(kept.max.x, kept.min.x);
+    const auto [v0, v1] = a.uv.y < c.uv.y ? std::pair(kept.min.y, kept.max.y) : std::pair(kept.max.y, kept.min.y);
+    addQuad(sprite, level, {corner(u0, v0), corner(u1, v0), corner(u1, v1), corner(u0, v1)});
 }
 
 void Painter::triangles(Sprite sprite, std::span<const Vertex> vertices) {

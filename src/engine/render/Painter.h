@@ -25,6 +25,13 @@ public:
 
     /// `view` is the part of the world that fills the list's surface.
     Painter(DrawList& list, const Rect& view);
+
+    /// Whether a quad whose sprite runs along its sides is cut down to the sprite's reach at the level it is drawn
+    /// from. A character's parts are mostly clear, and turned, they cost a software rasteriser several times as much a
+    /// pixel as upright ones. The cut quad is another pair of triangles over the same mapping, which rounds a few
+    /// pixels up to 2/255 apart, so only a surface whose frames follow one another cuts; a screenshot is drawn whole.
+    bool cutsToReach = false;
+
     void begin(const Mat4& localToWorld, const DrawState& state);
 
     /// `Mat4(1)` paints in world space.

@@ -157,6 +157,7 @@ void recordHeld(DrawList& list, Vec2 surfaceSize, Steadier* steadier) {
     list.reset(surfaceSize);
     const Rect view = Camera::mainView();
     Painter painter(list, view);
+    painter.cutsToReach = steadier != nullptr;
     for (const DrawItem& item : drawOrder()) {
         logs::guarded(item.drawable->type().name, [&] {
             if (!isSeen(item, view)) return;

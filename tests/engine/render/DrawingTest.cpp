@@ -5,6 +5,7 @@
 #include "engine/assets/PageFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Repainter.h"
 #include "engine/render/Scopes.h"
@@ -768,4 +769,77 @@ TEST(Drawing, ATextureHoldsOnlyTheFirstPartOfAPageUntilMoreIsDrawn) {
     EXPECT_FALSE(part.isWhole());
     EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::ivec2(near.uv().max * Vec2(part.levelSize)), part.size)));
     expectPageMiddle(far, show("far"));
+}
+
+TEST(Drawing, APartCutDownToWhatCanPaintLooksAsItsWholeQuad) {
+    // Parts with wide clear margins, drawn from each level of their pages, turned, mirrored and at odd offsets, over
+    // grey, so that anything the cut leaves out of the sprite, its filtering or its neighbours' bleeding shows.
+    constexpr int side = 320;
+    const auto paint = [](const DrawList& list) {
+        const Offscreen picture(side, side);
+        Textures& textures = GlDevice::current().textures;
+        textures.patient = true;
+        do {
+            textures.beginFrame();
+            GlDevice::current().clear({{0, 0}, {side, side}}, Color::hex(0x808080));
+            GlDevice::current().draw(list, {{0, 0}, {side, side}});
+        } while (textures.hasPutOff());
+        textures.patient = false;
+        return picture.read();
+    };
+    const auto areaOf = [](const DrawList& list) {
+        float area = 0;
+        for (std::size_t i = 0; i + 2 < list.points().size(); i += 3) {
+            const Vec2 a = list.points()[i].position, b = list.points()[i + 1].position,
+                       c = list.points()[i + 2].position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return area;
+    };
+    struct Case {
+        const char* sprite;
+        float pixels, degrees;
+        bool mirrored;
+        int level;
+    };
+    const Case cases[] = {
+        {"cast/QDO/hair", 300, 23, false, 0},   {"cast/QDO/hair", 160, 150, true, 1},
+        {"cast/QDO/hair", 80, -61, false, 2},   {"cast/QDO/hair", 40, 200, true, 3},
+        {"cast/QDO/backHair", 300, 0, true, 0}, {"cast/QDV/tail", 100, 37, false, 0},
+        {"cast/QDV/scarf", 40, 95, false, 1},   {"cast/face/smile", 30, 12, true, 1},
+    };
+    for (const Case& each : cases) {
+        const Sprite sprite = Sprite::load(each.sprite);
+        const Vec2 size = sprite.size() * (each.pixels / std::max(sprite.size().x, sprite.size().y));
+        std::array<DrawList, 2> lists;
+        for (int cut = 0; cut < 2; ++cut) {
+            DrawList& list = lists[cut];
+            list.reset(Vec2(side));
+            Painter painter(list, {{0, 0}, Vec2(side)});
+            painter.cutsToReach = cut == 1;
+            const float turn = glm::radians(each.degrees);
+            Mat4 placed(1);
+            placed[0] = {std::cos(turn), std::sin(turn), 0, 0};
+            placed[1] = {-std::sin(turn), std::cos(turn), 0, 0};
+            placed[3] = {side / 2 + 0.37f, side / 2 - 0.21f, 0, 1};
+            painter.begin(placed, {});
+            const float left = each.mirrored ? 1 : 0;
+            const auto corner = [&](float x, float y) {
+                return Vertex{(Vec2(x, y) - 0.5f) * size, {std::abs(left - x), y}, Color::hex(0xffffff)};
+            };
+            painter.quad(sprite, corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1));
+        }
+        const std::string name = fmt::format("{} at {} pixels", each.sprite, each.pixels);
+        ASSERT_EQ(lists[0].batches().size(), 1) << name;
+        EXPECT_EQ(lists[0].batches()[0].level, each.level) << name;
+        EXPECT_LT(areaOf(lists[1]), areaOf(lists[0]) * 0.9f) << name << " is not cut";
+        const Screenshot whole = paint(lists[0]), cut = paint(lists[1]);
+        int unlike = 0, worst = 0;
+        for (std::size_t i = 0; i < whole.bytes.size(); ++i) {
+            const int apart = std::abs(whole.bytes[i] - cut.bytes[i]);
+            unlike += apart > 0;
+            worst = std::max(worst, apart);
+        }
+        EXPECT_LE(worst, 2) << name << ", " << unlike << " channels apart";
+    }
 }

@@ -2,6 +2,10 @@
 
 #include <glib.h>
 
+#include <array>
+#include <cmath>
+#include <sstream>
+
 #include "content/art/Drawing.h"
 #include "content/art/IconSet.h"
 #include "content/art/PageLayout.h"
@@ -17,6 +21,51 @@ namespace {
 
 /// Raise it when the same SVG should give other pixels.
 constexpr int rasteriserVersion = 1;
+/// Raise it when the parts of sprites that can paint are found otherwise.
+constexpr int reachVersion = 1;
+
+/// Of each level of a page, the part of a picture's rectangle on it at which a texture filtered between its four
+/// nearest texels, clamped at the page's edges, can give anything but clear: the picture's own pixels and, at the
+/// smaller levels, what its neighbours bleed into it. `corner` and `size` are in pixels of the whole page; each reach
+/// is in steps of the picture from its bottom left, x0 y0 x1 y1, and empty if it paints nothing.
+std::array<glm::ivec4, pagefile::levelCount> reachesOf(const std::array<pagefile::Pixels, pagefile::levelCount>& levels,
+                                                       glm::ivec2 corner, glm::ivec2 size) {
+    const glm::vec2 whole(levels[0].width, levels[0].height);
+    const glm::vec2 low = glm::vec2(corner) / whole, high = glm::vec2(corner + size) / whole;
+    std::array<glm::ivec4, pagefile::levelCount> reaches;
+    for (int level = 0; level < pagefile::levelCount; ++level) {
+        const pagefile::Pixels& pixels = levels[level];
+        const glm::ivec2 extent(pixels.width, pixels.height);
+        // A texel is sampled from half a texel before it to a texel and a half after it, in page coordinates.
+        const glm::ivec2 from = glm::max(glm::ivec2(glm::floor(low * glm::vec2(extent) - 1.5f)), 0),
+                         to = glm::min(glm::ivec2(glm::ceil(high * glm::vec2(extent) + 0.5f)), extent - 1);
+        glm::ivec2 first = extent, last(-1);
+        for (int y = from.y; y <= to.y; ++y)
+            for (int x = from.x; x <= to.x; ++x)
+                if (pixels.values[std::size_t(y) * pixels.width + x] != 0) {
+                    first = glm::min(first, glm::ivec2(x, y));
+                    last = glm::max(last, glm::ivec2(x, y));
+                }
+        if (last.x < 0) {
+            reaches[level] = {content::reachSteps, content::reachSteps, 0, 0};
+            continue;
+        }
+        // With a quarter of a texel to spare for the rounding of coordinates.
+        const glm::vec2 texel = 1.f / glm::vec2(extent);
+        glm::vec2 reachLow = (glm::vec2(first) - 0.75f) * texel, reachHigh = (glm::vec2(last) + 1.75f) * texel;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (first[axis] == 0) reachLow[axis] = low[axis];
+            if (last[axis] == extent[axis] - 1) reachHigh[axis] = high[axis];
+        }
+        const glm::vec2 fromLow = glm::clamp((reachLow - low) / (high - low), 0.f, 1.f),
+                        fromHigh = glm::clamp((reachHigh - low) / (high - low), 0.f, 1.f);
+        // Rows run down the page, and up the sprite.
+        reaches[level] = {
+            int(std::floor(fromLow.x * content::reachSteps)), int(std::floor((1 - fromHigh.y) * content::reachSteps)),
+            int(std::ceil(fromHigh.x * content::reachSteps)), int(std::ceil((1 - fromLow.y) * content::reachSteps))};
+    }
+    return reaches;
+}
 
 std::string withIconsEmbedded(const Drawing& drawing, IconSet& icons) {
     std::string svg = drawing.svg;
@@ -54,6 +103,7 @@ private:
         glm::ivec2 size, corner;
         std::size_t page = 0;
         bool opaque = false;
+        std::array<glm::ivec4, pagefile::levelCount> reaches;
     };
     struct Page {
         PageLayout layout;
@@ -129,6 +179,21 @@ private:
             files::write(file, flags);
         }));
         for (std::size_t i = 0; i < page.renderings.size(); ++i) page.renderings[i]->opaque = opacity.at(i) == '1';
+        const std::string reached = files::read(
+            workshop_.cached("pages", fmt::format("{}-{}.reach", key, reachVersion), [&](const fs::path& file) {
+                std::array<pagefile::Pixels, pagefile::levelCount> levels;
+                for (int level = 0; level < pagefile::levelCount; ++level)
+                    pagefile::read(page.file, level, levels[level]);
+                std::string lines;
+                for (const Rendering* each : page.renderings)
+                    for (const glm::ivec4& reach : reachesOf(levels, each->corner, each->size))
+                        lines += fmt::format("{} {} {} {}\n", reach.x, reach.y, reach.z, reach.w);
+                files::write(file, lines);
+            }));
+        std::istringstream reaches(reached);
+        for (Rendering* each : page.renderings)
+            for (glm::ivec4& reach : each->reaches)
+                if (!(reaches >> reach.x >> reach.y >> reach.z >> reach.w)) fail("{} is damaged", page.file.string());
     }
 
     std::vector<BakedSprite> writeIndex() {
@@ -161,10 +226,13 @@ private:
 
     static std::string indexLine(const Sprite::Data& sprite, const Rendering& pixels) {
         const SpriteBorder& border = sprite.border;
-        return fmt::format("sprite\t{}\t{}\t{} {} {} {} {} {:d} {} {} {} {} {} {} {} {} {}\n", sprite.atlas,
-                           sprite.name, pixels.page, pixels.corner.x, pixels.corner.y, pixels.size.x, pixels.size.y,
-                           pixels.opaque, sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y, border.left,
-                           border.bottom, border.right, border.top, sprite.pixelsPerUnit);
+        std::string line = fmt::format(
+            "sprite\t{}\t{}\t{} {} {} {} {} {:d} {} {} {} {} {} {} {} {} {}", sprite.atlas, sprite.name, pixels.page,
+            pixels.corner.x, pixels.corner.y, pixels.size.x, pixels.size.y, pixels.opaque, sprite.size.x, sprite.size.y,
+            sprite.pivot.x, sprite.pivot.y, border.left, border.bottom, border.right, border.top, sprite.pixelsPerUnit);
+        for (const glm::ivec4& reach : pixels.reaches)
+            line += fmt::format(" {} {} {} {}", reach.x, reach.y, reach.z, reach.w);
+        return line + '\n';
     }
 
     const Workshop& workshop_;
