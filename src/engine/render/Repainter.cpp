@@ -100,6 +100,8 @@ struct LowestSeen {
     /// Whether solid shapes cover all of a tile.
     std::vector<std::uint8_t> found;
     /// Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
+    /// Most tiles are covered at once or not at all, so between searches it is all clear, and each search clears
+    /// only what it wrote.
     std::vector<TileRow> covered;
 
     static LowestSeen& scratch() {
@@ -113,17 +115,15 @@ struct LowestSeen {
 void clearLowestSeen(const Grid& grid, std::vector<std::size_t>& lowest) {
     auto& [found, covered] = LowestSeen::scratch();
     const std::size_t tiles = grid.columns * grid.rows;
+    covered.resize(tiles * grid.side);
     if (!grid.isNarrowed() || lowest.size() != tiles) {
         lowest.assign(tiles, 0);
         found.assign(tiles, 0);
-        covered.assign(tiles * grid.side, 0);
     } else {
         found.resize(tiles);
-        covered.resize(tiles * grid.side);
         grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
             lowest[tile] = 0;
             found[tile] = 0;
-            std::fill_n(&covered[tile * grid.side], grid.side, 0);
         });
     }
 }
@@ -136,6 +136,7 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
     auto& [found, covered] = LowestSeen::scratch();
+    std::vector<int> coveredInPart;
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -143,18 +144,33 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
         const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
         // The pixels whose centres lie inside it, leaving out those on an edge.
         const glm::ivec2 low = glm::ivec2(glm::floor(solid.min - 0.5f)) + 1, high(glm::ceil(solid.max - 0.5f));
+        // The tiles that lie wholly inside it, as most tiles of a large shape do.
+        glm::ivec2 insideFirst(0), insideEnd(0);
+        if (grid.side <= rowBits)
+            for (int axis = 0; axis < 2; ++axis) {
+                insideFirst[axis] = (std::max(low[axis], 0) + grid.side - 1) / grid.side;
+                insideEnd[axis] = high[axis] >= size[axis] ? (size[axis] + grid.side - 1) / grid.side
+                                                           : std::max(high[axis], 0) / grid.side;
+            }
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+            if (found[tile]) return;
+            if (x >= insideFirst.x && x < insideEnd.x && y >= insideFirst.y && y < insideEnd.y) {
+                found[tile] = 1;
+                lowest[tile] = i;
+                return;
+            }
             const glm::ivec2 corner = glm::ivec2(x, y) * grid.side,
                              extent = glm::min(corner + grid.side, size) - corner;
             const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
-            if (found[tile] || extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
-            // Most tiles of a large shape lie wholly inside it.
+            if (extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
             if (from == glm::ivec2(0) && to == extent) {
                 found[tile] = 1;
                 lowest[tile] = i;
                 return;
             }
             TileRow* const rows = &covered[tile * grid.side];
+            if (std::all_of(rows, rows + grid.side, [](TileRow bits) { return bits == 0; }))
+                coveredInPart.push_back(tile);
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
                 found[tile] = 1;
@@ -162,6 +178,7 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
             }
         });
     }
+    for (const int tile : coveredInPart) std::fill_n(&covered[tile * grid.side], grid.side, 0);
 }
 
 std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
@@ -341,18 +358,31 @@ public:
         // On each tile, the first and the last shape that is not an upright rectangle.
         firstTurned_.assign(spans.size(), none);
         lastTurned_.assign(spans.size(), none);
+        bool anyTurned = false;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (shapes[i].isUpright()) continue;
             grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
                 if (!spans[tile].holds(i)) return;
                 if (firstTurned_[tile] == none) firstTurned_[tile] = i;
                 lastTurned_[tile] = i;
+                anyTurned = true;
             });
         }
         // The latest part that has painted on each tile: what comes later there may go into no earlier one.
         latestPart_.assign(spans.size(), 0);
         placing_.resize(shapes.size());
         tileParts_.clear();
+        // With nothing turned, all goes into the first part, and a frame of upright sprites is sorted sooner.
+        if (!anyTurned) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                Placing& placing = placing_[i];
+                placing = {.whole = 0, .firstTile = 0};
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
+                    if (spans[tile].holds(i)) placing.parts = 1;
+                });
+            }
+            return;
+        }
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const Shape& shape = shapes[i];
             const auto partOn = [&](int tile) {
