@@ -1,6 +1,8 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "Scenario.h"
 #include "Stage.h"
@@ -38,18 +40,30 @@ Scenario::Figures firstJourney() {
     return {{"peak_rss_mb", runs.ru_maxrss / 1024.0}};
 }
 
+/// Leaving home for a level and back, again and again: what the process holds at home late against early. Each stretch
+/// gives the median over its last trips, each taken once the home has been drawn as a window draws it, so that the
+/// textures hold what the home shows and what is kept of the level, and not what one of the sparse frames in between
+/// happened to draw: that alone moved one sample by a quarter from one trip to the next.
 Scenario::Figures roundTrips() {
+    constexpr int sampledTrips = 10;
     Stage stage;
     stage.drawEvery = 150;
     stage.game.run("house 21 7\nwait 1");
     const auto sizeAfter = [&](int trips) {
+        std::vector<double> sizes;
         for (int trip = 0; trip < trips; ++trip) {
             stage.goToLevel();
             // Leaving a level costs energy.
             stage.game.run("clock +3600");
             stage.goHome();
+            if (trip < trips - sampledTrips) continue;
+            stage.drawEvery = 1;
+            stage.game.wait(0.5);
+            stage.drawEvery = 150;
+            sizes.push_back(residentKilobytes());
         }
-        return residentKilobytes();
+        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+        return sizes[sizes.size() / 2];
     };
     const double early = sizeAfter(20);
     return {{"rss_growth_percent", (sizeAfter(180) / early - 1) * 100}};
