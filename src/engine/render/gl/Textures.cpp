@@ -199,7 +199,11 @@ void Textures::keep(const std::vector<const SpritePage*>& pages) {
 }
 
 void Textures::beginFrame() {
-    if (std::exchange(sceneSeen_, scenes::loadCount()) != scenes::loadCount()) sceneBegan_ = frame::count();
+    if (std::exchange(sceneSeen_, scenes::loadCount()) != scenes::loadCount()) {
+        sceneBegan_ = frame::count();
+        // What the scene left behind held lies in gaps of the heap, which stay in memory until given back.
+        malloc_trim(0);
+    }
     loadedInFrame_ = 0;
     hasPutOff_ = false;
 }
