@@ -223,10 +223,13 @@ public:
     }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
+        // Only the wanted tiles of its box are visited, a bit at a time.
+        const glm::ivec2 first = glm::max(shape.first, grid_.low), end = glm::min(shape.end, grid_.high);
+        const TileRow columns = first.x < end.x ? ((TileRow{1} << (end.x - first.x)) - 1) << first.x : 0;
         const auto forWanted = [&](auto visit) {
-            grid_.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-                if (tiles[y] >> x & 1) visit(lastCall_[tile]);
-            });
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = tiles[y] & columns; left; left &= left - 1)
+                    visit(lastCall_[y * grid_.columns + std::countr_zero(left)]);
         };
         int index = 0;
         forWanted([&](int last) { index = std::max(index, last); });
