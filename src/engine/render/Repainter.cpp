@@ -380,9 +380,11 @@ public:
             for (std::size_t i = 0; i < shapes.size(); ++i) {
                 Placing& placing = placing_[i];
                 placing = {.whole = 0, .firstTile = 0};
-                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-                    if (spans[tile].holds(i)) placing.parts = 1;
-                });
+                // Until it is found on one tile.
+                const glm::ivec2 first = glm::max(shapes[i].first, grid.low), end = glm::min(shapes[i].end, grid.high);
+                for (int y = first.y; y < end.y && !placing.parts; ++y)
+                    for (int x = first.x; x < end.x && !placing.parts; ++x)
+                        if (spans[y * grid.columns + x].holds(i)) placing.parts = 1;
             }
             return;
         }
@@ -674,6 +676,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             spans[tile] = settling[tile] = {};
             copied[tile] = false;
             held[tile] = wanted[tile] = 0;
+            // Without settled pictures, a changed tile paints all that is seen on it, and the next pass has nothing
+            // to do.
+            if (!settled && changed[tile]) spans[tile] = {lowest[tile], shapes.size()};
             if (!changed[tile] || !settled) return;
             const std::vector<Layer>& now = layers[tile];
             for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
@@ -694,6 +699,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
                              float(grid.side * grid.side) * 8 >=
                          size.x * size.y;
     inBands([&](int index) {
+        if (!settled) return;
         const Grid rows = band(paintedGrid, index);
         rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
             if (!changed[tile]) return;
