@@ -632,13 +632,15 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             looks[tile] = 0;
             layers[tile].clear();
         });
+        std::uint64_t* const lookOn = looks.data();
+        const std::size_t* const lowestOn = lowest.data();
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (!rows.overlaps(shapes[i].first, shapes[i].end)) continue;
             const std::uint64_t look = lookOf(shapes[i]);
             rows.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-                if (i < lowest[tile]) return;
-                looks[tile] = mixed(looks[tile], look);
-                if (keepsLayers) layers[tile].push_back({looks[tile], i});
+                if (i < lowestOn[tile]) return;
+                lookOn[tile] = mixed(lookOn[tile], look);
+                if (keepsLayers) layers[tile].push_back({lookOn[tile], i});
             });
         }
     });
@@ -651,12 +653,14 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
-    if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    const bool allChanged = !mendsCopy || std::exchange(copyIsStale_, false);
+    if (allChanged) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
     // Parts are planned only round what changed.
     TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
+    if (allChanged) painted.add({0, 0}, {grid.columns, grid.rows});
+    for (int y = 0; y < grid.rows && !allChanged; ++y)
         for (int x = 0; x < grid.columns; ++x)
             if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
     Grid paintedGrid = grid;
