@@ -199,11 +199,7 @@ void Textures::keep(const std::vector<const SpritePage*>& pages) {
 }
 
 void Textures::beginFrame() {
-    if (std::exchange(sceneSeen_, scenes::loadCount()) != scenes::loadCount()) {
-        sceneBegan_ = frame::count();
-        // What the scene left behind held lies in gaps of the heap, which stay in memory until given back.
-        malloc_trim(0);
-    }
+    if (std::exchange(sceneSeen_, scenes::loadCount()) != scenes::loadCount()) sceneBegan_ = frame::count();
     loadedInFrame_ = 0;
     hasPutOff_ = false;
 }
