@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -41,9 +42,10 @@ Scenario::Figures firstJourney() {
 }
 
 /// Leaving home for a level and back, again and again: what the process holds at home late against early. Each stretch
-/// gives the median over its last trips, each taken once the home has been drawn as a window draws it, so that the
-/// textures hold what the home shows and what is kept of the level, and not what one of the sparse frames in between
-/// happened to draw: that alone moved one sample by a quarter from one trip to the next.
+/// gives the median over its last trips, each sampled once the home has been drawn as a window draws it and the
+/// allocator has given back the gaps in its heap. Otherwise a sample holds whatever one of the sparse frames in between
+/// happened to draw, which moved it by a quarter from one trip to the next, and whatever free memory the allocator
+/// kept, which depends on how the allocations fall: the same build grew 1.4 % in one folder and 3.3 % in another.
 Scenario::Figures roundTrips() {
     constexpr int sampledTrips = 10;
     Stage stage;
@@ -60,6 +62,7 @@ Scenario::Figures roundTrips() {
             stage.drawEvery = 1;
             stage.game.wait(0.5);
             stage.drawEvery = 150;
+            malloc_trim(0);
             sizes.push_back(residentKilobytes());
         }
         std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
