@@ -443,12 +443,17 @@ public:
             const Placing& placing = placing_[i];
             if (!(placing.parts >> part & 1)) continue;
             std::size_t next = placing.firstTile;
-            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
-                const int on = placing.whole == Placing::byTile ? tileParts_[next++]
-                               : spans[tile].holds(i)           ? placing.whole
-                                                                : Placing::none;
-                if (on == part) wanted[y] |= TileRow{1} << x;
-            });
+            TileRow* const wantedRows = wanted.data();
+            if (placing.whole == part) {
+                const Span* const spanOn = spans.data();
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
+                    if (spanOn[tile].holds(i)) wantedRows[y] |= TileRow{1} << x;
+                });
+            } else if (placing.whole == Placing::byTile) {
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int, int x, int y) {
+                    if (tileParts_[next++] == part) wantedRows[y] |= TileRow{1} << x;
+                });
+            }
             addParts(shapes[i], grid, wanted, calls.pointsFor(shapes[i], wanted));
         }
         calls.writeTo(out, size);
