@@ -6,6 +6,8 @@
 #include "engine/base/Process.h"
 #include "engine/base/SharedLibrary.h"
 #include "engine/http/Http.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/SoftwareDriver.h"
 #include "engine/render/gl/SoftwareThreads.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/window/Window.h"
@@ -26,19 +28,31 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        // The libraries of sound, fonts, pictures and HTTP, the data folder, the stand-in and the first picture open
-        // while the window is made, which is mostly the graphics driver loading. The window sets the environment that
-        // the driver reads, so that is done before the second thread. The libraries come first, while the window is
-        // still talking to the display: the driver's loading would wait for theirs.
+        // The data folder, the stand-in and the first picture open on a second thread while the window is made. The
+        // window sets the environment that the graphics driver reads, so that is done first.
         limitSoftwareThreads();
         const glm::ivec2 windowSize = parseWindowSize(size);
-        auto opening = std::async(std::launch::async, [&] {
+        // The loader does one load at a time, so libraries load on a third thread while the main thread loads none:
+        // the software driver, where it is certain to be the one, while the display is opened, and once the window
+        // has loaded its own, those of sound, fonts, pictures and HTTP. Elsewhere these go at once.
+        Window::startEvents();
+        auto driver = std::async(std::launch::async, [] {
+            if (openSoftwareDriverAhead()) return true;
             SharedLibrary::openListed();
+            return false;
+        });
+        auto opening = std::async(std::launch::async, [&] {
             auto run = std::make_unique<DesktopRun>(dataDir.empty() ? dataFolder::defaultPath() : dataDir, server);
             DesktopRun::readAheadFirstPicture();
             return run;
         });
         Window window(DesktopRun::title, windowSize);
+        auto libraries = std::async(std::launch::async, [&driver] {
+            if (driver.get()) SharedLibrary::openListed();
+        });
+        // The first frames need them: built while the libraries load.
+        GlDevice::current().linkShaders();
+        libraries.get();
         const std::unique_ptr<DesktopRun> desktop = opening.get();
         http::setLockstep(false);
         audio::open();

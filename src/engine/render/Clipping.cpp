@@ -31,7 +31,8 @@ void addRectangle(std::span<const Point> quad, const Rect& area, std::vector<Poi
 }
 
 void addTriangle(std::span<const Point> triangle, const Rect& area, std::vector<Point>& out) {
-    static std::vector<Point> polygon, kept;
+    // Plans cut triangles on several threads at once.
+    thread_local std::vector<Point> polygon, kept;
     polygon.assign(triangle.begin(), triangle.end());
     for (int side = 0; side < 4; ++side) {
         const int axis = side % 2;

@@ -2,9 +2,12 @@
 
 #include "engine/render/Clipping.h"
 
+#include "engine/base/Crew.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -117,30 +120,47 @@ void addShapes(const DrawList& list, const Grid& grid, std::vector<Shape>& shape
     }
 }
 
+struct LowestSeen {
+    /// Whether solid shapes cover all of a tile.
+    std::vector<std::uint8_t> found;
+    /// Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
+    /// Most tiles are covered at once or not at all, so between searches it is all clear, and each search clears
+    /// only what it wrote.
+    std::vector<TileRow> covered;
+
+    static LowestSeen& scratch() {
+        static LowestSeen kept;
+        return kept;
+    }
+};
+
+/// Readies `lowest` for `findLowestSeen` on the tiles that the grid visits. Outside them, what was found for the last
+/// frame holds.
+void clearLowestSeen(const Grid& grid, std::vector<std::size_t>& lowest) {
+    auto& [found, covered] = LowestSeen::scratch();
+    const std::size_t tiles = grid.columns * grid.rows;
+    covered.resize(tiles * grid.side);
+    if (!grid.isNarrowed() || lowest.size() != tiles) {
+        lowest.assign(tiles, 0);
+        found.assign(tiles, 0);
+    } else {
+        found.resize(tiles);
+        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+            lowest[tile] = 0;
+            found[tile] = 0;
+        });
+    }
+}
+
 /// For each tile, the last shape from which on solid rectangles cover all of it, one or several together: nothing
-/// before that shape shows there.
+/// before that shape shows there. Tiles are independent, so bands of them can be worked out at once, after
+/// `clearLowestSeen`.
 void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size,
                     std::vector<std::size_t>& lowest) {
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
-    const std::size_t tiles = grid.columns * grid.rows;
-    static std::vector<bool> found;
-    // Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
-    static std::vector<TileRow> covered;
-    // Outside the box of tiles visited, what was found for the last frame holds.
-    if (!grid.isNarrowed() || lowest.size() != tiles) {
-        lowest.assign(tiles, 0);
-        found.assign(tiles, false);
-        covered.assign(tiles * grid.side, 0);
-    } else {
-        found.resize(tiles);
-        covered.resize(tiles * grid.side);
-        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-            lowest[tile] = 0;
-            found[tile] = false;
-            std::fill_n(&covered[tile * grid.side], grid.side, 0);
-        });
-    }
+    auto& [found, covered] = LowestSeen::scratch();
+    std::vector<int> coveredInPart;
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -148,25 +168,41 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
         const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
         // The pixels whose centres lie inside it, leaving out those on an edge.
         const glm::ivec2 low = glm::ivec2(glm::floor(solid.min - 0.5f)) + 1, high(glm::ceil(solid.max - 0.5f));
+        // The tiles that lie wholly inside it, as most tiles of a large shape do.
+        glm::ivec2 insideFirst(0), insideEnd(0);
+        if (grid.side <= rowBits)
+            for (int axis = 0; axis < 2; ++axis) {
+                insideFirst[axis] = (std::max(low[axis], 0) + grid.side - 1) / grid.side;
+                insideEnd[axis] = high[axis] >= size[axis] ? (size[axis] + grid.side - 1) / grid.side
+                                                           : std::max(high[axis], 0) / grid.side;
+            }
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+            if (found[tile]) return;
+            if (x >= insideFirst.x && x < insideEnd.x && y >= insideFirst.y && y < insideEnd.y) {
+                found[tile] = 1;
+                lowest[tile] = i;
+                return;
+            }
             const glm::ivec2 corner = glm::ivec2(x, y) * grid.side,
                              extent = glm::min(corner + grid.side, size) - corner;
             const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
-            if (found[tile] || extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
-            // Most tiles of a large shape lie wholly inside it.
+            if (extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
             if (from == glm::ivec2(0) && to == extent) {
-                found[tile] = true;
+                found[tile] = 1;
                 lowest[tile] = i;
                 return;
             }
             TileRow* const rows = &covered[tile * grid.side];
+            if (std::all_of(rows, rows + grid.side, [](TileRow bits) { return bits == 0; }))
+                coveredInPart.push_back(tile);
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
-                found[tile] = true;
+                found[tile] = 1;
                 lowest[tile] = i;
             }
         });
     }
+    for (const int tile : coveredInPart) std::fill_n(&covered[tile * grid.side], grid.side, 0);
 }
 
 std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
@@ -211,10 +247,13 @@ public:
     }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
+        // Only the wanted tiles of its box are visited, a bit at a time.
+        const glm::ivec2 first = glm::max(shape.first, grid_.low), end = glm::min(shape.end, grid_.high);
+        const TileRow columns = first.x < end.x ? ((TileRow{1} << (end.x - first.x)) - 1) << first.x : 0;
         const auto forWanted = [&](auto visit) {
-            grid_.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-                if (tiles[y] >> x & 1) visit(lastCall_[tile]);
-            });
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = tiles[y] & columns; left; left &= left - 1)
+                    visit(lastCall_[y * grid_.columns + std::countr_zero(left)]);
         };
         int index = 0;
         forWanted([&](int last) { index = std::max(index, last); });
@@ -336,33 +375,43 @@ public:
     bool cutsWhereTilesDiffer = false;
 
     void plan(const std::vector<Shape>& shapes, const Grid& grid, const std::vector<Span>& spans, const Shape* under,
-              const std::vector<bool>& underOn, Vec2 size, std::array<DrawList, 3>& parts) {
+              const std::vector<std::uint8_t>& underOn, Vec2 size, std::array<DrawList, 3>& parts) {
+        sort(shapes, grid, spans);
+        for (int part = 0; part < 3; ++part) cut(part, shapes, grid, spans, under, underOn, size, parts[part]);
+    }
+
+    /// Decides the part of each shape on each tile of its span.
+    void sort(const std::vector<Shape>& shapes, const Grid& grid, const std::vector<Span>& spans) {
         // On each tile, the first and the last shape that is not an upright rectangle.
         firstTurned_.assign(spans.size(), none);
         lastTurned_.assign(spans.size(), none);
+        bool anyTurned = false;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (shapes[i].isUpright()) continue;
             grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
                 if (!spans[tile].holds(i)) return;
                 if (firstTurned_[tile] == none) firstTurned_[tile] = i;
                 lastTurned_[tile] = i;
+                anyTurned = true;
             });
-        }
-        for (int part = 0; part < 3; ++part) {
-            calls_[part].reset(grid);
-            wanted_[part].assign(grid.rows, 0);
-        }
-        if (under) {
-            bool any = false;
-            grid.forTiles(under->first, under->end, [&](int tile, int x, int y) {
-                if (!underOn[tile]) return;
-                wanted_[0][y] |= TileRow{1} << x;
-                any = true;
-            });
-            if (any) addParts(*under, grid, wanted_[0], calls_[0].pointsFor(*under, wanted_[0]));
         }
         // The latest part that has painted on each tile: what comes later there may go into no earlier one.
         latestPart_.assign(spans.size(), 0);
+        placing_.resize(shapes.size());
+        tileParts_.clear();
+        // With nothing turned, all goes into the first part, and a frame of upright sprites is sorted sooner.
+        if (!anyTurned) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                Placing& placing = placing_[i];
+                placing = {.whole = 0, .firstTile = 0};
+                // Until it is found on one tile.
+                const glm::ivec2 first = glm::max(shapes[i].first, grid.low), end = glm::min(shapes[i].end, grid.high);
+                for (int y = first.y; y < end.y && !placing.parts; ++y)
+                    for (int x = first.x; x < end.x && !placing.parts; ++x)
+                        if (spans[y * grid.columns + x].holds(i)) placing.parts = 1;
+            }
+            return;
+        }
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const Shape& shape = shapes[i];
             const auto partOn = [&](int tile) {
@@ -384,25 +433,68 @@ public:
                     if (cutsWhereTilesDiffer && wholePart >= 0 && part != wholePart) whole = false;
                     wholePart = std::max(wholePart, part);
                 });
-            std::array<bool, 3> any{};
-            grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-                if (!spans[tile].holds(i)) return;
-                const int part = whole ? wholePart : partOn(tile);
-                wanted_[part][y] |= TileRow{1} << x;
-                any[part] = true;
+            Placing& placing = placing_[i];
+            placing = {.whole = whole ? wholePart : Placing::byTile, .firstTile = tileParts_.size()};
+            grid.forTiles(shape.first, shape.end, [&](int tile, int, int) {
+                const bool held = spans[tile].holds(i);
+                const int part = !held ? Placing::none : whole ? wholePart : partOn(tile);
+                if (!whole) tileParts_.push_back(static_cast<std::int8_t>(part));
+                if (!held) return;
                 latestPart_[tile] = part;
+                placing.parts |= 1 << part;
             });
-            for (int part = 0; part < 3; ++part)
-                if (any[part]) addParts(shape, grid, wanted_[part], calls_[part].pointsFor(shape, wanted_[part]));
         }
-        for (int part = 0; part < 3; ++part) calls_[part].writeTo(parts[part], size);
+    }
+
+    /// Cuts what goes into `part` at the tiles, after `sort`. Each part has memory of its own, so that the three can be
+    /// cut at once.
+    void cut(int part, const std::vector<Shape>& shapes, const Grid& grid, const std::vector<Span>& spans,
+             const Shape* under, const std::vector<std::uint8_t>& underOn, Vec2 size, DrawList& out) {
+        Calls& calls = calls_[part];
+        std::vector<TileRow>& wanted = wanted_[part];
+        calls.reset(grid);
+        wanted.assign(grid.rows, 0);
+        if (under && part == 0) {
+            bool any = false;
+            grid.forTiles(under->first, under->end, [&](int tile, int x, int y) {
+                if (!underOn[tile]) return;
+                wanted[y] |= TileRow{1} << x;
+                any = true;
+            });
+            if (any) addParts(*under, grid, wanted, calls.pointsFor(*under, wanted));
+        }
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Placing& placing = placing_[i];
+            if (!(placing.parts >> part & 1)) continue;
+            std::size_t next = placing.firstTile;
+            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
+                const int on = placing.whole == Placing::byTile ? tileParts_[next++]
+                               : spans[tile].holds(i)           ? placing.whole
+                                                                : Placing::none;
+                if (on == part) wanted[y] |= TileRow{1} << x;
+            });
+            addParts(shapes[i], grid, wanted, calls.pointsFor(shapes[i], wanted));
+        }
+        calls.writeTo(out, size);
     }
 
 private:
     static constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
 
+    /// Where `sort` put a shape: into one part as a whole, or into each tile's own, kept in `tileParts_` from
+    /// `firstTile` on for every tile of its box that the grid visits, in the grid's order.
+    struct Placing {
+        static constexpr int byTile = -2, none = -1;
+        int whole;
+        std::size_t firstTile;
+        /// A bit for each part that it goes into somewhere.
+        unsigned parts = 0;
+    };
+
     std::vector<std::size_t> firstTurned_, lastTurned_;
     std::vector<int> latestPart_;
+    std::vector<Placing> placing_;
+    std::vector<std::int8_t> tileParts_;
     std::array<std::vector<TileRow>, 3> wanted_;
     std::array<Calls, 3> calls_;
 };
@@ -411,11 +503,12 @@ private:
 struct Scratch {
     std::vector<Shape> shapes;
     std::vector<std::uint64_t> looks;
-    std::vector<bool> changed, copied;
+    std::vector<bool> changed;
+    /// Written by several threads, a tile each, so not packed into bits.
+    std::vector<std::uint8_t> copied;
     std::vector<Span> spans, settling;
     std::vector<std::size_t> held, wanted;
-    std::vector<TileRow> paintedTiles;
-    PartPlanner planner;
+    PartPlanner planner, settler;
 };
 
 /// What a shape was drawn with, beside its points.
@@ -433,6 +526,24 @@ struct TileBox {
         end = glm::max(end, to);
     }
 };
+
+constexpr int maxBands = 3;
+
+/// Threads beside the one that plans, for the busiest frames: by then the rasteriser's own threads wait for the plan.
+Crew& planningCrew() {
+    static Crew crew(maxBands - 1);
+    return crew;
+}
+
+/// Whether a plan has enough shapes where it looks to repay waking the crew, as a busy frame has: a frame in which a
+/// few things move is planned quicker than two threads wake.
+bool isWorthACrew(const std::vector<Shape>& shapes, const Grid& grid) {
+    constexpr std::size_t leastShapes = 512;
+    std::size_t seen = 0;
+    for (const Shape& shape : shapes)
+        if (grid.overlaps(shape.first, shape.end) && ++seen == leastShapes) return true;
+    return false;
+}
 
 /// A tile's settled picture must spare at least this many layers to be worth keeping.
 constexpr std::size_t leastSettledLayers = 2;
@@ -519,7 +630,7 @@ void Repainter::forget() {
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
     static Scratch scratch;
-    auto& [shapes, looks, changed, copied, spans, settling, held, wanted, paintedTiles, planner] = scratch;
+    auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner, settler] = scratch;
     std::vector<std::size_t>& lowest = memory_->lowest;
     std::vector<std::vector<Layer>>& layers = memory_->layers;
     const Vec2 size = frame.surfaceSize();
@@ -534,24 +645,41 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     const bool keepsLayers = settled != nullptr;
     if (keepsLayers && !memory_->layersKept) grid.widen();
     memory_->layersKept = keepsLayers;
-    findLowestSeen(shapes, grid, glm::ivec2(size), lowest);
+    // Tiles are planned apart up to the cutting of the parts, so a crew takes bands of rows.
+    Crew* const crew = sharesOut && isWorthACrew(shapes, grid) ? &planningCrew() : nullptr;
+    const int bands = crew ? crew->size() : 1;
+    const auto inBands = [&](const std::function<void(int band)>& task) { crew ? crew->run(bands, task) : task(0); };
+    const auto band = [&](const Grid& whole, int band) {
+        Grid part = whole;
+        const int rows = whole.high.y - whole.low.y;
+        part.low.y = whole.low.y + rows * band / bands;
+        part.high.y = whole.low.y + rows * (band + 1) / bands;
+        return part;
+    };
 
+    clearLowestSeen(grid, lowest);
     const std::size_t tiles = lowest.size();
     looks.resize(tiles);
     layers.resize(tiles);
-    grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
-        looks[tile] = 0;
-        layers[tile].clear();
-    });
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        if (!grid.overlaps(shapes[i].first, shapes[i].end)) continue;
-        const std::uint64_t look = lookOf(shapes[i]);
-        grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-            if (i < lowest[tile]) return;
-            looks[tile] = mixed(looks[tile], look);
-            if (keepsLayers) layers[tile].push_back({looks[tile], i});
+    inBands([&](int index) {
+        const Grid rows = band(grid, index);
+        findLowestSeen(shapes, rows, glm::ivec2(size), lowest);
+        rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
+            looks[tile] = 0;
+            layers[tile].clear();
         });
-    }
+        std::uint64_t* const lookOn = looks.data();
+        const std::size_t* const lowestOn = lowest.data();
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            if (!rows.overlaps(shapes[i].first, shapes[i].end)) continue;
+            const std::uint64_t look = lookOf(shapes[i]);
+            rows.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
+                if (i < lowestOn[tile]) return;
+                lookOn[tile] = mixed(lookOn[tile], look);
+                if (keepsLayers) layers[tile].push_back({lookOn[tile], i});
+            });
+        }
+    });
     looks_.resize(tiles);
     changed.assign(tiles, false);
     std::size_t changes = 0;
@@ -561,80 +689,83 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
-    if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    const bool allChanged = !mendsCopy || std::exchange(copyIsStale_, false);
+    if (allChanged) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
-    // Parts are planned only on what changed.
+    // Parts are planned only round what changed.
     TileBox painted;
-    paintedTiles.assign(grid.rows, 0);
-    for (int y = 0; y < grid.rows; ++y)
+    if (allChanged) painted.add({0, 0}, {grid.columns, grid.rows});
+    for (int y = 0; y < grid.rows && !allChanged; ++y)
         for (int x = 0; x < grid.columns; ++x)
-            if (changed[y * grid.columns + x]) {
-                painted.add({x, y}, {x + 1, y + 1});
-                paintedTiles[y] |= TileRow{1} << x;
-            }
+            if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
     Grid paintedGrid = grid;
-    paintedGrid.narrowTo(glm::min(painted.first, painted.end), painted.end, &paintedTiles);
+    paintedGrid.narrowTo(glm::min(painted.first, painted.end), painted.end);
 
     // Which of each changed tile's layers, from the bottom, its settled picture holds, and which it is to hold.
     for (auto* tileSpans : {&spans, &settling}) tileSpans->resize(tiles);
     copied.resize(tiles);
     held.resize(tiles);
     wanted.resize(tiles);
-    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
-        spans[tile] = settling[tile] = {};
-        copied[tile] = false;
-        held[tile] = wanted[tile] = 0;
-    });
     settledLooks_.resize(tiles, 0);
     lastLayers_.resize(tiles);
-    std::size_t layersToSettle = 0;
-    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
-        if (!changed[tile] || !settled) return;
-        const std::vector<Layer>& now = layers[tile];
-        for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
-            if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
-        // What has stayed as it was since the last frame is likely to stay a while.
-        const std::vector<std::uint64_t>& before = lastLayers_[tile];
-        std::size_t stayed = 0;
-        while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed]) ++stayed;
-        wanted[tile] = held[tile];
-        if (stayed > held[tile] && stayed >= leastSettledLayers) {
-            wanted[tile] = stayed;
-            layersToSettle += stayed - held[tile];
-        }
+    std::array<std::size_t, maxBands> layersToSettle{};
+    inBands([&](int index) {
+        const Grid rows = band(paintedGrid, index);
+        rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
+            spans[tile] = settling[tile] = {};
+            copied[tile] = false;
+            held[tile] = wanted[tile] = 0;
+            // Without settled pictures, a changed tile paints all that is seen on it, and the next pass has nothing
+            // to do.
+            if (!settled && changed[tile]) spans[tile] = {lowest[tile], shapes.size()};
+            if (!changed[tile] || !settled) return;
+            const std::vector<Layer>& now = layers[tile];
+            for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
+                if (now[layer].look == settledLooks_[tile]) held[tile] = layer + 1;
+            // What has stayed as it was since the last frame is likely to stay a while.
+            const std::vector<std::uint64_t>& before = lastLayers_[tile];
+            std::size_t stayed = 0;
+            while (stayed < std::min(now.size(), before.size()) && now[stayed].look == before[stayed]) ++stayed;
+            wanted[tile] = held[tile];
+            if (stayed > held[tile] && stayed >= leastSettledLayers) {
+                wanted[tile] = stayed;
+                layersToSettle[index] += stayed - held[tile];
+            }
+        });
     });
     // Painting the settled pictures costs a switch of framebuffer, which a few small tiles do not repay.
-    const bool settles = float(layersToSettle) * float(grid.side * grid.side) * 8 >= size.x * size.y;
-    paintedGrid.forTiles(paintedGrid.low, paintedGrid.high, [&](int tile, int, int) {
-        if (!changed[tile]) return;
-        const std::vector<Layer>& now = layers[tile];
-        const auto shapeAfter = [&](std::size_t layers) {
-            return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
-        };
-        const std::size_t kept = settles ? wanted[tile] : held[tile];
-        if (kept > held[tile]) {
-            settling[tile] = {shapeAfter(held[tile]), shapeAfter(kept)};
-            settledLooks_[tile] = now[kept - 1].look;
-        }
-        copied[tile] = kept > 0;
-        spans[tile] = {shapeAfter(kept), shapes.size()};
-    });
-    // Sized once and then filled, rather than grown a layer at a time: a busy frame holds many.
-    if (keepsLayers)
-        grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
+    const bool settles = float(std::accumulate(layersToSettle.begin(), layersToSettle.end(), std::size_t{0})) *
+                             float(grid.side * grid.side) * 8 >=
+                         size.x * size.y;
+    inBands([&](int index) {
+        if (!settled) return;
+        const Grid rows = band(paintedGrid, index);
+        rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
+            if (!changed[tile]) return;
+            const std::vector<Layer>& now = layers[tile];
+            const auto shapeAfter = [&](std::size_t layers) {
+                return layers == 0 ? lowest[tile] : layers < now.size() ? now[layers].shape : shapes.size();
+            };
+            const std::size_t kept = settles ? wanted[tile] : held[tile];
+            if (kept > held[tile]) {
+                settling[tile] = {shapeAfter(held[tile]), shapeAfter(kept)};
+                settledLooks_[tile] = now[kept - 1].look;
+            }
+            copied[tile] = kept > 0;
+            spans[tile] = {shapeAfter(kept), shapes.size()};
+        });
+        // Sized once and then filled, rather than grown a layer at a time: a busy frame holds many.
+        if (!keepsLayers) return;
+        const Grid kept = band(grid, index);
+        kept.forTiles(kept.low, kept.high, [&](int tile, int, int) {
             lastLayers_[tile].resize(layers[tile].size());
             std::transform(layers[tile].begin(), layers[tile].end(), lastLayers_[tile].begin(),
                            [](const Layer& layer) { return layer.look; });
         });
+    });
     grid = paintedGrid;
 
-    planner.cutsWhereTilesDiffer = keepsLayers;
-    if (settles) {
-        planner.plan(shapes, grid, settling, nullptr, copied, size, settling_);
-    } else {
-        for (DrawList& part : settling_) part.reset(size);
-    }
     std::vector<Shape> copy;
     if (settled) {
         // Each pixel's centre samples the very texel it was painted on.
@@ -643,6 +774,23 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
         settledCopy_.addQuad({settled, 0, true}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
         addShapes(settledCopy_, grid, copy);
     }
-    planner.plan(shapes, grid, spans, copy.empty() ? nullptr : &copy.front(), copied, size, parts_);
+    const Shape* under = copy.empty() ? nullptr : &copy.front();
+    planner.cutsWhereTilesDiffer = settler.cutsWhereTilesDiffer = keepsLayers;
+    if (!settles)
+        for (DrawList& part : settling_) part.reset(size);
+    // The settled pictures, the sorting of the parts and then the cutting of each part are planned at once by a
+    // crew where that repays waking it. They work on memory of their own, so the plan is the same either way.
+    const auto sortAndSettle = [&](int task) {
+        if (task == 0) planner.sort(shapes, grid, spans);
+        if (task == 1 && settles) settler.plan(shapes, grid, settling, nullptr, copied, size, settling_);
+    };
+    const auto cut = [&](int part) { planner.cut(part, shapes, grid, spans, under, copied, size, parts_[part]); };
+    if (crew) {
+        crew->run(2, sortAndSettle);
+        crew->run(3, cut);
+    } else {
+        for (int task = 0; task < 2; ++task) sortAndSettle(task);
+        for (int part = 0; part < 3; ++part) cut(part);
+    }
     return mendsCopy;
 }

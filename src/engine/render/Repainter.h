@@ -30,6 +30,9 @@ public:
     /// The next plan treats every tile as changed, and as having nothing settled.
     void forget();
 
+    /// Whether a large plan is shared out among a few threads. The plan is the same either way.
+    bool sharesOut = true;
+
     /// To be drawn in turn: the upright rectangles under any other shape; the other shapes, and what lies between
     /// them; the upright rectangles over them. Mesa is several times slower on all the layers of a spot that holds
     /// one other shape, unless it is given those layers apart.

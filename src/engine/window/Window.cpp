@@ -23,9 +23,7 @@ namespace {
 constexpr int smallestSide = 64, largestSide = 8192;
 
 void startVideo() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    Window::startEvents();
     // Left to itself, SDL falls back on drivers that show nothing.
     const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
@@ -46,6 +44,16 @@ double secondsNow() {
 }
 
 }  // namespace
+
+void Window::startEvents() {
+    [[maybe_unused]] static const bool started = [] {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) fail("cannot start the window's events: {}", SDL_GetError());
+        return true;
+    }();
+}
 
 glm::ivec2 parseWindowSize(std::string_view text) {
     const List<std::string> parts = split(toLower(text), 'x');

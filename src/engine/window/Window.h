@@ -21,6 +21,11 @@ class Window {
 public:
     static constexpr int defaultWidth = 540, defaultHeight = 960;
 
+    /// Starts the window system's events, which opens the library of the desktop's message bus. The loader does one
+    /// load at a time, so a program that loads libraries on other threads while the window is made calls this first,
+    /// lest the window wait for them. The constructor calls it in any case.
+    static void startEvents();
+
     /// Opens at that size, or smaller to fit the display. Throws, with a line fit for the terminal, if it cannot.
     Window(const std::string& title, glm::ivec2 size);
     ~Window();

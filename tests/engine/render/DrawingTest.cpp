@@ -622,6 +622,61 @@ TEST(Drawing, PutsNoTurnedShapeAmongTheUprightOnesOverAllOthers) {
     for (const DrawList::Point& each : over.points()) EXPECT_EQ(each.color[0], 0) << each.position.x;
 }
 
+TEST(Drawing, ABusyPlanIsTheSameWhetherItIsSharedOutOrNot) {
+    // Hundreds of small shapes, upright and turned, over a solid floor, each frame a little further on: enough for a
+    // plan to share out its bands of tiles and its parts, and across every band's edges.
+    const auto frameAt = [](int frame) {
+        DrawList list;
+        list.reset({320, 480});
+        const auto point = [](Vec2 at, std::uint8_t shade, std::uint8_t alpha) {
+            return DrawList::Point{at, {}, {shade, std::uint8_t(255 - shade), 0, alpha}};
+        };
+        list.addQuad(
+            {}, {point({0, 0}, 9, 255), point({320, 0}, 9, 255), point({320, 480}, 9, 255), point({0, 480}, 9, 255)});
+        for (int i = 0; i < 600; ++i) {
+            // Some stay where they are, so that the frames have settled pictures to keep.
+            const Vec2 at(float(i * 37 % 300), float(i * 53 % 460 + (i % 3 == 0 ? 0 : frame * 3)));
+            const auto shade = std::uint8_t(i % 251), alpha = std::uint8_t(i % 5 == 0 ? 255 : 128);
+            if (i % 4 == 0) {
+                const DrawList::Point turned[] = {point(at, shade, alpha), point(at + Vec2(21, 6), shade, alpha),
+                                                  point(at + Vec2(4, 19), shade, alpha)};
+                list.addTriangles({}, turned);
+            } else {
+                const float side = float(6 + i % 40);
+                list.addQuad({}, {point(at, shade, alpha), point(at + Vec2(side, 0), shade, alpha),
+                                  point(at + Vec2(side), shade, alpha), point(at + Vec2(0, side), shade, alpha)});
+            }
+        }
+        return list;
+    };
+    const auto same = [](const DrawList& a, const DrawList& b) {
+        const auto& p = a.points();
+        const auto& q = b.points();
+        if (p.size() != q.size() || std::memcmp(p.data(), q.data(), p.size() * sizeof(p[0])) != 0) return false;
+        return std::equal(a.batches().begin(), a.batches().end(), b.batches().begin(), b.batches().end(),
+                          [](const DrawList::Batch& x, const DrawList::Batch& y) {
+                              return x.page == y.page && x.scissor == y.scissor && x.blended == y.blended &&
+                                     x.tinted == y.tinted && x.first == y.first && x.count == y.count;
+                          });
+    };
+    const SpritePage settled{.width = 320, .height = 480};
+    for (const auto keeping : {Repainter::Keeping::InPlace, Repainter::Keeping::Copy}) {
+        Repainter shared, alone;
+        alone.sharesOut = false;
+        for (int frame = 0; frame < 6; ++frame) {
+            const DrawList list = frameAt(frame);
+            const SpritePage* kept = keeping == Repainter::Keeping::InPlace ? &settled : nullptr;
+            EXPECT_EQ(shared.plan(list, Color::hex(0), keeping, kept), alone.plan(list, Color::hex(0), keeping, kept));
+            for (int part = 0; part < 3; ++part) {
+                EXPECT_TRUE(same(shared.parts()[part], alone.parts()[part])) << "frame " << frame << ", part " << part;
+                EXPECT_TRUE(same(shared.settling()[part], alone.settling()[part]))
+                    << "frame " << frame << ", settling " << part;
+            }
+            EXPECT_EQ(shared.changedAreas().size(), alone.changedAreas().size()) << "frame " << frame;
+        }
+    }
+}
+
 TEST(Drawing, LoadsTheKeptPagesBeforeTheyAreDrawn) {
     const Sprite kept = Sprite::findResource("Clears/spark");
     load(R"(<object name="Pictures"><KeepLoaded sprites="Clears/spark"/></object>)" + square(R"(name="a")"));

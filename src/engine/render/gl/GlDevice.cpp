@@ -107,6 +107,10 @@ const GlDevice::Program& GlDevice::program(Shader shader) {
     return program;
 }
 
+void GlDevice::linkShaders() {
+    for (int shader = 0; shader < ShaderCount; ++shader) program(static_cast<Shader>(shader));
+}
+
 const std::vector<DrawList::Point>& GlDevice::placedOnTextures(const DrawList& list) {
     bool placed = false;
     for (const DrawList::Batch& batch : list.batches()) {

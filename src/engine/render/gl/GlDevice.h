@@ -10,6 +10,9 @@ public:
     /// Made on first use, when a context must be current. A process has one context for its whole life.
     static GlDevice& current();
 
+    /// Builds every shader now rather than at its first draw, for a caller that would otherwise wait.
+    void linkShaders();
+
     void clear(const Rect& area, Color color);
     void draw(const DrawList& list, const Rect& area);
 
