@@ -465,6 +465,11 @@ TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
         [&] { lid->setLocalPosition({-1, 4}); },
         [&] { named("heart")->color = Color::hex(0x00ffff); },
         [&] { named("lid")->color = Color::hex(0xff00ff); },
+        // Far apart, in one frame.
+        [&] {
+            named("lid")->color = Color::hex(0xffff00);
+            turned->setLocalPosition({0, -5});
+        },
         [&] { heart->setParent(lid); },
         [&] { lid->setLocalPosition({2, 3}); },
         [&] { named("turned")->sortingOrder = 5; },
