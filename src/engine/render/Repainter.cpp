@@ -38,10 +38,17 @@ struct Shape {
     bool isUpright() const { return points.size() == 6; }
 };
 
+/// The tiles from column `first` up to `end` of a row.
+TileRow columnsOf(int first, int end) {
+    return end <= first ? 0 : (~TileRow{0} >> (std::numeric_limits<TileRow>::digits - (end - first))) << first;
+}
+
 struct Grid {
     int side, columns, rows;
     /// The box of tiles that is visited, from `low` up to `high`: all of them unless narrowed.
     glm::ivec2 low{0}, high;
+    /// If given, only those of the box's tiles are visited whose bits it sets, in a row of bits for each row.
+    const std::vector<TileRow>* only = nullptr;
 
     explicit Grid(glm::ivec2 size)
         : side(std::max(smallestTile, size.x / mostColumns + 1)),
@@ -53,18 +60,35 @@ struct Grid {
     void forTiles(glm::ivec2 first, glm::ivec2 end, Visit visit) const {
         first = glm::max(first, low);
         end = glm::min(end, high);
+        if (only) {
+            const TileRow wanted = columnsOf(first.x, end.x);
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = (*only)[y] & wanted; left; left &= left - 1) {
+                    const int x = std::countr_zero(left);
+                    visit(y * columns + x, x, y);
+                }
+            return;
+        }
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x) visit(y * columns + x, x, y);
     }
-    void narrowTo(glm::ivec2 first, glm::ivec2 end) {
+    void narrowTo(glm::ivec2 first, glm::ivec2 end, const std::vector<TileRow>* tiles = nullptr) {
         low = first;
         high = glm::max(end, first);
+        only = tiles;
     }
     void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
     bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
-        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+        first = glm::max(first, low);
+        end = glm::min(end, high);
+        if (first.x >= end.x || first.y >= end.y) return false;
+        if (!only) return true;
+        const TileRow wanted = columnsOf(first.x, end.x);
+        for (int y = first.y; y < end.y; ++y)
+            if ((*only)[y] & wanted) return true;
+        return false;
     }
-    bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
+    bool isNarrowed() const { return only || low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
 bool isUprightQuad(std::span<const Point> p) {
@@ -443,12 +467,17 @@ public:
             const Placing& placing = placing_[i];
             if (!(placing.parts >> part & 1)) continue;
             std::size_t next = placing.firstTile;
-            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
-                const int on = placing.whole == Placing::byTile ? tileParts_[next++]
-                               : spans[tile].holds(i)           ? placing.whole
-                                                                : Placing::none;
-                if (on == part) wanted[y] |= TileRow{1} << x;
-            });
+            TileRow* const wantedRows = wanted.data();
+            if (placing.whole == part) {
+                const Span* const spanOn = spans.data();
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
+                    if (spanOn[tile].holds(i)) wantedRows[y] |= TileRow{1} << x;
+                });
+            } else if (placing.whole == Placing::byTile) {
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int, int x, int y) {
+                    if (tileParts_[next++] == part) wantedRows[y] |= TileRow{1} << x;
+                });
+            }
             addParts(shapes[i], grid, wanted, calls.pointsFor(shapes[i], wanted));
         }
         calls.writeTo(out, size);
@@ -548,6 +577,9 @@ struct Repainter::Memory {
     /// Whether `layers` was kept up by the last plan: only settled pictures need it.
     bool layersKept = false;
 
+    /// The tiles on which a shape differs from the last plan's, a row of bits for each row.
+    std::vector<TileRow> changedTiles;
+
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
     void narrowToChanges(const std::vector<Shape>& now, Grid& grid) {
@@ -557,6 +589,14 @@ struct Repainter::Memory {
                        [](const Shape& shape, const Seen& seen) { return shape.points.size() == seen.count; });
         if (paired) {
             TileBox box;
+            changedTiles.assign(grid.rows, 0);
+            const auto add = [&](glm::ivec2 first, glm::ivec2 end) {
+                first = glm::max(first, 0);
+                end = glm::min(end, glm::ivec2(grid.columns, grid.rows));
+                if (first.x >= end.x || first.y >= end.y) return;
+                box.add(first, end);
+                for (int y = first.y; y < end.y; ++y) changedTiles[y] |= columnsOf(first.x, end.x);
+            };
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const Shape& shape = now[i];
                 const Seen& seen = shapes[i];
@@ -565,10 +605,11 @@ struct Repainter::Memory {
                                   shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
                                   std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
                 if (same) continue;
-                box.add(shape.first, shape.end);
-                box.add(seen.firstTile, seen.endTile);
+                add(shape.first, shape.end);
+                add(seen.firstTile, seen.endTile);
             }
-            grid.narrowTo(glm::min(box.first, box.end), box.end);
+            // Changes far apart leave most of the box between them as it was.
+            grid.narrowTo(glm::min(box.first, box.end), box.end, &changedTiles);
         }
         tiles = {grid.columns, grid.rows};
         shapes.clear();

@@ -362,6 +362,28 @@ TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
     EXPECT_NEAR(shownX() - start, 0.7f, 0.001f);
 }
 
+TEST(Drawing, ASurfaceHoldsWhatMovedALittleWhateverIsDrawnBeforeIt) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    renderer::drawFrame(108, 192, &surface);
+    // The lid is all that is green.
+    const auto lidX = [] {
+        for (const DrawList::Point& point : renderer::lastRecorded().points())
+            if (point.color == std::array<std::uint8_t, 4>{0, 255, 0, 255}) return point.position.x;
+        return -1.f;
+    };
+    const float start = lidX();
+    // Drawn first now, and a tenth of a pixel further: every drawable comes at another place in the order.
+    named("lid")->sortingOrder = -1;
+    named("lid")->object().setLocalPosition({-1.99f, 5});
+    renderer::drawFrame(108, 192, &surface);
+    EXPECT_EQ(lidX(), start);
+    named("lid")->object().setLocalPosition({-1.95f, 5});
+    renderer::drawFrame(108, 192, &surface);
+    EXPECT_NEAR(lidX() - start, 0.5f, 0.001f);
+}
+
 TEST(Drawing, PaintsWhatLiesStillUnderAChangeOnceAndCopiesItAfterwards) {
     // Four layers of every tile, of which only the top one moves: the green channel tells them apart.
     const auto frameWith = [](float lidX, std::uint8_t floor) {
@@ -443,6 +465,11 @@ TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
         [&] { lid->setLocalPosition({-1, 4}); },
         [&] { named("heart")->color = Color::hex(0x00ffff); },
         [&] { named("lid")->color = Color::hex(0xff00ff); },
+        // Far apart, in one frame.
+        [&] {
+            named("lid")->color = Color::hex(0xffff00);
+            turned->setLocalPosition({0, -5});
+        },
         [&] { heart->setParent(lid); },
         [&] { lid->setLocalPosition({2, 3}); },
         [&] { named("turned")->sortingOrder = 5; },
