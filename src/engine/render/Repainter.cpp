@@ -244,6 +244,7 @@ public:
         grid_ = grid;
         lastCall_.assign(grid.columns * grid.rows, -1);
         used_ = 0;
+        highest_ = 0;
     }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
@@ -255,15 +256,18 @@ public:
                 for (TileRow left = tiles[y] & columns; left; left &= left - 1)
                     visit(lastCall_[y * grid_.columns + std::countr_zero(left)]);
         };
+        // The tiles can only lift a shape past the first call: until one has had a later call they need not be asked,
+        // and a shape in the first call need not be noted on them.
         int index = 0;
-        forWanted([&](int last) { index = std::max(index, last); });
+        if (highest_ > 0) forWanted([&](int last) { index = std::max(index, last); });
         while (index < used_ && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
         if (index == used_) {
             if (used_ == std::ssize(calls_)) calls_.emplace_back();
             calls_[used_].batch = shape.batch;
             calls_[used_++].points.clear();
         }
-        forWanted([&](int& last) { last = index; });
+        if (index > 0) forWanted([&](int& last) { last = index; });
+        highest_ = std::max(highest_, index);
         return calls_[index].points;
     }
 
@@ -287,6 +291,8 @@ private:
     std::vector<int> lastCall_;
     std::vector<Call> calls_;
     int used_ = 0;
+    /// The latest call that any tile has had.
+    int highest_ = 0;
 };
 
 /// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into

@@ -504,6 +504,35 @@ TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
     }
 }
 
+TEST(Drawing, PlansNoShapeUnderOneThatWasDrawnBeforeIt) {
+    // Three translucent quads, each over the last; the middle one is drawn from a page, so the last could share a
+    // call with the first but must not, or it would be painted under the middle one.
+    const SpritePage page{.id = 7, .width = 16, .height = 16};
+    DrawList frame;
+    frame.reset({160, 160});
+    const auto quad = [&](const SpritePage* from, Rect area, std::uint8_t green) {
+        const auto corner = [&](float x, float y) { return DrawList::Point{{x, y}, {}, {0, green, 0, 128}}; };
+        frame.addQuad({from, 0, true}, {corner(area.min.x, area.min.y), corner(area.max.x, area.min.y),
+                                        corner(area.max.x, area.max.y), corner(area.min.x, area.max.y)});
+    };
+    quad(nullptr, {{0, 0}, {40, 40}}, 1);
+    quad(&page, {{20, 20}, {60, 60}}, 2);
+    quad(nullptr, {{30, 30}, {50, 50}}, 3);
+    Repainter plan;
+    plan.plan(frame, Color::hex(0));
+    const DrawList& painted = plan.parts()[0];
+    const auto callOf = [&](std::uint8_t green) {
+        for (std::size_t call = 0; call < painted.batches().size(); ++call) {
+            const DrawList::Batch& batch = painted.batches()[call];
+            for (int i = batch.first; i < batch.first + batch.count; ++i)
+                if (painted.points()[i].color[1] == green) return static_cast<int>(call);
+        }
+        return -1;
+    };
+    EXPECT_LT(callOf(1), callOf(2));
+    EXPECT_LT(callOf(2), callOf(3));
+}
+
 TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
     // The green channel tells the quads apart; the backdrop is black.
     const auto quad = [](DrawList& list, Rect area, std::uint8_t green, std::uint8_t alpha, bool opaque = true) {
