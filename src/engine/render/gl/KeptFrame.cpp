@@ -76,7 +76,8 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
         changed_.push_back({changed.min + area.min, changed.max + area.min});
     // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
     const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
-    for (const DrawList& part : repainter_.parts()) {
+    for (int index = 0; index < 3; ++index) {
+        const DrawList& part = repainter_.part(index);
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         if (flushesParts) glFlush();
