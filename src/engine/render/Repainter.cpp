@@ -38,10 +38,17 @@ struct Shape {
     bool isUpright() const { return points.size() == 6; }
 };
 
+/// The tiles from column `first` up to `end` of a row.
+TileRow columnsOf(int first, int end) {
+    return end <= first ? 0 : (~TileRow{0} >> (std::numeric_limits<TileRow>::digits - (end - first))) << first;
+}
+
 struct Grid {
     int side, columns, rows;
     /// The box of tiles that is visited, from `low` up to `high`: all of them unless narrowed.
     glm::ivec2 low{0}, high;
+    /// If given, only those of the box's tiles are visited whose bits it sets, in a row of bits for each row.
+    const std::vector<TileRow>* only = nullptr;
 
     explicit Grid(glm::ivec2 size)
         : side(std::max(smallestTile, size.x / mostColumns + 1)),
@@ -53,18 +60,35 @@ struct Grid {
     void forTiles(glm::ivec2 first, glm::ivec2 end, Visit visit) const {
         first = glm::max(first, low);
         end = glm::min(end, high);
+        if (only) {
+            const TileRow wanted = columnsOf(first.x, end.x);
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = (*only)[y] & wanted; left; left &= left - 1) {
+                    const int x = std::countr_zero(left);
+                    visit(y * columns + x, x, y);
+                }
+            return;
+        }
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x) visit(y * columns + x, x, y);
     }
-    void narrowTo(glm::ivec2 first, glm::ivec2 end) {
+    void narrowTo(glm::ivec2 first, glm::ivec2 end, const std::vector<TileRow>* tiles = nullptr) {
         low = first;
         high = glm::max(end, first);
+        only = tiles;
     }
     void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
     bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
-        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+        first = glm::max(first, low);
+        end = glm::min(end, high);
+        if (first.x >= end.x || first.y >= end.y) return false;
+        if (!only) return true;
+        const TileRow wanted = columnsOf(first.x, end.x);
+        for (int y = first.y; y < end.y; ++y)
+            if ((*only)[y] & wanted) return true;
+        return false;
     }
-    bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
+    bool isNarrowed() const { return only || low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
 bool isUprightQuad(std::span<const Point> p) {
@@ -100,6 +124,8 @@ struct LowestSeen {
     /// Whether solid shapes cover all of a tile.
     std::vector<std::uint8_t> found;
     /// Going from the front, the pixels of each tile that the solid shapes so far cover: a row of bits for each row.
+    /// Most tiles are covered at once or not at all, so between searches it is all clear, and each search clears
+    /// only what it wrote.
     std::vector<TileRow> covered;
 
     static LowestSeen& scratch() {
@@ -113,17 +139,15 @@ struct LowestSeen {
 void clearLowestSeen(const Grid& grid, std::vector<std::size_t>& lowest) {
     auto& [found, covered] = LowestSeen::scratch();
     const std::size_t tiles = grid.columns * grid.rows;
+    covered.resize(tiles * grid.side);
     if (!grid.isNarrowed() || lowest.size() != tiles) {
         lowest.assign(tiles, 0);
         found.assign(tiles, 0);
-        covered.assign(tiles * grid.side, 0);
     } else {
         found.resize(tiles);
-        covered.resize(tiles * grid.side);
         grid.forTiles(grid.low, grid.high, [&](int tile, int, int) {
             lowest[tile] = 0;
             found[tile] = 0;
-            std::fill_n(&covered[tile * grid.side], grid.side, 0);
         });
     }
 }
@@ -136,6 +160,7 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
     auto& [found, covered] = LowestSeen::scratch();
+    std::vector<int> coveredInPart;
     for (std::size_t i = shapes.size(); i-- > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
@@ -143,18 +168,33 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
         const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
         // The pixels whose centres lie inside it, leaving out those on an edge.
         const glm::ivec2 low = glm::ivec2(glm::floor(solid.min - 0.5f)) + 1, high(glm::ceil(solid.max - 0.5f));
+        // The tiles that lie wholly inside it, as most tiles of a large shape do.
+        glm::ivec2 insideFirst(0), insideEnd(0);
+        if (grid.side <= rowBits)
+            for (int axis = 0; axis < 2; ++axis) {
+                insideFirst[axis] = (std::max(low[axis], 0) + grid.side - 1) / grid.side;
+                insideEnd[axis] = high[axis] >= size[axis] ? (size[axis] + grid.side - 1) / grid.side
+                                                           : std::max(high[axis], 0) / grid.side;
+            }
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
+            if (found[tile]) return;
+            if (x >= insideFirst.x && x < insideEnd.x && y >= insideFirst.y && y < insideEnd.y) {
+                found[tile] = 1;
+                lowest[tile] = i;
+                return;
+            }
             const glm::ivec2 corner = glm::ivec2(x, y) * grid.side,
                              extent = glm::min(corner + grid.side, size) - corner;
             const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
-            if (found[tile] || extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
-            // Most tiles of a large shape lie wholly inside it.
+            if (extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
             if (from == glm::ivec2(0) && to == extent) {
                 found[tile] = 1;
                 lowest[tile] = i;
                 return;
             }
             TileRow* const rows = &covered[tile * grid.side];
+            if (std::all_of(rows, rows + grid.side, [](TileRow bits) { return bits == 0; }))
+                coveredInPart.push_back(tile);
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
             if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
                 found[tile] = 1;
@@ -162,6 +202,7 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
             }
         });
     }
+    for (const int tile : coveredInPart) std::fill_n(&covered[tile * grid.side], grid.side, 0);
 }
 
 std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
@@ -203,23 +244,30 @@ public:
         grid_ = grid;
         lastCall_.assign(grid.columns * grid.rows, -1);
         used_ = 0;
+        highest_ = 0;
     }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
+        // Only the wanted tiles of its box are visited, a bit at a time.
+        const glm::ivec2 first = glm::max(shape.first, grid_.low), end = glm::min(shape.end, grid_.high);
+        const TileRow columns = first.x < end.x ? ((TileRow{1} << (end.x - first.x)) - 1) << first.x : 0;
         const auto forWanted = [&](auto visit) {
-            grid_.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-                if (tiles[y] >> x & 1) visit(lastCall_[tile]);
-            });
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = tiles[y] & columns; left; left &= left - 1)
+                    visit(lastCall_[y * grid_.columns + std::countr_zero(left)]);
         };
+        // The tiles can only lift a shape past the first call: until one has had a later call they need not be asked,
+        // and a shape in the first call need not be noted on them.
         int index = 0;
-        forWanted([&](int last) { index = std::max(index, last); });
+        if (highest_ > 0) forWanted([&](int last) { index = std::max(index, last); });
         while (index < used_ && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
         if (index == used_) {
             if (used_ == std::ssize(calls_)) calls_.emplace_back();
             calls_[used_].batch = shape.batch;
             calls_[used_++].points.clear();
         }
-        forWanted([&](int& last) { last = index; });
+        if (index > 0) forWanted([&](int& last) { last = index; });
+        highest_ = std::max(highest_, index);
         return calls_[index].points;
     }
 
@@ -243,6 +291,8 @@ private:
     std::vector<int> lastCall_;
     std::vector<Call> calls_;
     int used_ = 0;
+    /// The latest call that any tile has had.
+    int highest_ = 0;
 };
 
 /// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into
@@ -341,18 +391,33 @@ public:
         // On each tile, the first and the last shape that is not an upright rectangle.
         firstTurned_.assign(spans.size(), none);
         lastTurned_.assign(spans.size(), none);
+        bool anyTurned = false;
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (shapes[i].isUpright()) continue;
             grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
                 if (!spans[tile].holds(i)) return;
                 if (firstTurned_[tile] == none) firstTurned_[tile] = i;
                 lastTurned_[tile] = i;
+                anyTurned = true;
             });
         }
         // The latest part that has painted on each tile: what comes later there may go into no earlier one.
         latestPart_.assign(spans.size(), 0);
         placing_.resize(shapes.size());
         tileParts_.clear();
+        // With nothing turned, all goes into the first part, and a frame of upright sprites is sorted sooner.
+        if (!anyTurned) {
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                Placing& placing = placing_[i];
+                placing = {.whole = 0, .firstTile = 0};
+                // Until it is found on one tile.
+                const glm::ivec2 first = glm::max(shapes[i].first, grid.low), end = glm::min(shapes[i].end, grid.high);
+                for (int y = first.y; y < end.y && !placing.parts; ++y)
+                    for (int x = first.x; x < end.x && !placing.parts; ++x)
+                        if (spans[y * grid.columns + x].holds(i)) placing.parts = 1;
+            }
+            return;
+        }
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             const Shape& shape = shapes[i];
             const auto partOn = [&](int tile) {
@@ -408,12 +473,17 @@ public:
             const Placing& placing = placing_[i];
             if (!(placing.parts >> part & 1)) continue;
             std::size_t next = placing.firstTile;
-            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
-                const int on = placing.whole == Placing::byTile ? tileParts_[next++]
-                               : spans[tile].holds(i)           ? placing.whole
-                                                                : Placing::none;
-                if (on == part) wanted[y] |= TileRow{1} << x;
-            });
+            TileRow* const wantedRows = wanted.data();
+            if (placing.whole == part) {
+                const Span* const spanOn = spans.data();
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
+                    if (spanOn[tile].holds(i)) wantedRows[y] |= TileRow{1} << x;
+                });
+            } else if (placing.whole == Placing::byTile) {
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int, int x, int y) {
+                    if (tileParts_[next++] == part) wantedRows[y] |= TileRow{1} << x;
+                });
+            }
             addParts(shapes[i], grid, wanted, calls.pointsFor(shapes[i], wanted));
         }
         calls.writeTo(out, size);
@@ -525,6 +595,9 @@ struct Repainter::Memory {
     DrawList backdrop;
     std::vector<Shape> copy;
 
+    /// The tiles on which a shape differs from the last plan's, a row of bits for each row.
+    std::vector<TileRow> changedTiles;
+
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
     void narrowToChanges(const std::vector<Shape>& now, Grid& grid) {
@@ -534,6 +607,14 @@ struct Repainter::Memory {
                        [](const Shape& shape, const Seen& seen) { return shape.points.size() == seen.count; });
         if (paired) {
             TileBox box;
+            changedTiles.assign(grid.rows, 0);
+            const auto add = [&](glm::ivec2 first, glm::ivec2 end) {
+                first = glm::max(first, 0);
+                end = glm::min(end, glm::ivec2(grid.columns, grid.rows));
+                if (first.x >= end.x || first.y >= end.y) return;
+                box.add(first, end);
+                for (int y = first.y; y < end.y; ++y) changedTiles[y] |= columnsOf(first.x, end.x);
+            };
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const Shape& shape = now[i];
                 const Seen& seen = shapes[i];
@@ -542,10 +623,11 @@ struct Repainter::Memory {
                                   shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
                                   std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
                 if (same) continue;
-                box.add(shape.first, shape.end);
-                box.add(seen.firstTile, seen.endTile);
+                add(shape.first, shape.end);
+                add(seen.firstTile, seen.endTile);
             }
-            grid.narrowTo(glm::min(box.first, box.end), box.end);
+            // Changes far apart leave most of the box between them as it was.
+            grid.narrowTo(glm::min(box.first, box.end), box.end, &changedTiles);
         }
         tiles = {grid.columns, grid.rows};
         shapes.clear();
@@ -626,13 +708,15 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             looks[tile] = 0;
             layers[tile].clear();
         });
+        std::uint64_t* const lookOn = looks.data();
+        const std::size_t* const lowestOn = lowest.data();
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (!rows.overlaps(shapes[i].first, shapes[i].end)) continue;
             const std::uint64_t look = lookOf(shapes[i]);
             rows.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-                if (i < lowest[tile]) return;
-                looks[tile] = mixed(looks[tile], look);
-                if (keepsLayers) layers[tile].push_back({looks[tile], i});
+                if (i < lowestOn[tile]) return;
+                lookOn[tile] = mixed(lookOn[tile], look);
+                if (keepsLayers) layers[tile].push_back({lookOn[tile], i});
             });
         }
     });
@@ -645,12 +729,14 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
-    if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    const bool allChanged = !mendsCopy || std::exchange(copyIsStale_, false);
+    if (allChanged) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
     // Parts are planned only round what changed.
     TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
+    if (allChanged) painted.add({0, 0}, {grid.columns, grid.rows});
+    for (int y = 0; y < grid.rows && !allChanged; ++y)
         for (int x = 0; x < grid.columns; ++x)
             if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
     Grid paintedGrid = grid;
@@ -670,6 +756,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             spans[tile] = settling[tile] = {};
             copied[tile] = false;
             held[tile] = wanted[tile] = 0;
+            // Without settled pictures, a changed tile paints all that is seen on it, and the next pass has nothing
+            // to do.
+            if (!settled && changed[tile]) spans[tile] = {lowest[tile], shapes.size()};
             if (!changed[tile] || !settled) return;
             const std::vector<Layer>& now = layers[tile];
             for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
@@ -690,6 +779,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
                              float(grid.side * grid.side) * 8 >=
                          size.x * size.y;
     inBands([&](int index) {
+        if (!settled) return;
         const Grid rows = band(paintedGrid, index);
         rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
             if (!changed[tile]) return;

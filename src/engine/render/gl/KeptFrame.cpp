@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/SoftwareThreads.h"
 
 bool KeptFrame::paysOff() {
     static const bool inSoftware =
@@ -76,6 +77,8 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
         changed_.push_back({changed.min + area.min, changed.max + area.min});
     // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
     const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
+    // Waking them all on cores of their own costs more than a few tiles' pixels take on this one.
+    gatherSoftwareThreads(repainter_.changedSpread() * 16 < area.size().x * area.size().y);
     for (int index = 0; index < 3; ++index) {
         const DrawList& part = repainter_.part(index);
         if (part.batches().empty()) continue;

@@ -1,10 +1,36 @@
 #include "engine/render/gl/SoftwareThreads.h"
 
+#include <dirent.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Text.h"
+
+namespace {
+
+/// Mesa's rasteriser names each of its threads after itself and its number.
+std::vector<int> rasteriserThreads() {
+    std::vector<int> threads;
+    DIR* const tasks = opendir("/proc/self/task");
+    if (!tasks) return threads;
+    while (const dirent* task = readdir(tasks)) {
+        const std::optional<int> id = tryParseInt(task->d_name);
+        if (!id) continue;
+        std::string name;
+        std::getline(std::ifstream(std::string("/proc/self/task/") + task->d_name + "/comm"), name);
+        if (name.starts_with("llvmpipe-")) threads.push_back(*id);
+    }
+    closedir(tasks);
+    return threads;
+}
+
+}  // namespace
 
 void limitSoftwareThreads() {
     constexpr int mostThreads = 8;
@@ -12,4 +38,21 @@ void limitSoftwareThreads() {
     CPU_ZERO(&cores);
     const int available = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : mostThreads;
     setenv("LP_NUM_THREADS", std::to_string(std::clamp(available, 1, mostThreads)).c_str(), 0);
+}
+
+void gatherSoftwareThreads(bool together) {
+    // The threads are made with the first context and live as long as the process; they are found once.
+    static const std::vector<int> threads = rasteriserThreads();
+    static cpu_set_t all;
+    static const bool known = sched_getaffinity(0, sizeof all, &all) == 0 && CPU_COUNT(&all) > 1;
+    // Where they are now: on one core, or spread (-1).
+    static int gatheredOn = -1;
+    if (threads.empty() || !known) return;
+    const int core = together ? sched_getcpu() : -1;
+    if (core == gatheredOn) return;
+    gatheredOn = core;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    if (core >= 0) CPU_SET(core, &one);
+    for (int thread : threads) sched_setaffinity(thread, sizeof(cpu_set_t), core >= 0 ? &one : &all);
 }
