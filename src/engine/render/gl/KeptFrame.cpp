@@ -97,14 +97,16 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
         changed_.push_back({changed.min + area.min, changed.max + area.min});
     // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
     const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
-    // Waking them all on cores of their own costs more than painting a few tiles takes this one. A mended copy is then
-    // shown whole.
-    gatherSoftwareThreads(inPlace && paintedPixels(repainter_.parts()) < gatheredPixels);
-    for (const DrawList& part : repainter_.parts()) {
+    // Waking them all on cores of their own costs more than painting a few tiles takes this one: a frame that paints
+    // little is known once its parts are cut, and so before it is flushed.
+    if (flushesParts) gatherSoftwareThreads(false);
+    for (int index = 0; index < 3; ++index) {
+        const DrawList& part = repainter_.part(index);
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         if (flushesParts) glFlush();
     }
+    if (!flushesParts) gatherSoftwareThreads(inPlace && paintedPixels(repainter_.parts()) < gatheredPixels);
 
     if (!mendsCopy) return changed_;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
