@@ -1,6 +1,9 @@
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "Scenario.h"
 #include "Stage.h"
@@ -38,18 +41,32 @@ Scenario::Figures firstJourney() {
     return {{"peak_rss_mb", runs.ru_maxrss / 1024.0}};
 }
 
+/// Leaving home for a level and back, again and again: what the process holds at home late against early. Each stretch
+/// gives the median over its last trips, each sampled once the home has been drawn as a window draws it and the
+/// allocator has given back the gaps in its heap. Otherwise a sample holds whatever one of the sparse frames in between
+/// happened to draw, which moved it by a quarter from one trip to the next, and whatever free memory the allocator
+/// kept, which depends on how the allocations fall: the same build grew 1.4 % in one folder and 3.3 % in another.
 Scenario::Figures roundTrips() {
+    constexpr int sampledTrips = 10;
     Stage stage;
     stage.drawEvery = 150;
     stage.game.run("house 21 7\nwait 1");
     const auto sizeAfter = [&](int trips) {
+        std::vector<double> sizes;
         for (int trip = 0; trip < trips; ++trip) {
             stage.goToLevel();
             // Leaving a level costs energy.
             stage.game.run("clock +3600");
             stage.goHome();
+            if (trip < trips - sampledTrips) continue;
+            stage.drawEvery = 1;
+            stage.game.wait(0.5);
+            stage.drawEvery = 150;
+            malloc_trim(0);
+            sizes.push_back(residentKilobytes());
         }
-        return residentKilobytes();
+        std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+        return sizes[sizes.size() / 2];
     };
     const double early = sizeAfter(20);
     return {{"rss_growth_percent", (sizeAfter(180) / early - 1) * 100}};

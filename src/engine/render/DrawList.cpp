@@ -63,17 +63,20 @@ void DrawList::addQuad(const Source& source, const std::array<Point, 4>& corners
     }
     const Point points[] = {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]};
     const int first = static_cast<int>(points_.size());
-    addTriangles(source, points);
+    // The two triangles have the quad's corners, so the box and the solidity are the quad's.
+    append(source, points, boxAround(corners), solid);
     if (solid && std::ssize(points_) > first) solidQuads_.push_back(first);
 }
 
 void DrawList::addTriangles(const Source& source, std::span<const Point> points) {
-    if (points.empty() || scissor_.z == 0 || scissor_.w == 0) return;
-    const Rect box = boxAround(points);
+    if (!points.empty()) append(source, points, boxAround(points), isSolid(source, points));
+}
+
+void DrawList::append(const Source& source, std::span<const Point> points, const Rect& box, bool solid) {
+    if (scissor_.z == 0 || scissor_.w == 0) return;
     const Vec2 corner(scissor_.x, scissor_.y);
     if (!box.overlaps({corner, corner + Vec2(scissor_.z, scissor_.w)})) return;
 
-    const bool solid = isSolid(source, points);
     const bool large = box.size().x * box.size().y >= worthOwnBatch;
     const auto joins = [&](const Batch& last) {
         return last.page == source.page && last.level == source.level && last.scissor == scissor_ &&

@@ -67,6 +67,8 @@ public:
 
 private:
     bool fillsSurface(const std::array<Point, 4>& corners) const;
+    /// Adds triangles with the box around them and whether they hide what lies under them.
+    void append(const Source& source, std::span<const Point> points, const Rect& box, bool solid);
 
     Vec2 size_;
     glm::ivec4 scissor_;

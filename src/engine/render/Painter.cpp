@@ -57,6 +57,7 @@ void Painter::setTransform(const Mat4& localToWorld) {
     axisX_ = Vec2(localToWorld[0]) * pixelsPerUnit_;
     axisY_ = Vec2(localToWorld[1]) * pixelsPerUnit_;
     offset_ = (Vec2(localToWorld[3]) - view_.min) * pixelsPerUnit_;
+    axisPixels_ = Vec2(glm::length(axisX_), glm::length(axisY_));
 }
 
 void Painter::setEffect(float grey, float flash) {
@@ -73,7 +74,7 @@ std::array<std::uint8_t, 4> Painter::packed(Color color) const {
 int Painter::levelFor(Sprite sprite, Vec2 localSpan, Vec2 uvSpan) const {
     if (!sprite || sprite.page().file.empty()) return 0;
     const Vec2 texels = glm::abs(uvSpan * sprite.uv().size()) * Vec2(sprite.page().width, sprite.page().height);
-    const Vec2 pixels = glm::abs(localSpan) * Vec2(glm::length(axisX_), glm::length(axisY_));
+    const Vec2 pixels = glm::abs(localSpan) * axisPixels_;
     int level = 0;
     for (float limit = mostTexelsPerPixel; level + 1 < DrawList::levelCount; limit *= 2, ++level)
         if (texels.x <= pixels.x * limit || texels.y <= pixels.y * limit) break;

@@ -68,6 +68,8 @@ private:
     Rect view_;
     Vec2 pixelsPerUnit_;
     Vec2 axisX_, axisY_, offset_;
+    /// How many pixels a local unit spans along each axis.
+    Vec2 axisPixels_;
     float alpha_ = 1;
     Blend blend_ = Blend::Normal;
 };

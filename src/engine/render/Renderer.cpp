@@ -99,13 +99,13 @@ public:
     /// After `drawable` has added what it paints, from the point `first` on.
     void hold(DrawList& list, const Drawable& drawable, std::size_t first) {
         const std::span<const DrawList::Point> now = std::span(list.points()).subspan(first);
-        Shown& last = lastOf(drawable);
+        const Shown* const last = lastOf(drawable);
         // Most drawables are shown just as they were, which the bytes tell soonest.
-        if (last.frame == frame_ - 1 && last.count == now.size() &&
-            std::memcmp(now.data(), &lastPoints_[last.first], now.size_bytes()) != 0 &&
-            std::equal(now.begin(), now.end(), lastPoints_.begin() + last.first, isNear))
-            list.replacePoints(first, std::span(lastPoints_).subspan(last.first, now.size()));
-        last = {nextPoints_.size(), now.size(), frame_};
+        if (last && last->count == now.size() &&
+            std::memcmp(now.data(), &lastPoints_[last->first], now.size_bytes()) != 0 &&
+            std::equal(now.begin(), now.end(), lastPoints_.begin() + last->first, isNear))
+            list.replacePoints(first, std::span(lastPoints_).subspan(last->first, now.size()));
+        shown_.push_back({&drawable, nextPoints_.size(), now.size()});
         nextPoints_.insert(nextPoints_.end(), now.begin(), now.end());
     }
 
@@ -113,19 +113,18 @@ public:
     void endFrame() {
         lastPoints_.swap(nextPoints_);
         nextPoints_.clear();
-        lastSequence_.swap(sequence_);
-        sequence_.clear();
-        // Those no longer drawn are let go now and then.
-        if (++frame_ % 256 == 0)
-            std::erase_if(shown_, [&](const auto& entry) { return entry.second.frame < frame_ - 1; });
+        lastShown_.swap(shown_);
+        shown_.clear();
+        lastPlaces_.clear();
     }
 
 private:
     static constexpr float steadyPixels = 0.25f;
 
+    /// A drawable's points in a frame.
     struct Shown {
-        std::size_t first = 0, count = 0;
-        long frame = 0;
+        const Drawable* drawable;
+        std::size_t first, count;
     };
 
     static bool isNear(const DrawList::Point& now, const DrawList::Point& then) {
@@ -133,20 +132,20 @@ private:
         return now.uv == then.uv && now.color == then.color && moved.x <= steadyPixels && moved.y <= steadyPixels;
     }
 
-    /// Drawables mostly come in the same order as in the last frame, which spares looking them up.
-    Shown& lastOf(const Drawable& drawable) {
-        const std::size_t place = sequence_.size();
-        Shown* const found = place < lastSequence_.size() && lastSequence_[place].first == &drawable
-                                 ? lastSequence_[place].second
-                                 : &shown_[&drawable];
-        sequence_.emplace_back(&drawable, found);
-        return *found;
+    /// Null if it was not shown in the last frame. Drawables mostly come in the same order as they did then, which
+    /// spares looking them up; the places of the others are found once a frame needs them.
+    const Shown* lastOf(const Drawable& drawable) {
+        const std::size_t place = shown_.size();
+        if (place < lastShown_.size() && lastShown_[place].drawable == &drawable) return &lastShown_[place];
+        if (lastPlaces_.empty())
+            for (std::size_t i = 0; i < lastShown_.size(); ++i) lastPlaces_.emplace(lastShown_[i].drawable, i);
+        const auto found = lastPlaces_.find(&drawable);
+        return found == lastPlaces_.end() ? nullptr : &lastShown_[found->second];
     }
 
-    long frame_ = 1;
-    /// Its entries stay where they are while others come and go.
-    std::unordered_map<const Drawable*, Shown> shown_;
-    std::vector<std::pair<const Drawable*, Shown*>> sequence_, lastSequence_;
+    /// This frame's and the last one's, in the order they were shown.
+    std::vector<Shown> shown_, lastShown_;
+    std::unordered_map<const Drawable*, std::size_t> lastPlaces_;
     std::vector<DrawList::Point> lastPoints_, nextPoints_;
 };
 

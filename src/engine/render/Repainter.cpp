@@ -38,10 +38,17 @@ struct Shape {
     bool isUpright() const { return points.size() == 6; }
 };
 
+/// The tiles from column `first` up to `end` of a row.
+TileRow columnsOf(int first, int end) {
+    return end <= first ? 0 : (~TileRow{0} >> (std::numeric_limits<TileRow>::digits - (end - first))) << first;
+}
+
 struct Grid {
     int side, columns, rows;
     /// The box of tiles that is visited, from `low` up to `high`: all of them unless narrowed.
     glm::ivec2 low{0}, high;
+    /// If given, only those of the box's tiles are visited whose bits it sets, in a row of bits for each row.
+    const std::vector<TileRow>* only = nullptr;
 
     explicit Grid(glm::ivec2 size)
         : side(std::max(smallestTile, size.x / mostColumns + 1)),
@@ -53,18 +60,35 @@ struct Grid {
     void forTiles(glm::ivec2 first, glm::ivec2 end, Visit visit) const {
         first = glm::max(first, low);
         end = glm::min(end, high);
+        if (only) {
+            const TileRow wanted = columnsOf(first.x, end.x);
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = (*only)[y] & wanted; left; left &= left - 1) {
+                    const int x = std::countr_zero(left);
+                    visit(y * columns + x, x, y);
+                }
+            return;
+        }
         for (int y = first.y; y < end.y; ++y)
             for (int x = first.x; x < end.x; ++x) visit(y * columns + x, x, y);
     }
-    void narrowTo(glm::ivec2 first, glm::ivec2 end) {
+    void narrowTo(glm::ivec2 first, glm::ivec2 end, const std::vector<TileRow>* tiles = nullptr) {
         low = first;
         high = glm::max(end, first);
+        only = tiles;
     }
     void widen() { narrowTo(glm::ivec2(0), glm::ivec2(columns, rows)); }
     bool overlaps(glm::ivec2 first, glm::ivec2 end) const {
-        return first.x < high.x && first.y < high.y && end.x > low.x && end.y > low.y;
+        first = glm::max(first, low);
+        end = glm::min(end, high);
+        if (first.x >= end.x || first.y >= end.y) return false;
+        if (!only) return true;
+        const TileRow wanted = columnsOf(first.x, end.x);
+        for (int y = first.y; y < end.y; ++y)
+            if ((*only)[y] & wanted) return true;
+        return false;
     }
-    bool isNarrowed() const { return low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
+    bool isNarrowed() const { return only || low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
 bool isUprightQuad(std::span<const Point> p) {
@@ -220,23 +244,30 @@ public:
         grid_ = grid;
         lastCall_.assign(grid.columns * grid.rows, -1);
         used_ = 0;
+        highest_ = 0;
     }
 
     std::vector<Point>& pointsFor(const Shape& shape, const std::vector<TileRow>& tiles) {
+        // Only the wanted tiles of its box are visited, a bit at a time.
+        const glm::ivec2 first = glm::max(shape.first, grid_.low), end = glm::min(shape.end, grid_.high);
+        const TileRow columns = first.x < end.x ? ((TileRow{1} << (end.x - first.x)) - 1) << first.x : 0;
         const auto forWanted = [&](auto visit) {
-            grid_.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
-                if (tiles[y] >> x & 1) visit(lastCall_[tile]);
-            });
+            for (int y = first.y; y < end.y; ++y)
+                for (TileRow left = tiles[y] & columns; left; left &= left - 1)
+                    visit(lastCall_[y * grid_.columns + std::countr_zero(left)]);
         };
+        // The tiles can only lift a shape past the first call: until one has had a later call they need not be asked,
+        // and a shape in the first call need not be noted on them.
         int index = 0;
-        forWanted([&](int last) { index = std::max(index, last); });
+        if (highest_ > 0) forWanted([&](int last) { index = std::max(index, last); });
         while (index < used_ && !drawsAlike(*calls_[index].batch, *shape.batch)) ++index;
         if (index == used_) {
             if (used_ == std::ssize(calls_)) calls_.emplace_back();
             calls_[used_].batch = shape.batch;
             calls_[used_++].points.clear();
         }
-        forWanted([&](int& last) { last = index; });
+        if (index > 0) forWanted([&](int& last) { last = index; });
+        highest_ = std::max(highest_, index);
         return calls_[index].points;
     }
 
@@ -260,6 +291,8 @@ private:
     std::vector<int> lastCall_;
     std::vector<Call> calls_;
     int used_ = 0;
+    /// The latest call that any tile has had.
+    int highest_ = 0;
 };
 
 /// Rectangles of whole rows of changed tiles, each as tall as the rows below it allow. Showing each costs a call into
@@ -377,9 +410,11 @@ public:
             for (std::size_t i = 0; i < shapes.size(); ++i) {
                 Placing& placing = placing_[i];
                 placing = {.whole = 0, .firstTile = 0};
-                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-                    if (spans[tile].holds(i)) placing.parts = 1;
-                });
+                // Until it is found on one tile.
+                const glm::ivec2 first = glm::max(shapes[i].first, grid.low), end = glm::min(shapes[i].end, grid.high);
+                for (int y = first.y; y < end.y && !placing.parts; ++y)
+                    for (int x = first.x; x < end.x && !placing.parts; ++x)
+                        if (spans[y * grid.columns + x].holds(i)) placing.parts = 1;
             }
             return;
         }
@@ -438,12 +473,17 @@ public:
             const Placing& placing = placing_[i];
             if (!(placing.parts >> part & 1)) continue;
             std::size_t next = placing.firstTile;
-            grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
-                const int on = placing.whole == Placing::byTile ? tileParts_[next++]
-                               : spans[tile].holds(i)           ? placing.whole
-                                                                : Placing::none;
-                if (on == part) wanted[y] |= TileRow{1} << x;
-            });
+            TileRow* const wantedRows = wanted.data();
+            if (placing.whole == part) {
+                const Span* const spanOn = spans.data();
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int x, int y) {
+                    if (spanOn[tile].holds(i)) wantedRows[y] |= TileRow{1} << x;
+                });
+            } else if (placing.whole == Placing::byTile) {
+                grid.forTiles(shapes[i].first, shapes[i].end, [&](int, int x, int y) {
+                    if (tileParts_[next++] == part) wantedRows[y] |= TileRow{1} << x;
+                });
+            }
             addParts(shapes[i], grid, wanted, calls.pointsFor(shapes[i], wanted));
         }
         calls.writeTo(out, size);
@@ -500,10 +540,18 @@ struct TileBox {
 
 constexpr int maxBands = 3;
 
+bool crewIsHired = false;
+
 /// Threads beside the one that plans, for the busiest frames: by then the rasteriser's own threads wait for the plan.
 Crew& planningCrew() {
     static Crew crew(maxBands - 1);
+    crewIsHired = true;
     return crew;
+}
+
+/// Each plan waits for the parts of the last to be cut, as it works on the same memory.
+void finishCutting() {
+    if (crewIsHired) planningCrew().finish();
 }
 
 /// Whether a plan has enough shapes where it looks to repay waking the crew, as a busy frame has: a frame in which a
@@ -542,6 +590,13 @@ struct Repainter::Memory {
     glm::ivec2 tiles{0};
     /// Whether `layers` was kept up by the last plan: only settled pictures need it.
     bool layersKept = false;
+    /// What the plan cuts shapes from besides the frame: what shows where it has nothing, and the settled picture's
+    /// copy as a shape.
+    DrawList backdrop;
+    std::vector<Shape> copy;
+
+    /// The tiles on which a shape differs from the last plan's, a row of bits for each row.
+    std::vector<TileRow> changedTiles;
 
     /// Narrows the grid to the tiles on which a shape differs from the last plan's, on either's tiles, and remembers
     /// these shapes for the next. Shapes that cannot be paired one to one leave the grid whole.
@@ -552,6 +607,14 @@ struct Repainter::Memory {
                        [](const Shape& shape, const Seen& seen) { return shape.points.size() == seen.count; });
         if (paired) {
             TileBox box;
+            changedTiles.assign(grid.rows, 0);
+            const auto add = [&](glm::ivec2 first, glm::ivec2 end) {
+                first = glm::max(first, 0);
+                end = glm::min(end, glm::ivec2(grid.columns, grid.rows));
+                if (first.x >= end.x || first.y >= end.y) return;
+                box.add(first, end);
+                for (int y = first.y; y < end.y; ++y) changedTiles[y] |= columnsOf(first.x, end.x);
+            };
             for (std::size_t i = 0; i < now.size(); ++i) {
                 const Shape& shape = now[i];
                 const Seen& seen = shapes[i];
@@ -560,10 +623,11 @@ struct Repainter::Memory {
                                   shape.box.max == seen.box.max && drawsTheSame(*shape.batch, seen.batch) &&
                                   std::memcmp(shape.points.data(), &points[seen.first], shape.points.size_bytes()) == 0;
                 if (same) continue;
-                box.add(shape.first, shape.end);
-                box.add(seen.firstTile, seen.endTile);
+                add(shape.first, shape.end);
+                add(seen.firstTile, seen.endTile);
             }
-            grid.narrowTo(glm::min(box.first, box.end), box.end);
+            // Changes far apart leave most of the box between them as it was.
+            grid.narrowTo(glm::min(box.first, box.end), box.end, &changedTiles);
         }
         tiles = {grid.columns, grid.rows};
         shapes.clear();
@@ -578,7 +642,20 @@ struct Repainter::Memory {
 
 Repainter::Repainter() : memory_(std::make_unique<Memory>()) {}
 
-Repainter::~Repainter() = default;
+Repainter::~Repainter() {
+    // The crew may still be cutting into this plan's parts.
+    finishCutting();
+}
+
+const std::array<DrawList, 3>& Repainter::parts() const {
+    for (int index = 0; index < 3; ++index) part(index);
+    return parts_;
+}
+
+const DrawList& Repainter::part(int index) const {
+    if (cutting_) planningCrew().waitFor(cutting_, index);
+    return parts_[index];
+}
 
 void Repainter::forget() {
     memory_->tiles = glm::ivec2(0);
@@ -588,13 +665,17 @@ void Repainter::forget() {
 }
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
+    finishCutting();
+    cutting_ = 0;
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner, settler] = scratch;
     std::vector<std::size_t>& lowest = memory_->lowest;
     std::vector<std::vector<Layer>>& layers = memory_->layers;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
-    const DrawList backdrop = plainFrame(size, background);
+    // Kept past the plan, while the crew may be cutting it.
+    DrawList& backdrop = memory_->backdrop;
+    backdrop = plainFrame(size, background);
     shapes.clear();
     addShapes(backdrop, grid, shapes);
     addShapes(frame, grid, shapes);
@@ -627,13 +708,15 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             looks[tile] = 0;
             layers[tile].clear();
         });
+        std::uint64_t* const lookOn = looks.data();
+        const std::size_t* const lowestOn = lowest.data();
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             if (!rows.overlaps(shapes[i].first, shapes[i].end)) continue;
             const std::uint64_t look = lookOf(shapes[i]);
             rows.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {
-                if (i < lowest[tile]) return;
-                looks[tile] = mixed(looks[tile], look);
-                if (keepsLayers) layers[tile].push_back({looks[tile], i});
+                if (i < lowestOn[tile]) return;
+                lookOn[tile] = mixed(lookOn[tile], look);
+                if (keepsLayers) layers[tile].push_back({lookOn[tile], i});
             });
         }
     });
@@ -646,12 +729,14 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     // Beyond this share, the copy's last showing costs more than the parts that did not change save.
     const bool mendsCopy = keeping == Keeping::InPlace || changes * 4 < changed.size() * 3;
-    if (!mendsCopy || std::exchange(copyIsStale_, false)) changed.assign(changed.size(), true);
+    const bool allChanged = !mendsCopy || std::exchange(copyIsStale_, false);
+    if (allChanged) changed.assign(changed.size(), true);
     if (!mendsCopy) copyIsStale_ = true;
     findChangedAreas(changed, grid, size, changedAreas_, changedSpread_);
     // Parts are planned only round what changed.
     TileBox painted;
-    for (int y = 0; y < grid.rows; ++y)
+    if (allChanged) painted.add({0, 0}, {grid.columns, grid.rows});
+    for (int y = 0; y < grid.rows && !allChanged; ++y)
         for (int x = 0; x < grid.columns; ++x)
             if (changed[y * grid.columns + x]) painted.add({x, y}, {x + 1, y + 1});
     Grid paintedGrid = grid;
@@ -671,6 +756,9 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
             spans[tile] = settling[tile] = {};
             copied[tile] = false;
             held[tile] = wanted[tile] = 0;
+            // Without settled pictures, a changed tile paints all that is seen on it, and the next pass has nothing
+            // to do.
+            if (!settled && changed[tile]) spans[tile] = {lowest[tile], shapes.size()};
             if (!changed[tile] || !settled) return;
             const std::vector<Layer>& now = layers[tile];
             for (std::size_t layer = 0; layer < now.size() && !held[tile]; ++layer)
@@ -691,6 +779,7 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
                              float(grid.side * grid.side) * 8 >=
                          size.x * size.y;
     inBands([&](int index) {
+        if (!settled) return;
         const Grid rows = band(paintedGrid, index);
         rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
             if (!changed[tile]) return;
@@ -717,7 +806,8 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     grid = paintedGrid;
 
-    std::vector<Shape> copy;
+    std::vector<Shape>& copy = memory_->copy;
+    copy.clear();
     if (settled) {
         // Each pixel's centre samples the very texel it was painted on.
         const auto corner = [&](float x, float y) { return Point{Vec2(x, y) * size, {x, y}, {255, 255, 255, 255}}; };
@@ -729,16 +819,21 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     planner.cutsWhereTilesDiffer = settler.cutsWhereTilesDiffer = keepsLayers;
     if (!settles)
         for (DrawList& part : settling_) part.reset(size);
-    // The settled pictures, the sorting of the parts and then the cutting of each part are planned at once by a
-    // crew where that repays waking it. They work on memory of their own, so the plan is the same either way.
+    // The settled pictures and the sorting of the parts are planned at once by a crew where that repays waking it;
+    // the crew then cuts the three parts while the first is drawn. They work on memory of their own, so the plan is the
+    // same either way.
     const auto sortAndSettle = [&](int task) {
         if (task == 0) planner.sort(shapes, grid, spans);
         if (task == 1 && settles) settler.plan(shapes, grid, settling, nullptr, copied, size, settling_);
     };
-    const auto cut = [&](int part) { planner.cut(part, shapes, grid, spans, under, copied, size, parts_[part]); };
+    // It outlives the plan, while the crew cuts.
+    static std::function<void(int)> cut;
+    cut = [this, grid, under, size](int part) {
+        scratch.planner.cut(part, scratch.shapes, grid, scratch.spans, under, scratch.copied, size, parts_[part]);
+    };
     if (crew) {
         crew->run(2, sortAndSettle);
-        crew->run(3, cut);
+        cutting_ = crew->start(3, cut);
     } else {
         for (int task = 0; task < 2; ++task) sortAndSettle(task);
         for (int part = 0; part < 3; ++part) cut(part);

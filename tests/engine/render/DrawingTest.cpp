@@ -362,6 +362,28 @@ TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {
     EXPECT_NEAR(shownX() - start, 0.7f, 0.001f);
 }
 
+TEST(Drawing, ASurfaceHoldsWhatMovedALittleWhateverIsDrawnBeforeIt) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    renderer::Surface surface(true);
+    renderer::drawFrame(108, 192, &surface);
+    // The lid is all that is green.
+    const auto lidX = [] {
+        for (const DrawList::Point& point : renderer::lastRecorded().points())
+            if (point.color == std::array<std::uint8_t, 4>{0, 255, 0, 255}) return point.position.x;
+        return -1.f;
+    };
+    const float start = lidX();
+    // Drawn first now, and a tenth of a pixel further: every drawable comes at another place in the order.
+    named("lid")->sortingOrder = -1;
+    named("lid")->object().setLocalPosition({-1.99f, 5});
+    renderer::drawFrame(108, 192, &surface);
+    EXPECT_EQ(lidX(), start);
+    named("lid")->object().setLocalPosition({-1.95f, 5});
+    renderer::drawFrame(108, 192, &surface);
+    EXPECT_NEAR(lidX() - start, 0.5f, 0.001f);
+}
+
 TEST(Drawing, PaintsWhatLiesStillUnderAChangeOnceAndCopiesItAfterwards) {
     // Four layers of every tile, of which only the top one moves: the green channel tells them apart.
     const auto frameWith = [](float lidX, std::uint8_t floor) {
@@ -443,6 +465,11 @@ TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
         [&] { lid->setLocalPosition({-1, 4}); },
         [&] { named("heart")->color = Color::hex(0x00ffff); },
         [&] { named("lid")->color = Color::hex(0xff00ff); },
+        // Far apart, in one frame.
+        [&] {
+            named("lid")->color = Color::hex(0xffff00);
+            turned->setLocalPosition({0, -5});
+        },
         [&] { heart->setParent(lid); },
         [&] { lid->setLocalPosition({2, 3}); },
         [&] { named("turned")->sortingOrder = 5; },
@@ -475,6 +502,35 @@ TEST(Drawing, AKeptSurfaceAndScreenshotsFollowEveryChangeAsAFrameDrawnAfresh) {
             EXPECT_EQ(unlikeChannels(shot, whole), 0) << "change " << &change - changes << ", frame " << frame;
         }
     }
+}
+
+TEST(Drawing, PlansNoShapeUnderOneThatWasDrawnBeforeIt) {
+    // Three translucent quads, each over the last; the middle one is drawn from a page, so the last could share a
+    // call with the first but must not, or it would be painted under the middle one.
+    const SpritePage page{.id = 7, .width = 16, .height = 16};
+    DrawList frame;
+    frame.reset({160, 160});
+    const auto quad = [&](const SpritePage* from, Rect area, std::uint8_t green) {
+        const auto corner = [&](float x, float y) { return DrawList::Point{{x, y}, {}, {0, green, 0, 128}}; };
+        frame.addQuad({from, 0, true}, {corner(area.min.x, area.min.y), corner(area.max.x, area.min.y),
+                                        corner(area.max.x, area.max.y), corner(area.min.x, area.max.y)});
+    };
+    quad(nullptr, {{0, 0}, {40, 40}}, 1);
+    quad(&page, {{20, 20}, {60, 60}}, 2);
+    quad(nullptr, {{30, 30}, {50, 50}}, 3);
+    Repainter plan;
+    plan.plan(frame, Color::hex(0));
+    const DrawList& painted = plan.parts()[0];
+    const auto callOf = [&](std::uint8_t green) {
+        for (std::size_t call = 0; call < painted.batches().size(); ++call) {
+            const DrawList::Batch& batch = painted.batches()[call];
+            for (int i = batch.first; i < batch.first + batch.count; ++i)
+                if (painted.points()[i].color[1] == green) return static_cast<int>(call);
+        }
+        return -1;
+    };
+    EXPECT_LT(callOf(1), callOf(2));
+    EXPECT_LT(callOf(2), callOf(3));
 }
 
 TEST(Drawing, LeavesOutWhatSmallSolidSpritesHide) {
@@ -647,7 +703,8 @@ TEST(Drawing, ABusyPlanIsTheSameWhetherItIsSharedOutOrNot) {
     const auto same = [](const DrawList& a, const DrawList& b) {
         const auto& p = a.points();
         const auto& q = b.points();
-        if (p.size() != q.size() || std::memcmp(p.data(), q.data(), p.size() * sizeof(p[0])) != 0) return false;
+        if (p.size() != q.size() || (!p.empty() && std::memcmp(p.data(), q.data(), p.size() * sizeof(p[0])) != 0))
+            return false;
         return std::equal(a.batches().begin(), a.batches().end(), b.batches().begin(), b.batches().end(),
                           [](const DrawList::Batch& x, const DrawList::Batch& y) {
                               return x.page == y.page && x.scissor == y.scissor && x.blended == y.blended &&

@@ -60,14 +60,19 @@ void Painter::glyphs(const TextLayout& layout, Vec2 origin, Color color, float o
         const GlyphAtlas::Glyph& glyph = GlyphAtlas::shared().glyph(placed.code, size, stroke);
         if (!glyph.page) continue;
 
+        // A tagged run keeps its colour on any text, and fades with it.
+        const Color tint = placed.tagged && ownColors ? Color{.a = color.a} : color;
+        // The colour changes only with the height, so the bottom corners share one and the top corners another.
+        const auto packedAt = [&](float y) {
+            const float height = glm::mix(glyph.box.min.y, glyph.box.max.y, y) / size + font::descent;
+            const Color own = ownColors ? blend(placed.bottom, placed.top, height) : Color{.a = placed.top.a};
+            return packed(own * tint);
+        };
+        const std::array<std::uint8_t, 4> low = packedAt(0), high = packedAt(1);
         const auto corner = [&](float x, float y) {
             const Vec2 texel = glm::mix(glyph.box.min, glyph.box.max, Vec2(x, y));
-            const float height = texel.y / size + font::descent;
-            const Color own = ownColors ? blend(placed.bottom, placed.top, height) : Color{.a = placed.top.a};
-            // A tagged run keeps its colour on any text, and fades with it.
-            const Color tint = placed.tagged && ownColors ? Color{.a = color.a} : color;
             return DrawList::Point{pen + right * texel.x + up * texel.y,
-                                   glm::mix(glyph.uv.min, glyph.uv.max, Vec2(x, 1 - y)), packed(own * tint)};
+                                   glm::mix(glyph.uv.min, glyph.uv.max, Vec2(x, 1 - y)), y == 0 ? low : high};
         };
         list_.addQuad({glyph.page, 0, false}, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)});
     }
