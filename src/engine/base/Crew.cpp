@@ -5,6 +5,7 @@ Crew::Crew(int helpers) {
 }
 
 Crew::~Crew() {
+    finish();
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -14,51 +15,60 @@ Crew::~Crew() {
 }
 
 void Crew::run(int count, const std::function<void(int)>& task) noexcept {
-    if (count <= 0) return;
+    start(count, task);
+    finish();
+}
+
+long Crew::start(int count, const std::function<void(int)>& task) noexcept {
+    finish();
+    long job = 0;
     {
         const std::lock_guard lock(mutex_);
         task_ = &task;
         count_ = count;
         next_ = 0;
         unfinished_ = count;
-        ++job_;
+        finished_.assign(count, false);
+        job = ++job_;
     }
     wake_.notify_all();
-    for (int index; (index = take()) >= 0;) {
-        task(index);
-        const std::lock_guard lock(mutex_);
-        --unfinished_;
-    }
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return unfinished_ == 0; });
-    task_ = nullptr;
+    return job;
 }
 
-int Crew::take() {
-    const std::lock_guard lock(mutex_);
-    return next_ < count_ ? next_++ : -1;
+bool Crew::takeOne(std::unique_lock<std::mutex>& lock) {
+    if (next_ >= count_) return false;
+    const int index = next_++;
+    const std::function<void(int)>& task = *task_;
+    lock.unlock();
+    task(index);
+    lock.lock();
+    finished_[index] = true;
+    --unfinished_;
+    done_.notify_all();
+    return true;
+}
+
+void Crew::waitFor(long job, int index) noexcept {
+    std::unique_lock lock(mutex_);
+    // Tasks after that one are left to the crew, so as to return as soon as it is done.
+    while (job == job_ && index < count_ && !finished_[index])
+        if (next_ > index || !takeOne(lock)) done_.wait(lock);
+}
+
+void Crew::finish() noexcept {
+    std::unique_lock lock(mutex_);
+    while (unfinished_ > 0)
+        if (!takeOne(lock)) done_.wait(lock);
 }
 
 void Crew::work() {
     long seen = 0;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        const std::function<void(int)>* task = nullptr;
-        int index = -1;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stopping_ || job_ != seen; });
-            if (stopping_) return;
-            seen = job_;
-            if (next_ < count_) {
-                index = next_++;
-                task = task_;
-            }
-        }
-        while (index >= 0) {
-            (*task)(index);
-            const std::lock_guard lock(mutex_);
-            if (--unfinished_ == 0) done_.notify_one();
-            index = next_ < count_ ? next_++ : -1;
+        wake_.wait(lock, [&] { return stopping_ || job_ != seen; });
+        if (stopping_) return;
+        seen = job_;
+        while (takeOne(lock)) {
         }
     }
 }

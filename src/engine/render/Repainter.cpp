@@ -540,10 +540,18 @@ struct TileBox {
 
 constexpr int maxBands = 3;
 
+bool crewIsHired = false;
+
 /// Threads beside the one that plans, for the busiest frames: by then the rasteriser's own threads wait for the plan.
 Crew& planningCrew() {
     static Crew crew(maxBands - 1);
+    crewIsHired = true;
     return crew;
+}
+
+/// Each plan waits for the parts of the last to be cut, as it works on the same memory.
+void finishCutting() {
+    if (crewIsHired) planningCrew().finish();
 }
 
 /// Whether a plan has enough shapes where it looks to repay waking the crew, as a busy frame has: a frame in which a
@@ -582,6 +590,10 @@ struct Repainter::Memory {
     glm::ivec2 tiles{0};
     /// Whether `layers` was kept up by the last plan: only settled pictures need it.
     bool layersKept = false;
+    /// What the plan cuts shapes from besides the frame: what shows where it has nothing, and the settled picture's
+    /// copy as a shape.
+    DrawList backdrop;
+    std::vector<Shape> copy;
 
     /// The tiles on which a shape differs from the last plan's, a row of bits for each row.
     std::vector<TileRow> changedTiles;
@@ -630,7 +642,20 @@ struct Repainter::Memory {
 
 Repainter::Repainter() : memory_(std::make_unique<Memory>()) {}
 
-Repainter::~Repainter() = default;
+Repainter::~Repainter() {
+    // The crew may still be cutting into this plan's parts.
+    finishCutting();
+}
+
+const std::array<DrawList, 3>& Repainter::parts() const {
+    for (int index = 0; index < 3; ++index) part(index);
+    return parts_;
+}
+
+const DrawList& Repainter::part(int index) const {
+    if (cutting_) planningCrew().waitFor(cutting_, index);
+    return parts_[index];
+}
 
 void Repainter::forget() {
     memory_->tiles = glm::ivec2(0);
@@ -640,13 +665,17 @@ void Repainter::forget() {
 }
 
 bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, const SpritePage* settled) {
+    finishCutting();
+    cutting_ = 0;
     static Scratch scratch;
     auto& [shapes, looks, changed, copied, spans, settling, held, wanted, planner, settler] = scratch;
     std::vector<std::size_t>& lowest = memory_->lowest;
     std::vector<std::vector<Layer>>& layers = memory_->layers;
     const Vec2 size = frame.surfaceSize();
     Grid grid(size);
-    const DrawList backdrop = plainFrame(size, background);
+    // Kept past the plan, while the crew may be cutting it.
+    DrawList& backdrop = memory_->backdrop;
+    backdrop = plainFrame(size, background);
     shapes.clear();
     addShapes(backdrop, grid, shapes);
     addShapes(frame, grid, shapes);
@@ -777,7 +806,8 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     });
     grid = paintedGrid;
 
-    std::vector<Shape> copy;
+    std::vector<Shape>& copy = memory_->copy;
+    copy.clear();
     if (settled) {
         // Each pixel's centre samples the very texel it was painted on.
         const auto corner = [&](float x, float y) { return Point{Vec2(x, y) * size, {x, y}, {255, 255, 255, 255}}; };
@@ -789,16 +819,21 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     planner.cutsWhereTilesDiffer = settler.cutsWhereTilesDiffer = keepsLayers;
     if (!settles)
         for (DrawList& part : settling_) part.reset(size);
-    // The settled pictures, the sorting of the parts and then the cutting of each part are planned at once by a
-    // crew where that repays waking it. They work on memory of their own, so the plan is the same either way.
+    // The settled pictures and the sorting of the parts are planned at once by a crew where that repays waking it;
+    // the crew then cuts the three parts while the first is drawn. They work on memory of their own, so the plan is the
+    // same either way.
     const auto sortAndSettle = [&](int task) {
         if (task == 0) planner.sort(shapes, grid, spans);
         if (task == 1 && settles) settler.plan(shapes, grid, settling, nullptr, copied, size, settling_);
     };
-    const auto cut = [&](int part) { planner.cut(part, shapes, grid, spans, under, copied, size, parts_[part]); };
+    // It outlives the plan, while the crew cuts.
+    static std::function<void(int)> cut;
+    cut = [this, grid, under, size](int part) {
+        scratch.planner.cut(part, scratch.shapes, grid, scratch.spans, under, scratch.copied, size, parts_[part]);
+    };
     if (crew) {
         crew->run(2, sortAndSettle);
-        crew->run(3, cut);
+        cutting_ = crew->start(3, cut);
     } else {
         for (int task = 0; task < 2; ++task) sortAndSettle(task);
         for (int part = 0; part < 3; ++part) cut(part);

@@ -36,7 +36,9 @@ public:
     /// To be drawn in turn: the upright rectangles under any other shape; the other shapes, and what lies between
     /// them; the upright rectangles over them. Mesa is several times slower on all the layers of a spot that holds
     /// one other shape, unless it is given those layers apart.
-    const std::array<DrawList, 3>& parts() const { return parts_; }
+    const std::array<DrawList, 3>& parts() const;
+    /// One of them. A busy plan may still be cutting the later ones while the first is drawn.
+    const DrawList& part(int index) const;
     /// To be drawn on the settled texture, in turn, before the parts are drawn: they copy from it.
     const std::array<DrawList, 3>& settling() const { return settling_; }
     /// What the last plan paints, in a few rectangles of whole tiles within the surface: all that must be shown again.
@@ -56,6 +58,8 @@ private:
     /// Whether the copy missed a frame that was drawn straight onto the screen.
     bool copyIsStale_ = false;
     std::array<DrawList, 3> parts_, settling_;
+    /// The crew's job that cuts the parts, if one does.
+    long cutting_ = 0;
     /// For each tile, the digest of the layers that its settled picture holds; zero for none.
     std::vector<std::uint64_t> settledLooks_;
     /// For each tile, the digest of each of its layers in the last frame, from the bottom.

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <barrier>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/Crew.h"
 
@@ -34,4 +36,52 @@ TEST(Crew, ItsThreadsWorkSideBySide) {
         ++done;
     });
     EXPECT_EQ(done, 3);
+}
+
+TEST(Crew, AStartedJobIsDoneByWhoeverWaitsIfNobodyElseTakesIt) {
+    // Without helpers the thread that waits does each task, and only up to the one it waits for.
+    Crew alone(0);
+    std::vector<int> order;
+    const std::function<void(int)> task = [&](int index) { order.push_back(index); };
+    const long job = alone.start(4, task);
+    EXPECT_THAT(order, testing::IsEmpty());
+    alone.waitFor(job, 1);
+    EXPECT_THAT(order, testing::ElementsAre(0, 1));
+    alone.waitFor(job, 1);
+    alone.finish();
+    EXPECT_THAT(order, testing::ElementsAre(0, 1, 2, 3));
+    // Waiting for a job that a later one has followed returns at once: it has finished.
+    const long next = alone.start(1, task);
+    alone.waitFor(job, 0);
+    EXPECT_EQ(order.size(), 4u);
+    alone.waitFor(next, 0);
+    EXPECT_EQ(order.size(), 5u);
+}
+
+TEST(Crew, WaitingForATaskLeavesTheLaterOnesToTheCrew) {
+    Crew crew(1);
+    std::atomic<bool> waiting = false, laterMayEnd = false;
+    std::atomic<int> done = 0;
+    const std::function<void(int)> task = [&](int index) {
+        // The first lasts until the other thread waits for it; the second until that wait is over. Had the waiting
+        // thread taken the second meanwhile, it would wait for itself.
+        if (index == 0) {
+            waiting.wait(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (index == 1) laterMayEnd.wait(false);
+        ++done;
+    };
+    for (int round = 0; round < 5; ++round) {
+        waiting = laterMayEnd = false;
+        const long job = crew.start(2, task);
+        // The crew's one thread is given the first task before this one waits, or this one does it itself.
+        waiting = true;
+        waiting.notify_all();
+        crew.waitFor(job, 0);
+        laterMayEnd = true;
+        laterMayEnd.notify_all();
+        crew.finish();
+    }
+    EXPECT_EQ(done, 10);
 }

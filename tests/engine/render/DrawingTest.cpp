@@ -703,7 +703,8 @@ TEST(Drawing, ABusyPlanIsTheSameWhetherItIsSharedOutOrNot) {
     const auto same = [](const DrawList& a, const DrawList& b) {
         const auto& p = a.points();
         const auto& q = b.points();
-        if (p.size() != q.size() || std::memcmp(p.data(), q.data(), p.size() * sizeof(p[0])) != 0) return false;
+        if (p.size() != q.size() || (!p.empty() && std::memcmp(p.data(), q.data(), p.size() * sizeof(p[0])) != 0))
+            return false;
         return std::equal(a.batches().begin(), a.batches().end(), b.batches().begin(), b.batches().end(),
                           [](const DrawList::Batch& x, const DrawList::Batch& y) {
                               return x.page == y.page && x.scissor == y.scissor && x.blended == y.blended &&

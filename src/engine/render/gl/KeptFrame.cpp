@@ -79,7 +79,8 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
     const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
     // Waking them all on cores of their own costs more than a few tiles' pixels take on this one.
     gatherSoftwareThreads(repainter_.changedSpread() * 16 < area.size().x * area.size().y);
-    for (const DrawList& part : repainter_.parts()) {
+    for (int index = 0; index < 3; ++index) {
+        const DrawList& part = repainter_.part(index);
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         if (flushesParts) glFlush();
