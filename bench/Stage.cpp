@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/render/gl/SoftwareThreads.h"
 #include "engine/time/Frame.h"
 
 Stage::Stage(glm::ivec2 size)
@@ -22,6 +23,8 @@ void Stage::stepAndDraw() {
 }
 
 void Stage::replay() {
+    // It paints the whole frame, which the rasteriser's threads share out among all cores.
+    gatherSoftwareThreads(false);
     GlDevice& device = GlDevice::current();
     const Rect area{{0, 0}, size_};
     const Ref<Camera> camera = Camera::main();

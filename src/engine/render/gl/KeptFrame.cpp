@@ -8,6 +8,26 @@
 #include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/SoftwareThreads.h"
 
+namespace {
+
+/// What one core paints in about a millisecond, or less.
+constexpr float gatheredPixels = 128 * 1024;
+
+/// What the parts paint, layer on layer: the area of all their triangles.
+float paintedPixels(const std::array<DrawList, 3>& parts) {
+    float pixels = 0;
+    for (const DrawList& part : parts) {
+        const std::vector<DrawList::Point>& points = part.points();
+        for (std::size_t i = 0; i + 2 < points.size(); i += 3) {
+            const Vec2 a = points[i + 1].position - points[i].position, b = points[i + 2].position - points[i].position;
+            pixels += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
 bool KeptFrame::paysOff() {
     static const bool inSoftware =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
@@ -77,14 +97,16 @@ const std::vector<Rect>& KeptFrame::draw(const DrawList& frame, Color background
         changed_.push_back({changed.min + area.min, changed.max + area.min});
     // Each flush wakes all the rasteriser's threads, which costs more than it saves on a small change.
     const bool flushesParts = repainter_.changedSpread() * 8 > area.size().x * area.size().y;
-    // Waking them all on cores of their own costs more than a few tiles' pixels take on this one.
-    gatherSoftwareThreads(repainter_.changedSpread() * 16 < area.size().x * area.size().y);
+    // Waking them all on cores of their own costs more than painting a few tiles takes this one: a frame that paints
+    // little is known once its parts are cut, and so before it is flushed.
+    if (flushesParts) gatherSoftwareThreads(false);
     for (int index = 0; index < 3; ++index) {
         const DrawList& part = repainter_.part(index);
         if (part.batches().empty()) continue;
         device.draw(part, mendsCopy ? Rect{{0, 0}, area.size()} : area);
         if (flushesParts) glFlush();
     }
+    if (!flushesParts) gatherSoftwareThreads(inPlace && paintedPixels(repainter_.parts()) < gatheredPixels);
 
     if (!mendsCopy) return changed_;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
