@@ -48,7 +48,12 @@ void GlyphAtlas::findRoom(Patch& patch) {
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyph(char32_t code, int size, int stroke) {
     const std::uint64_t key = std::uint64_t{code} << 32 | size << 16 | stroke;
-    if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+    Recent& recent = recent_[(key * 0x9e3779b97f4a7c15) >> 55];
+    if (recent.glyph && recent.key == key) return *recent.glyph;
+    if (const auto known = glyphs_.find(key); known != glyphs_.end()) {
+        recent = {key, &known->second};
+        return known->second;
+    }
 
     const font::Bitmap bitmap = font::rasterise(code, size, stroke);
     if (bitmap.width == 0 || std::max(bitmap.width, bitmap.height) + 2 > pageSize) return glyphs_[key];
@@ -77,6 +82,7 @@ std::vector<GlyphAtlas::Patch> GlyphAtlas::takePatches() {
 void GlyphAtlas::trim() {
     if (current_ < mostPages) return;
     glyphs_.clear();
+    recent_.fill({});
     patches_.clear();
     for (const auto& page : pages_) page->clear();
     current_ = 0;

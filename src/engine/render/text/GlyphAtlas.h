@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -41,6 +42,12 @@ private:
     void findRoom(Patch& patch);
 
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    /// The glyphs asked for lately, by a few bits of their keys: every text asks for its glyphs in every frame drawn.
+    struct Recent {
+        std::uint64_t key = 0;
+        const Glyph* glyph = nullptr;
+    };
+    std::array<Recent, 512> recent_{};
     std::vector<std::unique_ptr<Page>> pages_;
     std::size_t current_ = 0;
     std::vector<Patch> patches_;
