@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/KeptFrame.h"
@@ -115,13 +116,28 @@ void Window::present() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     if (width <= 0 || height <= 0 || SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    if (!renderer::drawFrame(width, height, surface_.get())) return;
+    const long step = frame::count();
+    if (mayWait(step) || !renderer::drawFrame(width, height, surface_.get())) return;
     ++presented_;
+    // A sixteenth of the window, or less.
+    float changed = 0;
+    for (const Rect& area : surface_->changed()) changed += area.size().x * area.size().y;
+    shownStep_ = step;
+    shownLittle_ = changed * 16 <= float(width) * float(height);
     if (showsParts()) {
         partialSwap_->show(surface_->changed());
     } else {
         SDL_GL_SwapWindow(window_);
     }
+}
+
+bool Window::mayWait(long step) {
+    constexpr long quietSteps = 60;
+    const input::PointerState& pointer = input::rawPointer();
+    if (pointer.pressed || pointer.held || pointer.released || pointer.fingers > 0 || input::wheelTurn() ||
+        !input::keystrokes().empty() || input::backPressed())
+        touchedStep_ = step;
+    return shownLittle_ && step - shownStep_ < 2 && step - touchedStep_ > quietSteps;
 }
 
 void Window::minimise() {
