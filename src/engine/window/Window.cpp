@@ -91,6 +91,8 @@ Window::Window(const std::string& title, glm::ivec2 size) {
 }
 
 Window::~Window() {
+    // What the surface keeps goes while the context that holds it is current.
+    surface_.reset();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -319,6 +320,32 @@ TEST(Drawing, ASurfaceThatKeepsItsPixelsIsPaintedOnlyWhereTheFrameChanges) {
     float shownPixels = 0;
     for (const Rect& area : surface.changed()) shownPixels += area.size().x * area.size().y;
     EXPECT_LT(shownPixels, 108 * 192 / 4);
+}
+
+TEST(Drawing, ASurfaceThatGoesTakesItsTexturesWithIt) {
+    loadLayers("1");
+    const Offscreen target(108, 192);
+    shoot();  // The sprites' pages and the glyphs are in.
+    const auto textures = [] {
+        int live = 0;
+        for (GLuint name = 1; name < 4096; ++name) live += glIsTexture(name);
+        return live;
+    };
+    const int before = textures();
+    for (const bool keepsPixels : {false, true}) {
+        {
+            renderer::Surface surface(keepsPixels);
+            for (int frame = 0; frame < 4; ++frame) {
+                named("lid")->object().setLocalPosition({float(frame), 7});
+                renderer::drawFrame(108, 192, &surface);
+            }
+            // A surface that does not keep its pixels paints each frame onto a copy of its own.
+            if (!keepsPixels) {
+                EXPECT_GT(textures(), before);
+            }
+        }
+        EXPECT_EQ(textures(), before) << "keeps pixels " << keepsPixels;
+    }
 }
 
 TEST(Drawing, ASurfaceHoldsWhatMovedByLessThanAQuarterOfAPixel) {

@@ -34,6 +34,14 @@ bool KeptFrame::paysOff() {
     return inSoftware;
 }
 
+KeptFrame::~KeptFrame() {
+    GlDevice& device = GlDevice::current();
+    device.textures.forget(page_);
+    device.textures.forget(settled_);
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteFramebuffers(1, &settledFramebuffer_);
+}
+
 void KeptFrame::resize(Vec2 size) {
     page_.width = size.x;
     page_.height = size.y;

@@ -14,6 +14,10 @@ public:
     static bool paysOff();
 
     explicit KeptFrame(Keeping keeping = Keeping::Copy) : keeping_(keeping) {}
+    /// With the context still current.
+    ~KeptFrame();
+    KeptFrame(const KeptFrame&) = delete;
+    KeptFrame& operator=(const KeptFrame&) = delete;
 
     /// Shows the frame in that area of the bound framebuffer, and gives there, in pixels, what it changed.
     const std::vector<Rect>& draw(const DrawList& frame, Color background, const Rect& area);

@@ -272,6 +272,17 @@ void Textures::copyFromFramebuffer(const SpritePage& page, const Rect& area) {
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, box.x, box.y, box.z, box.w, 0);
 }
 
+void Textures::forget(const SpritePage& page) {
+    for (auto entry = entries_.begin(); entry != entries_.end();) {
+        if (entry->first.page != &page) {
+            ++entry;
+            continue;
+        }
+        glDeleteTextures(1, &entry->second.texture);
+        entry = entries_.erase(entry);
+    }
+}
+
 unsigned Textures::renew(const SpritePage& page) {
     ++revision_;
     unsigned& texture = entries_[{&page, 0}].texture;

@@ -44,6 +44,9 @@ public:
     void copyFromFramebuffer(const SpritePage& page, const Rect& area);
     /// Gives a page without a file a new texture of its present size, to be drawn on.
     unsigned renew(const SpritePage& page);
+    /// Lets go of a page without a file that is going away, with its texture, so that no page made later in its place
+    /// finds it.
+    void forget(const SpritePage& page);
     /// Changes whenever pixels that may have been drawn are replaced.
     int revision() const { return revision_; }
     bool isLoaded(const SpritePage& page, int level) const {
