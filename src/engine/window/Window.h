@@ -52,4 +52,7 @@ private:
     std::unique_ptr<PartialSwap> partialSwap_;
     std::unique_ptr<renderer::Surface> surface_;
     long presented_ = 0;
+    /// Of the drawable at the last frame, and how many frames at that size are still to be shown whole.
+    glm::ivec2 size_{0};
+    int wholeSwapsLeft_ = 0;
 };
