@@ -19,8 +19,10 @@ bool isSolid(const DrawList::Source& source, std::span<const Point> points) {
     return source.opaque && std::all_of(points.begin(), points.end(), [](const Point& p) { return p.color[3] == 255; });
 }
 
-bool isTinted(const Point& point) {
-    return (point.color[0] & point.color[1] & point.color[2] & point.color[3]) != 255;
+bool isTinted(std::span<const Point> points) {
+    std::uint8_t all = 255;
+    for (const Point& point : points) all &= point.color[0] & point.color[1] & point.color[2] & point.color[3];
+    return all != 255;
 }
 
 }  // namespace
@@ -91,9 +93,12 @@ void DrawList::append(const Source& source, std::span<const Point> points, const
                             .first = static_cast<int>(points_.size())});
 
     Batch& batch = batches_.back();
-    batch.tinted = batch.tinted || std::any_of(points.begin(), points.end(), isTinted);
+    batch.tinted = batch.tinted || isTinted(points);
     batch.count += static_cast<int>(points.size());
-    points_.insert(points_.end(), points.begin(), points.end());
+    // Most come six at a time, which a loop of the vector's own quick appends takes sooner than a general insert.
+    if (points_.capacity() < points_.size() + points.size())
+        points_.reserve(std::max(2 * points_.capacity(), points_.size() + points.size()));
+    for (const Point& point : points) points_.push_back(point);
 }
 
 void DrawList::addBatch(Batch like, std::span<const Point> points) {

@@ -88,6 +88,15 @@ struct Grid {
             if ((*only)[y] & wanted) return true;
         return false;
     }
+    /// How many tiles are visited.
+    std::size_t visited() const {
+        if (low.x >= high.x || low.y >= high.y) return 0;
+        if (!only) return std::size_t(high.x - low.x) * (high.y - low.y);
+        const TileRow wanted = columnsOf(low.x, high.x);
+        std::size_t count = 0;
+        for (int y = low.y; y < high.y; ++y) count += std::popcount((*only)[y] & wanted);
+        return count;
+    }
     bool isNarrowed() const { return only || low != glm::ivec2(0) || high != glm::ivec2(columns, rows); }
 };
 
@@ -154,16 +163,24 @@ void clearLowestSeen(const Grid& grid, std::vector<std::size_t>& lowest) {
 
 /// For each tile, the last shape from which on solid rectangles cover all of it, one or several together: nothing
 /// before that shape shows there. Tiles are independent, so bands of them can be worked out at once, after
-/// `clearLowestSeen`.
-void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size,
-                    std::vector<std::size_t>& lowest) {
+/// `clearLowestSeen`. Returns the first shape that shows on any of the grid's tiles: once they are all covered, the
+/// shapes below are not looked at.
+std::size_t findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ivec2 size,
+                           std::vector<std::size_t>& lowest) {
     constexpr int rowBits = std::numeric_limits<TileRow>::digits;
     const auto ones = [](int count) { return count == rowBits ? ~TileRow{0} : (TileRow{1} << count) - 1; };
     auto& [found, covered] = LowestSeen::scratch();
     std::vector<int> coveredInPart;
-    for (std::size_t i = shapes.size(); i-- > 0;) {
+    std::size_t left = grid.visited(), firstSeen = 0;
+    const auto foundAt = [&](int tile, std::size_t shape) {
+        found[tile] = 1;
+        lowest[tile] = shape;
+        --left;
+    };
+    for (std::size_t i = shapes.size(); i-- > 0 && left > 0;) {
         const Shape& shape = shapes[i];
         if (!shape.solid) continue;
+        firstSeen = i;
         const Vec2 a = shape.points[0].position, c = shape.points[2].position;
         const Rect solid{glm::max(shape.box.min, glm::min(a, c)), glm::min(shape.box.max, glm::max(a, c))};
         // The pixels whose centres lie inside it, leaving out those on an edge.
@@ -178,31 +195,22 @@ void findLowestSeen(const std::vector<Shape>& shapes, const Grid& grid, glm::ive
             }
         grid.forTiles(shape.first, shape.end, [&](int tile, int x, int y) {
             if (found[tile]) return;
-            if (x >= insideFirst.x && x < insideEnd.x && y >= insideFirst.y && y < insideEnd.y) {
-                found[tile] = 1;
-                lowest[tile] = i;
-                return;
-            }
+            if (x >= insideFirst.x && x < insideEnd.x && y >= insideFirst.y && y < insideEnd.y) return foundAt(tile, i);
             const glm::ivec2 corner = glm::ivec2(x, y) * grid.side,
                              extent = glm::min(corner + grid.side, size) - corner;
             const glm::ivec2 from = glm::max(low - corner, 0), to = glm::min(high - corner, extent);
             if (extent.x > rowBits || from.x >= to.x || from.y >= to.y) return;
-            if (from == glm::ivec2(0) && to == extent) {
-                found[tile] = 1;
-                lowest[tile] = i;
-                return;
-            }
+            if (from == glm::ivec2(0) && to == extent) return foundAt(tile, i);
             TileRow* const rows = &covered[tile * grid.side];
             if (std::all_of(rows, rows + grid.side, [](TileRow bits) { return bits == 0; }))
                 coveredInPart.push_back(tile);
             for (int row = from.y; row < to.y; ++row) rows[row] |= ones(to.x - from.x) << from.x;
-            if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); })) {
-                found[tile] = 1;
-                lowest[tile] = i;
-            }
+            if (std::all_of(rows, rows + extent.y, [&](TileRow bits) { return bits == ones(extent.x); }))
+                foundAt(tile, i);
         });
     }
     for (const int tile : coveredInPart) std::fill_n(&covered[tile * grid.side], grid.side, 0);
+    return left == 0 ? firstSeen : 0;
 }
 
 std::uint64_t mixed(std::uint64_t digest, std::uint64_t more) {
@@ -703,14 +711,14 @@ bool Repainter::plan(const DrawList& frame, Color background, Keeping keeping, c
     layers.resize(tiles);
     inBands([&](int index) {
         const Grid rows = band(grid, index);
-        findLowestSeen(shapes, rows, glm::ivec2(size), lowest);
+        const std::size_t firstSeen = findLowestSeen(shapes, rows, glm::ivec2(size), lowest);
         rows.forTiles(rows.low, rows.high, [&](int tile, int, int) {
             looks[tile] = 0;
             layers[tile].clear();
         });
         std::uint64_t* const lookOn = looks.data();
         const std::size_t* const lowestOn = lowest.data();
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
+        for (std::size_t i = firstSeen; i < shapes.size(); ++i) {
             if (!rows.overlaps(shapes[i].first, shapes[i].end)) continue;
             const std::uint64_t look = lookOf(shapes[i]);
             rows.forTiles(shapes[i].first, shapes[i].end, [&](int tile, int, int) {

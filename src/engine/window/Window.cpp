@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/KeptFrame.h"
@@ -123,14 +124,30 @@ void Window::present() {
         size_ = {width, height};
     }
     if (wholeSwapsLeft_ > 0) surface_->forget();
-    if (!renderer::drawFrame(width, height, surface_.get())) return;
+    const long step = frame::count();
+    const bool waits = mayWait(step) && wholeSwapsLeft_ == 0;
+    if (waits || !renderer::drawFrame(width, height, surface_.get())) return;
     ++presented_;
+    // A sixteenth of the window, or less.
+    float changed = 0;
+    for (const Rect& area : surface_->changed()) changed += area.size().x * area.size().y;
+    shownStep_ = step;
+    shownLittle_ = changed * 16 <= float(width) * float(height);
     if (showsParts() && wholeSwapsLeft_ == 0) {
         partialSwap_->show(surface_->changed());
     } else {
         SDL_GL_SwapWindow(window_);
         wholeSwapsLeft_ = std::max(wholeSwapsLeft_ - 1, 0);
     }
+}
+
+bool Window::mayWait(long step) {
+    constexpr long quietSteps = 60;
+    const input::PointerState& pointer = input::rawPointer();
+    if (pointer.pressed || pointer.held || pointer.released || pointer.fingers > 0 || input::wheelTurn() ||
+        !input::keystrokes().empty() || input::backPressed())
+        touchedStep_ = step;
+    return shownLittle_ && step - shownStep_ < 2 && step - touchedStep_ > quietSteps;
 }
 
 void Window::minimise() {

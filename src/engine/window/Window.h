@@ -33,6 +33,8 @@ public:
     /// Takes the waiting events: closing asks the game to quit, and the rest become its input if `feedInput`.
     void pumpEvents(bool feedInput = true);
     /// Draws the scene and shows it, unless the window shows that frame already. A minimised window draws nothing.
+    /// While the player has touched nothing for a second, a frame after one that changed only a little of the window
+    /// waits for the next step: slow idle movement is shown thirty times a second, each frame as things are then.
     void present();
     /// How many frames have been shown.
     long presentedFrames() const { return presented_; }
@@ -45,6 +47,8 @@ public:
 private:
     /// Whether frames are shown only where they changed, with no swap.
     bool showsParts() const;
+    /// Whether this step's frame may wait for the next, as `present` says.
+    bool mayWait(long step);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -55,4 +59,7 @@ private:
     /// Of the drawable at the last frame, and how many frames at that size are still to be shown whole.
     glm::ivec2 size_{0};
     int wholeSwapsLeft_ = 0;
+    /// The step of the last frame shown, and whether it changed only a little; the last step with input.
+    long shownStep_ = -1, touchedStep_ = -1;
+    bool shownLittle_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/Offscreen.h"
@@ -109,6 +110,43 @@ TEST_F(WindowPresent, AMinuteOfSmallMovesLeavesTheWindowAsAFrameDrawnAfresh) {
         window.present();
         window.pumpEvents(false);
         EXPECT_EQ(unlikeAfresh(display), 0);
+    }
+}
+
+TEST_F(WindowPresent, WhileNothingIsTouchedASlowMoveIsShownEveryOtherStepAndWhereItEnds) {
+    {
+        Window window("Slow", {width, height});
+        scenes::loadText("Slow", R"(<scene><Camera name="Camera" background="#000"/>
+            <SpriteRenderer name="floor" sprite="kit/white" drawSize="10.8 19.2" color="#306030"/>
+            <SpriteRenderer name="dot" sprite="kit/heart" drawSize="1"/></scene>)");
+        frame::step();
+        Object& dot = *scenes::root().at("dot");
+        const auto stepAndShow = [&](int steps, float pixelsEach) {
+            const long before = window.presentedFrames();
+            for (int step = 0; step < steps; ++step) {
+                dot.setLocalPosition(dot.localPosition() + Vec3(pixelsEach / 10, 0, 0));
+                frame::step();
+                window.present();
+            }
+            return window.presentedFrames() - before;
+        };
+        stepAndShow(61, 0);
+        EXPECT_EQ(stepAndShow(60, 0.5f), 30) << "a slow move while nothing is touched";
+        // Where it stops is shown a step later at most, as a frame drawn afresh shows it.
+        stepAndShow(1, 0);
+        window.pumpEvents(false);
+        EXPECT_EQ(unlikeAfresh(display), 0);
+
+        // A move the player may be making is shown at every step, and so is all else for a second after.
+        input::inject::pointerDown({20, 20});
+        EXPECT_EQ(stepAndShow(10, 0.5f), 10) << "while the pointer is held";
+        input::inject::pointerUp({20, 20});
+        EXPECT_EQ(stepAndShow(30, 0.5f), 30) << "just after";
+        // A large change is shown at every step: the dot leaps to and fro across the window.
+        stepAndShow(61, 0);
+        long leapt = 0;
+        for (int leap = 0; leap < 10; ++leap) leapt += stepAndShow(1, leap % 2 ? 40 : -40);
+        EXPECT_EQ(leapt, 10) << "a fast move";
     }
 }
 

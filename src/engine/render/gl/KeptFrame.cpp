@@ -10,8 +10,8 @@
 
 namespace {
 
-/// What one core paints in about a millisecond, or less.
-constexpr float gatheredPixels = 128 * 1024;
+/// What one core paints in about half a millisecond, or less.
+constexpr float gatheredPixels = 64 * 1024;
 
 /// What the parts paint, layer on layer: the area of all their triangles.
 float paintedPixels(const std::array<DrawList, 3>& parts) {

@@ -41,15 +41,22 @@ void limitSoftwareThreads() {
 }
 
 void gatherSoftwareThreads(bool together) {
-    // The threads are made with the first context and live as long as the process; they are found once.
-    static const std::vector<int> threads = rasteriserThreads();
     static cpu_set_t all;
     static const bool known = sched_getaffinity(0, sizeof all, &all) == 0 && CPU_COUNT(&all) > 1;
+    static const int given =
+        tryParseInt(std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "").value_or(0);
+    // They are made with the first context and live as long as the process, but each takes its name only once it
+    // runs: they are sought again, a few times at most, until as many are found as the rasteriser was given.
+    static std::vector<int> threads;
+    static int searches = 0;
     // Where they are now: on one core, or spread (-1).
     static int gatheredOn = -1;
-    if (threads.empty() || !known) return;
     const int core = together ? sched_getcpu() : -1;
-    if (core == gatheredOn) return;
+    if (!known || given <= 0 || core == gatheredOn) return;
+    if (std::ssize(threads) < given && searches < 10) {
+        threads = rasteriserThreads();
+        ++searches;
+    }
     gatheredOn = core;
     cpu_set_t one;
     CPU_ZERO(&one);
