@@ -118,18 +118,28 @@ void Window::present() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     if (width <= 0 || height <= 0 || SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    // After a change of size, the window system's copy of the picture keeps the old size for a frame: parts of a frame
+    // at the new size reach past its edges, which the display refuses by ending the program. So the first two frames
+    // at a new size are painted and swapped whole; the first frame of all is shown whole in any case.
+    if (glm::ivec2(width, height) != size_) {
+        wholeSwapsLeft_ = size_ == glm::ivec2(0) ? 1 : 2;
+        size_ = {width, height};
+    }
+    if (wholeSwapsLeft_ > 0) surface_->forget();
     const long step = frame::count();
-    if (mayWait(step) || !renderer::drawFrame(width, height, surface_.get())) return;
+    const bool waits = mayWait(step) && wholeSwapsLeft_ == 0;
+    if (waits || !renderer::drawFrame(width, height, surface_.get())) return;
     ++presented_;
     // A sixteenth of the window, or less.
     float changed = 0;
     for (const Rect& area : surface_->changed()) changed += area.size().x * area.size().y;
     shownStep_ = step;
     shownLittle_ = changed * 16 <= float(width) * float(height);
-    if (showsParts()) {
+    if (showsParts() && wholeSwapsLeft_ == 0) {
         partialSwap_->show(surface_->changed());
     } else {
         SDL_GL_SwapWindow(window_);
+        wholeSwapsLeft_ = std::max(wholeSwapsLeft_ - 1, 0);
     }
 }
 

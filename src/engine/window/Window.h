@@ -56,6 +56,9 @@ private:
     std::unique_ptr<PartialSwap> partialSwap_;
     std::unique_ptr<renderer::Surface> surface_;
     long presented_ = 0;
+    /// Of the drawable at the last frame, and how many frames at that size are still to be shown whole.
+    glm::ivec2 size_{0};
+    int wholeSwapsLeft_ = 0;
     /// The step of the last frame shown, and whether it changed only a little; the last step with input.
     long shownStep_ = -1, touchedStep_ = -1;
     bool shownLittle_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -145,5 +147,33 @@ TEST_F(WindowPresent, WhileNothingIsTouchedASlowMoveIsShownEveryOtherStepAndWher
         long leapt = 0;
         for (int leap = 0; leap < 10; ++leap) leapt += stepAndShow(1, leap % 2 ? 40 : -40);
         EXPECT_EQ(leapt, 10) << "a fast move";
+    }
+}
+
+TEST_F(WindowPresent, AResizedWindowIsShownWholeAndThenInParts) {
+    {
+        Window window("Resized", {width, height});
+        scenes::loadText("Resized", R"(<scene><Camera name="Camera" background="#000"/>
+            <SpriteRenderer name="a" sprite="kit/white" drawSize="2" color="#0f0"/></scene>)");
+        frame::step();
+        const auto show = [&](Vec2 place) {
+            scenes::root().at("a")->setLocalPosition(place);
+            frame::step();
+            window.present();
+            window.pumpEvents(false);
+        };
+        show({0, 0});
+        // Larger, smaller and back, as a player drags a corner: each size is shown at once, and what changes after.
+        for (const glm::ivec2& size :
+             {glm::ivec2(width + 30, height - 20), glm::ivec2(width - 20, height - 40), glm::ivec2(width, height)}) {
+            SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y);
+            window.pumpEvents(false);
+            show({1, 1});
+            show({0, 0});
+        }
+        for (const Vec2& place : {Vec2(-2, 3), Vec2(-1, 3)}) {
+            show(place);
+            EXPECT_EQ(unlikeAfresh(display), 0) << place.x << ", " << place.y;
+        }
     }
 }
