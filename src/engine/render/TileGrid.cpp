@@ -51,8 +51,6 @@ void addShapes(const DrawList& list, const Grid& grid, std::vector<Shape>& shape
     }
 }
 
-
-
 void clearLowestSeen(const Grid& grid, std::vector<std::size_t>& lowest) {
     auto& [found, covered] = LowestSeen::scratch();
     const std::size_t tiles = grid.columns * grid.rows;
