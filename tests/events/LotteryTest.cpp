@@ -235,6 +235,25 @@ TEST_F(LotteryAtHome, APrizeSentAgainBeforeTheWheelWasOpenedIsPaidOnceAndLeavesT
     EXPECT_FALSE(wheel().running());
 }
 
+TEST_F(LotteryAtHome, APrizeThatNoSlotHoldsStopsTheWheelOnTheFirstAndTheNextSpinGoes) {
+    openWheel();
+    const std::string sound = Protocal::URL;
+    const OddServer unknown(
+        [](const std::string&) { return OddServer::ok(R"({"Error": 0, "reward": "", "unused": 1})"); });
+    Protocal::URL = unknown.url() + "/";
+    game.tap("start/doing");
+    game.waitUntil([] { return !Protocal::lotterySpin().busy() || LotteryPanel::current()->wheel().running(); },
+                   "the spin's answer");
+    Protocal::URL = sound;
+    game.run("wait 5\nexpect not getProp\nexpect not chouJiangPanel/Pause_UI");
+    EXPECT_EQ(wheel().degree, 0);
+    EXPECT_FALSE(wheel().running());
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    const int coins = player.soap;
+    game.run("tap start/doing\nuntil getProp");
+    EXPECT_EQ(player.soap, coins + 700);
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}

@@ -55,7 +55,8 @@ int ChouJiang::Awards() const {
         logs::warn("the lottery's prize \"{}\" lies beyond its {} slots", lottery.reward, slotCount());
         return 1;
     }
-    return last + 1;
+    // A prize that no slot holds still needs a slot to stop on, or the slowing run would have no step to end it.
+    return last < 0 ? 1 : last + 1;
 }
 
 void ChouJiang::QuickRun() {
