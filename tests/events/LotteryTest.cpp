@@ -266,6 +266,23 @@ TEST_F(EmptyPrize, ARunWithoutAPrizeEndsWithoutBlockingTheWheel) {
     game.run("tap chouJiangPanel/Close\nwait 1\nexpect not chouJiangPanel");
 }
 
+class UnlimitedEnergyPrize : public LotteryAtHome {
+protected:
+    UnlimitedEnergyPrize()
+        : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1001_5", "weight": 0},
+            {"sort": 2, "prop_data": "1005_2", "weight": 0}, {"sort": 3, "prop_data": "1018_30", "weight": 1}]}})") {}
+};
+
+TEST_F(UnlimitedEnergyPrize, TheCountersShowThePrizeOnlyOnceTheWheelStopsOnIt) {
+    openWheel();
+    game.run("tap start/doing\nwait 1.2");
+    ASSERT_TRUE(wheel().running());
+    EXPECT_GT(PlayerUtils::Load().InfiniteHeartTime, wallclock::now()) << "granted and saved at once";
+    game.run("expect not title/Energy/Infinite\nexpect title/Energy/Text");
+    game.waitUntil([&] { return wheel().m_button->interactable; }, "the wheel's stop");
+    game.run("wait 0.1\nexpect title/Energy/Infinite\nexpect not title/Energy/Text");
+}
+
 class NinePrizes : public LotteryAtHome {
 protected:
     NinePrizes()

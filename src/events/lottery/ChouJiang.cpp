@@ -85,11 +85,13 @@ List<float> ChouJiang::TimerLerp(float Timer2) const {
 
 void ChouJiang::isEnd() {
     m_Timer->isTimers = false;
+    home().releaseCounts();
     m_button->interactable = back_button->interactable = true;
     TimeMgr::Wait(prizeDelay, [this] { TOToAddwupin(); });
 }
 
 void ChouJiang::TOToAddwupin() {
+    home().releaseCounts();
     LotteryPanel& panel = *object().getInParents<LotteryPanel>();
     m_frame->setActive(false);
     m_frame->setParent(panel.object());
