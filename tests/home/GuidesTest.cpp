@@ -128,8 +128,8 @@ TEST_F(GuidesTest, TheFirstTaskGuideWaitsForTheButtonsThatTheOverviewHides) {
 TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {
     enterAt(6, 3);
     ASSERT_EQ(lockedControls(), 0);
-    guide().StartMapGuide();
-    guide().endOnMaskTap();
+    // The month card is offered first, and the map guide that a tap on the mask ends follows it.
+    game.run("tap Tenyuan/Close\nuntil Canvas_mark/AllMark\nwait 1");
     EXPECT_FALSE(home()._gestureScrollRect->enabled());
     game.tap("AllMark");
     EXPECT_FALSE(guide().is_start);
