@@ -149,6 +149,10 @@ Gate::Gate(const std::string& host, int port, Answer answer, Limits limits)
     acceptor_ = std::thread(&Gate::acceptAll, this);
 }
 
+bool Gate::Call::write(std::string_view bytes) const {
+    return sendAll(client, bytes.data(), bytes.size());
+}
+
 Gate::~Gate() {
     stopping_ = true;
     ::shutdown(listening_, SHUT_RDWR);

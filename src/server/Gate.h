@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace server {
@@ -41,6 +42,9 @@ public:
         /// The address and port that the peer reached.
         std::string local;
         int localPort = 0;
+
+        /// Writes all of `bytes` to the peer; false once it has gone or has stopped reading for a while.
+        bool write(std::string_view bytes) const;
     };
     /// Runs on the connection's thread; the gate closes the connection when it returns.
     using Answer = std::function<void(const Call&)>;

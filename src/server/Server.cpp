@@ -4,7 +4,6 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
@@ -180,17 +179,6 @@ void sendFile(const std::filesystem::path& path, const httplib::Request& request
     providePieces(path, std::move(pieces), "multipart/byteranges; boundary=" + boundary, response);
 }
 
-bool sendAll(int socket, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return false;
-        bytes += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
 /// A request that the gate has read whole, to be answered on its connection.
 class CallStream final : public httplib::Stream {
 public:
@@ -205,7 +193,7 @@ public:
         return static_cast<ssize_t>(taken);
     }
     ssize_t write(const char* bytes, std::size_t size) override {
-        return sendAll(call_.client, bytes, size) ? static_cast<ssize_t>(size) : -1;
+        return call_.write({bytes, size}) ? static_cast<ssize_t>(size) : -1;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         ip = call_.peer;
