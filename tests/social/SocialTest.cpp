@@ -46,6 +46,13 @@ TEST_F(Social, EachListDrawsTenOfTheTwelveSuggestionsAndAnyOfThemCanBeDrawn) {
     EXPECT_EQ(seen.size(), 12u);
 }
 
+TEST_F(Social, ThePanelOpensWithTheCountsOfItsMessageAndMailTabs) {
+    openTab(0);
+    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "9");
+    EXPECT_EQ(game.text("Tabs/Dots/MessageTab/Message/Text (1)"), "4");
+    EXPECT_EQ(game.text("Tabs/Dots/MailTab/Mail/Text (1)"), "5");
+}
+
 TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
     player.energy = player.energy_limit - 1;
     const int coins = player.soap;
