@@ -8,7 +8,8 @@
 #include "support/OddServer.h"
 
 /// A game server gone bad, as far as some of its addresses go: a loopback server in front of a real one on this
-/// machine, which answers the requests to those addresses with bodies of its own and passes the rest on.
+/// machine, which answers the requests to those addresses with bodies of its own and passes the rest on, so that the
+/// game keeps talking to it.
 class ForgingServer {
 public:
     /// `bodies` are by the address's last part, such as "getfriends".
@@ -16,12 +17,14 @@ public:
 
     /// Without a final "/".
     std::string url() const { return server_.url(); }
-    void forge(const std::string& address, std::string body);
     /// How many requests to that address it has had, forged or passed on.
     int requestsTo(const std::string& address) const;
 
 private:
     std::string answer(const std::string& request);
+    /// The real server names its own address in some replies, such as where the game server is: this one's stands
+    /// there.
+    std::string asFromHere(std::string reply) const;
 
     int realPort_;
     mutable std::mutex mutex_;
