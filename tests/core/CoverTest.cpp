@@ -93,4 +93,18 @@ TEST(PanelMotion, AnOpenDuringItsCloseCallsTheCloseOff) {
     EXPECT_FALSE(panels::isClosing(at("A")));
 }
 
+TEST(PanelMotion, ACloseDuringACloseLeavesTheFirstToFinish) {
+    showTwoPanels();
+    int afterCloses = 0;
+    panels::open(at("A"));
+    run(0.5f);
+    // Taps on Close quicker than the close itself.
+    for (int taps = 0; taps < 3; ++taps) {
+        panels::close(at("A"), 0, 0.7f, [&] { ++afterCloses; });
+        run(0.3f);
+    }
+    EXPECT_FALSE(at("A")->active());
+    EXPECT_EQ(afterCloses, 1);
+}
+
 }  // namespace

@@ -43,6 +43,8 @@ void panels::opened(const Ref<Object>& panel) {
 
 void panels::close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose) {
     Motion& motion = motionOf(panel);
+    // The first close stands: one that restarted it would keep a panel tapped again and again from ever going.
+    if (motion.closing && panel->active()) return;
     const long count = ++motion.count;
     motion.closing = true;
     const auto stillClosing = [panel, count] { return panel && motionOf(panel).count == count; };

@@ -8,7 +8,8 @@
 ///
 /// - An open during its own close calls the close off: the panel is not hidden, and what was to follow the close
 ///   does not happen.
-/// - A close during an open simply starts: the open has nothing left to do once the panel is shown.
+/// - A close during an open simply starts: the open has nothing left to do once the panel is shown. A close during
+///   a close does nothing: the first one stands, with what was to follow it.
 /// - A tap on a panel as it closes (in the same frame as the back key, say) is answered as at any other time: what
 ///   it opens holds its own cover, so the close cannot leave that one bare or take its cover away.
 /// - A reply or a timer that lands during either finds the panel in a plain state: open, closing or closed.
