@@ -99,6 +99,9 @@ void JiubaMapObj::OpenMap(int chance, DateTime dt) {
     inScene<BarHeader>().show(day, chance, dt);
     if (!is_MouseHover) return;
 
+    // Its level pop-up leads back to the bar when it closes, even when the panel was opened after a lost glass,
+    // whose opening leaves the flag as the last close button left it.
+    JiubaToMap = true;
     JiubaCtrl::_jiuba->CloseActivityBar();
     if (home().centre().isOpen()) home().centre().HuoDongClose();
     inScene<BubblePopUp>().PaoPaoTanChuClose();
