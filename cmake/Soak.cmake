@@ -1,6 +1,6 @@
 # orchard-soak is the driver with the modes of tests/soak and tests/fuzz. `./check soak` runs them at full size.
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
-            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/soak/Relay.cpp
+            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/support/Relay.cpp
             tests/support/OddServer.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
@@ -31,6 +31,7 @@ add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --s
 add_soak_sample(bad-folders bad-folders --jobs 1)
 add_soak_sample(bad-releases bad-releases --jobs 1)
 add_soak_sample(load load --players 20 --seconds 5)
+add_soak_sample(load.one-address load --players 20 --seconds 5 --one-address)
 foreach(target levels tables saves replies versions bundles activities records rewards mail friends lottery)
     add_soak_sample(replay.${target} replay ${target})
 endforeach()
