@@ -13,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
@@ -236,7 +237,7 @@ void ActivityCentre::showHelp(const std::string& str) {
     // The panel that it hides itself behind gave up its hold of the shared cover.
     Cover::of(home().Pause_UI).hold(huodonghelp);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
-    huodonghelpText->text = str;
+    huodonghelpText->text = escapeMarkup(str);
     const Ref<Object> text = huodonghelpText->object();
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));
