@@ -3,6 +3,7 @@
 #include "home/HomePopUps.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "daily/DailyPanels.h"
 #include "daily/achievements/AchievementsPanel.h"
@@ -81,18 +82,12 @@ void SetAwardSize(Object& MissionAward, int count) {
 }
 
 void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
-    ga->setActive(true);
-    Func::PlayAnim(ga, "UIOpen", waittime);
+    panels::open(ga, waittime);
 }
 
 void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
                                           std::function<void()> AfterClose) {
-    Func::CallAnim(waittime, ga, "UIClose");
-    TimeMgr::Wait(waittime + closeSeconds, [this, ga, tanchuang, AfterClose] {
-        if (ga) {
-            ga->require<Animator>()->setEnabled(false);
-            ga->setActive(false);
-        }
+    panels::close(ga, waittime, closeSeconds, [this, tanchuang, AfterClose = std::move(AfterClose)] {
         if (AfterClose) AfterClose();
         if (tanchuang) TimeMgr::Wait(slotDelay, [this] { TanChuangCunZai = false; });
     });

@@ -46,4 +46,5 @@ COMPONENT(Canvas) {
 COMPONENT(CanvasGroup) {
     FIELD(alpha);
     FIELD(blocksTaps);
+    FIELD(interactable);
 }

@@ -15,7 +15,8 @@ public:
     float pressScale = 1;
     bool silent = false;
 
-    bool listening() const { return running() && interactable; }
+    /// Running, interactable, and inside no group that makes it deaf.
+    bool listening() const;
 
     void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override { pressed_ = false; }

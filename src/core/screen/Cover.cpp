@@ -1,0 +1,107 @@
+#include "core/screen/Cover.h"
+
+#include <memory>
+
+#include "engine/base/Error.h"
+#include "engine/input/Collider.h"
+#include "engine/time/Frame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+/// While false, a backdrop that no one holds is left as its panel set it.
+constexpr bool everyPanelAsks = false;
+
+/// Never destroyed: its handles must not outlive the scene's.
+List<std::unique_ptr<Cover>>& covers = *new List<std::unique_ptr<Cover>>;
+
+void settleAll() {
+    covers.removeIf([](const std::unique_ptr<Cover>& cover) { return !cover->backdrop(); });
+    for (const std::unique_ptr<Cover>& cover : covers) cover->settle(true);
+}
+
+// Last in the frame, when every panel that opened or closed in it has done so.
+const bool settles = frame::addHook(frame::Phase::Layout, settleAll);
+
+}  // namespace
+
+Cover::Cover(Ref<Object> backdrop) : backdrop_(std::move(backdrop)) {}
+
+Cover& Cover::of(const Ref<Object>& backdrop) {
+    if (!backdrop) fail("a cover needs a backdrop");
+    for (const std::unique_ptr<Cover>& cover : covers)
+        if (cover->backdrop_ == backdrop) return *cover;
+    covers.add(std::make_unique<Cover>(backdrop));
+    return *covers.last();
+}
+
+bool Cover::anyHeld() {
+    for (const std::unique_ptr<Cover>& cover : covers)
+        if (cover->backdrop_ && cover->held()) return true;
+    return false;
+}
+
+void Cover::hold(const Ref<Object>& holder, Look look) {
+    if (!holder) fail("a cover's holder must exist");
+    if (holder == backdrop_) fail("{} cannot hold itself", backdrop_->name);
+    holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; });
+    holds_.add({holder, look, frame::count()});
+    settle();
+}
+
+void Cover::release(const Ref<Object>& holder) {
+    if (holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; }) > 0) settle();
+}
+
+void Cover::letTakeTaps(const Ref<Object>& holder, bool takesTaps) {
+    for (Hold& hold : holds_)
+        if (hold.holder == holder) hold.look.takesTaps = takesTaps;
+    settle();
+}
+
+bool Cover::held() {
+    dropLapsed(false);
+    return !holds_.empty();
+}
+
+bool Cover::heldBy(const Ref<Object>& holder) {
+    dropLapsed(false);
+    return holds_.indexIf([&](const Hold& hold) { return hold.holder == holder; }) >= 0;
+}
+
+bool Cover::takesTaps() {
+    return held() && holds_.last().look.takesTaps;
+}
+
+void Cover::dropLapsed(bool frameEnds) {
+    // A panel may hold its cover a moment before it is shown, so a hold counts from the end of its frame.
+    const long now = frame::count();
+    holds_.removeIf([&](const Hold& hold) {
+        return !hold.holder || (!hold.holder->activeInTree() && (frameEnds || hold.since < now));
+    });
+}
+
+void Cover::settle(bool frameEnds) {
+    if (!backdrop_) return;
+    dropLapsed(frameEnds);
+    if (holds_.empty()) {
+        // Until every panel asks, one that turns the backdrop on itself keeps it until its own close.
+        if (applied_ || everyPanelAsks) backdrop_->setActive(false);
+        applied_.reset();
+        return;
+    }
+    if (!backdrop_->active()) backdrop_->setActive(true);
+    apply(holds_.last().look);
+}
+
+void Cover::apply(const Look& look) {
+    if (applied_ && applied_->takesTaps == look.takesTaps && applied_->tint == look.tint) return;
+    applied_ = look;
+    if (const Ref<Button> button = backdrop_->get<Button>()) button->setEnabled(look.takesTaps);
+    if (const Ref<Collider> collider = backdrop_->get<Collider>()) collider->setEnabled(look.takesTaps);
+    if (const Ref<Image> image = backdrop_->get<Image>()) {
+        if (!ownTint_) ownTint_ = image->color;
+        image->color = look.tint.value_or(*ownTint_);
+    }
+}
