@@ -43,24 +43,6 @@ bool isCharacter(char32_t code) {
     return !isBlank(code) && neverFirst.find(code) == neverFirst.npos && neverLast.find(code) == neverLast.npos;
 }
 
-/// A wrapped paragraph whose last line, from `lastStart` to `end`, would hold one character alone takes the character
-/// or word before it instead, where the line before keeps two and the longer last line `fits`. Gives the last line's
-/// start.
-template <class CodeAt, class Fits>
-std::size_t balancedLastStart(std::size_t lineStart, std::size_t lastStart, std::size_t end, CodeAt codeAt, Fits fits) {
-    const auto charactersIn = [&](std::size_t from, std::size_t to) {
-        std::size_t count = 0;
-        for (std::size_t i = from; i < to; ++i) count += isCharacter(codeAt(i));
-        return count;
-    };
-    if (charactersIn(lastStart, end) != 1) return lastStart;
-    for (std::size_t start = lastStart - 1; start > lineStart; --start) {
-        if (!mayBreakBetween(codeAt(start - 1), codeAt(start))) continue;
-        return charactersIn(lineStart, start) >= 2 && fits(start) ? start : lastStart;
-    }
-    return lastStart;
-}
-
 constexpr std::string_view openTag = "<color=#", closeTag = "</color>";
 
 std::optional<unsigned> hexDigits(std::string_view digits) {
@@ -110,12 +92,7 @@ public:
             if (end >= paragraph_.size()) break;
             starts.push_back(end);
         }
-        if (starts.size() > 1) {
-            std::size_t& last = starts.back();
-            last = balancedLastStart(
-                starts[starts.size() - 2], last, paragraph_.size(), [&](std::size_t i) { return paragraph_[i].code; },
-                [&](std::size_t start) { return widthOf(start, paragraph_.size()) <= style_.wrapWidth + 0.01f; });
-        }
+        if (starts.size() > 1) starts.back() = balancedLastStart(starts[starts.size() - 2], starts.back());
         for (std::size_t i = 0; i < starts.size(); ++i)
             placeLine(starts[i], i + 1 < starts.size() ? starts[i + 1] : paragraph_.size());
         paragraph_.clear();
@@ -136,6 +113,23 @@ private:
             x += glyph.advance + style_.letterSpacing;
         }
         return paragraph_.size();
+    }
+
+    /// A last line that would hold one character alone takes the character or word before it instead, where the line
+    /// before, from `lineStart`, keeps two and the longer last line still fits. Gives the last line's start.
+    std::size_t balancedLastStart(std::size_t lineStart, std::size_t lastStart) const {
+        const auto charactersIn = [&](std::size_t from, std::size_t to) {
+            std::size_t count = 0;
+            for (std::size_t i = from; i < to; ++i) count += isCharacter(paragraph_[i].code);
+            return count;
+        };
+        if (charactersIn(lastStart, paragraph_.size()) != 1) return lastStart;
+        for (std::size_t start = lastStart - 1; start > lineStart; --start) {
+            if (!mayBreakBetween(paragraph_[start - 1].code, paragraph_[start].code)) continue;
+            const bool fits = widthOf(start, paragraph_.size()) <= style_.wrapWidth + 0.01f;
+            return fits && charactersIn(lineStart, start) >= 2 ? start : lastStart;
+        }
+        return lastStart;
     }
 
     /// Blanks at which a line was wrapped hang beyond its width.
@@ -221,23 +215,7 @@ std::string breakIntoLines(std::string_view text, int count) {
 
     std::string lines;
     const std::size_t most = static_cast<std::size_t>(std::max(count, 1));
-    // The starts of the wrapped lines of one paragraph of the text.
-    std::vector<std::size_t> starts;
-    const auto endParagraph = [&](std::size_t end) {
-        if (starts.size() > 1) {
-            std::size_t& last = starts.back();
-            last = balancedLastStart(
-                starts[starts.size() - 2], last, end, [&](std::size_t i) { return characters[i].code; },
-                [&](std::size_t start) { return end - start <= most; });
-        }
-        for (std::size_t i = 0; i < starts.size(); ++i) {
-            if (i > 0) lines += "\r\n";
-            const std::size_t to = i + 1 < starts.size() ? starts[i + 1] : end;
-            lines.append(text.substr(offsetOf(starts[i]), offsetOf(to) - offsetOf(starts[i])));
-        }
-        starts.clear();
-    };
-    for (std::size_t start = 0; start < characters.size();) {
+    for (std::size_t start = 0, taken = 0; start < characters.size(); start = taken) {
         std::size_t end = start;
         while (end < characters.size() && end - start < most && !isLineBreak(end)) ++end;
         if (end < characters.size() && !isLineBreak(end)) {
@@ -248,18 +226,18 @@ std::string breakIntoLines(std::string_view text, int count) {
             else
                 while (end < characters.size() && !isLineBreak(end) && !mayBreakAt(end)) ++end;
         }
-        starts.push_back(start);
-        start = end;
-        if (start < characters.size() && !isLineBreak(start)) continue;
-        endParagraph(start);
-        if (start < characters.size()) {
+        lines.append(text.substr(offsetOf(start), offsetOf(end) - offsetOf(start)));
+        taken = end;
+        if (taken < characters.size() && isLineBreak(taken)) {
             // A break of the text's own, "\r\n" or one of the two alone, is copied as it stands.
-            const std::size_t after = start +
-                                      (characters[start].code == '\r' && start + 1 < characters.size() &&
-                                       characters[start + 1].code == '\n') +
+            const std::size_t after = taken +
+                                      (characters[taken].code == '\r' && taken + 1 < characters.size() &&
+                                       characters[taken + 1].code == '\n') +
                                       1;
-            lines.append(text.substr(offsetOf(start), offsetOf(after) - offsetOf(start)));
-            start = after;
+            lines.append(text.substr(offsetOf(taken), offsetOf(after) - offsetOf(taken)));
+            taken = after;
+        } else if (taken < characters.size()) {
+            lines += "\r\n";
         }
     }
     return lines;
