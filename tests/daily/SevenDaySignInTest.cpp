@@ -3,7 +3,9 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Image.h"
 #include "home/HomeFixture.h"
+#include "store/rewards/RewardPictures.h"
 
 namespace {
 
@@ -48,6 +50,18 @@ TEST_F(SevenDaySignInTest, AFinishedWeekStartsAgainAndADateAheadOfTheServerOpens
     player.DailySign = DailySign::fromDays({"2027-02-01", "0", "0", "0", "0", "0", "0"});
     enter();
     game.run("wait 2\nexpect not SignInObj");
+}
+
+// Day 6 of the week is half an hour of unlimited energy, a timed good that only the last card draws with its badge.
+TEST_F(SevenDaySignInTest, AnEarlierCardShowsUnlimitedEnergyAsATimedGoodByItsCount) {
+    player.DailySign = DailySign::fromDays(List<std::string>::filled(7, "0"));
+    enter();
+    game.run("until SignInObj\nwait 1");
+    const Ref<Object> good = game.find("SignInObj//Day6/Nor/prop");
+    EXPECT_TRUE(game.isShown("SignInObj//Day6/Nor/prop/TimeLimit"));
+    EXPECT_FALSE(game.isShown("SignInObj//Day6/Nor/prop/Infinite"));
+    EXPECT_EQ(game.text("SignInObj//Day6/Nor/num/num"), "1");
+    EXPECT_EQ(good->require<Image>()->sprite, RewardPictures::propsp(RewardSlot::Energy));
 }
 
 }  // namespace

@@ -67,6 +67,30 @@ TEST_F(MuseumAtHome, TheShadowsGiftUnlocksTwelveUntilItsDizzyTurnEndsAndTheShado
     EXPECT_TRUE(CaiDanCtrl::caidan->enabled());
 }
 
+TEST_F(MuseumAtHome, TheDaysMissionsAreDrawnOnceAndALaterStartKeepsTheirProgress) {
+    enter();
+    game.wait(1);
+    LurraInfo& first = MuseumView::character(1);
+    ASSERT_NE(first.Mission_info, "null") << "the first start draws the day's missions";
+    const std::string mission = first.Mission_info;
+    first.Mission_count = 1;
+    // As a pool that ran dry leaves a character.
+    MuseumView::character(2).Mission_info = "";
+    MuseumView::saveCharacters();
+
+    enter();
+    game.wait(1);
+    EXPECT_EQ(MuseumView::character(1).Mission_info, mission);
+    EXPECT_EQ(MuseumView::character(1).Mission_count, 1);
+    EXPECT_EQ(MuseumView::character(2).Mission_info, "");
+
+    game.run("clock +86400");
+    enter();
+    game.wait(1);
+    EXPECT_EQ(MuseumView::character(1).Mission_count, 0) << "the next day draws again";
+    EXPECT_NE(MuseumView::character(2).Mission_info, "");
+}
+
 class MuseumFromItsSave : public MuseumAtHome {
 protected:
     void enterWith(const std::string& text) {

@@ -145,6 +145,24 @@ TEST_F(ThemeRoomsAtHome, AnOfferPlaceBeyondAShorterListOpensTheFirstOffer) {
     EXPECT_EQ(ThemeRoomData::ZhuTiWuing->ActivityID, 1501);
 }
 
+TEST_F(ThemeRoomsAtHome, WithFiveOffersTheNameStripBringsItsRightEndIntoViewFromTheFourth) {
+    List<std::shared_ptr<ActivityZhuTiWuInfo>>& offers = ThemeRoomData::_wuinfo;
+    ASSERT_EQ(offers.size(), 2);
+    for (int k = 2; k < 5; ++k) offers.add(std::make_shared<ActivityZhuTiWuInfo>(*offers[k % 2]));
+    openCarousel();
+    const Ref<Object> strip = game.find("Top/Name/content");
+    constexpr float view = 850, tile = 246;
+    // From the left edge of the strip's view.
+    const auto leftEnd = [&] { return strip->localPosition().x - (strip->size().x - view) / 2; };
+    EXPECT_FLOAT_EQ(leftEnd(), 0);
+    // The second and third offers leave it where it was; past the fifth comes the first again.
+    for (const int index : {1, 2, 3, 4, 0}) {
+        game.run("tap Top/Right\nwait 1");
+        ASSERT_EQ(ThemeRoomCarousel::zhuTiWuIndex, index);
+        EXPECT_FLOAT_EQ(leftEnd(), index >= 3 ? view - tile * 5 : 0) << index;
+    }
+}
+
 TEST_F(ThemeRoomsAtHome, WithNoPlayLeftThePanelHoldsTheSlotAndBuysAPlayForEnergy) {
     openCarousel();
     ThemeRoomData::setChance(0);

@@ -47,8 +47,9 @@ const RewardConfig* rewardRow(int id) {
     return nullptr;
 }
 
-/// A timed reward shows its first entry.
-std::optional<Shown> timedShown(int index) {
+/// A timed reward shows its first entry. Only the last day's card has room for unlimited energy's badge and its
+/// duration; the others show it as any timed good, by its count.
+std::optional<Shown> timedShown(int index, bool lastDay) {
     if (!GameTables::MyTimeLimitedRewardData.hasIndex(index - 1)) {
         logs::warn("the sign-in names the timed reward {}, which the table LimitedTimeProp lacks", index);
         return std::nullopt;
@@ -60,20 +61,20 @@ std::optional<Shown> timedShown(int index) {
         const RewardSlot picture = entry < stepsEntry    ? RewardSlot(entry + 1)
                                    : entry == stepsEntry ? RewardSlot::AddStep
                                                          : RewardSlot::Energy;
-        const bool endless = entry == TimeLimitedRewardConfig::unlimitedEnergyEntry;
+        const bool endless = lastDay && entry == TimeLimitedRewardConfig::unlimitedEnergyEntry;
         return Shown{picture, endless ? Rewards::ShowTiLiTime(entries[entry]->Time) : toText(entries[entry]->Count),
                      !endless, endless};
     }
     return std::nullopt;
 }
 
-List<Shown> shownGoods(const RewardConfig& reward) {
+List<Shown> shownGoods(const RewardConfig& reward, bool lastDay) {
     List<Shown> goods;
     for (int slot = 0; slot <= static_cast<int>(RewardSlot::TimedReward); ++slot) {
         const int count = reward.amount(RewardSlot(slot));
         if (count <= 0) continue;
         if (RewardSlot(slot) == RewardSlot::TimedReward) {
-            if (const auto timed = timedShown(count)) goods.add(*timed);
+            if (const auto timed = timedShown(count, lastDay)) goods.add(*timed);
         } else {
             goods.add({RewardSlot(slot), toText(count)});
         }
@@ -127,7 +128,7 @@ void SevenDaySignIn::showRewards(Object& cell, int cellNumber, const SevenSign& 
     const RewardConfig* reward = rewardRow(row.AwardId);
     if (!reward)
         return logs::warn("day {} of the sign-in names the reward {}, which is not there", cellNumber, row.AwardId);
-    const List<Shown> goods = shownGoods(*reward);
+    const List<Shown> goods = shownGoods(*reward, cellNumber == weekLength);
     for (const char* state : states) {
         Object& face = *cell.at(state);
         if (cellNumber < weekLength) {

@@ -9,6 +9,7 @@
 #include "engine/http/Json.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Protocal.h"
@@ -165,6 +166,12 @@ void MissionCtrl::SetMission() {
         GetMissionProp(lurra, mission);
     }
     LurraInfoUtils().LurraSave(DataLoader::MyLurraData);
+    prefs::setString(DRAW_DATE, wallclock::now().date().toDateText());
+}
+
+bool MissionCtrl::drewToday() {
+    const auto drawn = DateTime::tryParse(prefs::getString(DRAW_DATE));
+    return drawn && drawn->date() >= wallclock::now().date();
 }
 
 void Protocal::CallbackDailyTask(const Json& kv) {

@@ -34,11 +34,17 @@ public:
         Heart1hour,
     };
 
+    /// The preference that holds the day of the last draw, as "yyyy-MM-dd".
+    static constexpr const char* DRAW_DATE = "MUSEUMDRAWDATE";
+
     /// The five pools of the current draw, C to SS.
     List<DailyMission> CList, BList, AList, SList, SSList;
 
-    /// Draws for every unlocked character of `DataLoader::MyLurraData`, then saves them.
+    /// Draws for every unlocked character of `DataLoader::MyLurraData`, then saves them and the day of the draw.
     void SetMission();
+    /// Today's draw has been made. Until tomorrow the missions and their progress stand, and a character that a pool
+    /// ran dry for stays without one.
+    static bool drewToday();
     /// The level drawn for the character at `type` (from 0); -1 for none.
     static int GetMissionLevel(int type);
     /// Takes a mission of that level out of its pool; an empty mission when there is none.

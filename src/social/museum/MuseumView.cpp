@@ -18,6 +18,7 @@
 #include "net/protocal/MuseumMissions.h"
 #include "social/museum/EasterEgg.h"
 #include "social/museum/LurraInfo.h"
+#include "social/museum/MissionCtrl.h"
 #include "social/museum/MuseumMissions.h"
 #include "story/GestureScrollRect.h"
 #include "story/dialogue/HouseCast.h"
@@ -47,12 +48,6 @@ List<Ref<Object>>& characterObjects() {
     return LurraListCtrl::lurra->LurraList;
 }
 
-/// The hidden twelfth draws no mission.
-bool waitsForMission(const LurraInfo& character) {
-    return !character.Locked && character.index != MuseumView::hiddenCharacter &&
-           (character.Mission_info == noMission || character.Mission_info.empty());
-}
-
 }  // namespace
 
 void MuseumView::onCreate() {
@@ -79,8 +74,8 @@ bool MuseumView::isLaterDay() {
 
 void MuseumView::startOfDay(bool laterDay) {
     if (laterDay) saveCharacters();
-    const bool missing = DataLoader::MyLurraData.indexIf([](const auto& c) { return waitsForMission(*c); }) >= 0;
-    if (laterDay || missing) Protocal::GetDailyTask();
+    // A draw that failed to arrive is asked for again at the next start.
+    if (laterDay || !MissionCtrl::drewToday()) Protocal::GetDailyTask();
 }
 
 bool MuseumView::isOpen() const {

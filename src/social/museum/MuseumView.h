@@ -22,7 +22,7 @@ public:
     static void saveCharacters();
 
     /// At the home scene's start, once the characters are loaded: the first start of a later day saves them, and it
-    /// or a start without missions asks the server for the day's.
+    /// or any start before the day's draw has been made asks the server for the day's missions.
     static void startOfDay(bool laterDay);
     /// Whether the daily reset is due, as the preference "LoginDate" says before the reset stores today.
     static bool isLaterDay();

@@ -293,12 +293,14 @@ void ThemeRoomCarousel::ChangeZhuTiRight() {
 }
 
 void ThemeRoomCarousel::placeStrip(bool opening) {
-    // A strip that fits stands in the middle; a longer one shows its right end from the fourth offer on, and its left
-    // end for the first.
+    // A strip that fits stands in the middle; a longer one shows its left end for the first offer, and from the fourth
+    // on brings its right end into view, its left end standing a whole tile's width per offer before the view's right
+    // edge: the last tile keeps its gap there.
     const Ref<Object> strip = at("Top/Name/content");
     const float width = strip->size().x, slack = std::max(0.f, (width - stripView) / 2);
+    const float endsLeftEnd = stripView - tileWidth * static_cast<float>(ThemeRoomData::_wuinfo.size());
     if (opening) strip->setLocalPosition(Vec2(slack, 0));
-    if (zhuTiWuIndex >= firstIndexAtStripEnd) strip->setLocalPosition(Vec2(-slack, 0));
+    if (zhuTiWuIndex >= firstIndexAtStripEnd) strip->setLocalPosition(Vec2(endsLeftEnd + (width - stripView) / 2, 0));
     if (zhuTiWuIndex == 0) strip->setLocalPosition(Vec2(slack, 0));
 }
 
