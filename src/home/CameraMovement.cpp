@@ -187,9 +187,24 @@ void CameraMovement::endTaskSequence() {
 }
 
 void CameraMovement::showCounts() {
-    soap->text = toText(DataLoader::player.soap);
-    energy->text = toText(DataLoader::player.energy);
-    StarText->text = toText(DataLoader::player.star);
+    const Player& shown = shownPlayer();
+    soap->text = toText(shown.soap);
+    energy->text = toText(shown.energy);
+    StarText->text = toText(shown.star);
+}
+
+void CameraMovement::holdCounts() {
+    if (!heldCounts_) heldCounts_ = std::make_shared<const Player>(DataLoader::player);
+}
+
+void CameraMovement::releaseCounts() {
+    if (!heldCounts_) return;
+    heldCounts_.reset();
+    showCounts();
+}
+
+const Player& CameraMovement::shownPlayer() const {
+    return heldCounts_ ? *heldCounts_ : DataLoader::player;
 }
 
 void CameraMovement::ClickSound() {

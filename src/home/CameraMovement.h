@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
@@ -9,6 +10,7 @@
 #include "story/GestureScrollRectState.h"
 
 class CanvasGroup;
+struct Player;
 class GestureScrollRect;
 class Text;
 
@@ -213,6 +215,12 @@ public:
 
     /// Writes the player's coins, energy and stars into the counters.
     void showCounts();
+    /// The counters, the energy's too, go on showing the player as now until `releaseCounts`: goods granted and saved
+    /// at once are seen when their show comes, as a wheel's prize when the wheel stops on it.
+    void holdCounts();
+    void releaseCounts();
+    /// The player as the counters show it.
+    const Player& shownPlayer() const;
     bool isClickLocked() const { return UIClickTime > 0; }
     void ClickSound();
 
@@ -235,6 +243,8 @@ private:
     void resumeTasks();
     void announceQueuedTask();
     void endTaskSequence();
+
+    std::shared_ptr<const Player> heldCounts_;
 };
 
 /// The home controller. Test `CameraMovement::mcamera` first in code that also runs in other scenes.

@@ -13,8 +13,7 @@ using namespace stage;
 /// A dimmer and two panels in front of it, all closed.
 void showTwoPanels() {
     show(R"(<use template="kit/Dimmer" name="Dim" active="false"/>
-            <object name="A" active="false"><Animator clips="kit/panel"/>
-              <use template="kit/Button" name="Go" size="300"/></object>
+            <object name="A" active="false"><Animator clips="kit/panel"/></object>
             <object name="B" active="false"><Animator clips="kit/panel"/></object>)");
 }
 
@@ -94,22 +93,18 @@ TEST(PanelMotion, AnOpenDuringItsCloseCallsTheCloseOff) {
     EXPECT_FALSE(panels::isClosing(at("A")));
 }
 
-TEST(PanelMotion, AClosingPanelIsDeafButStillTakesTheTap) {
+TEST(PanelMotion, ACloseDuringACloseLeavesTheFirstToFinish) {
     showTwoPanels();
-    int taps = 0;
-    at("A")->at<Button>("Go")->onClick.addListener([&] { ++taps; });
+    int afterCloses = 0;
     panels::open(at("A"));
     run(0.5f);
-    tap("A/Go");
-    EXPECT_EQ(taps, 1);
-    panels::close(at("A"), 0, 0.7f);
-    tap("A/Go");
-    EXPECT_EQ(taps, 1);
-    run(1);
-    panels::open(at("A"));
-    run(0.5f);
-    tap("A/Go");
-    EXPECT_EQ(taps, 2);
+    // Taps on Close quicker than the close itself.
+    for (int taps = 0; taps < 3; ++taps) {
+        panels::close(at("A"), 0, 0.7f, [&] { ++afterCloses; });
+        run(0.3f);
+    }
+    EXPECT_FALSE(at("A")->active());
+    EXPECT_EQ(afterCloses, 1);
 }
 
 }  // namespace

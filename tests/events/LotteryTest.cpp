@@ -235,6 +235,25 @@ TEST_F(LotteryAtHome, APrizeSentAgainBeforeTheWheelWasOpenedIsPaidOnceAndLeavesT
     EXPECT_FALSE(wheel().running());
 }
 
+TEST_F(LotteryAtHome, APrizeThatNoSlotHoldsStopsTheWheelOnTheFirstAndTheNextSpinGoes) {
+    openWheel();
+    const std::string sound = Protocal::URL;
+    const OddServer unknown(
+        [](const std::string&) { return OddServer::ok(R"({"Error": 0, "reward": "", "unused": 1})"); });
+    Protocal::URL = unknown.url() + "/";
+    game.tap("start/doing");
+    game.waitUntil([] { return !Protocal::lotterySpin().busy() || LotteryPanel::current()->wheel().running(); },
+                   "the spin's answer");
+    Protocal::URL = sound;
+    game.run("wait 5\nexpect not getProp\nexpect not chouJiangPanel/Pause_UI");
+    EXPECT_EQ(wheel().degree, 0);
+    EXPECT_FALSE(wheel().running());
+    EXPECT_FALSE(Protocal::lotterySpin().busy());
+    const int coins = player.soap;
+    game.run("tap start/doing\nuntil getProp");
+    EXPECT_EQ(player.soap, coins + 700);
+}
+
 class EmptyPrize : public LotteryAtHome {
 protected:
     EmptyPrize() : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "", "weight": 1}]}})") {}
@@ -245,6 +264,23 @@ TEST_F(EmptyPrize, ARunWithoutAPrizeEndsWithoutBlockingTheWheel) {
     game.run("tap start/doing\nwait 5\nexpect not getProp\nexpect not chouJiangPanel/Pause_UI");
     EXPECT_FALSE(Protocal::lotterySpin().busy());
     game.run("tap chouJiangPanel/Close\nwait 1\nexpect not chouJiangPanel");
+}
+
+class UnlimitedEnergyPrize : public LotteryAtHome {
+protected:
+    UnlimitedEnergyPrize()
+        : LotteryAtHome(R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1001_5", "weight": 0},
+            {"sort": 2, "prop_data": "1005_2", "weight": 0}, {"sort": 3, "prop_data": "1018_30", "weight": 1}]}})") {}
+};
+
+TEST_F(UnlimitedEnergyPrize, TheCountersShowThePrizeOnlyOnceTheWheelStopsOnIt) {
+    openWheel();
+    game.run("tap start/doing\nwait 1.2");
+    ASSERT_TRUE(wheel().running());
+    EXPECT_GT(PlayerUtils::Load().InfiniteHeartTime, wallclock::now()) << "granted and saved at once";
+    game.run("expect not title/Energy/Infinite\nexpect title/Energy/Text");
+    game.waitUntil([&] { return wheel().m_button->interactable; }, "the wheel's stop");
+    game.run("wait 0.1\nexpect title/Energy/Infinite\nexpect not title/Energy/Text");
 }
 
 class NinePrizes : public LotteryAtHome {

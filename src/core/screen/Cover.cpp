@@ -50,6 +50,12 @@ void Cover::hold(const Ref<Object>& holder, Look look) {
     settle();
 }
 
+void Cover::bridge(float seconds, Look look) {
+    holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
+    holds_.add({backdrop_, look, frame::count(), frame::time() + seconds});
+    settle();
+}
+
 void Cover::release(const Ref<Object>& holder) {
     if (holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; }) > 0) settle();
 }
@@ -77,7 +83,9 @@ bool Cover::takesTaps() {
 void Cover::dropLapsed(bool frameEnds) {
     // A panel may hold its cover a moment before it is shown, so a hold counts from the end of its frame.
     const long now = frame::count();
+    const double time = frame::time();
     holds_.removeIf([&](const Hold& hold) {
+        if (hold.until) return time >= *hold.until;
         return !hold.holder || (!hold.holder->activeInTree() && (frameEnds || hold.since < now));
     });
 }

@@ -37,6 +37,9 @@ public:
 
     /// A second hold of the same holder replaces the first and comes to the front.
     void hold(const Ref<Object>& holder, Look look = Look());
+    /// Holds it with no panel for a moment: for the gap between one panel's close and the next one's open, which
+    /// then holds it for itself. It lapses by itself after `seconds`, whether or not the next panel came.
+    void bridge(float seconds, Look look = Look());
     /// Lets go of this holder's hold; holds of others stay. Releasing what is not held does nothing.
     void release(const Ref<Object>& holder);
     /// Changes the wish of this holder's hold, if it holds the cover.
@@ -59,6 +62,8 @@ private:
         Ref<Object> holder;
         Look look;
         long since;
+        /// When a bridge lapses; a panel's hold has none.
+        std::optional<double> until;
     };
 
     void dropLapsed(bool frameEnds);

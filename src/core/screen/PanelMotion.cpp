@@ -4,7 +4,6 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/time/Frame.h"
-#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -26,31 +25,28 @@ Motion& motionOf(const Ref<Object>& panel) {
     return motions.last();
 }
 
-void setDeaf(Object& panel, bool deaf) {
-    Ref<CanvasGroup> group = panel.get<CanvasGroup>();
-    if (!group && !deaf) return;
-    if (!group) group = panel.add<CanvasGroup>();
-    group->interactable = !deaf;
-}
-
 const bool forgets = frame::addHook(frame::Phase::SceneLeft, [] { motions.clear(); });
 
 }  // namespace
 
 void panels::open(const Ref<Object>& panel, float crossFade) {
+    opened(panel);
+    Func::PlayAnim(panel, "UIOpen", crossFade);
+}
+
+void panels::opened(const Ref<Object>& panel) {
     Motion& motion = motionOf(panel);
     ++motion.count;
     motion.closing = false;
-    setDeaf(*panel, false);
     panel->setActive(true);
-    Func::PlayAnim(panel, "UIOpen", crossFade);
 }
 
 void panels::close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose) {
     Motion& motion = motionOf(panel);
+    // The first close stands: one that restarted it would keep a panel tapped again and again from ever going.
+    if (motion.closing && panel->active()) return;
     const long count = ++motion.count;
     motion.closing = true;
-    setDeaf(*panel, true);
     const auto stillClosing = [panel, count] { return panel && motionOf(panel).count == count; };
     TimeMgr::Wait(delay, [panel, stillClosing] {
         if (stillClosing()) Func::PlayAnim(panel, "UIClose");
@@ -69,11 +65,10 @@ void panels::close(const Ref<Object>& panel, float delay, float seconds, std::fu
     });
 }
 
-void panels::quieten(const Ref<Object>& panel) {
+void panels::closing(const Ref<Object>& panel) {
     Motion& motion = motionOf(panel);
     ++motion.count;
     motion.closing = true;
-    setDeaf(*panel, true);
 }
 
 bool panels::isClosing(const Ref<Object>& panel) {

@@ -8,9 +8,10 @@
 ///
 /// - An open during its own close calls the close off: the panel is not hidden, and what was to follow the close
 ///   does not happen.
-/// - A close during an open simply starts: the open has nothing left to do once the panel is shown.
-/// - From the moment its close starts, a panel is deaf: a tap that lands on it in the same frame as the back key,
-///   or while it goes, does nothing (it still takes the tap, so nothing behind it gets it either).
+/// - A close during an open simply starts: the open has nothing left to do once the panel is shown. A close during
+///   a close does nothing: the first one stands, with what was to follow it.
+/// - A tap on a panel as it closes (in the same frame as the back key, say) is answered as at any other time: what
+///   it opens holds its own cover, so the close cannot leave that one bare or take its cover away.
 /// - A reply or a timer that lands during either finds the panel in a plain state: open, closing or closed.
 ///
 /// The panel's own cover, if it holds one (`Cover`), lapses by itself when it is hidden.
@@ -20,8 +21,10 @@ namespace panels {
 void open(const Ref<Object>& panel, float crossFade = 0);
 /// Plays "UIClose" `delay` seconds from now; `seconds` after that the panel is hidden and `afterClose` runs.
 void close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose = {});
-/// Makes it deaf, as a close does, for a panel that plays its own way out.
-void quieten(const Ref<Object>& panel);
+/// Marks it open, as `open` does, for a panel that plays its own way in: a close of it under way is called off.
+void opened(const Ref<Object>& panel);
+/// Marks it closing, as `close` does, for a panel that plays its own way out and hides itself.
+void closing(const Ref<Object>& panel);
 /// True from the start of a close until it is hidden or opened again.
 bool isClosing(const Ref<Object>& panel);
 

@@ -46,5 +46,4 @@ COMPONENT(Canvas) {
 COMPONENT(CanvasGroup) {
     FIELD(alpha);
     FIELD(blocksTaps);
-    FIELD(interactable);
 }

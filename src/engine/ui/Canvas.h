@@ -26,13 +26,11 @@ private:
     float fittedMatch_ = 0;
 };
 
-/// Fades a subtree, and can let taps through it or make it deaf.
+/// Fades a subtree, and can let taps through it.
 class CanvasGroup : public DrawScope {
 public:
     float alpha = 1;
     bool blocksTaps = true;
-    /// False makes the controls inside deaf, though they look the same and still take the taps on them.
-    bool interactable = true;
 
     void apply(DrawState& state) const override { state.alpha *= clamp01(alpha); }
 };

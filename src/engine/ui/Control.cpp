@@ -1,7 +1,6 @@
 #include "engine/ui/Control.h"
 
 #include "engine/time/Frame.h"
-#include "engine/ui/Canvas.h"
 
 void (*Control::clickSound)() = nullptr;
 
@@ -46,14 +45,6 @@ const bool hooked =
     frame::addHook(frame::Phase::Layout, putSquashesOn) && frame::addHook(frame::Phase::BetweenFrames, takeSquashesOff);
 
 }  // namespace
-
-bool Control::listening() const {
-    if (!running() || !interactable) return false;
-    for (Ref<Object> above = &object(); above; above = above->parent())
-        if (const auto group = above->get<CanvasGroup>(); group && group->enabled() && !group->interactable)
-            return false;
-    return true;
-}
 
 void Control::onPointerDown(const PointerEvent&) {
     pressed_ = listening();

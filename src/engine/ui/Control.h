@@ -15,8 +15,7 @@ public:
     float pressScale = 1;
     bool silent = false;
 
-    /// Running, interactable, and inside no group that makes it deaf.
-    bool listening() const;
+    bool listening() const { return running() && interactable; }
 
     void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override { pressed_ = false; }

@@ -55,7 +55,8 @@ int ChouJiang::Awards() const {
         logs::warn("the lottery's prize \"{}\" lies beyond its {} slots", lottery.reward, slotCount());
         return 1;
     }
-    return last + 1;
+    // A prize that no slot holds still needs a slot to stop on, or the slowing run would have no step to end it.
+    return last < 0 ? 1 : last + 1;
 }
 
 void ChouJiang::QuickRun() {
@@ -84,11 +85,13 @@ List<float> ChouJiang::TimerLerp(float Timer2) const {
 
 void ChouJiang::isEnd() {
     m_Timer->isTimers = false;
+    home().releaseCounts();
     m_button->interactable = back_button->interactable = true;
     TimeMgr::Wait(prizeDelay, [this] { TOToAddwupin(); });
 }
 
 void ChouJiang::TOToAddwupin() {
+    home().releaseCounts();
     LotteryPanel& panel = *object().getInParents<LotteryPanel>();
     m_frame->setActive(false);
     m_frame->setParent(panel.object());

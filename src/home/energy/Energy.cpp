@@ -13,8 +13,8 @@ Player& player() {
     return DataLoader::player;
 }
 
-int missing() {
-    return std::max(0, player().energy_limit - player().energy);
+int missing(const Player& player) {
+    return std::max(0, player.energy_limit - player.energy);
 }
 
 /// An unreadable time counts as now.
@@ -27,11 +27,19 @@ DateTime nextPoint() {
 }  // namespace
 
 bool isFull() {
-    return missing() == 0;
+    return isFull(player());
 }
 
 bool isUnlimited() {
-    return player().InfiniteHeartTime > wallclock::now();
+    return isUnlimited(player());
+}
+
+bool isFull(const Player& player) {
+    return missing(player) == 0;
+}
+
+bool isUnlimited(const Player& player) {
+    return player.InfiniteHeartTime > wallclock::now();
 }
 
 bool canStartLevel() {
@@ -58,7 +66,7 @@ bool recover() {
 }
 
 void grant(int points) {
-    player().energy += std::min(points, missing());
+    player().energy += std::min(points, missing(player()));
     PlayerUtils::playerSave(player());
     if (http::isReachable()) PlayerUtils::playerSaveOnline(player());
 }
@@ -70,7 +78,7 @@ void endExpiredUnlimited() {
 }
 
 int refillPrice() {
-    return isFull() ? 0 : missing() * (priceOfWholeBar / std::max(1, player().energy_limit));
+    return isFull() ? 0 : missing(player()) * (priceOfWholeBar / std::max(1, player().energy_limit));
 }
 
 TimeSpan untilNextPoint() {
@@ -79,7 +87,7 @@ TimeSpan untilNextPoint() {
 }
 
 TimeSpan untilFull() {
-    return untilNextPoint() + TimeSpan::fromMinutes((missing() - 1) * minutesPerPoint);
+    return untilNextPoint() + TimeSpan::fromMinutes((missing(player()) - 1) * minutesPerPoint);
 }
 
 std::string countdownText(TimeSpan left) {

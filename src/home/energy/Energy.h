@@ -4,6 +4,8 @@
 
 #include "engine/time/DateTime.h"
 
+struct Player;
+
 /// The rules of the live player's energy (tili), which starting a level costs.
 namespace Energy {
 
@@ -13,6 +15,9 @@ constexpr int advertPoints = 5;
 
 bool isFull();
 bool isUnlimited();
+/// The same of another copy of the player, such as the one the counters show.
+bool isFull(const Player& player);
+bool isUnlimited(const Player& player);
 bool canStartLevel();
 /// Takes a level's cost, unless energy is unlimited, and starts the clock if that leaves the full state. The caller
 /// saves.

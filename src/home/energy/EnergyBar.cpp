@@ -16,15 +16,16 @@ COMPONENT(EnergyBar) {
 
 void EnergyBar::EnergyCheck() {
     Energy::endExpiredUnlimited();
-    const bool unlimited = Energy::isUnlimited();
-    const bool counting = unlimited || !Energy::isFull();
+    const Player& shown = home().shownPlayer();
+    const bool unlimited = Energy::isUnlimited(shown);
+    const bool counting = unlimited || !Energy::isFull(shown);
     energy_Infinite->setActive(unlimited);
     home().energy->object().setActive(!unlimited);
     energy_full->setActive(!counting);
     energy_time->object().setActive(counting);
     if (!counting) return;
-    energy_time->text = Energy::countdownText(unlimited ? DataLoader::player.InfiniteHeartTime - wallclock::now()
-                                                        : Energy::untilNextPoint());
+    energy_time->text =
+        Energy::countdownText(unlimited ? shown.InfiniteHeartTime - wallclock::now() : Energy::untilNextPoint());
 }
 
 void EnergyBar::openRefill() {

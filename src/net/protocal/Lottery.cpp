@@ -116,12 +116,15 @@ void OnClickActivityChouJiang(const Json& kv, int id) {
     if (!reward) return logs::warn("the spin's answer names no prize");
     lottery->count = GetInt("unused", kv);
     lottery->reward = *reward;
+    // A spin sent again at the start of a home scene finds the wheel there but never opened: only an open one runs.
+    const Ref<LotteryPanel> panel = LotteryPanel::current();
+    const bool turns = panel && panel->object().active();
+    // The prize is the player's now; the counters show it when the wheel stops on it.
+    if (turns) home().holdCounts();
     Rewards::incprop(lottery->reward);
     Rewards::save();
     closeClaim(spinClaim(id));
-    // A spin sent again at the start of a home scene finds the wheel there but never opened: only an open one runs.
-    const Ref<LotteryPanel> panel = LotteryPanel::current();
-    if (!panel || !panel->object().active()) return;
+    if (!turns) return;
     lotterySpin().hold();
     panel->wheel().Restar();
     panel->showCount();
