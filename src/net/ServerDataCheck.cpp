@@ -7,12 +7,12 @@
 
 namespace {
 
-/// The second column of each row of a table's source.
-List<std::string> namesIn(const std::string& table) {
+/// One column of each row of a table's source.
+List<std::string> columnOf(const std::string& table, int column) {
     List<std::string> names;
     for (const std::string& row : split(files::read(content::sourceDir() / "tables" / (table + ".txt")), '\n')) {
         const List<std::string> columns = split(trim(row), '\t');
-        if (columns.size() > 1) names.add(columns[1]);
+        if (columns.size() > column && !columns[column].empty()) names.add(columns[column]);
     }
     return names;
 }
@@ -24,9 +24,13 @@ void checkClaimable(ContentReport& report) {
     for (const auto& [key, table] : lists) {
         List<std::string> listed;
         for (const Json& name : data["claimable"][key].items()) listed.add(name.text().value_or(""));
-        if (listed != namesIn(table))
+        if (listed != columnOf(table, 1))
             report.fault(file, 0, fmt::format("\"claimable\".\"{}\" must name the rows of {}, in order", key, table));
     }
+    List<std::string> rooms;
+    for (const Json& room : data["harvestRooms"].items()) rooms.add(room.printed());
+    if (rooms != columnOf("ShouCai", 0))
+        report.fault(file, 0, "\"harvestRooms\" must list the rooms of ShouCai, in order");
 }
 
 const ContentCheck claimableCheck("server data", checkClaimable);

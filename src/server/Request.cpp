@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -68,6 +69,22 @@ std::int64_t Request::number(const std::string& field) const {
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (error != std::errc() || stop != end) throw Refusal{Code::Refused};
     return value;
+}
+
+std::vector<std::int64_t> Request::listed(const std::string& field, char separator,
+                                          const std::set<std::int64_t>& known) const {
+    const std::string list = text(field);
+    std::vector<std::int64_t> found;
+    std::set<std::int64_t> seen;
+    for (std::size_t start = 0; start <= list.size() && seen.size() < known.size();) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        std::int64_t value = 0;
+        const auto [stop, error] = std::from_chars(list.data() + start, list.data() + end, value);
+        if (error == std::errc() && stop == list.data() + end && known.contains(value) && seen.insert(value).second)
+            found.push_back(value);
+        start = end + 1;
+    }
+    return found;
 }
 
 std::int64_t Request::account(const std::string& tokenField) const {

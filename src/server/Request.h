@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,10 @@ struct Request {
     std::string text(const std::string& field) const;
     /// Refuses the request unless the field is a whole number.
     std::int64_t number(const std::string& field) const;
+    /// The numbers of a list field apart by `separator` that `known` holds, each once, in the order of their first
+    /// appearance: however long the list, it names no more than there is. Other pieces are left out.
+    std::vector<std::int64_t> listed(const std::string& field, char separator,
+                                     const std::set<std::int64_t>& known) const;
     /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none. A few requests
     /// name the field "token".
     std::int64_t account(const std::string& tokenField = "Token") const;

@@ -36,6 +36,13 @@ TEST(Buttons, ATapCountsWithinItsRangeAndOnceASecond) {
     EXPECT_EQ(clicksAfter({0, 0}, 0.6f), 1);
     EXPECT_EQ(clicksAfter({0, 0}, 0.5f), 2);
     EXPECT_NEAR(canvas().at("B")->localScale().y, 1, 0.001);
+    // Hidden straight after a tap and shown again, as a window is that a refused request closes and a later one opens.
+    run(0.6f);
+    EXPECT_EQ(clicksAfter({0, 0}, 0.2f), 3);
+    canvas().at("B")->setActive(false);
+    run(0.1f);
+    canvas().at("B")->setActive(true);
+    EXPECT_EQ(clicksAfter({0, 0}, 0.2f), 4);
 }
 
 TEST(Buttons, ADoubleTapClosesOnce) {

@@ -53,6 +53,17 @@ TEST(Mail, AClaimGrantsItsOwnMailOnceAndClosesTheReader) {
     }
 }
 
+TEST(Mail, AnAttachmentOfNegativeCountsTakesNothingAway) {
+    DailyRun run(R"({"mails": [{"title": "t", "content": "c", "param": "1001_-500,1008_-3,1002_1", "days": 3}]})");
+    run.player.soap = 1000;
+    const int energy = run.player.energy, magic = run.player.Magic;
+    openMailbox(run.game);
+    run.game.run("tap content/" + toText(Protocal::userMail.first().id) + "\nwait 1\ntap Get\nwait 1.5");
+    EXPECT_EQ(run.player.soap, 1000);
+    EXPECT_EQ(run.player.energy, energy);
+    EXPECT_EQ(run.player.Magic, magic + 1);
+}
+
 TEST(Mail, AClaimWhoseAnswerWasLostIsPaidOnceWhenTheMailboxNextLoads) {
     DailyRun run;
     const int coins = run.player.soap;

@@ -36,6 +36,17 @@ protected:
         Protocal::UploadActivityBar(level);
         game.wait(0.5);
     }
+    /// Spends chances on the server as a replay would, so that no level starts.
+    void spendChances(int count) {
+        auto glass = std::make_shared<Plat>(*GameTables::MyJiubaMap[0]);
+        glass->Level = 1;
+        MapInfo replay;
+        replay.is_Bar = replay.Is_restart = true;
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(Protocal::GoinActivityBar(glass, replay));
+            waitForReplies();
+        }
+    }
 };
 
 }  // namespace
@@ -59,6 +70,41 @@ TEST_F(BarAtHome, AGlassOpensOneOfItsThreeLevelsForAChanceAndNoEnergy) {
     EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 1);
     game.run("until scene PlayScene");
     EXPECT_EQ(player.energy, energy);
+}
+
+TEST_F(BarAtHome, BelowTwoChancesThePopUpCountsDownToTheNextAndShowsItComeBack) {
+    enter();
+    spendChances(2);
+    openBar();
+    openGlass(1);
+    const auto shows = [&](const char* chances, const char* countdown) {
+        EXPECT_EQ(game.text("JiubaHD/Chances/chance"), chances);
+        if (*countdown) {
+            EXPECT_EQ(game.text("JiubaHD/time"), countdown);
+        }
+        EXPECT_EQ(game.isShown("JiubaHD/time"), *countdown != 0);
+    };
+    shows("0", "恢复时间   02小时59分钟后");
+    game.run("clock +3600\nwait 0.1");
+    shows("0", "恢复时间   01小时59分钟后");
+    game.run("clock +7200\nwait 0.1");
+    shows("1", "恢复时间   02小时59分钟后");
+    game.run("clock +10800\nwait 0.1");
+    shows("2", "");
+}
+
+TEST_F(BarAtHome, AChanceBoughtAfterARefusedStartPlaysAtOnce) {
+    player.soap = 700;
+    enter();
+    spendChances(2);
+    openBar();
+    openGlass(1);
+    game.run("tap Play/Play\nuntil incchance/group/SoapBuy/button\nwait 0.5\ntap SoapBuy/button");
+    game.run("until ConfirmChangeUI/Image\nwait 0.5\ntap ConfirmChangeUI/Image\nwait 1");
+    game.run("tap Jiu1/Empty\nuntil PopUpUI//Play/Play\nwait 0.3\nexpect JiubaHD/Chances/chance = 1\ntap Play/Play");
+    waitForReplies();
+    game.run("until scene PlayScene");
+    EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 0);
 }
 
 TEST_F(BarAtHome, AGoInWaitsAloneAndEveryOutcomeFreesIt) {

@@ -11,11 +11,16 @@
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/festival/GourmetFestival.h"
 #include "net/protocal/Festival.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "store/rewards/RewardPictures.h"
+#include "support/OddServer.h"
 #include "support/StandIn.h"
 
 namespace {
@@ -99,6 +104,63 @@ TEST_F(FestivalAtHome, OneNodeClaimIsOutAtATimeHoweverManyPlatesThePopUpHasPasse
     comeHomeAt(44);
     game.run("wait 2\nexpect not getProp");
     EXPECT_EQ(DataLoader::player.soap, coins + 200);
+}
+
+TEST_F(FestivalAtHome, ADrawingClaimsOnceForEachPlatePassedOneAfterAnotherAndIsPaidOnce) {
+    game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+    const Ref<GourmetFestival> festival = GourmetFestival::current();
+    // Pays every claim, as a server might that took no note of repeats.
+    const OddServer paying([](const std::string& request) {
+        return OddServer::ok(request.find("activityheartbeat") != std::string::npos
+                                 ? R"({"Error": 0, "Data": "1001_40"})"
+                                 : R"({"Error": 0})");
+    });
+    const auto claims = [&] {
+        return std::ranges::count_if(paying.requests(), [](const std::string& request) {
+            return request.find("activityheartbeat") != std::string::npos;
+        });
+    };
+    const std::string sound = Protocal::URL;
+    Protocal::URL = paying.url() + "/";
+    const int coins = DataLoader::player.soap;
+    const ExpectedErrors expected;  // The ring has no place past the last plate.
+    // Ten plates: at level 12 all ten are passed.
+    for (const auto& [level, sent] : {std::pair{3, 3}, std::pair{12, 13}}) {
+        DataBaseLoad::_Heartbeatinfo.Level = level;
+        {
+            const http::HeldReplies held("activityheartbeat");
+            festival->GourmetFestivalTanChu();
+            game.wait(0.5);
+            EXPECT_EQ(http::underWay(), 1u) << "one claim out at a time";
+        }
+        game.wait(2);
+        EXPECT_EQ(claims(), sent) << level;
+        game.run("until getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
+    }
+    Protocal::URL = sound;
+    EXPECT_EQ(DataLoader::player.soap, coins + 80) << "one payment for each drawing";
+}
+
+TEST_F(FestivalAtHome, APlatesPreviewShowsEachCountBareAndPicturesOnlyCoinsBoostersAndEnergy) {
+    game.run("until GourmetFestivalTanChuUI\nwait 1.5");
+    struct Line {
+        std::string picture, count;
+        bool operator==(const Line&) const = default;
+    };
+    const auto preview = [&](const char* plate, const char* panel) {
+        game.run(fmt::format("tap Food/{}/full\nwait 0.3", plate));
+        std::vector<Line> lines;
+        for (const Ref<Object>& line : game.find(fmt::format("{}/Mask/content", panel))->children())
+            lines.push_back({line->at<Image>("Image")->sprite.name(), line->at<Text>("num")->text});
+        game.run("tap Image/PauseUIFestivalJiangli\nwait 0.3");
+        return lines;
+    };
+    const auto picture = [](RewardSlot slot) { return RewardPictures::propsp(slot).name(); };
+    EXPECT_EQ(preview("plate2", "JiangliFestivalLeft"),
+              (std::vector<Line>{{picture(RewardSlot::Coins), "300"}, {picture(RewardSlot::SingleBoom), "1"}}));
+    EXPECT_EQ(preview("plate1", "JiangliFestivalRight"), (std::vector<Line>{{picture(RewardSlot::Energy), "5"}}));
+    EXPECT_EQ(preview("plate5", "JiangliFestivalRight"),
+              (std::vector<Line>{{Sprite::load("Reward/parcel").name(), "60"}}));
 }
 
 TEST_F(FestivalAtHome, AClaimThatFailsLeavesTheWayFreeForTheNextDrawing) {

@@ -13,8 +13,10 @@ protected:
     std::string sendCode(const std::string& phone = number) {
         return post("user/sendVcode", {{"username", phone}})["state"].text().value_or("");
     }
-    std::string checkCode(const std::string& code, const std::string& phone = number) {
-        return post("user/checkVcode", {{"username", phone}, {"vcode", code}})["state"].text().value_or("");
+    std::string checkCode(const std::string& code, const std::string& phone = number, const std::string& token = "") {
+        return post("user/checkVcode", {{"username", phone}, {"vcode", code}, {"Token", token}})["state"]
+            .text()
+            .value_or("");
     }
     int phoneUser(const std::string& phone = number) {
         return errorOf(post("phoneuser", {{"phone", phone}, {"channel", "a1471"}}));
@@ -56,7 +58,7 @@ TEST_F(Account, OnlyANumberWhoseCodeWasJustTakenIsLookedUpOrBoundAndABindingSpen
     EXPECT_EQ(bind(alice), 3);
     sendCode();
     EXPECT_EQ(phoneUser(), 3);
-    checkCode("246810");
+    checkCode("246810", number, alice);
     EXPECT_EQ(phoneUser(), 8);
     const Json bound = post("bindingphone", {{"phone", number}, {"Token", alice}, {"channel", "a1471"}});
     EXPECT_EQ(errorOf(bound), 0);
@@ -66,12 +68,27 @@ TEST_F(Account, OnlyANumberWhoseCodeWasJustTakenIsLookedUpOrBoundAndABindingSpen
 
     wallclock::jump(61);
     sendCode();
-    checkCode("246810");
+    checkCode("246810", number, bob);
     EXPECT_EQ(phoneUser(), 0);
     EXPECT_EQ(bind(bob), 3);  // alice's number
     EXPECT_EQ(bind("nonsense"), 6);
     wallclock::jump(10 * 60);
     EXPECT_EQ(phoneUser(), 3);
+}
+
+TEST_F(Account, ANumberIsBoundOnlyToTheAccountThatTookItsCode) {
+    const std::string owner = login("owner"), thief = login("thief");
+    sendCode();
+    ASSERT_EQ(checkCode("246810", number, owner), "00");
+    EXPECT_EQ(phoneUser(), 8);
+    EXPECT_EQ(bind(thief), 3);
+    EXPECT_EQ(bind(owner), 0);
+
+    const std::string other = "13900139000";
+    sendCode(other);
+    ASSERT_EQ(checkCode("246810", other), "00") << "the service answers a check without a token";
+    EXPECT_EQ(bind(owner, other), 3);
+    EXPECT_EQ(bind(thief, other), 3);
 }
 
 TEST_F(Account, ACodeIsRedeemedOncePerPlayerAndAOnceInAllCodeOnceAtAll) {

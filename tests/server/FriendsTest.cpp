@@ -177,4 +177,59 @@ TEST_F(Friends, FiftyFriendsIsTheLimitOnBothSidesOnEveryRoad) {
     EXPECT_EQ(friends(full)["Data"].items().size(), 50);
 }
 
+TEST_F(Friends, OthersSeeANameWithoutMarkupOrControlsAndNoLongerThanTheDialogTakes) {
+    const std::string seer = login("seer");
+    const std::pair<std::string, std::string> names[] = {
+        {"<color=#ff0000><size=200>ADMIN</size></color>", "ADMIN"},
+        {"<<b>color=#f00>x</color>", "x"},
+        {"<3 Ann", "<3 Ann"},
+        {"a\nb\r\nc\td\u2028e\u202ef\x7f", "abcdef"},
+        {"  \n Ann \u3000", "Ann"},
+        {std::string(100000, 'N'), std::string(12, 'N')},
+        {"果香家园果香家园果香家园果香家园", "果香家园果香家园果香家园"},
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+         "\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"},
+        {"ab\xff\xc3(cd", "ab(cd"},
+        {"Player1234567890123", "Player1234567890123"},
+        {"Player123456789x", "Player123456"},
+    };
+    int account = 0;
+    for (const auto& [name, seen] : names) {
+        const std::string username = "p" + std::to_string(++account);
+        post("save", {{"Token", login(username)}, {"datatype", 0}, {"Info", "1,1"}, {"name", name}, {"head", 1}});
+        const std::string id = idOf(username);
+        EXPECT_EQ(post("getuser", {{"Token", seer}, {"info", id}})["Data"][0]["playername"].text(), seen) << name;
+    }
+
+    // As a database of an earlier version may hold it.
+    const std::string old = login("old"), oldId = idOf("old");
+    post("save", {{"Token", old}, {"datatype", 0}, {"Info", "1,1"}, {"name", "Old"}, {"head", 1}});
+    server::Database(databaseFile)
+        .query("UPDATE profiles SET playername = ? WHERE account = ?", "<size=90>" + std::string(20000, '\n') + "Old",
+               std::stoll(oldId));
+    EXPECT_EQ(post("getuser", {{"Token", seer}, {"info", oldId}})["Data"][0]["playername"].text(), "Old");
+    messages(seer);
+    EXPECT_EQ(send(old, 1, idOf("seer")), 0);
+    EXPECT_EQ(waiting(seer, 1).back()["addresseename"].text(), "Old");
+    EXPECT_EQ(post("load", {{"Token", old}, {"datatype", 8}})["Data"][0]["playername"].text(), "Old");
+}
+
+TEST_F(Friends, ABoxTakesTheRequestsOfNoMoreThanCanBefriendAndAsksOnlyFromFriends) {
+    const std::string full = login("full"), fullId = idOf("full");
+    friends(full);
+    std::vector<int> answers;
+    for (int k = 0; k < 52; ++k) {
+        const std::string token = login("p" + std::to_string(k));
+        EXPECT_EQ(send(token, 3, fullId), 3) << "an ask from no friend";
+        answers.push_back(send(token, 1, fullId));
+    }
+    EXPECT_EQ(std::count(answers.begin(), answers.end(), 0), 49) << "the neighbour's request waits too";
+    EXPECT_EQ(answers.back(), 99);
+    EXPECT_EQ(waiting(full, 1).size(), 50u);
+    EXPECT_EQ(waiting(full, 3).size(), 1u);
+
+    EXPECT_EQ(answer(full, 2, waiting(full, 1).back()), 0);
+    EXPECT_EQ(send(login("p51"), 1, fullId), 0) << "a refusal makes room";
+}
+
 }  // namespace

@@ -78,4 +78,24 @@ TEST_F(Harvests, OfEarlierClaimsNeedPairsOfNumbers) {
     EXPECT_EQ(errorOf(post("fangjianchanchu", {{"Token", login("bob")}, {"datatype", 1}})), 8);
 }
 
+TEST_F(Harvests, GrowOnlyInTheRoomsThereAre) {
+    EXPECT_EQ(errorOf(harvest(3, "6", "1")), 3);
+    std::string rooms = "4", tiers = "2";
+    for (int room = 0; room < 20000; ++room) {
+        rooms += "," + std::to_string(room % 3 ? room : 4);
+        tiers += ",1";
+    }
+    const Json started = harvest(4, rooms, tiers);
+    ASSERT_EQ(errorOf(started), 0);
+    std::vector<int> listed;
+    for (const Json& entry : started["Data"].items()) listed.push_back(static_cast<int>(*entry["room_id"].integer()));
+    EXPECT_THAT(listed, testing::ElementsAre(1, 2, 4, 5));
+    EXPECT_EQ(started["Data"][2]["type"].integer(), 2) << "room 4 as it was named first";
+
+    // As an earlier version may have left them.
+    server::Database(databaseFile).query("INSERT INTO harvests VALUES (1, 7000, 1, 0, '1001_40')");
+    EXPECT_EQ(harvest(1)["Data"].items().size(), 4);
+    EXPECT_EQ(errorOf(harvest(2, "7000", "1")), 3);
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ protected:
             aliceKeys.push_back(row.text("key"));
         }
         post("user/sendVcode", {{"username", alicePhone}});
-        post("user/checkVcode", {{"username", alicePhone}, {"vcode", "246810"}});
+        as(alice, "user/checkVcode", {{"username", alicePhone}, {"vcode", "246810"}});
         as(alice, "bindingphone", {{"phone", alicePhone}, {"channel", "a1471"}});
         as(alice, "activitybar", {{"datatype", 1}, {"activityid", barId}});
         as(alice, "activitybar", {{"datatype", 2}, {"activityid", barId}, {"level", 1}});

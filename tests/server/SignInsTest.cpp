@@ -54,6 +54,18 @@ TEST_F(SignIns, TheFourteenDaySignInGivesItsNextDayOnceADayWithinTheAccountsFirs
     EXPECT_EQ(errorOf(welcomeSign()), 8) << "the two weeks are over";
 }
 
+TEST_F(SignIns, AClockSetBackAcrossMidnightSignsNoDayTwice) {
+    wallclock::pin(DateTime(2027, 1, 5, 0, 5));
+    ASSERT_EQ(sign()["Sign"].integer(), 1);
+    ASSERT_EQ(welcomeSign()["Day"].integer(), 1);
+    wallclock::jump(-10 * 60);
+    EXPECT_EQ(errorOf(sign()), 2);
+    EXPECT_EQ(errorOf(welcomeSign()), 2);
+    wallclock::jump(86400 + 10 * 60);
+    EXPECT_EQ(sign()["Sign"].integer(), 2);
+    EXPECT_EQ(welcomeSign()["Day"].integer(), 2);
+}
+
 TEST_F(SignIns, APointsReportIsKeptForTheTokensOwnPlayerAndTheDay) {
     for (const char* path : {"jifensavead", "jifensavepasslevel", "jifensaveprop"})
         EXPECT_EQ(errorOf(post(path, {{"token", token}})), 0) << path;

@@ -42,6 +42,18 @@ TEST_F(ThemeRooms, TheOffersListTheRunningOnesWithTheirLevelsAndTheDaysPlays) {
     EXPECT_EQ(reply["RewardData"][9]["sort"].integer(), 10);
 }
 
+TEST_F(ThemeRooms, ALongListNamesEachOfferThereIsOnce) {
+    std::string ids = "1501";
+    for (int k = 0; k < 20000; ++k) ids += k % 2 ? ",1501" : "," + std::to_string(3000 + k);
+    const Json listed = post("load", {{"Token", token}, {"datatype", 15}, {"ActivityId", ids + ",1599,1502,1502"}});
+    ASSERT_EQ(listed["Data"].items().size(), 2);
+    EXPECT_EQ(listed["Data"][1]["activity_id"].integer(), 1502);
+    EXPECT_EQ(listed["RewardData"].items().size(), 18);
+
+    ASSERT_EQ(errorOf(pass(("1" + std::string(20000, '_') + "2_1_1_2").c_str())), 0);
+    EXPECT_EQ(ask(2, {{"activityid", ids}})["prop_data"].text(), "1001_200,1002_1") << "each level paid once";
+}
+
 TEST_F(ThemeRooms, OnePoolOfPlaysADayAWinGivesBackItsPlayOnceAndAShareAddsOneADay) {
     for (int left : {2, 1}) EXPECT_EQ(goIn(left == 2 ? "1501" : "1502")["Chance"].integer(), left);
     EXPECT_EQ(goIn()["Chance"].integer(), 0);

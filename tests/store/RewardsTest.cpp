@@ -40,6 +40,21 @@ TEST(ServerRewards, PassTheEnergyLimitAndGrantAroundWhatTheyCannotRead) {
     EXPECT_EQ(player.MyTimeLimitedProps, (List<TimeLimitedProps>{{12, DateTime(2027, 1, 4, 9, 10)}, granted, granted}));
 }
 
+TEST(RewardStrings, NoGrantTakesGoodsAway) {
+    Player& player = DataLoader::player;
+    player = Player{};
+    player.soap = 500;
+    for (const auto grant : {+[](std::string_view goods) { Rewards::incprop(goods); }, +Rewards::GrantServerProps}) {
+        grant("1001_-500,1008_-1");
+        grant("1001_2147483647");
+        grant("1001_-2147483648");
+        EXPECT_EQ(player.soap, 2147483647);
+        EXPECT_EQ(player.energy, 0);
+        player.soap = 500;
+    }
+    EXPECT_EQ(Rewards::filterDelivery("1001_-999999,1001_5,1005_2,9999_5,1005_1"), "1001_5,1005_3");
+}
+
 TEST(RewardStrings, AreBuiltFromRowsAndOrders) {
     EXPECT_EQ(Rewards::AwardTostring({.Reward = {100, 0, 1, 0, 0, 0, 0, 2, 5, 3, 1, 4}}), "1001_100,1003_1,1008_5");
     EXPECT_EQ(Rewards::GetAllPayRewardToString(Json::parse(

@@ -31,6 +31,10 @@ void UIButtonClick::onUpdate() {
     if (clicktime > 0) clicktime -= frame::stepSeconds;
 }
 
+void UIButtonClick::onDisable() {
+    clicktime = 0;
+}
+
 void UIButtonClick::onTap() {
     if (clicktime > 0) return;
     clicktime = 1;

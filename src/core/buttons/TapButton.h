@@ -28,11 +28,13 @@ class UIButtonClick : public TapButton {
 public:
     /// Real seconds from the tap to the actions.
     float WaitTime = 0;
-    /// Real seconds until the next tap counts.
+    /// Real seconds until the next tap counts. Hiding the button ends the wait: a window shown again takes its first
+    /// tap.
     float clicktime = 0;
 
     void onStart() override;
     void onUpdate() override;
+    void onDisable() override;
 
 private:
     void onTap() override;

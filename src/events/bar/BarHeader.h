@@ -6,6 +6,7 @@
 
 class Image;
 class Text;
+class ZhuTiWuCountDown;
 
 /// The bar's part of the level pop-up: the glass, its drink, the chances left and, below two, the time until the next
 /// one comes back.
@@ -16,16 +17,12 @@ public:
 
     Ref<Object> JiubaHD, PintuHD;
     Ref<Text> level, chance;
-    /// The countdown to the next chance.
-    Ref<Text> time;
+    /// The countdown to the next chance, which also shows it come back.
+    Ref<ZhuTiWuCountDown> time;
     Ref<Image> jiu;
     /// The drinks of the five glasses.
     List<Sprite> jiu5;
 
     void show(int glass, int chances, DateTime nextChance);
     void hide();
-    void onUpdate() override;
-
-private:
-    DateTime nextChance_;
 };

@@ -41,6 +41,8 @@ constexpr float popUpDelay = 0.5f;
 /// Plates from this one on preview nothing: their stages have no reward of their own on the page.
 constexpr int firstPlateWithoutPreview = 8;
 constexpr float previewLine = 80, previewPadding = 20;
+/// A preview line shows the bare count; coins, the six boosters and energy have their picture, the rest the line's.
+constexpr PropId lastPictured = PropId::Energy;
 /// The bubble's edge around its list.
 constexpr float previewFrame = 40;
 
@@ -154,9 +156,10 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
     for (int i = 0; i < goods.size(); ++i) {
         const Ref<Object> line = instantiate(Catepropprefab, content);
         line->setAnchoredPosition({0, -previewPadding / 2 - previewLine * static_cast<float>(i)});
-        const std::string id = toText(static_cast<int>(goods[i].id));
-        line->at<Text>("num")->text = RewardStrip::countText(id, toText(goods[i].count)).value_or("");
-        if (const RewardStrip::PropLook* look = RewardStrip::lookOf(id))
+        const RewardItem item = goods[i];
+        line->at<Text>("num")->text = toText(item.count);
+        if (item.id > lastPictured) continue;
+        if (const RewardStrip::PropLook* look = RewardStrip::lookOf(toText(static_cast<int>(item.id))))
             line->at<Image>("Image")->sprite = RewardPictures::propsp(look->icon);
     }
     logs::info("显示奖励");

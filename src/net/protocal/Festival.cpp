@@ -17,15 +17,20 @@ constexpr int stateDatatype = 14, rewardsDatatype = 10;
 constexpr int claimDatatype = 2;
 constexpr const char* stateReply = "the gourmet festival's state";
 
-/// The pop-up asks for its node once for each plate passed, at every drawing; only one claim goes out at a time, and
-/// every outcome frees it.
+/// The pop-up asks for its node once for each plate passed, at every drawing. The claims go one after another, each
+/// when the one before has had its outcome. Claims of one level in a row are a series, of which only the first success
+/// pays; a claim of another level starts a series of its own, since the server pays it the plates between.
 bool claimingNode = false;
+int seriesLevel = -1;
+List<int> waitingClaims;
 
 /// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
-/// next drawing, and the server answers it with the same goods.
+/// next claim, and the server answers it with the same goods.
 std::string nodeClaim(int id) {
     return fmt::format("festival {}", id);
 }
+
+void sendNodeClaim(int level);
 
 }  // namespace
 
@@ -40,20 +45,40 @@ void GetAllActivityheartbeatReward(int id) {
 }
 
 void GetActivityheartbeatReward(int level) {
-    if (claimingNode) return;
+    if (claimingNode) {
+        waitingClaims.add(level);
+        return;
+    }
+    // A drawing's claims start a series afresh.
+    seriesLevel = -1;
+    sendNodeClaim(level);
+}
+
+namespace {
+
+void sendNodeClaim(int level) {
+    if (level != seriesLevel) seriesLevel = _HeartbeatReward = level;
     claimingNode = true;
+    const int id = actheartbeat.id;
     requestOrNull(URL_ACTIVITYHEARTBEAT,
                   {{"Token", token()},
                    {"datatype", claimDatatype},
                    {"level", level},
-                   {"activityid", actheartbeat.id},
-                   {"claim", claimName(nodeClaim(actheartbeat.id))}},
-                  [](const Json& kv) {
+                   {"activityid", id},
+                   {"claim", claimName(nodeClaim(id))}},
+                  [id](const Json& kv) {
                       claimingNode = false;
                       OnGetActivityheartbeatReward(kv);
+                      // Only a claim left unanswered keeps its name, for the next to go under.
+                      if (kv.isObject()) closeClaim(nodeClaim(id));
+                      if (waitingClaims.empty()) return;
+                      const int next = waitingClaims.first();
+                      waitingClaims.removeAt(0);
+                      sendNodeClaim(next);
                   });
-    _HeartbeatReward = level;
 }
+
+}  // namespace
 
 void OnActivityheartbeat(const Json& kv) {
     if (!succeeded(kv)) return;

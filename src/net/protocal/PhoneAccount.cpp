@@ -27,7 +27,8 @@ void SendPhoneNum(const std::string& phone) {
 }
 
 void CheckVcode(const std::string& phone, const std::string& vcode) {
-    requestOrNull(URL_CheckVcode, {{"username", phone}, {"vcode", vcode}}, [](const Json& kv) {
+    // The token ties the code to this account: the number may be bound to no other.
+    requestOrNull(URL_CheckVcode, {{"username", phone}, {"vcode", vcode}, {"Token", token()}}, [](const Json& kv) {
         if (!kv.isObject()) {
             if (PhoneBinding::live) PhoneBinding::live->lost();
             return;

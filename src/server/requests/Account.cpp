@@ -18,6 +18,7 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS sms_codes (
         phone TEXT PRIMARY KEY, code TEXT, sent INTEGER, misses INTEGER DEFAULT 0, verified INTEGER DEFAULT 0);
     CREATE TABLE IF NOT EXISTS phones (account INTEGER PRIMARY KEY, phone TEXT UNIQUE);
+    CREATE TABLE IF NOT EXISTS phone_checks (phone TEXT PRIMARY KEY, account INTEGER, checked INTEGER);
 )");
 
 Json state(const char* code, Json fields = Json::object()) {
@@ -57,7 +58,17 @@ Json sendCode(const Request& request) {
     return state("00", {{"sms", smsText(code)}});
 }
 
-/// A code is taken once, within its lifetime; five wrong ones void it.
+/// The account of the request's "Token", or 0 for none: the account service answers without one.
+std::int64_t accountOrNone(const Request& request) {
+    try {
+        return request.account();
+    } catch (const Refusal&) {
+        return 0;
+    }
+}
+
+/// A code is taken once, within its lifetime; five wrong ones void it. The number may then be bound only to the
+/// account whose "Token" came with the right code.
 Json checkCode(const Request& request) {
     const std::string phone = request.text("username");
     const auto sent =
@@ -71,19 +82,22 @@ Json checkCode(const Request& request) {
             static_cast<std::int64_t>(voided), phone);
         return state("03");
     }
-    request.db.change("UPDATE sms_codes SET code = '', verified = ? WHERE phone = ?", request.now, phone);
+    request.db.change("UPDATE sms_codes SET code = '' WHERE phone = ?", phone);
+    request.db.change("INSERT OR REPLACE INTO phone_checks VALUES (?, ?, ?)", phone, accountOrNone(request),
+                      request.now);
     return state("00");
 }
 
-/// Only a number whose code was just taken may be asked about, or bound.
-bool recentlyVerified(const Request& request, const std::string& phone) {
-    const auto row = request.db.first("SELECT verified FROM sms_codes WHERE phone = ?", phone);
-    return row && row->number("verified") > 0 && request.now - row->number("verified") < verifiedLifetime;
+/// The account whose code for the number was taken in the last minutes; 0 for one taken without a token.
+std::optional<std::int64_t> recentChecker(const Request& request, const std::string& phone) {
+    const auto row = request.db.first("SELECT account, checked FROM phone_checks WHERE phone = ?", phone);
+    if (!row || request.now - row->number("checked") >= verifiedLifetime) return std::nullopt;
+    return row->number("account");
 }
 
 Json phoneUser(const Request& request) {
     const std::string phone = request.text("phone");
-    if (!recentlyVerified(request, phone)) return reply(Code::Refused);
+    if (!recentChecker(request, phone)) return reply(Code::Refused);
     const bool taken = request.db.first("SELECT account FROM phones WHERE phone = ?", phone).has_value();
     return reply(taken ? Code::Success : Code::NoData);
 }
@@ -91,10 +105,10 @@ Json phoneUser(const Request& request) {
 Json bindPhone(const Request& request) {
     const auto account = request.account();
     const std::string phone = request.text("phone");
-    if (!recentlyVerified(request, phone)) return reply(Code::Refused);
+    if (recentChecker(request, phone) != account) return reply(Code::Refused);
     const auto holder = request.db.first("SELECT account FROM phones WHERE phone = ?", phone);
     if (holder && holder->number("account") != account) return reply(Code::Refused);
-    request.db.change("UPDATE sms_codes SET verified = 0 WHERE phone = ?", phone);
+    request.db.change("DELETE FROM phone_checks WHERE phone = ?", phone);
     request.db.change("INSERT OR REPLACE INTO phones VALUES (?, ?)", account, phone);
     return success({{"Phone", phone}});
 }

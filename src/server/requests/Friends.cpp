@@ -1,6 +1,7 @@
 // Friends and their messages, with the made-up neighbours of the data file, who make friends, give and answer at once.
 #include "server/requests/Friends.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -15,6 +16,9 @@ constexpr int avatarCount = 15;
 constexpr int askLimitPerDay = 60;
 /// Messages that the neighbours leave in a box that is this full wait for another day.
 constexpr int boxLimit = 30;
+/// Players' messages find no room in a box that holds this many requests, or gifts and asks, that wait: the
+/// requests of more than one can befriend, or a gift and an ask from every friend.
+constexpr int waitingRequestLimit = friendLimit, waitingGiftLimit = 2 * friendLimit;
 constexpr std::size_t batchLimit = 10;
 constexpr std::size_t suggestionCount = 12;
 constexpr int dailyGifts = 3;
@@ -22,6 +26,13 @@ constexpr int dailyGifts = 3;
 constexpr const char* energyGift = "1008_1";
 /// "readmessage" refuses a friendship that would pass the sender's limit with this code.
 constexpr Code senderListFull = Code::NotEnoughMoney;
+/// In UTF-16 units, as the name dialog counts them.
+constexpr std::size_t nameLength = 12;
+/// The game's own name for a player who has chosen none is "Player" and the account's id, which may be longer.
+constexpr std::string_view unchosenName = "Player";
+constexpr std::size_t longestId = 19;
+/// Of a name as it comes, which keeps the work on a name that an earlier version stored small.
+constexpr std::size_t nameBytesRead = 64 << 10;
 
 enum Message { FriendRequest = 1, EnergyGift = 2, EnergyRequest = 3 };
 enum Answer { Accept = 1, Refuse = 2, Collect = 3, Give = 4, Decline = 5 };
@@ -35,6 +46,90 @@ const Tables tables(R"(
     CREATE INDEX IF NOT EXISTS messages_by_receiver ON messages (receiver, answered);
     CREATE TABLE IF NOT EXISTS last_logins (account INTEGER PRIMARY KEY, time TEXT);
 )");
+
+/// The code points of UTF-8 text; a byte that begins none is left out.
+std::u32string decoded(std::string_view text) {
+    std::u32string points;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : lead >> 5 == 0x6  ? 2
+                                   : lead >> 4 == 0xe  ? 3
+                                   : lead >> 3 == 0x1e ? 4
+                                                       : 0;
+        char32_t point = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            whole = next >> 6 == 0x2;
+            point = point << 6 | (next & 0x3f);
+        }
+        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (!whole || point < least[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) {
+            ++i;
+            continue;
+        }
+        points += point;
+        i += length;
+    }
+    return points;
+}
+
+std::string encoded(const std::u32string& points) {
+    std::string text;
+    for (const char32_t point : points) {
+        if (point < 0x80) {
+            text += static_cast<char>(point);
+        } else if (point < 0x800) {
+            text += static_cast<char>(0xc0 | point >> 6);
+            text += static_cast<char>(0x80 | (point & 0x3f));
+        } else if (point < 0x10000) {
+            text += static_cast<char>(0xe0 | point >> 12);
+            text += static_cast<char>(0x80 | (point >> 6 & 0x3f));
+            text += static_cast<char>(0x80 | (point & 0x3f));
+        } else {
+            text += static_cast<char>(0xf0 | point >> 18);
+            text += static_cast<char>(0x80 | (point >> 12 & 0x3f));
+            text += static_cast<char>(0x80 | (point >> 6 & 0x3f));
+            text += static_cast<char>(0x80 | (point & 0x3f));
+        }
+    }
+    return text;
+}
+
+/// Control characters, line breaks and the marks that turn the direction of the text around it.
+bool isControl(char32_t point) {
+    return point < 0x20 || (point >= 0x7f && point <= 0x9f) || point == 0x2028 || point == 0x2029 || point == 0x200e ||
+           point == 0x200f || (point >= 0x202a && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069);
+}
+
+bool isLetter(char32_t point) {
+    return (point >= 'a' && point <= 'z') || (point >= 'A' && point <= 'Z');
+}
+
+/// Without tags such as "<color=#ff0000>" or "</size>", nor those that their removal joins.
+std::u32string withoutTags(const std::u32string& text) {
+    std::u32string kept;
+    // Where each "<" and ">" of `kept` stands.
+    std::vector<std::size_t> opens, closes;
+    for (const char32_t point : text) {
+        kept += point;
+        if (point == '<') opens.push_back(kept.size() - 1);
+        if (point != '>') continue;
+        closes.push_back(kept.size() - 1);
+        if (opens.empty() || (closes.size() > 1 && closes[closes.size() - 2] > opens.back())) continue;
+        const std::size_t name = opens.back() + (kept[opens.back() + 1] == '/' ? 2 : 1);
+        if (name >= kept.size() || !isLetter(kept[name])) continue;
+        kept.resize(opens.back());
+        opens.pop_back();
+        closes.pop_back();
+    }
+    return kept;
+}
+
+bool isSpace(char32_t point) {
+    return point == ' ' || point == 0x3000 || point == 0xa0;
+}
 
 /// What others see of a player.
 struct Person {
@@ -67,7 +162,7 @@ std::optional<Person> personOf(const Request& request, std::int64_t id) {
         const Json& neighbour = neighbours(request).at(id - neighbourBase - 1);
         // An hour before the day it names, so that "today" reads as just now and "3" as three whole days.
         const std::int64_t days = neighbour.value("lastLogin", 0);
-        return Person{id, neighbour.at("name").get<std::string>(), avatarOf(neighbour.value("icon", 0)),
+        return Person{id, shownName(neighbour.at("name").get<std::string>()), avatarOf(neighbour.value("icon", 0)),
                       dateTimeText(request.now - days * dayMilliseconds - hourMilliseconds), true};
     }
     const auto row = request.db.first(
@@ -76,7 +171,7 @@ std::optional<Person> personOf(const Request& request, std::int64_t id) {
         id);
     if (!row) return std::nullopt;
     const std::string login = row->text("time");
-    return Person{id, row->text("playername"), avatarOf(row->number("playericon")),
+    return Person{id, shownName(row->text("playername")), avatarOf(row->number("playericon")),
                   login.empty() ? row->text("created") : login, false};
 }
 
@@ -122,16 +217,27 @@ int waitingMessages(const Request& request, std::int64_t account) {
             ->number("n"));
 }
 
+/// Whether a player's box has room for one more message of that type from another player.
+bool hasRoom(const Request& request, std::int64_t receiver, Message type) {
+    const bool isRequest = type == FriendRequest;
+    const auto waiting =
+        request.db.first("SELECT COUNT(*) AS n FROM messages WHERE receiver = ? AND answered = 0 AND (type = 1) = ?",
+                         receiver, static_cast<std::int64_t>(isRequest));
+    return waiting->number("n") < (isRequest ? waitingRequestLimit : waitingGiftLimit);
+}
+
 /// A friend request from `me`; a neighbour accepts at once.
 Code requestFriendship(const Request& request, std::int64_t me, std::int64_t other) {
     if (other == me || !personOf(request, other)) return Code::Refused;
     if (areFriends(request, me, other) || hasPendingRequest(request, me, other)) return Code::AlreadyDone;
     if (friendCount(request, me) >= friendLimit) return Code::Refused;
     if (friendCount(request, other) >= friendLimit) return Code::NoChance;
-    if (isNeighbour(request, other))
+    if (isNeighbour(request, other)) {
         befriend(request, me, other);
-    else
+    } else {
+        if (!hasRoom(request, other, FriendRequest)) return Code::NoChance;
         deliver(request, other, me, FriendRequest);
+    }
     return Code::Success;
 }
 
@@ -259,12 +365,16 @@ Json send(const Request& request) {
         break;
     case EnergyGift:
         if (!areFriends(request, me, other)) return reply(Code::Refused);
+        if (!isNeighbour(request, other) && !hasRoom(request, other, EnergyGift)) return reply(Code::NoChance);
         if (!request.claimOnce("gift " + key, request.today())) return reply(Code::AlreadyDone);
         request.db.change("UPDATE friends SET gifted = ? WHERE account = ? AND friend = ?", dateTimeText(request.now),
                           me, other);
         if (!isNeighbour(request, other)) deliver(request, other, me, EnergyGift, energyGift);
         break;
     case EnergyRequest: {
+        // The game asks its friends and the neighbours it suggests.
+        if (!isNeighbour(request, other) && !areFriends(request, me, other)) return reply(Code::Refused);
+        if (!isNeighbour(request, other) && !hasRoom(request, other, EnergyRequest)) return reply(Code::NoChance);
         const Row asked = request.db
                               .first(
                                   "SELECT COUNT(*) AS n FROM claims WHERE account = ? AND period = ? AND what "
@@ -307,7 +417,10 @@ Json answer(const Request& request) {
         if (friendCount(request, sender) >= friendLimit) return reply(senderListFull);
         befriend(request, me, sender);
     }
-    if (datatype == Give && !isNeighbour(request, sender)) deliver(request, sender, me, EnergyGift, energyGift);
+    if (datatype == Give && !isNeighbour(request, sender)) {
+        if (!hasRoom(request, sender, EnergyGift)) return reply(Code::NoChance);
+        deliver(request, sender, me, EnergyGift, energyGift);
+    }
     request.db.change("UPDATE messages SET answered = 1 WHERE id = ?", id);
     return success();
 }
@@ -362,6 +475,27 @@ const Route routes[] = {
 };
 
 }  // namespace
+
+std::string shownName(std::string_view name) {
+    std::u32string points;
+    for (const char32_t point : withoutTags(decoded(name.substr(0, nameBytesRead))))
+        if (!isControl(point)) points += point;
+    const auto first = std::find_if_not(points.begin(), points.end(), isSpace);
+    const auto last = std::find_if_not(points.rbegin(), points.rend(), isSpace).base();
+    points = first < last ? std::u32string(first, last) : U"";
+
+    const std::u32string unchosen(unchosenName.begin(), unchosenName.end());
+    const bool isUnchosen = points.starts_with(unchosen) && points.size() <= unchosen.size() + longestId &&
+                            std::all_of(points.begin() + std::ssize(unchosen), points.end(),
+                                        [](char32_t point) { return point >= '0' && point <= '9'; });
+    if (isUnchosen) return encoded(points);
+    std::size_t units = 0, kept = 0;
+    for (; kept < points.size(); ++kept) {
+        units += points[kept] < 0x10000 ? 1 : 2;
+        if (units > nameLength) break;
+    }
+    return encoded(points.substr(0, kept));
+}
 
 void noteLogin(const Request& request, std::int64_t account) {
     request.db.change("INSERT OR REPLACE INTO last_logins VALUES (?, ?)", account, dateTimeText(request.now));

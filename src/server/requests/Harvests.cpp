@@ -1,5 +1,6 @@
 // Room harvests: each claimed room grows one reward at a time, whose tier the game proposes.
 #include <charconv>
+#include <set>
 
 #include "server/Request.h"
 
@@ -24,6 +25,14 @@ const Json& tierOf(const Request& request, std::int64_t tier) {
     return request.data.at("harvests").at(tier - lowestTier);
 }
 
+/// The data file's "harvestRooms": the rooms that can have a harvest.
+std::set<std::int64_t> roomsOf(const Request& request) {
+    std::set<std::int64_t> rooms;
+    for (const Json& room : request.data.value("harvestRooms", Json::array()))
+        if (room.is_number_integer()) rooms.insert(room.get<std::int64_t>());
+    return rooms;
+}
+
 std::int64_t proposedTier(const Request& request) {
     const std::int64_t tier = request.number("nextproptype");
     if (tier < lowestTier || tier > highestTier) throw Refusal{Code::Refused};
@@ -31,7 +40,7 @@ std::int64_t proposedTier(const Request& request) {
 }
 
 void plant(const Request& request, std::int64_t room, std::int64_t tier) {
-    if (room < 1) throw Refusal{Code::Refused};
+    if (!roomsOf(request).contains(room)) throw Refusal{Code::Refused};
     const Json& kind = tierOf(request, tier);
     request.db.change("INSERT OR REPLACE INTO harvests VALUES (?, ?, ?, ?, ?)", request.account(), room, tier,
                       request.now + kind.at("hours").get<std::int64_t>() * millisecondsPerHour,
@@ -43,9 +52,13 @@ bool growing(const Request& request, std::int64_t room) {
         .has_value();
 }
 
+/// Of the rooms there are: a database of an earlier version may hold harvests of others.
 Json list(const Request& request, Json fields = Json::object()) {
+    const Json rooms = roomsOf(request);
     Json data = Json::array();
-    for (const Row& row : request.db.query("SELECT * FROM harvests WHERE account = ? ORDER BY room", request.account()))
+    for (const Row& row : request.db.query("SELECT * FROM harvests WHERE account = ? AND room IN "
+                                           "(SELECT value FROM json_each(?)) ORDER BY room",
+                                           request.account(), rooms.dump()))
         data.push_back({{"room_id", row.number("room")},
                         {"type", row.number("tier")},
                         {"endtime", dateTimeText(row.number("ripens"))},
@@ -78,10 +91,9 @@ std::optional<Json> repeatedCollection(const Request& request) {
 }
 
 Json fetch(const Request& request) {
-    request.account();
-    if (request.db.query("SELECT room FROM harvests WHERE account = ?", request.account()).empty())
-        return reply(Code::NoData);
-    return list(request);
+    Json harvests = list(request);
+    if (harvests.at("Data").empty()) return reply(Code::NoData);
+    return harvests;
 }
 
 Json collectRipe(const Request& request) {
@@ -99,7 +111,8 @@ Json start(const Request& request) {
     return list(request);
 }
 
-/// Rooms claimed before the server kept harvests: "roomid" and "nextproptype" are lists of equal length.
+/// Rooms claimed before the server kept harvests: "roomid" and "nextproptype" are lists of equal length. A room that
+/// there is not, or one named before, is left out.
 Json startMany(const Request& request) {
     const auto numbers = [&](const std::string& field) {
         std::vector<std::int64_t> found;
@@ -116,10 +129,14 @@ Json startMany(const Request& request) {
     };
     const std::vector<std::int64_t> rooms = numbers("roomid"), tiers = numbers("nextproptype");
     if (rooms.size() != tiers.size()) return reply(Code::Refused);
+    std::set<std::int64_t> unnamed = roomsOf(request);
+    std::vector<std::pair<std::int64_t, std::int64_t>> planted;
     for (std::size_t i = 0; i < rooms.size(); ++i) {
         if (tiers[i] < lowestTier || tiers[i] > highestTier) return reply(Code::Refused);
-        if (!growing(request, rooms[i])) plant(request, rooms[i], tiers[i]);
+        if (unnamed.erase(rooms[i]) == 1) planted.emplace_back(rooms[i], tiers[i]);
     }
+    for (const auto& [room, tier] : planted)
+        if (!growing(request, room)) plant(request, room, tier);
     return list(request);
 }
 

@@ -4,6 +4,7 @@
 #include "server/Request.h"
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
+#include "server/requests/Friends.h"
 
 namespace server {
 namespace {
@@ -26,8 +27,9 @@ Json profileOf(const Request& request, std::int64_t account) {
         request.db.first("SELECT profiles.* FROM accounts LEFT JOIN profiles ON account = id WHERE id = ?", account)
             .value();
     Json profile = {{"weixintime", ""}, {"phone", ""}};
-    for (const char* key : {"userdata", "dailysigndata", "dailytask", "playername", "dailytasktime", "mengxin"})
+    for (const char* key : {"userdata", "dailysigndata", "dailytask", "dailytasktime", "mengxin"})
         profile[key] = row.text(key);
+    profile["playername"] = shownName(row.text("playername"));
     for (const char* key : {"acheivedata", "playericon"}) profile[key] = row.number(key);
     profile["phone"] = phoneOf(request, account);
     return profile;
@@ -61,7 +63,7 @@ Json save(const Request& request) {
     if (std::count(signIns.begin(), signIns.end(), ',') != signInDays - 1) signIns.clear();
     request.db.change("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", account,
                       request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
-                      request.text("name"), request.text("head"), request.text("mengxin"), request.today());
+                      shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today());
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
     return success({{"Token", request.text("Token")}});
 }

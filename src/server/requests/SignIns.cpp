@@ -28,7 +28,10 @@ struct Signs {
     std::int64_t count = 0;
     std::string last;
 
-    bool signedToday(const Request& request) const { return last.substr(0, 10) == request.today(); }
+    /// Today, or on a later day that a clock set back has left behind: a day is never signed twice.
+    bool signedSinceToday(const Request& request) const {
+        return !last.empty() && last.substr(0, 10) >= request.today();
+    }
 };
 
 Signs activitySigns(const Request& request, std::int64_t account, std::int64_t activity) {
@@ -84,7 +87,7 @@ Json signInClaim(const Request& request) {
         return reply(Code::NoData);
     const Signs signs = activitySigns(request, account, id);
     if (signs.count >= static_cast<std::int64_t>(signInDays(*entry).size())) return reply(Code::NoData);
-    if (signs.signedToday(request)) return reply(Code::AlreadyDone);
+    if (signs.signedSinceToday(request)) return reply(Code::AlreadyDone);
     request.db.change("INSERT OR REPLACE INTO activity_signs VALUES (?, ?, ?, ?)", account, id, signs.count + 1,
                       dateTimeText(request.now));
     return request.keepAnswer("activity sign", success({{"Sign", signs.count + 1}}));
@@ -108,7 +111,7 @@ Json welcomeClaim(const Request& request) {
     if (dateTimeText(request.now) >= welcomeEnds(request, account) ||
         signs.count >= static_cast<std::int64_t>(welcomeDays.size()))
         return reply(Code::NoData);
-    if (signs.signedToday(request)) return reply(Code::AlreadyDone);
+    if (signs.signedSinceToday(request)) return reply(Code::AlreadyDone);
     request.db.change("INSERT OR REPLACE INTO welcome_signs VALUES (?, ?, ?)", account, signs.count + 1,
                       dateTimeText(request.now));
     return request.keepAnswer("welcome sign",

@@ -3,6 +3,7 @@
 // took is given back by a win, and each level's reward and each offer's skin are paid once.
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -96,24 +97,35 @@ bool skinGiven(const Request& request, std::int64_t activity) {
         .has_value();
 }
 
+/// The running theme rooms that have an offer, by id.
+std::map<std::int64_t, Json> runningOffers(const Request& request) {
+    std::map<std::int64_t, Json> running;
+    for (Json& entry : activities(request)) {
+        const auto id = entry.value("id", std::int64_t{0});
+        if (entry.value("activty_type", 0) == themeRoomType && isPlayable(request, entry) && offerOf(request, id))
+            running.emplace(id, std::move(entry));
+    }
+    return running;
+}
+
 /// "load" 15: the running offers among "ActivityId" ("1501,1502"), with the levels of each.
 Json offers(const Request& request) {
+    const std::map<std::int64_t, Json> running = runningOffers(request);
+    std::set<std::int64_t> ids;
+    for (const auto& [id, entry] : running) ids.insert(id);
     Json data = Json::array(), levels = Json::array();
-    for (const std::string& id : split(request.text("ActivityId"), ',')) {
-        const auto activity = tryParseLong(id);
-        const auto entry = activity ? activityWith(request, *activity) : std::nullopt;
-        const Json* offer = activity ? offerOf(request, *activity) : nullptr;
-        if (!entry || !offer || entry->value("activty_type", 0) != themeRoomType || !isPlayable(request, *entry))
-            continue;
-        data.push_back({{"activity_id", *activity},
-                        {"skinid", offer->at("skinid")},
-                        {"passlevel", joined(passedLevels(request, *activity))},
-                        {"rewardget", joined(passedLevels(request, *activity, "rewarded = 1"))},
-                        {"is_skinget", skinGiven(request, *activity) ? 1 : 0},
+    for (const std::int64_t activity : request.listed("ActivityId", ',', ids)) {
+        const Json& entry = running.at(activity);
+        const Json& offer = *offerOf(request, activity);
+        data.push_back({{"activity_id", activity},
+                        {"skinid", offer.at("skinid")},
+                        {"passlevel", joined(passedLevels(request, activity))},
+                        {"rewardget", joined(passedLevels(request, activity, "rewarded = 1"))},
+                        {"is_skinget", skinGiven(request, activity) ? 1 : 0},
                         {"chance", playsLeft(request)},
-                        {"endtime", entry->at("effective_end_time")}});
-        for (Json level : offer->at("levels")) {
-            level["activity_id"] = *activity;
+                        {"endtime", entry.at("effective_end_time")}});
+        for (Json level : offer.at("levels")) {
+            level["activity_id"] = activity;
             levels.push_back(level);
         }
     }
@@ -153,30 +165,34 @@ Json pass(const Request& request) {
     const std::int64_t activity = request.number("activityid");
     runningEntry(request, activity);
     const std::vector<std::int64_t> own = levelsOf(*offerOf(request, activity));
+    std::set<std::int64_t> passed;
     for (const std::string& text : split(request.text("passlevel"), '_')) {
         if (text.empty()) continue;
         const auto level = tryParseLong(text);
         if (!level || std::find(own.begin(), own.end(), *level) == own.end()) throw Refusal{Code::Refused};
-        request.db.change("INSERT OR IGNORE INTO pintu_levels VALUES (?, ?, ?, 0)", request.account(), activity,
-                          *level);
+        passed.insert(*level);
     }
+    for (const std::int64_t level : passed)
+        request.db.change("INSERT OR IGNORE INTO pintu_levels VALUES (?, ?, ?, 0)", request.account(), activity, level);
     return success();
 }
 
 /// 2: the rewards of the passed levels of the offers "activityid" ("1501,1502") that were not yet paid.
 Json rewards(const Request& request) {
+    const Json offers = request.data.value("themeRoomOffers", Json::object());
+    std::set<std::int64_t> offered;
+    for (const auto& [id, offer] : offers.items())
+        if (const auto activity = tryParseLong(id)) offered.insert(*activity);
     std::string paid;
-    for (const std::string& id : split(request.text("activityid"), ',')) {
-        const auto activity = tryParseLong(id);
-        const Json* offer = activity ? offerOf(request, *activity) : nullptr;
-        if (!offer) continue;
-        const std::set<std::int64_t> due = passedLevels(request, *activity, "rewarded = 0");
-        for (const Json& level : offer->at("levels")) {
+    for (const std::int64_t activity : request.listed("activityid", ',', offered)) {
+        const Json& offer = *offerOf(request, activity);
+        const std::set<std::int64_t> due = passedLevels(request, activity, "rewarded = 0");
+        for (const Json& level : offer.at("levels")) {
             if (!due.contains(level.at("sort").get<std::int64_t>())) continue;
             paid += (paid.empty() ? "" : ",") + level.value("prop_data", "");
         }
         request.db.change("UPDATE pintu_levels SET rewarded = 1 WHERE account = ? AND activity = ?", request.account(),
-                          *activity);
+                          activity);
     }
     return success({{"prop_data", paid}});
 }

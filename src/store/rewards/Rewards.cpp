@@ -96,6 +96,17 @@ List<RewardItem> items(std::string_view str) {
     return found;
 }
 
+List<RewardItem> grantable(std::string_view str) {
+    List<std::string> written;
+    for (const std::string& item : split(str, ','))
+        if (!item.empty()) written.add(item);
+    List<RewardItem> goods = items(join(written, ","));
+    goods.removeIf([](const RewardItem& item) {
+        return item.id < PropId::Coins || item.id > PropId::UnlimitedEnergy || item.count <= 0;
+    });
+    return goods;
+}
+
 List<RewardItem> items(const RewardConfig& row) {
     List<RewardItem> found;
     for (const Counted& good : countedGoods)
@@ -105,7 +116,7 @@ List<RewardItem> items(const RewardConfig& row) {
 }
 
 void incprop(std::string_view str) {
-    for (const RewardItem& item : items(str)) grant(item);
+    for (const RewardItem& item : grantable(str)) grant(item);
 }
 
 void incprop(const RewardConfig& _ward) {
@@ -114,11 +125,7 @@ void incprop(const RewardConfig& _ward) {
 }
 
 void GrantServerProps(std::string_view props) {
-    List<std::string> known;
-    for (const std::string& item : split(props, ','))
-        if (!item.empty()) known.add(item);
-    for (const RewardItem& item : items(join(known, ",")))
-        if (item.id >= PropId::Coins && item.id <= PropId::UnlimitedEnergy) grantUncapped(item);
+    for (const RewardItem& item : grantable(props)) grantUncapped(item);
 }
 
 void AddTimeLimitedProps(int index) {
@@ -148,13 +155,12 @@ std::string AwardTostring(const RewardConfig& data) {
 
 namespace {
 
-/// Each kind of goods once, with the total of its items; only what can be sold, and more than none.
+/// Each kind of goods once, with the total of its items.
 std::string deliverable(const List<RewardItem>& delivered) {
     std::map<PropId, int> totals;
     for (const RewardItem& item : delivered) addSaturating(totals[item.id], item.count);
     List<RewardItem> goods;
-    for (const auto& [id, total] : totals)
-        if (id >= PropId::Coins && id <= PropId::UnlimitedEnergy && total > 0) goods.add({id, total});
+    for (const auto& [id, total] : totals) goods.add({id, total});
     return toString(goods);
 }
 
@@ -162,12 +168,12 @@ std::string deliverable(const List<RewardItem>& delivered) {
 
 std::string GetAllPayRewardToString(const Json& data) {
     List<RewardItem> delivered;
-    for (const Json& order : data.items()) delivered.addAll(items(Protocal::GetString("prop_data", order)));
+    for (const Json& order : data.items()) delivered.addAll(grantable(Protocal::GetString("prop_data", order)));
     return deliverable(delivered);
 }
 
 std::string filterDelivery(std::string_view goods) {
-    return deliverable(items(goods));
+    return deliverable(grantable(goods));
 }
 
 std::string ShowTiLiTime(int time) {

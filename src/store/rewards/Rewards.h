@@ -45,14 +45,17 @@ namespace Rewards {
 
 /// A malformed item is left out, with a warning.
 List<RewardItem> items(std::string_view str);
+/// What a grant of the string adds: goods there are, and more than none of each, for a negative count would take
+/// goods away. Every grant of a string reads it so; an empty item is left out without a warning.
+List<RewardItem> grantable(std::string_view str);
 /// The goods of a row that are above zero, its timed ones last.
 List<RewardItem> items(const RewardConfig& row);
 
 /// Both add the goods to `DataLoader::player`, in memory: `save` is the caller's next step.
 void incprop(std::string_view str);
 void incprop(const RewardConfig& _ward);
-/// What a server reply grants or confirms: like `incprop`, but energy may pass its limit, and ids beyond unlimited
-/// energy are skipped. An item that is not an id and a count is skipped with a warning, and the rest still granted.
+/// What a server reply grants or confirms: like `incprop`, but energy may pass its limit. An item that is not an id
+/// and a count is skipped with a warning, and the rest still granted.
 void GrantServerProps(std::string_view props);
 /// Grants row `index`, from 1, of the timed rewards, and saves locally.
 void AddTimeLimitedProps(int index);
