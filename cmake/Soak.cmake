@@ -1,6 +1,6 @@
 # orchard-soak is the driver with the modes of tests/soak and tests/fuzz. `./check soak` runs them at full size.
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
-            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/soak/Relay.cpp
+            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/support/Relay.cpp
             tests/support/OddServer.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 

@@ -13,8 +13,8 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "server/Server.h"
-#include "soak/Relay.h"
 #include "support/OddServer.h"
+#include "support/Relay.h"
 
 namespace {
 

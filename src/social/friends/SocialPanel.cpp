@@ -128,6 +128,8 @@ void SocialPanel::SocialBtnOpen() {
     });
 
     findParts();
+    // The counts came with replies that found the panel not yet made.
+    CheckFirendAndSystemMessageHongDian();
     AddFriendContent->setActive(true);
     for (int n = 0; n < FriBlueBtn.size(); ++n) {
         rebind(FriBlueBtn[n], [this, n] { showTab(n); });
