@@ -23,7 +23,8 @@ double statusKilobytes(std::string_view field) {
     fail("the kernel does not tell the {} of this process", field);
 }
 
-/// The time from the tap until the list has been drawn, and how far the process's peak rose above what it held before.
+/// The time from the tap until the list has been drawn, how far the process's peak rose above what it held before, and
+/// how many rows the list made.
 void measure(Stage& stage, const std::string& name, const std::string& tap, const std::string& list,
              Scenario::Figures& figures) {
     malloc_trim(0);
@@ -38,6 +39,7 @@ void measure(Stage& stage, const std::string& name, const std::string& tap, cons
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     figures[name + "_ms"] = took.count();
     figures[name + "_peak_mb"] = (statusKilobytes("VmHWM:") - before) / 1024;
+    figures[name + "_rows"] = rows->childCount();
 }
 
 /// The stand-in's database, which goes with the scenario.

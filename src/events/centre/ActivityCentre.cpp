@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
@@ -246,7 +247,7 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
 void ActivityCentre::showHelp(const std::string& str) {
     huodonghelp->setActive(true);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
-    huodonghelpText->text = str;
+    huodonghelpText->text = escapeMarkup(str);
     const Ref<Object> text = huodonghelpText->object();
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));

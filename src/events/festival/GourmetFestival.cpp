@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/RewardStrip.h"
@@ -69,7 +70,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
     huodonguiprefab08 = CameraMovement::LoadPrefabFromResource("huodonguiprefab08", centre.huodongui);
     huodonguiprefab08->setLocalPosition(pagePosition);
     huodonguiprefab08->setActive(true);
-    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = cate.Description;
+    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = escapeMarkup(cate.Description);
     rebind(huodonguiprefab08->at("wenhao"),
            [content = cate.Content] { inScene<ActivityCentre>().huodonghelpopen(content); });
     rebind(huodonguiprefab08->at("Button"), [this] {

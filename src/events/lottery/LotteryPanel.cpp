@@ -14,6 +14,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
@@ -262,7 +263,7 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
             copy->setActive(false);
             continue;
         }
-        row->at<Text>("prop")->text = won.key;
+        row->at<Text>("prop")->text = escapeMarkup(won.key);
         copy->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 55");
         copy->setActive(true);
         rebind(copy, [copy, key = won.key] {
