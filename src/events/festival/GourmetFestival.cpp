@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
@@ -80,7 +81,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
             TimeMgr::Wait(popUpDelay, [this] {
                 GourmetFestivalTanChu();
                 GourmetFestivalTanChuUI->setActive(true);
-                home().Pause_UI->setActive(true);
+                Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
             });
         } else if (!DataBaseLoad::_Heartbeatinfo.Open) {
             home().notices().showTip("活动未开放");
@@ -96,7 +97,7 @@ bool GourmetFestival::GourmetFestivalTanChu() {
     const bool shows = prefs::getInt(SaveKeys::CATETANCHU, 1) == 1;
     if (shows) {
         GourmetFestivalTanChuUI->setActive(true);
-        home().Pause_UI->setActive(true);
+        Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
         prefs::setInt(SaveKeys::CATETANCHU, 2);
     }
     const Ref<Object> image = GourmetFestivalTanChuUI->at("Image");
@@ -133,7 +134,6 @@ void GourmetFestival::GourmetFestivalTanChuClose() {
     sounds().Click();
     closePreview();
     GourmetFestivalTanChuUI->setActive(false);
-    home().Pause_UI->setActive(false);
     home().TanChuangCunZai = false;
 }
 
@@ -142,7 +142,7 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
     JiangliFestivalLeft->setActive(false);
     JiangliFestivalRight->setActive(false);
     panel->setActive(true);
-    PauseUIFestivalJiangli->setActive(true);
+    Cover::of(PauseUIFestivalJiangli).hold(panel);
     rebind(PauseUIFestivalJiangli, [this] {
         closePreview();
         logs::info("关闭奖励显示界面");
@@ -169,5 +169,4 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
 void GourmetFestival::closePreview() {
     JiangliFestivalLeft->setActive(false);
     JiangliFestivalRight->setActive(false);
-    PauseUIFestivalJiangli->setActive(false);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -121,7 +122,6 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
     if (!Lottery::_chouJiangActivity) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
-    scene.Pause_UI->setActive(true);
     prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);
 
     drawSlots();
@@ -133,6 +133,7 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
         object().at("Button/weixin")->setActive(false);
 
     scene.TanChuKuangOpenAnim(object());
+    Cover::of(scene.Pause_UI).hold(object());
     Func::CallAnim(0, object().at("Close"), "CloseAppear");
 }
 
@@ -205,7 +206,7 @@ void LotteryPanel::CloseChouJiangPanel() {
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     object().at<Animator>("Close")->play("Button5-11");
-    scene.TanChuKuangCloseAnim(object(), 0, true, [] { home().Pause_UI->setActive(false); });
+    scene.TanChuKuangCloseAnim(object(), 0, true);
 }
 
 bool LotteryPanel::isOpen() const {
@@ -281,11 +282,13 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
     }
     chouJiangJiLu->at("Empty")->setActive(history.empty());
     chouJiangJiLu->setActive(true);
+    Cover::of(home().Pause_UI).hold(chouJiangJiLu);
 }
 
 void LotteryPanel::ClosechouJiangJiLuPanel() {
     chouJiangJiLu->setActive(false);
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
 }
 
 void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
@@ -298,6 +301,7 @@ void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
 void LotteryPanel::ChouJiangHelpClose() {
     sounds().Click();
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
     huodonghelp->setActive(false);
 }
 
@@ -312,7 +316,7 @@ void LotteryPanel::ClickStart() {
 
 void LotteryPanel::afterRewardPopup() {
     if (!isGetZhuanPanProp) return;
-    object().at("Pause_UI")->setActive(false);
+    Cover::of(object().at("Pause_UI")).release(object());
     if (Lottery::_chouJiangActivity) showCount();
     if (wheel().showingPrize()) wheel().prizeSeen();
 }
