@@ -31,20 +31,22 @@ bool groupsLetTapsPass(Object& object) {
     return false;
 }
 
-/// Inset by a pixel, so that a cover that ends exactly at the edge counts.
+/// In the world: the middle and the corners, inset by a pixel so that a cover that ends exactly at the edge counts.
 List<Vec2> screenSamples() {
     const Vec2 size = screen::size();
-    return {{1, 1}, {size.x - 1, 1}, {1, size.y - 1}, size - Vec2(1), size / 2.f};
+    List<Vec2> samples;
+    for (const Vec2& point : {size / 2.f, Vec2(1), Vec2(size.x - 1, 1), Vec2(1, size.y - 1), size - Vec2(1)})
+        samples.add(pointer::toWorld(point));
+    return samples;
 }
 
-bool coversScreen(const Graphic& graphic) {
-    if (!graphic.blocksTaps || groupsLetTapsPass(graphic.object())) return false;
+bool coversScreen(const Graphic& graphic, const List<Vec2>& samples) {
+    if (!graphic.blocksTaps) return false;
+    for (const Vec2& sample : samples)
+        if (!graphic.covers(sample)) return false;
+    if (groupsLetTapsPass(graphic.object())) return false;
     const DrawState state = drawStateOf(graphic.object());
-    for (const Vec2& sample : screenSamples()) {
-        const Vec2 world = pointer::toWorld(sample);
-        if (!graphic.covers(world) || (state.clip && !state.clip->contains(world))) return false;
-    }
-    return true;
+    return !state.clip || samples.indexIf([&](Vec2 sample) { return !state.clip->contains(sample); }) < 0;
 }
 
 /// Buttons that listen, lists that take drags, and whatever else hears a press of its own and is running.
@@ -69,31 +71,17 @@ void collectSpotlights(const Object& object, List<Rect>& gaps) {
         if (child->activeInTree()) collectSpotlights(*child, gaps);
 }
 
-void collectTakers(Object& object, const List<Rect>& gaps, List<Taker>& takers) {
+std::optional<Taker> takerAt(Object& object, const List<Rect>& gaps) {
     const Ref<Collider> collider = object.get<Collider>();
     const bool hasCollider = collider && collider->running(), hears = hearsTaps(object);
-    if (hasCollider || hears) {
-        const Vec2 point = targets::screenPosition(object);
-        if (Rect{{0, 0}, screen::size()}.contains(point)) {
-            const pointer::Reach reach = pointer::reachAt(point);
-            const bool inGap =
-                gaps.indexIf([&](const Rect& gap) { return gap.contains(pointer::toWorld(point)); }) >= 0;
-            if (hears && (reach.tapped == &object || reach.dragged == &object))
-                takers.add({object, reach.graphic});
-            else if (hasCollider && reach.collider == &object)
-                takers.add({object, reach.graphic, true, inGap});
-        }
-    }
-    for (const Ref<Object>& child : object.children())
-        if (child->activeInTree()) collectTakers(*child, gaps, takers);
-}
-
-List<Taker> takers() {
-    List<Rect> gaps;
-    collectSpotlights(scenes::root(), gaps);
-    List<Taker> found;
-    collectTakers(scenes::root(), gaps, found);
-    return found;
+    if (!hasCollider && !hears) return std::nullopt;
+    const Vec2 point = targets::screenPosition(object);
+    if (!Rect{{0, 0}, screen::size()}.contains(point)) return std::nullopt;
+    const pointer::Reach reach = pointer::reachAt(point);
+    if (hears && (reach.tapped == &object || reach.dragged == &object)) return Taker{object, reach.graphic};
+    if (!hasCollider || reach.collider != &object) return std::nullopt;
+    const bool inGap = gaps.indexIf([&](const Rect& gap) { return gap.contains(pointer::toWorld(point)); }) >= 0;
+    return Taker{object, reach.graphic, true, inGap};
 }
 
 /// A collider hears a press through any image, and most ignore one under a cover; so one counts where its own image
@@ -106,24 +94,32 @@ bool isAbove(const Taker& taker, const Object& cover) {
     return front && front != &cover && (front->isWithin(*taker.object) || taker.object->isWithin(*front));
 }
 
-bool isBare(const Object& cover, const List<Taker>& found) {
-    return found.indexIf([&](const Taker& taker) { return isAbove(taker, cover); }) < 0;
+/// Takes out of `bare` each cover that something at or below `object` takes a tap above. Later children are drawn in
+/// front, so they are asked first, and the walk ends once no cover is left.
+void takeOutAnswered(Object& object, const List<Rect>& gaps, List<Ref<Object>>& bare) {
+    if (const std::optional<Taker> taker = takerAt(object, gaps))
+        bare.removeIf([&](const Ref<Object>& cover) { return isAbove(*taker, *cover); });
+    const List<Ref<Object>>& children = object.children();
+    for (int i = children.size() - 1; i >= 0 && !bare.empty(); --i)
+        if (children[i]->activeInTree()) takeOutAnswered(*children[i], gaps, bare);
 }
 
 }  // namespace
 
 List<Ref<Object>> up() {
+    const List<Vec2> samples = screenSamples();
     List<Ref<Object>> found;
     for (const Graphic* graphic : Graphic::running())
-        if (coversScreen(*graphic) && !found.contains(graphic->object())) found.add(graphic->object());
+        if (coversScreen(*graphic, samples) && !found.contains(graphic->object())) found.add(graphic->object());
     return found;
 }
 
 List<Ref<Object>> bare() {
     List<Ref<Object>> found = up();
     if (found.empty()) return found;
-    const List<Taker> all = takers();
-    found.removeIf([&](const Ref<Object>& cover) { return !isBare(*cover, all); });
+    List<Rect> gaps;
+    collectSpotlights(scenes::root(), gaps);
+    takeOutAnswered(scenes::root(), gaps, found);
     return found;
 }
 
