@@ -165,8 +165,9 @@ TEST(HostileTexts, AGiftCodesRefusalShowsTheServersOwnReasonAsLetters) {
     storePlayerAt(21, 5);
     enterHome(game);
     DataBaseLoad::_baninfo.is_cdkey = 1;
-    game.run("wait 1\ntap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype abc"
-             "\ntap inputcdk/Confirm\nwait 1");
+    game.run(
+        "wait 1\ntap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype abc"
+        "\ntap inputcdk/Confirm\nwait 1");
     EXPECT_EQ(game.text("inputcdk/tip"), escapeMarkup(why));
 }
 
