@@ -152,7 +152,8 @@ void Server::Running::answer(const httplib::Request& incoming, httplib::Response
                               data,
                               options.files,
                               options.clock ? options.clock() : systemTime(),
-                              host.empty() ? url() : "http://" + host};
+                              host.empty() ? url() : "http://" + host,
+                              incoming.remote_addr};
         const Handler handler = Route::find(incoming.path.substr(1), request.text("datatype"));
         send(response, handler ? inTransaction(handler, request) : reply(Code::NoData));
     } catch (const Refusal& refusal) {
