@@ -31,6 +31,7 @@ add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --s
 add_soak_sample(bad-folders bad-folders --jobs 1)
 add_soak_sample(bad-releases bad-releases --jobs 1)
 add_soak_sample(load load --players 20 --seconds 5)
+add_soak_sample(load.one-address load --players 20 --seconds 5 --one-address)
 foreach(target levels tables saves replies versions bundles activities records rewards mail friends lottery server)
     add_soak_sample(replay.${target} replay ${target})
 endforeach()

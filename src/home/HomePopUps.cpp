@@ -3,6 +3,7 @@
 #include "home/HomePopUps.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "daily/DailyPanels.h"
@@ -125,7 +126,7 @@ void CameraMovement::CloseUI() {
     BarChances& chances = barChances();
     if (chances.incchance->active()) {
         chances.incchance->setActive(false);
-        Pause_UI->setActive(false);
+        Cover::of(Pause_UI).release(chances.incchance);
     }
     if (chances.ConfirmChangeUI->active()) chances.ConfirmChanceUIClose();
     if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {

@@ -3,6 +3,8 @@
 #include "boosters/shared/BoosterShop.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -59,6 +61,12 @@ constexpr int lastGuidedLevel = 6;
 constexpr int startsBeforeHint = 3;
 
 constexpr float growSeconds = 0.4f, backdropDelay = 0.35f, closeSeconds = 0.3f;
+/// How long a bridge between the pop-up and the panel it hands back to outlasts that panel's due time.
+constexpr float bridgeMargin = 0.5f;
+
+Cover& backdrop() {
+    return Cover::of(home().Pause_UI);
+}
 /// The start label's place, and its shift right when it counts the plays of a jigsaw level.
 constexpr float playLabelY = 12, playsLabelShift = 20;
 
@@ -159,25 +167,23 @@ void LevelPopUp::openWindow() {
     stopAllRoutines();
     isPopup = true;
     setMapFrozen(true);
-    home().Pause_UI->setActive(true);
-    home().Pause_UI->require<Button>()->setEnabled(false);
+    showWindow(true);
+    backdrop().hold(PopUpUIObj, {.takesTaps = false});
     mapfinger->setActive(false);
     home().launch().showCost();
-    showWindow(true);
     start(afterOpening());
     if (prefs::getInt(Timer::MAPFALLTIME) > startsBeforeHint) start(hintAtBooster());
 }
 
 Routine LevelPopUp::afterOpening() {
     co_await waitSeconds(backdropDelay);
-    if (DataLoader::player.Unlocklevel >= lastGuidedLevel) home().letBackdropTakeTaps(true);
+    if (DataLoader::player.Unlocklevel >= lastGuidedLevel) backdrop().letTakeTaps(PopUpUIObj, true);
 }
 
 void LevelPopUp::showWindow(bool shown) {
-    PopUpUIObj->setActive(shown);
     PopUpUIBack->setActive(shown);
-    if (!shown) return;
-    Func::PlayAnim(PopUpUIObj, "UIOpen");
+    if (!shown) return PopUpUIObj->setActive(false);
+    panels::open(PopUpUIObj);
     Func::PlayAnim(PopuiClose->object(), "CloseAppear");
 }
 
@@ -217,7 +223,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 void LevelPopUp::backToThemeRooms() {
     constexpr float backdropSeconds = 0.35f, carouselSeconds = 0.6f, lockSeconds = 1;
     home().UIClickTime = lockSeconds;
-    TimeMgr::Wait(backdropSeconds, [] { home().Pause_UI->setActive(true); });
+    TimeMgr::Wait(backdropSeconds, [] { backdrop().bridge(carouselSeconds - backdropSeconds + bridgeMargin); });
     TimeMgr::Wait(carouselSeconds, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); });
 }
 
@@ -225,18 +231,18 @@ Routine LevelPopUp::backToBar() {
     constexpr float backdropDelay = 0.3f, barDelay = 0.6f, lockSeconds = 1;
     home().UIClickTime = lockSeconds;
     co_await waitSeconds(backdropDelay);
-    home().Pause_UI->setActive(true);
+    backdrop().bridge(barDelay - backdropDelay + bridgeMargin);
     co_await waitSeconds(barDelay - backdropDelay);
     home().UIClickTime = 0;
     if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
 }
 
 Routine LevelPopUp::PopUpUICloseAnim() {
+    panels::closing(PopUpUIObj);
     Func::PlayAnim(PopUpUIObj, "UIClose");
     Func::PlayAnim(PopuiClose->object(), "CloseDisAppear");
-    home().Pause_UI->require<Button>()->setEnabled(false);
+    backdrop().letTakeTaps(PopUpUIObj, false);
     co_await waitSeconds(closeSeconds);
     showWindow(false);
-    home().Pause_UI->setActive(false);
-    home().letBackdropTakeTaps(true);
+    backdrop().release(PopUpUIObj);
 }

@@ -14,6 +14,10 @@
 #include <cstring>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 namespace server {
 namespace {
@@ -23,20 +27,6 @@ using Clock = std::chrono::steady_clock;
 /// How often a waiting thread looks whether the server is stopping.
 constexpr int pollMilliseconds = 100;
 constexpr std::size_t block = 1 << 16;
-
-class Socket {
-public:
-    explicit Socket(int handle = -1) : handle_(handle) {}
-    ~Socket() {
-        if (handle_ >= 0) ::close(handle_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int get() const { return handle_; }
-
-private:
-    int handle_;
-};
 
 /// Waits until the socket can be read, the time is up or the server stops.
 bool waitToRead(int socket, Clock::time_point until, const std::atomic<bool>& stopping) {
@@ -62,26 +52,46 @@ bool sendAll(int socket, const char* bytes, std::size_t size) {
     return true;
 }
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
 }
 
-/// The length that the head names for the body; none for a body of another kind, which is not taken.
-std::optional<std::size_t> bodyLength(const std::string& head) {
-    const std::string headers = lowered(head);
-    if (headers.find("\r\ntransfer-encoding:") != std::string::npos) return std::nullopt;
-    const std::size_t field = headers.find("\r\ncontent-length:");
-    if (field == std::string::npos) return 0;
-    const char* digits = headers.c_str() + field + std::strlen("\r\ncontent-length:");
-    while (*digits == ' ' || *digits == '\t') ++digits;
-    if (!std::isdigit(static_cast<unsigned char>(*digits))) return std::nullopt;
+/// What a head says of the body that follows it.
+struct Framing {
+    enum Kind {
+        Length,
+        /// Of a kind that is not taken (chunked).
+        Unsupported,
+        /// With two lengths, or one that is no number: its end cannot be agreed on.
+        Malformed,
+    } kind;
     std::size_t length = 0;
-    for (; std::isdigit(static_cast<unsigned char>(*digits)); ++digits) {
-        if (length > (std::size_t(1) << 40)) return std::nullopt;
-        length = length * 10 + static_cast<std::size_t>(*digits - '0');
+};
+
+Framing framingOf(std::string_view head) {
+    Framing framing{Framing::Length};
+    bool lengthSeen = false;
+    for (std::size_t end = head.find("\r\n"); end != std::string_view::npos && end + 2 < head.size();) {
+        const std::size_t start = end + 2;
+        end = head.find("\r\n", start);
+        const std::string_view line = head.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        const std::string name = lowered(line.substr(0, colon));
+        if (name == "transfer-encoding") return {Framing::Unsupported};
+        if (name != "content-length") continue;
+        if (std::exchange(lengthSeen, true)) return {Framing::Malformed};
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+        if (value.empty() || value.size() > 15 ||
+            !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
+            return {Framing::Malformed};
+        framing.length = std::stoull(std::string(value));
     }
-    return length;
+    return framing;
 }
 
 int listenOn(const std::string& host, int port) {
@@ -112,35 +122,35 @@ int boundPort(int socket) {
     return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
 }
 
-std::string peerOf(const sockaddr_storage& address) {
+/// The address and port of either end of a connection.
+std::pair<std::string, int> addressOf(int socket, bool peer) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    const int got = peer ? ::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size)
+                         : ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    if (got != 0) return {"", 0};
     char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET6)
-        ::inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof text);
-    else
-        ::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
-    return text;
+    if (address.ss_family == AF_INET6) {
+        const auto* six = reinterpret_cast<const sockaddr_in6*>(&address);
+        ::inet_ntop(AF_INET6, &six->sin6_addr, text, sizeof text);
+        return {text, ntohs(six->sin6_port)};
+    }
+    const auto* four = reinterpret_cast<const sockaddr_in*>(&address);
+    ::inet_ntop(AF_INET, &four->sin_addr, text, sizeof text);
+    return {text, ntohs(four->sin_port)};
 }
 
-int connectInside(int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in inside{};
-    inside.sin_family = AF_INET;
-    inside.sin_port = htons(static_cast<std::uint16_t>(port));
-    inside.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (socket >= 0 && ::connect(socket, reinterpret_cast<sockaddr*>(&inside), sizeof inside) == 0) {
-        const int yes = 1;
-        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        return socket;
-    }
-    if (socket >= 0) ::close(socket);
-    return -1;
-}
+constexpr std::string_view badRequest = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 
 }  // namespace
 
-Gate::Gate(const std::string& host, int port, int innerPort, Limits limits)
-    : innerPort_(innerPort), limits_(limits), listening_(listenOn(host, port)), port_(boundPort(listening_)) {
+Gate::Gate(const std::string& host, int port, Answer answer, Limits limits)
+    : answer_(std::move(answer)), limits_(limits), listening_(listenOn(host, port)), port_(boundPort(listening_)) {
     acceptor_ = std::thread(&Gate::acceptAll, this);
+}
+
+bool Gate::Call::write(std::string_view bytes) const {
+    return sendAll(client, bytes.data(), bytes.size());
 }
 
 Gate::~Gate() {
@@ -149,47 +159,99 @@ Gate::~Gate() {
     acceptor_.join();
     ::close(listening_);
     std::unique_lock lock(mutex_);
-    allGone_.wait(lock, [this] { return open_ == 0; });
+    allGone_.wait(lock, [this] { return threads_ == 0; });
 }
 
 void Gate::acceptAll() {
     while (!stopping_) {
         pollfd waiting{listening_, POLLIN, 0};
         if (::poll(&waiting, 1, pollMilliseconds) <= 0) continue;
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        const int client = ::accept4(listening_, reinterpret_cast<sockaddr*>(&address), &size, SOCK_CLOEXEC);
-        if (client < 0) continue;
-        const std::string peer = peerOf(address);
-        {
-            const std::lock_guard lock(mutex_);
-            if (open_ >= limits_.mostConnections || perPeer_[peer] >= limits_.mostPerPeer) {
-                ::close(client);
-                continue;
-            }
-            ++open_;
-            ++perPeer_[peer];
+        const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            // Out of descriptors: the waiting connection stays readable, so take a breath before trying again.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
+            continue;
         }
-        std::thread([this, client, peer] {
-            serve(client, peer);
-            leave(peer);
-        }).detach();
+        const std::string peer = addressOf(client, true).first;
+        const std::lock_guard lock(mutex_);
+        if (!admit(peer)) {
+            ::close(client);
+            continue;
+        }
+        const Entry entry = connections_.insert(connections_.end(), Connection{.peer = peer, .socket = client});
+        ++open_;
+        ++perPeer_[peer];
+        ++threads_;
+        try {
+            std::thread([this, entry] {
+                serve(entry);
+                const int socket = entry->socket;
+                // Only once it is off the list, so that no cut can reach a later connection under the same number.
+                leave(entry);
+                ::close(socket);
+            }).detach();
+        } catch (const std::system_error&) {
+            --open_;
+            if (--perPeer_[peer] == 0) perPeer_.erase(peer);
+            --threads_;
+            connections_.erase(entry);
+            ::close(client);
+        }
     }
 }
 
-void Gate::leave(const std::string& peer) {
-    const std::lock_guard lock(mutex_);
-    if (--perPeer_[peer] == 0) perPeer_.erase(peer);
-    if (--open_ == 0) allGone_.notify_all();
+bool Gate::admit(const std::string& peer) {
+    if (open_ < limits_.mostConnections) return true;
+    const auto own = perPeer_.find(peer);
+    const int held = own == perPeer_.end() ? 0 : own->second;
+    const int addresses = static_cast<int>(perPeer_.size()) + (own == perPeer_.end() ? 1 : 0);
+    const int share = std::max(1, limits_.mostConnections / addresses);
+    if (held + 1 > share) return cutOldestUnfinished(peer);
+    std::vector<std::pair<int, std::string>> over;
+    for (const auto& [address, count] : perPeer_)
+        if (count > share) over.emplace_back(count, address);
+    std::sort(over.begin(), over.end(), std::greater<>());
+    return std::any_of(over.begin(), over.end(), [&](const auto& most) { return cutOldestUnfinished(most.second); });
 }
 
-void Gate::serve(int clientHandle, const std::string&) {
-    const Socket client(clientHandle);
+bool Gate::cutOldestUnfinished(const std::string& peer) {
+    const auto oldest = std::find_if(connections_.begin(), connections_.end(), [&](const Connection& connection) {
+        return connection.peer == peer && !connection.whole && !connection.cut;
+    });
+    if (oldest == connections_.end()) return false;
+    oldest->cut = true;
+    // Its thread wakes at once, finds the connection ended and leaves.
+    ::shutdown(oldest->socket, SHUT_RDWR);
+    --open_;
+    if (--perPeer_[peer] == 0) perPeer_.erase(peer);
+    return true;
+}
+
+bool Gate::handOn(Entry entry) {
+    const std::lock_guard lock(mutex_);
+    if (entry->cut) return false;
+    entry->whole = true;
+    return true;
+}
+
+void Gate::leave(Entry entry) {
+    const std::lock_guard lock(mutex_);
+    if (!entry->cut) {
+        --open_;
+        if (--perPeer_[entry->peer] == 0) perPeer_.erase(entry->peer);
+    }
+    connections_.erase(entry);
+    if (--threads_ == 0) allGone_.notify_all();
+}
+
+void Gate::serve(Entry entry) {
+    const int client = entry->socket;
     const int yes = 1;
-    ::setsockopt(client.get(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     // Nor may a peer that stops reading the answer hold its thread for good.
     const timeval stalled{.tv_sec = 10, .tv_usec = 0};
-    ::setsockopt(client.get(), SOL_SOCKET, SO_SNDTIMEO, &stalled, sizeof stalled);
+    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &stalled, sizeof stalled);
 
     // The whole request, head and body, within the deadline.
     const auto until = Clock::now() + std::chrono::milliseconds(limits_.deadlineMilliseconds);
@@ -201,33 +263,29 @@ void Gate::serve(int clientHandle, const std::string&) {
             const std::size_t end = request.find("\r\n\r\n");
             if ((end == std::string::npos ? request.size() : end) > limits_.longestHead) return;
             if (end != std::string::npos) {
-                const auto body = bodyLength(request.substr(0, end + 2));
-                if (!body || *body > limits_.longestBody) return;
-                wanted = end + 4 + *body;
+                const Framing framing = framingOf(std::string_view(request).substr(0, end + 2));
+                if (framing.kind == Framing::Malformed) {
+                    sendAll(client, badRequest.data(), badRequest.size());
+                    return;
+                }
+                if (framing.kind == Framing::Unsupported || framing.length > limits_.longestBody) return;
+                wanted = end + 4 + framing.length;
             }
         }
         if (wanted && request.size() >= *wanted) break;
-        if (!waitToRead(client.get(), until, stopping_)) return;
-        const ssize_t got = ::recv(client.get(), bytes, sizeof bytes, 0);
+        if (!waitToRead(client, until, stopping_)) return;
+        const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return;
         request.append(bytes, static_cast<std::size_t>(got));
     }
     request.resize(*wanted);
+    if (!handOn(entry)) return;
 
-    const Socket inside(connectInside(innerPort_));
-    if (inside.get() < 0 || !sendAll(inside.get(), request.data(), request.size())) return;
-    // The answer may be a long file; it goes on as long as both ends keep up, until the workers close.
-    while (!stopping_) {
-        pollfd waiting{inside.get(), POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, pollMilliseconds);
-        if (ready == 0) continue;
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0) return;
-        const ssize_t got = ::recv(inside.get(), bytes, sizeof bytes, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0 || !sendAll(client.get(), bytes, static_cast<std::size_t>(got))) return;
-    }
+    Call call{.request = std::move(request), .client = client};
+    std::tie(call.peer, call.peerPort) = addressOf(client, true);
+    std::tie(call.local, call.localPort) = addressOf(client, false);
+    answer_(call);
 }
 
 }  // namespace server

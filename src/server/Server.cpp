@@ -3,11 +3,18 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <string_view>
+#include <vector>
 
 #include "server/Gate.h"
 #include "server/Request.h"
@@ -17,9 +24,9 @@ namespace {
 
 constexpr std::size_t largestForm = 1 << 20;
 constexpr std::size_t fileBlock = 1 << 16;
-/// Only whole requests reach them (see `Gate`), so they are busy only while answering.
-constexpr std::size_t workerThreads = 16;
 constexpr std::size_t mostRanges = 4;
+/// Requests answered at once; more only wait longer for the one database.
+constexpr std::size_t workerCount = 16;
 
 Json readData(const Options& options) {
     std::ifstream file(options.dataFile);
@@ -57,36 +64,196 @@ void send(httplib::Response& response, const Json& body) {
     response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
-/// httplib answers HEAD and Range from the length and the provider.
+/// A range of bytes, both ends included.
+struct Span {
+    std::int64_t first = 0, last = 0;
+};
+
+/// The satisfiable ranges of a "Range" header for a file of `size` bytes, their ends within it; `std::nullopt` when
+/// the header is no byte range at all, which is then ignored.
+std::optional<std::vector<Span>> rangesOf(std::string_view header, std::int64_t size) {
+    constexpr std::string_view unit = "bytes=";
+    if (header.size() < unit.size() || !std::equal(unit.begin(), unit.end(), header.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        }))
+        return std::nullopt;
+    header.remove_prefix(unit.size());
+    const auto number = [](std::string_view digits) -> std::optional<std::int64_t> {
+        std::int64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+        return value;
+    };
+    std::vector<Span> spans;
+    for (std::string_view rest = header; !rest.empty();) {
+        const std::size_t comma = rest.find(',');
+        std::string_view spec = rest.substr(0, comma);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        while (!spec.empty() && (spec.front() == ' ' || spec.front() == '\t')) spec.remove_prefix(1);
+        while (!spec.empty() && (spec.back() == ' ' || spec.back() == '\t')) spec.remove_suffix(1);
+        const std::size_t dash = spec.find('-');
+        if (dash == std::string_view::npos) return std::nullopt;
+        const auto from = number(spec.substr(0, dash)), to = number(spec.substr(dash + 1));
+        if (dash == 0) {
+            // The last bytes; more than there are is all of them.
+            if (!to) return std::nullopt;
+            if (*to > 0 && size > 0) spans.push_back({std::max<std::int64_t>(0, size - *to), size - 1});
+            continue;
+        }
+        if (!from || (dash + 1 < spec.size() && (!to || *to < *from))) return std::nullopt;
+        // A last byte past the end stands for the end.
+        if (*from < size) spans.push_back({*from, dash + 1 < spec.size() ? std::min(*to, size - 1) : size - 1});
+    }
+    return spans;
+}
+
+/// Pieces of an answer's body, each either text or a part of the file, written one after another.
+struct Piece {
+    std::string text;
+    Span bytes{0, -1};
+    std::int64_t length() const { return text.empty() ? bytes.last - bytes.first + 1 : std::ssize(text); }
+};
+
+void providePieces(const std::filesystem::path& path, std::vector<Piece> pieces, const std::string& type,
+                   httplib::Response& response) {
+    std::int64_t total = 0;
+    for (const Piece& piece : pieces) total += piece.length();
+    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
+    const auto provide = [file, pieces = std::move(pieces)](std::size_t offset, std::size_t length,
+                                                            httplib::DataSink& sink) {
+        // The piece in which `offset` lies, and how far into it.
+        auto at = static_cast<std::int64_t>(offset);
+        auto piece = pieces.begin();
+        for (; piece != pieces.end() && at >= piece->length(); ++piece) at -= piece->length();
+        if (piece == pieces.end()) return false;
+        const auto size = static_cast<std::size_t>(
+            std::min({piece->length() - at, static_cast<std::int64_t>(length), static_cast<std::int64_t>(fileBlock)}));
+        if (!piece->text.empty()) return sink.write(piece->text.data() + at, size);
+        std::string block(size, '\0');
+        file->seekg(static_cast<std::streamoff>(piece->bytes.first + at));
+        return file->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
+    };
+    if (total > 0) response.set_content_provider(static_cast<std::size_t>(total), type, provide);
+}
+
+/// HEAD, and GET of the whole file or of a few byte ranges.
 void sendFile(const std::filesystem::path& path, const httplib::Request& request, httplib::Response& response) {
     std::error_code error;
     if (!is_regular_file(symlink_status(path, error))) {
         response.status = 404;
         return send(response, reply(Code::NoData));
     }
-    const auto size = static_cast<ssize_t>(file_size(path));
-    // A few ranges that do not overlap: otherwise one small request could ask for the file many times over.
-    auto ranges = request.ranges;
-    std::sort(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto size = static_cast<std::int64_t>(file_size(path));
+    constexpr const char* octets = "application/octet-stream";
+    const auto spans =
+        size > 0 && request.has_header("Range") ? rangesOf(request.get_header_value("Range"), size) : std::nullopt;
+    if (!spans) return providePieces(path, {{.bytes = {0, size - 1}}}, octets, response);
+
+    std::vector<Span> sorted = *spans;
+    std::sort(sorted.begin(), sorted.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
     bool overlaps = false;
-    for (std::size_t i = 1; i < ranges.size(); ++i)
-        overlaps |= ranges[i].first < 0 || ranges[i - 1].second < 0 || ranges[i].first <= ranges[i - 1].second;
-    if (ranges.size() > mostRanges || overlaps) {
+    for (std::size_t i = 1; i < sorted.size(); ++i) overlaps |= sorted[i].first <= sorted[i - 1].last;
+    // None that can be had; or so many, or overlapping, that one small request could ask for the file many times over.
+    if (sorted.empty() || sorted.size() > mostRanges || overlaps) {
         response.status = 416;
+        response.set_header("Content-Range", fmt::format("bytes */{}", size));
         return;
     }
-    for (const auto& [from, to] : request.ranges) {
-        if (from < size && to < size) continue;
-        response.status = 416;
-        return;
-    }
-    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
-    const auto provide = [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        std::string block(std::min(length, fileBlock), '\0');
-        file->seekg(static_cast<std::streamoff>(offset));
-        return file->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
+    response.status = 206;
+    const auto contentRange = [size](const Span& span) {
+        return fmt::format("bytes {}-{}/{}", span.first, span.last, size);
     };
-    if (size > 0) response.set_content_provider(size, "application/octet-stream", provide);
+    if (spans->size() == 1) {
+        response.set_header("Content-Range", contentRange(spans->front()));
+        return providePieces(path, {{.bytes = spans->front()}}, octets, response);
+    }
+    const std::string boundary = randomToken();
+    std::vector<Piece> pieces;
+    for (const Span& span : *spans) {
+        pieces.push_back({.text = fmt::format("--{}\r\nContent-Type: {}\r\nContent-Range: {}\r\n\r\n", boundary, octets,
+                                              contentRange(span))});
+        pieces.push_back({.bytes = span});
+        pieces.push_back({.text = "\r\n"});
+    }
+    pieces.push_back({.text = fmt::format("--{}--\r\n", boundary)});
+    providePieces(path, std::move(pieces), "multipart/byteranges; boundary=" + boundary, response);
+}
+
+/// A request that the gate has read whole, to be answered on its connection.
+class CallStream final : public httplib::Stream {
+public:
+    explicit CallStream(const Gate::Call& call) : call_(call) {}
+
+    bool is_readable() const override { return read_ < call_.request.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, std::size_t size) override {
+        const std::size_t taken = std::min(size, call_.request.size() - read_);
+        std::memcpy(bytes, call_.request.data() + read_, taken);
+        read_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+    ssize_t write(const char* bytes, std::size_t size) override {
+        return call_.write({bytes, size}) ? static_cast<ssize_t>(size) : -1;
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = call_.peer;
+        port = call_.peerPort;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip = call_.local;
+        port = call_.localPort;
+    }
+    socket_t socket() const override { return call_.client; }
+
+private:
+    const Gate::Call& call_;
+    std::size_t read_ = 0;
+};
+
+/// httplib's reading, routing and writing, for requests that come whole from the gate rather than from a socket of its
+/// own: nothing but the gate listens. A few workers answer them in the order they came whole, so that under load each
+/// waits about as long as the others, and a worker that is done takes the next one at once.
+class Workers : public httplib::Server {
+public:
+    // httplib takes a server without a listening socket for one that is stopping, and then streams no body. It never
+    // listens here, so it never closes this stand-in either (`stop` does nothing for a server that is not running).
+    Workers() { svr_sock_ = 0; }
+    ~Workers() override { pool_.shutdown(); }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+
+    /// Returns once the answer is written.
+    void answer(const Gate::Call& call) {
+        std::promise<void> answered;
+        pool_.enqueue([&] {
+            try {
+                CallStream stream(call);
+                bool closed = false;
+                // `sendFile` answers ranges from the header itself.
+                process_request(stream, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "server: a request from {} was not answered: {}\n", call.peer, failure.what());
+            }
+            answered.set_value();
+        });
+        answered.get_future().wait();
+    }
+
+private:
+    httplib::ThreadPool pool_{workerCount};
+};
+
+bool anyAddress(const std::string& host) {
+    in_addr four{};
+    in6_addr six{};
+    return host.empty() || (::inet_pton(AF_INET, host.c_str(), &four) == 1 && four.s_addr == htonl(INADDR_ANY)) ||
+           (::inet_pton(AF_INET6, host.c_str(), &six) == 1 && IN6_IS_ADDR_UNSPECIFIED(&six));
+}
+
+std::string urlOf(std::string host, int port) {
+    if (host.starts_with("::ffff:") && host.find('.') != std::string::npos) host.erase(0, 7);
+    return host.find(':') == std::string::npos ? fmt::format("http://{}:{}", host, port)
+                                               : fmt::format("http://[{}]:{}", host, port);
 }
 
 }  // namespace
@@ -95,18 +262,20 @@ struct Server::Running {
     explicit Running(Options given) : options(std::move(given)), data(readData(options)), db(options.database) {}
 
     void addRoutes();
-    void bind();
     void answer(const httplib::Request& incoming, httplib::Response& response, const httplib::ContentReader& read);
     Json inTransaction(Handler handler, const Request& request);
-    std::string url() const { return fmt::format("http://{}:{}", options.host, options.port); }
+    std::string url() const { return urlOf(options.host, options.port); }
+    /// The address that replies carry is the server's own: the one it was told to listen on or, when that is every
+    /// address, the one the connection reached. Never the request's "Host", which its sender chooses.
+    std::string originOf(const httplib::Request& incoming) const {
+        return anyAddress(options.host) ? urlOf(incoming.local_addr, options.port) : url();
+    }
 
     Options options;
     Json data;
     Database db;
     std::mutex oneAtATime;
-    httplib::Server http;
-    socket_t listening = INVALID_SOCKET;
-    std::thread listener;
+    Workers http;
     std::optional<Gate> gate;
 };
 
@@ -120,39 +289,18 @@ void Server::Running::addRoutes() {
     });
     http.Post("/.{0,200}", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) { answer(request, response, read); });
-}
-
-void Server::Running::bind() {
-    http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
-    // An idle connection would hold a worker, and with it the shutdown.
-    http.set_keep_alive_max_count(1);
-    http.set_tcp_nodelay(true);
     http.set_payload_max_length(largestForm);
-    // httplib's default would let a second server share the port unnoticed.
-    http.set_socket_options([this](socket_t socket) {
-        listening = socket;
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    // The workers listen on a port of their own, behind the gate, which alone faces the peers.
-    const int inner = http.bind_to_any_port("127.0.0.1");
-    if (inner < 0) throw std::runtime_error("cannot listen on a loopback port");
-    // A login sends a dozen requests at once; httplib's backlog of 5 would stall some of them for a second.
-    ::listen(listening, SOMAXCONN);
-    gate.emplace(options.host, options.port, inner, Gate::Limits{});
-    options.port = gate->port();
 }
 
 void Server::Running::answer(const httplib::Request& incoming, httplib::Response& response,
                              const httplib::ContentReader& read) {
     try {
-        const std::string host = incoming.get_header_value("Host");
         const Request request{readForm(incoming, read),
                               db,
                               data,
                               options.files,
                               options.clock ? options.clock() : systemTime(),
-                              host.empty() ? url() : "http://" + host,
+                              originOf(incoming),
                               incoming.remote_addr};
         const Handler handler = Route::find(incoming.path.substr(1), request.text("datatype"));
         send(response, handler ? inTransaction(handler, request) : reply(Code::NoData));
@@ -181,16 +329,15 @@ Json Server::Running::inTransaction(Handler handler, const Request& request) {
 Server::Server(Options options) : running_(std::make_unique<Running>(std::move(options))) {
     Tables::createAll(running_->db);
     running_->addRoutes();
-    running_->bind();
-    running_->listener = std::thread([&http = running_->http] { http.listen_after_bind(); });
-    // Until then a stop would be missed.
-    while (!running_->http.is_running()) std::this_thread::yield();
+    Running& running = *running_;
+    running.gate.emplace(
+        running.options.host, running.options.port, [&running](const Gate::Call& call) { running.http.answer(call); },
+        Gate::Limits{});
+    running.options.port = running.gate->port();
 }
 
 Server::~Server() {
     running_->gate.reset();
-    running_->http.stop();
-    running_->listener.join();
 }
 
 int Server::port() const {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "server/ServerFixture.h"
 
 namespace {
@@ -139,9 +143,26 @@ TEST_F(StandInServer, VersionsComeFromThePublishedFileAndNoticesFromTheDataFile)
     EXPECT_EQ(channel["highestversion"].text(), "1.5.0");
     EXPECT_EQ(channel["heatrenewalpath"].text(), server->url() + "/files/");
     EXPECT_EQ(post("api/getserverurl", {{"datatype", 1}})["Data"].text(), server->url() + "/");
+    const auto withHost = [&](const std::string& path, const std::string& body) {
+        const auto request =
+            http::postBytes(server->url() + "/" + path, body, {},
+                            {{"Host", "evil.example:666"}, {"Content-Type", "application/x-www-form-urlencoded"}});
+        return Json::parse(await(request).body);
+    };
+    EXPECT_EQ(withHost("api/getserverurl", "datatype=1")["Data"].text(), server->url() + "/")
+        << "the server's own address, whatever the request names";
+    EXPECT_EQ(withHost("api/getchannelversion", "")["Data"][0]["heatrenewalpath"].text(), server->url() + "/files/");
     EXPECT_EQ(errorOf(post("api/getnotice")), 8);
     restart(R"({"notices": [{"title": "t", "content": "c"}]})");
     EXPECT_EQ(post("api/getnotice")["Data"][0]["content"].text(), "c");
+}
+
+TEST_F(StandInServer, OnEveryAddressRepliesCarryTheOneThatTheConnectionReached) {
+    server.reset();
+    server.emplace(server::Options{.host = "0.0.0.0", .dataFile = "content/server/server.json"});
+    const std::string reached = fmt::format("http://127.0.0.2:{}/", server->port());
+    EXPECT_EQ(Json::parse(await(http::post(reached + "api/getserverurl", {{"datatype", 1}})).body)["Data"].text(),
+              reached);
 }
 
 TEST_F(StandInServer, FilesAreServedWithHeadAndRangeFromOneFolderOnly) {
@@ -152,12 +173,51 @@ TEST_F(StandInServer, FilesAreServedWithHeadAndRangeFromOneFolderOnly) {
     const http::Reply tail = await(http::get(base + "map", {}, {{"Range", "bytes=4-"}}));
     EXPECT_EQ(tail.status, 206);
     EXPECT_EQ(tail.body, "456789");
-    EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", "bytes=10-"}})).status, 416);
-    EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", "bytes=0-1,4-5"}})).status, 206);
-    for (const char* ranges : {"bytes=0-9,0-9", "bytes=0-5,4-9", "bytes=0-0,1-1,2-2,3-3,4-4"})
+    // Ends past the file stand for its end.
+    for (const auto& [ranges, body] : std::vector<std::pair<const char*, const char*>>{{"bytes=0-99", "0123456789"},
+                                                                                       {"bytes=4-99", "456789"},
+                                                                                       {"bytes=-20", "0123456789"},
+                                                                                       {"bytes=-3", "789"}}) {
+        const http::Reply reply = await(http::get(base + "map", {}, {{"Range", ranges}}));
+        EXPECT_EQ(reply.status, 206) << ranges;
+        EXPECT_EQ(reply.body, body) << ranges;
+    }
+    const http::Reply two = await(http::get(base + "map", {}, {{"Range", "bytes=0-1,8-99"}}));
+    EXPECT_EQ(two.status, 206);
+    EXPECT_THAT(two.body, testing::ContainsRegex("Content-Range: bytes 0-1/10\r\n\r\n01\r\n--"));
+    EXPECT_THAT(two.body, testing::ContainsRegex("Content-Range: bytes 8-9/10\r\n\r\n89\r\n--"));
+    for (const char* ranges : {"bytes=10-", "bytes=-0", "bytes=0-9,0-9", "bytes=0-5,4-9", "bytes=0-0,1-1,2-2,3-3,4-4"})
         EXPECT_EQ(await(http::get(base + "map", {}, {{"Range", ranges}})).status, 416) << ranges;
     for (const char* name : {"..%2Fserver.db", "%2E%2E/server.db", "link", "missing", ""})
         EXPECT_EQ(await(http::get(base + name)).status, 404) << name;
+}
+
+/// The ports on which this process listens.
+std::vector<int> listeningPorts() {
+    std::set<std::string> sockets;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(descriptor, error).string();
+        if (target.starts_with("socket:[")) sockets.insert(target.substr(8, target.size() - 9));
+    }
+    std::vector<int> ports;
+    for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
+        std::ifstream lines(table);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, user, timeouts, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeouts >> inode;
+            if (state == "0A" && sockets.contains(inode))
+                ports.push_back(std::stoi(local.substr(local.find(':') + 1), nullptr, 16));
+        }
+    }
+    return ports;
+}
+
+TEST_F(StandInServer, NothingListensButItsOnePort) {
+    EXPECT_THAT(listeningPorts(), testing::ElementsAre(server->port()));
 }
 
 TEST_F(StandInServer, WhatComesWithoutATokenIsBoundedAndOnlyForAccountsThereAre) {

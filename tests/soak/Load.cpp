@@ -1,6 +1,8 @@
 // Many players at once against one stand-in server: each plays a day of requests as the game sends them, one at a time,
-// from a loopback address of its own, and every answer must come in time and say what a day's first answers say.
+// from a loopback address of its own or all from one (as behind a carrier's shared address), and every answer must come
+// in time and say what a day's first answers say.
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -50,9 +52,9 @@ struct Fault : std::runtime_error {
 
 /// The figures of all players, shared.
 struct Tally {
-    void add(double milliseconds) {
+    void add(const std::string& request, double milliseconds) {
         const std::lock_guard lock(mutex);
-        answers.push_back(milliseconds);
+        answers[request].push_back(milliseconds);
     }
     void fault(const std::string& what) {
         const std::lock_guard lock(mutex);
@@ -61,7 +63,8 @@ struct Tally {
     }
 
     std::mutex mutex;
-    std::vector<double> answers;
+    /// By request: its path, and its "datatype" where it has one.
+    std::map<std::string, std::vector<double>> answers;
     std::vector<std::string> faults;
     int faultCount = 0;
     std::atomic<int> daysPlayed = 0;
@@ -133,7 +136,9 @@ private:
         const Clock::time_point start = Clock::now();
         const std::string reply = exchange(request);
         const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        tally_.add(milliseconds);
+        const auto datatype =
+            std::find_if(fields.begin(), fields.end(), [](const Field& field) { return field.name == "datatype"; });
+        if (!reply.empty()) tally_.add(datatype == fields.end() ? path : path + " " + datatype->value, milliseconds);
         if (milliseconds > answerSeconds * 1000.0) throw Fault(fmt::format("{} took {:.0f} ms", path, milliseconds));
         if (!reply.starts_with("HTTP/1.1 200")) throw Fault(fmt::format("{}: {}", path, reply.substr(0, 40)));
         const Json answer = Json::parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4)));
@@ -145,6 +150,9 @@ private:
 
     std::string exchange(const std::string& request) const {
         const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        // The port is chosen on connecting, so that players who share an address do not run out of ports.
+        const int yes = 1;
+        setsockopt(connection, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
         const timeval patience{.tv_sec = answerSeconds + 2, .tv_usec = 0};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {address_}};
@@ -191,9 +199,30 @@ void checkBooks(const std::filesystem::path& database, const std::map<std::strin
     }
 }
 
+/// The answers' times by request, slowest last: how many, their median, 99th percentile and slowest, in ms.
+void printLatencies(std::map<std::string, std::vector<double>>& answers) {
+    std::vector<double> all;
+    const auto row = [](const std::string& name, std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        const auto percentile = [&](double share) {
+            return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1))];
+        };
+        fmt::print("| {:<18} | {:>7} | {:>9.1f} | {:>9.1f} | {:>9.1f} |\n", name, times.size(), percentile(0.5),
+                   percentile(0.99), times.back());
+    };
+    fmt::print("| {:<18} | {:>7} | {:>9} | {:>9} | {:>9} |\n", "request", "answers", "median", "99th", "slowest");
+    fmt::print("|{:-<20}|{:-<9}|{:-<11}|{:-<11}|{:-<11}|\n", "", "", "", "", "");
+    for (auto& [request, times] : answers) {
+        all.insert(all.end(), times.begin(), times.end());
+        row(request, times);
+    }
+    if (!all.empty()) row("all", all);
+}
+
 void load(const DriverOptions& options, const Arguments& arguments) {
     const int players = positiveOption(arguments, "--players", 200);
     const int seconds = positiveOption(arguments, "--seconds", 60);
+    const bool oneAddress = arguments.indexOf("--one-address") >= 0;
     // Without a server of its own, one in this process, on the system's clock.
     std::optional<server::Server> embedded;
     std::filesystem::path database = arguments.option("--db", "");
@@ -216,8 +245,8 @@ void load(const DriverOptions& options, const Arguments& arguments) {
     std::vector<std::thread> threads;
     for (int k = 0; k < players; ++k)
         threads.emplace_back([&, k] {
-            // 127.0.1.1 and on: each player is a peer of its own, as on a phone.
-            const in_addr_t address = htonl((127u << 24) | (1u << 8) | static_cast<unsigned>(k + 1));
+            // 127.0.1.1 and on: each player is a peer of its own, as on a phone; or all are 127.0.1.1.
+            const in_addr_t address = htonl((127u << 24) | (1u << 8) | static_cast<unsigned>(oneAddress ? 1 : k + 1));
             for (int day = 1; Clock::now() < end; ++day) {
                 const std::string name = fmt::format("load-{}-{}-{}", options.seed, k, day);
                 Player player(address, port, name, tally);
@@ -234,23 +263,20 @@ void load(const DriverOptions& options, const Arguments& arguments) {
     for (std::thread& thread : threads) thread.join();
     checkBooks(database, books, tally);
 
-    std::vector<double>& answers = tally.answers;
-    std::sort(answers.begin(), answers.end());
-    const auto percentile = [&](double share) {
-        return answers.empty() ? 0 : answers[static_cast<std::size_t>(share * static_cast<double>(answers.size() - 1))];
-    };
-    fmt::print(
-        "load: {} players played {} days in {} s: {} answers, median {:.1f} ms, 99th percentile {:.1f} ms, "
-        "slowest {:.1f} ms\n",
-        players, tally.daysPlayed.load(), seconds, answers.size(), percentile(0.5), percentile(0.99),
-        answers.empty() ? 0 : answers.back());
+    std::size_t answers = 0;
+    for (const auto& [request, times] : tally.answers) answers += times.size();
+    fmt::print("load: {} players, {}, played {} days in {} s: {} answers, {} faults; times in ms\n", players,
+               oneAddress ? "all from one address" : "each from an address of its own", tally.daysPlayed.load(),
+               seconds, answers, tally.faultCount);
+    printLatencies(tally.answers);
     for (const std::string& fault : tally.faults) fmt::print(stderr, "{}\n", fault);
     if (tally.faultCount > 0) fail("{} players met a fault", tally.faultCount);
 }
 
-const DriverMode mode("load [--server URL --db FILE] [--players N] [--seconds S]",
-                      "players at once play their first day against a stand-in server; every answer must come in time "
-                      "and the server must hold what it granted",
+const DriverMode mode("load [--server URL --db FILE] [--players N] [--seconds S] [--one-address]",
+                      "players at once play their first day against a stand-in server, each from a loopback address "
+                      "of its own or all from one; every answer must come in time and the server must hold what it "
+                      "granted. Prints the answers' times by request",
                       load);
 
 }  // namespace

@@ -45,12 +45,18 @@ bool Cover::anyHeld() {
 void Cover::hold(const Ref<Object>& holder, Look look) {
     if (!holder) fail("a cover's holder must exist");
     if (holder == backdrop_) fail("{} cannot hold itself", backdrop_->name);
+    noticeOtherShowing();
     holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; });
     holds_.add({holder, look, frame::count()});
     settle();
 }
 
+void Cover::noticeOtherShowing() {
+    if (!everyPanelAsks && !applied_ && backdrop_->active()) shownElsewhere_ = true;
+}
+
 void Cover::bridge(float seconds, Look look) {
+    noticeOtherShowing();
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
     holds_.add({backdrop_, look, frame::count(), frame::time() + seconds});
     settle();
@@ -94,12 +100,21 @@ void Cover::settle(bool frameEnds) {
     if (!backdrop_) return;
     dropLapsed(frameEnds);
     if (holds_.empty()) {
-        // Until every panel asks, one that turns the backdrop on itself keeps it until its own close.
-        if (applied_ || everyPanelAsks) backdrop_->setActive(false);
+        // Until every panel asks, one that turned the backdrop on itself keeps it until its own close.
+        if (everyPanelAsks || (applied_ && !shownElsewhere_)) {
+            backdrop_->setActive(false);
+        } else if (applied_) {
+            apply(Look());
+        }
         applied_.reset();
+        shownElsewhere_ = false;
         return;
     }
-    if (!backdrop_->active()) backdrop_->setActive(true);
+    // A panel that turned it on itself has turned it off again.
+    if (!backdrop_->active()) {
+        shownElsewhere_ = false;
+        backdrop_->setActive(true);
+    }
     apply(holds_.last().look);
 }
 

@@ -1,6 +1,8 @@
 #include "core/settings/SetGame.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/settings/Heads.h"
 #include "core/sound/SoundController.h"
 #include "core/sound/SoundMusicButtonControll.h"
@@ -40,11 +42,12 @@ void SetGame::open() {
     if (SoundMusicButtonControll::SoundMusic) SoundMusicButtonControll::SoundMusic->showVolumes();
     sounds().Click();
     bottomIcon->at<Animator>("Set_up")->play("Button5-11");
-    for (const Ref<Object>& part : {Pause_UI, Ref(&object()), back(), back()->at("Close")}) part->setActive(true);
+    for (const Ref<Object>& part : {back(), back()->at("Close")}) part->setActive(true);
     anim->setEnabled(true);
-    Func::PlayAnim(object(), "UIOpen");
+    panels::open(Ref(&object()));
+    Cover::of(Pause_UI).hold(Ref(&object()), {.takesTaps = false});
     Func::PlayAnim(back()->at("Close"), "CloseAppear");
-    TimeMgr::Wait(0.35f, [this] { Pause_UI->require<Button>()->setEnabled(true); });
+    TimeMgr::Wait(0.35f, [this] { Cover::of(Pause_UI).letTakeTaps(Ref(&object()), true); });
     TimeMgr::Wait(animationSeconds, [this] {
         if (anim->enabled()) get<Animator>()->setEnabled(false);  // Unless it is closing already.
     });
@@ -70,18 +73,18 @@ void SetGame::fillCard() const {
 
 void SetGame::CloseAnim() {
     Closetcdk();
-    Pause_UI->require<Button>()->setEnabled(false);
-    Func::DelayedSetable(0.2f, Pause_UI, false);
+    Cover::of(Pause_UI).letTakeTaps(Ref(&object()), false);
+    TimeMgr::Wait(0.2f, [this] {
+        if (panels::isClosing(Ref(&object()))) Cover::of(Pause_UI).release(Ref(&object()));
+    });
     MiliSdkUtil::CreateAd("guanbi1");
 }
 
 void SetGame::Closetcdk() {
     sounds().Click();
     anim->setEnabled(false);
-    Func::PlayAnim(object(), "UIClose");
+    panels::close(Ref(&object()), 0, animationSeconds, [this] { back()->setActive(false); });
     Func::PlayAnim(back()->at("Close"), "CloseDisAppear");
-    Func::DelayedSetable(animationSeconds, object(), false);
-    Func::DelayedSetable(animationSeconds, back(), false);
     if (CameraMovement::mcamera) home().UIClickTime = 0.6f;
 }
 

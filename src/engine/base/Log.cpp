@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <string>
 
 namespace logs {
 namespace {
@@ -27,9 +28,39 @@ State& state() {
     return *instance;
 }
 
+bool isControl(std::string_view text, std::size_t at) {
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (c == 0xc2 && at + 1 < text.size()) {
+        const auto next = static_cast<unsigned char>(text[at + 1]);
+        return next >= 0x80 && next <= 0x9f;
+    }
+    return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
+}
+
+/// What is logged often quotes text from outside, such as a server's, whose control characters a terminal would obey
+/// (a window title, a cleared screen, a line written over): they are written as escapes. Line breaks and tabs are kept.
+std::string_view printable(std::string_view message, std::string& escaped) {
+    std::size_t at = 0;
+    while (at < message.size() && !isControl(message, at)) ++at;
+    if (at == message.size()) return message;
+    escaped.assign(message.substr(0, at));
+    for (; at < message.size(); ++at) {
+        if (!isControl(message, at)) {
+            escaped += message[at];
+        } else if (message[at] == '\xc2') {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(message[++at]));
+        } else {
+            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(message[at]));
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
-void write(Level level, std::string_view message) {
+void write(Level level, std::string_view given) {
+    std::string escaped;
+    const std::string_view message = printable(given, escaped);
     constexpr spdlog::level::level_enum consoleLevels[] = {spdlog::level::info, spdlog::level::warn,
                                                            spdlog::level::err};
     State& log = state();

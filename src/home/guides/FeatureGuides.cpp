@@ -3,11 +3,13 @@
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
 #include "core/player/SaveKeys.h"
+#include "core/screen/Cover.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "events/tourdog/TourDogPage.h"
@@ -125,9 +127,10 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
     const BoosterGuide& guide = boosterGuides[type - 1];
     const Ref<Object> slot = home().PopUpUIObj->at("Pop")->at(PreLevelBooster::ofType(guide.booster)->slotName);
     is_start = true;
-    lockAll(home().Pause_UI);
     lockAll(home().PopUpUIObj->parent(), slot);
     showMask();
+    // The pop-up's backdrop stays deaf until the mask goes.
+    Cover::of(home().Pause_UI).hold(AllMark->object(), {.takesTaps = false});
     addMark(CircularMark, slot, slot->size() + Vec2(60, 60));
     addArrow(Arrow_d, slot, {0, 205});
     TipsList = GuideTips::GetPropTipsInfo(guide.tips);

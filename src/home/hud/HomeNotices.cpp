@@ -1,6 +1,7 @@
 #include "home/hud/HomeNotices.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -115,13 +116,12 @@ bool HomeNotices::needsAnswer() const {
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {
-    home().Pause_UI->setActive(true);
-    home().letBackdropTakeTaps(true);
     NoStar->setActive(true);
+    Cover::of(home().Pause_UI).hold(NoStar);
 }
 
 void HomeNotices::BuyFurnitureLackOfStarClose() {
-    home().Pause_UI->setActive(false);
+    Cover::of(home().Pause_UI).release(NoStar);
     NoStar->setActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "boosters/BoosterBar.h"
 #include "boosters/ReplayPage.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -37,7 +38,7 @@ void PauseMenu::SettingShow() {
 
 void PauseMenu::Pause() {
     if (controller().GameState == PlayState::WIN || controller().GameStep == 0) return;
-    PauseUI->setActive(true);
+    panels::opened(PauseUI);
     Func::PlayAnim(PauseBack, "PauseBackOpen");
     setButtonsEnabled(false);
     TimeMgr::Wait(unfoldSeconds, [this] { setButtonsEnabled(true); });
@@ -49,10 +50,13 @@ void PauseMenu::setButtonsEnabled(bool enabled) {
 
 void PauseMenu::OnBackClick() {
     Timer::timer->PopClicking = false;
-    if (!PauseUI->active()) return;
-    setButtonsEnabled(false);
+    if (!PauseUI->active() || panels::isClosing(PauseUI)) return;
+    panels::closing(PauseUI);
     Func::PlayAnim(PauseBack, "PauseBackClose");
-    Func::DelayedSetable(foldSeconds, PauseUI, false);
+    // Unless it was opened again as it folded.
+    TimeMgr::Wait(foldSeconds, [this] {
+        if (panels::isClosing(PauseUI)) PauseUI->setActive(false);
+    });
 }
 
 void PauseMenu::PauseClick() {

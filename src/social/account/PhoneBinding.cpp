@@ -1,5 +1,6 @@
 #include "social/account/PhoneBinding.h"
 
+#include "core/screen/Cover.h"
 #include "core/settings/SetGame.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -47,12 +48,12 @@ void PhoneBinding::OpenBindingPhone() {
     // The settings close as with their own close button, but the backdrop stays under this panel.
     inScene<SetGame>().Closetcdk();
     MiliSdkUtil::CreateAd("guanbi1");
-    home().Pause_UI->setActive(true);
+    Cover::of(home().Pause_UI).hold(Ref(&object()));
 }
 
 void PhoneBinding::CloseBindingPhone() {
+    Cover::of(home().Pause_UI).release(Ref(&object()));
     object().setActive(false);
-    home().Pause_UI->setActive(false);
 }
 
 void PhoneBinding::GetAuthCode() {
