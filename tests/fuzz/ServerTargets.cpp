@@ -1,10 +1,16 @@
 // What players send the stand-in server: forms of any fields, to any of its requests, one after another as one
 // player. Every answer must be a JSON object with its "Error" (a number, or for a gift code a text) or the account
 // service's "state"; a handler that fails otherwise is a finding.
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/assets/Content.h"
@@ -15,7 +21,6 @@
 #include "fuzz/FuzzTarget.h"
 #include "server/Request.h"
 #include "server/Server.h"
-#include "soak/Relay.h"
 
 namespace {
 
@@ -38,21 +43,50 @@ constexpr const char* fieldsOfEveryKind =
 server::Server& standIn() {
     static server::Server* const running = [] {
         wallclock::pin(DateTime(2027, 1, 4, 9));
+        // Each input is a new account's, more than one address may make.
         return new server::Server({.dataFile = content::sourceDir() / "server/server.json",
+                                   .dataPatch = R"({"newAccounts": {"burst": 1000000000}})",
                                    .files = content::packagedDir(),
                                    .clock = wallclock::unixMilliseconds});
     }();
     return *running;
 }
 
+/// The whole reply to a request, sent from a loopback address of its own: so many connections from one address
+/// would use up its ports, for as long as the closed ones wait.
+std::string exchange(const std::string& request) {
+    static std::uint32_t sent = 0;
+    const std::uint32_t host = (127u << 24) | (2u << 16) | (sent++ % 0xfffe + 1);
+    const int connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(connection, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    const sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(host)}};
+    const sockaddr_in server{.sin_family = AF_INET,
+                             .sin_port = htons(static_cast<std::uint16_t>(standIn().port())),
+                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::bind(connection, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+        ::connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        const int error = errno;
+        ::close(connection);
+        throw std::runtime_error(fmt::format("cannot reach the server: {}", std::strerror(error)));
+    }
+    std::string reply;
+    if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        char block[4096];
+        for (ssize_t size = 0; (size = ::read(connection, block, sizeof block)) > 0;) reply.append(block, size);
+    }
+    ::close(connection);
+    return reply;
+}
+
 /// The JSON object of a POST's answer; throws `std::logic_error`, which no input may cause, for anything else.
 /// Thrown out of a fuzz target, it ends the process as a crash would.
 Json post(const std::string& path, const std::string& form) {
     const std::string request = fmt::format(
-        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-        "Content-Length: {}\r\n\r\n{}",
+        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
         path, form.size(), form);
-    const std::string reply = relay(standIn().port(), request);
+    const std::string reply = exchange(request);
     const std::size_t body = reply.find("\r\n\r\n");
     if (!reply.starts_with("HTTP/1.1 200") || body == std::string::npos)
         throw std::logic_error(fmt::format("{}: {}", path, reply.substr(0, reply.find("\r\n"))));
@@ -68,7 +102,8 @@ struct Player {
 
 Player login(const std::string& name) {
     const Json answer = post("login", "username=" + name);
-    return {answer["Token"].text().value_or(""), answer["iClientId"].text().value_or("")};
+    if (!answer["Token"].text()) throw std::logic_error("no login, error " + answer["Error"].printed());
+    return {*answer["Token"].text(), answer["iClientId"].text().value_or("")};
 }
 
 /// A fresh account for each input, so that one input's state is not the next one's.
