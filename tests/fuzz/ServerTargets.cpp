@@ -70,10 +70,21 @@ std::string exchange(const std::string& request) {
         ::close(connection);
         throw std::runtime_error(fmt::format("cannot reach the server: {}", std::strerror(error)));
     }
+    // The fuzzer's timer interrupts calls that wait.
+    std::size_t written = 0;
+    while (written < request.size()) {
+        const ssize_t size = ::send(connection, request.data() + written, request.size() - written, MSG_NOSIGNAL);
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) break;
+        written += static_cast<std::size_t>(size);
+    }
     std::string reply;
-    if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
-        char block[4096];
-        for (ssize_t size = 0; (size = ::read(connection, block, sizeof block)) > 0;) reply.append(block, size);
+    char block[4096];
+    for (;;) {
+        const ssize_t size = ::read(connection, block, sizeof block);
+        if (size < 0 && errno == EINTR) continue;
+        if (size <= 0) break;
+        reply.append(block, static_cast<std::size_t>(size));
     }
     ::close(connection);
     return reply;
