@@ -12,8 +12,11 @@
 #include "engine/render/gl/SoftwareThreads.h"
 #include "engine/time/Frame.h"
 
-Stage::Stage(glm::ivec2 size)
-    : game({.size = size, .runFrame = [this] { runFrame(); }}), size_(size), target_(size.x, size.y), surface_(true) {}
+Stage::Stage(glm::ivec2 size, const std::string& server)
+    : game({.server = server, .size = size, .runFrame = [this] { runFrame(); }}),
+      size_(size),
+      target_(size.x, size.y),
+      surface_(true) {}
 
 void Stage::stepAndDraw() {
     frame::step();

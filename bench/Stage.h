@@ -13,7 +13,8 @@ class Stage {
 public:
     static constexpr glm::ivec2 usual{540, 960}, big{1080, 1920};
 
-    explicit Stage(glm::ivec2 size = usual);
+    /// With `server` empty, the embedded stand-in.
+    explicit Stage(glm::ivec2 size = usual, const std::string& server = "");
 
     /// Runs `play`, and gives the time of each frame in it that `counts`: its step and its drawing, to the last pixel.
     /// Right after each such frame, the draws that it recorded are replayed in `replays`.

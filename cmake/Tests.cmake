@@ -15,7 +15,8 @@ gtest_discover_tests(orchard-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 
 
 sources_in(bench_sources bench)
 if(bench_sources)
-    add_executable(orchard-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/TestLevel.cpp)
+    add_executable(orchard-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/TestLevel.cpp tests/support/OddServer.cpp
+                   tests/support/Relay.cpp tests/support/ForgingServer.cpp)
     target_include_directories(orchard-bench PRIVATE tests)
     target_link_libraries(orchard-bench PRIVATE engine server game drive_tools benchmark::benchmark PkgConfig::Gles)
 endif()

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -224,8 +225,10 @@ public:
 
     /// Returns once the answer is written.
     void answer(const Gate::Call& call) {
-        std::promise<void> answered;
-        pool_.enqueue([&] {
+        // Shared, since the worker may still be leaving `set_value` when this call returns.
+        const auto answered = std::make_shared<std::promise<void>>();
+        const std::future<void> done = answered->get_future();
+        pool_.enqueue([this, &call, answered] {
             try {
                 CallStream stream(call);
                 bool closed = false;
@@ -234,9 +237,9 @@ public:
             } catch (const std::exception& failure) {
                 fmt::print(stderr, "server: a request from {} was not answered: {}\n", call.peer, failure.what());
             }
-            answered.set_value();
+            answered->set_value();
         });
-        answered.get_future().wait();
+        done.wait();
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "store/purchase/Purchase.h"
 #include "store/rewards/RewardPictures.h"
@@ -35,7 +36,7 @@ Ref<Object> addBagRow(const Ref<Object>& parent, const StoreCoinCbj& bag, const 
     row->name = bag.ShortName;
     const int coins = RewardPictures::fillSlots(*row->at("DaoJu"), bag.PropData);
     row->at<Image>("Back")->sprite = Sprite::load(bag.Type == StoreCoinCbj::giftBag ? "XuanZhe/1" : "XuanZhe/2");
-    row->at<Text>("name")->text = name;
+    row->at<Text>("name")->text = escapeMarkup(name);
     row->at<Image>("Pile")->sprite = pileFor(coins);
     row->at<Text>("JinBi")->text = toText(coins);
     row->at<Text>("Text")->text = "￥" + bag.listPriceText();

@@ -4,6 +4,8 @@
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/PlainText.h"
+#include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
@@ -51,6 +53,18 @@ TEST(Mail, AClaimGrantsItsOwnMailOnceAndClosesTheReader) {
         run.game.run("tap content/" + notice +
                      "\nwait 1\nexpect not Get\nexpect Quit\nback\nexpect not mailcontent\nexpect Friend");
     }
+}
+
+TEST(Mail, AMailsSenderTitleAndTextShowAsTheServerWroteThem) {
+    DailyRun run(R"({"mails": [{"title": "<color=#ff0000>奖励</color>", "content": "a</color>b",
+                                "sendername": "果园\n<color=#00ff00>管理员", "days": 3}]})");
+    openMailbox(run.game);
+    const Ref<Object> row = home().mail().SystemMailContent->at("content")->child(0);
+    EXPECT_EQ(row->at<Text>("Title")->text, escapeMarkup("<color=#ff0000>奖励</color>"));
+    EXPECT_EQ(row->at<Text>("Sendername")->text, escapeMarkup("果园<color=#00…"));
+    run.game.run("tap content/" + row->name + "\nwait 1");
+    EXPECT_EQ(run.game.text("mailcontent/title"), escapeMarkup("<color=#ff0000>奖励</color>"));
+    EXPECT_EQ(run.game.text("MailBack/Image/content"), escapeMarkup("a</color>b"));
 }
 
 TEST(Mail, AnAttachmentOfNegativeCountsTakesNothingAway) {

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
@@ -65,6 +66,17 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     game->run("wait 1\nexpect not bottomIcon/Activity/hongdiantishi\nclock +86400");
     enterHome(*game);
     game->run("wait 1\nexpect bottomIcon/Activity/hongdiantishi");
+}
+
+TEST_F(Centre, AnActivitysTitleAndHelpShowTheirMarkupAsLetters) {
+    const std::string title = "<color=#ff0000>果汁吧</color>", help = "说明</color><color=#00ff00>绿";
+    DataBaseLoad::ActivityList = {ActivityObj{.ActivityType = 1, .Title = title, .Content = help, .id = 1}};
+    centre().HuoDongOpen(&DataBaseLoad::ActivityList[0], 0);
+    game->wait(1);
+    for (const char* look : {"Blue", "Yellow"})
+        EXPECT_EQ(tab("1")->at(look)->child(0)->require<Text>()->text, escapeMarkup(title)) << look;
+    centre().huodonghelpopen(help);
+    EXPECT_EQ(centre().huodonghelpText->text, escapeMarkup(help));
 }
 
 TEST_F(Centre, ATabShowsItsDotUntilOpenedTodayAndQQAndWeChatNeverDo) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/PLayerInfo.h"
+#include "core/screen/Cover.h"
 #include "core/tables/GameTables.h"
 #include "drive/Targets.h"
 #include "engine/http/Http.h"
@@ -217,6 +218,20 @@ TEST_F(BarAtHome, AChanceAnswerForAClosedPanelOpensNothing) {
     game.wait(1.5);
     EXPECT_FALSE(home().popUp().isPopup);
     EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+}
+
+TEST_F(BarAtHome, AGlassPopUpLeadsBackToTheBarWhenItClosesWhateverTheBarsLastCloseWas) {
+    DataBaseLoad::IntoLevel = 1;  // Glass 1 was played and lost.
+    enter();
+    openBar();
+    game.run("tap Jiuba(Clone)/Button/Close\nwait 1.5");
+    openBar();
+    openGlass(1);
+    ASSERT_TRUE(home().popUp().isPopup);
+    game.run("tap PopUpUI/Back/Close\nwait 0.45\nexpect Canvas_UI/Pause_UI\nwait 1");
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+    EXPECT_TRUE(Cover::of(home().Pause_UI).heldBy(JiubaCtrl::_jiuba->Jiuba));
+    game.run("tap Jiuba(Clone)/Button/Close\nwait 1.5\nexpect not Canvas_UI/Pause_UI");
 }
 
 TEST(BarReplies, AShareCountsOnlyWithItsTimeAndTakesTheServersChances) {

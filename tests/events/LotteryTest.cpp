@@ -151,6 +151,13 @@ TEST_F(LotteryAtHome, TheBackKeyStepsBackThroughTheHistoryAndTheWheelBeforeTheHo
     game.run("wait 1\nback\nexpect Host//Quit");
 }
 
+TEST_F(LotteryAtHome, TheHelpOpenedAsTheWheelClosesKeepsTheCoverAsDoesTheWheelItLeadsBackTo) {
+    openWheel();
+    game.run("back\nwait 0.1\ntap chouJiangPanel/wenhao\nwait 1\nexpect huodonghelp//Quit\nexpect Canvas_UI/Pause_UI");
+    game.run("tap huodonghelp//Quit\nwait 1\nexpect chouJiangPanel//start/doing\nexpect Canvas_UI/Pause_UI");
+    game.run("tap chouJiangPanel/Close\nwait 1.5\nexpect not Canvas_UI/Pause_UI");
+}
+
 TEST_F(LotteryAtHome, AReplyThatFindsTheHomeGoneIsGrantedAndSavedWithoutTheWheel) {
     openWheel();
     const int coins = player.soap;

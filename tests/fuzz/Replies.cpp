@@ -13,8 +13,8 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "server/Server.h"
-#include "soak/Relay.h"
 #include "support/OddServer.h"
+#include "support/Relay.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ List<std::string> fuzzedReplies::recorded(const FuzzedRequests& requests, const 
     return seeds;
 }
 
-void fuzzedReplies::take(const FuzzedRequests& requests, const std::string& input) {
+void fuzzedReplies::take(const FuzzedRequests& requests, const std::string& input, const Panel& panel) {
     const HeadedInput reply(input);
     if (!requests.contains(reply.head)) fail("there is no such request");
     static int taken = 0;
@@ -77,6 +77,8 @@ void fuzzedReplies::take(const FuzzedRequests& requests, const std::string& inpu
     const OddServer server([&](const std::string&) { return OddServer::ok(reply.body); });
     Protocal::setToken("token");
     Protocal::settleProfile();
+    if (panel.open) panel.open(reply.head);
     send(requests.at(reply.head), server.url());
     game().step(3);
+    if (panel.look) panel.look();
 }

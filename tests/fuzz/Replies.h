@@ -21,7 +21,14 @@ Driver& game();
 /// `first`, whose replies are only acted on. Extra seeds, such as replies with goods, come from the caller.
 List<std::string> recorded(const FuzzedRequests& requests, const List<std::function<void()>>& first = {});
 
+/// What draws the replies of some requests: `open` readies it for the request named, before its reply comes, and
+/// `look` makes it lay out what the reply left on it.
+struct Panel {
+    std::function<void(const std::string& request)> open;
+    std::function<void()> look;
+};
+
 /// Gives the input's body to its request as the reply, and lets the game act on it for a few frames.
-void take(const FuzzedRequests& requests, const std::string& input);
+void take(const FuzzedRequests& requests, const std::string& input, const Panel& panel = {});
 
 }  // namespace fuzzedReplies

@@ -11,6 +11,7 @@
 #include "play/StepCounter.h"
 #include "play/Timer.h"
 #include "play/screen/LevelClock.h"
+#include "play/screen/PauseMenu.h"
 
 using LevelFlowTest = PlayFixture;
 
@@ -27,6 +28,15 @@ TEST_F(LevelFlowTest, TheQuitPanelFreezesPlayUntilItIsClosedHoweverSoon) {
     EXPECT_EQ(frame::timeScale(), 1);
     moveRight();
     EXPECT_FALSE(liveBoard().jewelAt({8, 0}));
+}
+
+TEST_F(LevelFlowTest, AQuitPanelOpenedAgainAsTheLastOneClosesKeepsItsPage) {
+    enter(twoMoves());
+    openQuitPanel();
+    game.run("wait 0.7\ntap G02/Close");
+    // Within the close's last tenth of a second, as a quick second tap on the pause menu's leave button can.
+    inScene<PauseMenu>().PauseClick();
+    game.run("wait 0.5\nexpect G02/Warning\nexpect PopUpUI/Back\ntap G02/Close\nwait 0.5\nexpect not G02");
 }
 
 TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {

@@ -21,9 +21,9 @@
 #include "engine/time/Frame.h"
 #include "net/protocal/Lottery.h"
 #include "soak/Ledger.h"
-#include "soak/Relay.h"
 #include "store/purchase/Purchase.h"
 #include "support/OddServer.h"
+#include "support/Relay.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -3,6 +3,7 @@
 
 #include "core/player/PlayerUtils.h"
 #include "engine/http/Http.h"
+#include "engine/render/TextLayout.h"
 #include "engine/storage/Prefs.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Friends.h"
@@ -13,6 +14,7 @@
 #include "social/account/RedeemCode.h"
 #include "social/friends/FriendList.h"
 #include "social/friends/MessageBox.h"
+#include "social/friends/PlayerNames.h"
 
 namespace {
 
@@ -36,12 +38,19 @@ TEST_F(Social, EachListDrawsTenOfTheTwelveSuggestionsAndAnyOfThemCanBeDrawn) {
         game.run("tap Friend/Tabs/Blue2\nwait 0.5\ntap Friend/Tabs/Blue1\nwait 0.5");
         std::vector<std::string> names;
         for (const Ref<Object>& row : game.find("Friend/FriendListContent/List/Viewport/Content")->children())
-            if (row->find("Hint")) names.push_back(row->name);
+            if (row->activeInTree() && row->find("Hint")) names.push_back(row->name);
         ASSERT_EQ(names.size(), 10u);
         ASSERT_EQ(std::set(names.begin(), names.end()).size(), 10u);
         seen.insert(names.begin(), names.end());
     }
     EXPECT_EQ(seen.size(), 12u);
+}
+
+TEST_F(Social, ThePanelOpensWithTheCountsOfItsMessageAndMailTabs) {
+    openTab(0);
+    EXPECT_EQ(game.text("bottomIcon/Social/HongDianTishi/Text"), "9");
+    EXPECT_EQ(game.text("Tabs/Dots/MessageTab/Message/Text (1)"), "4");
+    EXPECT_EQ(game.text("Tabs/Dots/MailTab/Mail/Text (1)"), "5");
 }
 
 TEST_F(Social, OneKeyCollectGrantsEachGiftItsOwnGoodsAndStopsAtAFullBar) {
@@ -240,8 +249,13 @@ TEST_F(Social, TheRefillsAskFriendsOpensTheFriendList) {
 }
 
 TEST(SocialTexts, ANicknameCannotOpenOrCloseAColourTag) {
-    EXPECT_EQ(MessageBox::senderText("<color=#f00>x</color>", "的好友申请"),
-              "玩家<color=#0263FFFF>＜color=#f00＞x＜/color＞</color>的好友申请");
+    const std::string row = MessageBox::senderText(shownPlayerName("</color>x<color=#f00>"), "的好友申请");
+    const TextLayout layout = layOutText(row, {});
+    std::u32string blue;
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        if (glyph.tagged) blue += glyph.code;
+    EXPECT_EQ(blue, U"</color>x<co…");
+    EXPECT_EQ(layout.glyphs.size(), 2 + 13 + 5);
 }
 
 }  // namespace

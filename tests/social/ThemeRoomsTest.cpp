@@ -4,6 +4,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "core/player/SaveKeys.h"
+#include "core/screen/Cover.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
 #include "engine/http/Http.h"
@@ -233,6 +234,16 @@ TEST_F(ThemeRoomsAtHome, TheBackKeyDuringAPreviewFromTheLevelPopUpEndsThePreview
     ASSERT_TRUE(home().popUp().isPopup);
     game.run("expect PopUpUI//Play/Play\nexpect Pause_UI\ntap PopUpUI/Back/Close\nwait 2");
     EXPECT_FALSE(home().PopUpUIObj->active()) << "the pop-up closes as ever";
+}
+
+TEST_F(ThemeRoomsAtHome, APreviewBegunAsItsLevelPopUpClosesEndsOnTheCarouselThatTheCloseBringsBack) {
+    openCarousel();
+    game.run("tap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\nback\nwait 0.1\ntap PopUpUI//See\nwait 2.5");
+    game.run("expect ZTWPause_UI/2\nexpect not Bottom/Play");
+    EXPECT_FALSE(home().popUp().isPopup);
+    game.run("tap ZTWPause_UI/2\nwait 1.5\nexpect Bottom/Play\nexpect Canvas_UI/Pause_UI");
+    game.run("tap zhuTiWuObj/Close\nwait 1.5\nexpect not Canvas_UI/Pause_UI");
+    EXPECT_FALSE(Cover::anyHeld());
 }
 
 TEST_F(ThemeRoomsAtHome, APreviewEndedAfterItsLevelPopUpHasGoneBringsBackNoDeadPopUp) {

@@ -16,6 +16,7 @@
 #include "net/update/ContentUpdate.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/MiliSdkUtil.h"
+#include "social/friends/PlayerNames.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ void SetGame::fillCard() const {
     const std::string& id = DataBaseLoad::iClientId;
     const bool weChat = static_cast<bool>(DataBaseLoad::WXimage);
     playerid->text = id.empty() ? "请连接网络生成角色ID" : "ID:    " + id;
-    at<Text>("player/playername/playername")->text = weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName;
+    at<Text>("player/playername/playername")->text =
+        shownPlayerName(weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName);
     at<Image>("player/Image (1)/Image")->sprite =
         weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
     if (weChat) at("Buttons/Button (6)")->setActive(false);

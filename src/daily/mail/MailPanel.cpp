@@ -7,12 +7,14 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
 #include "platform/DataBaseLoad.h"
+#include "social/friends/PlayerNames.h"
 #include "social/friends/SocialPanel.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -83,9 +85,9 @@ void MailPanel::setmail() {
         row->at<Text>("ID")->text = toText(mail.id);
         row->at<Text>("Time")->text = mail.endTime ? mail.endTime->format("yyyy/M/d") + "后过期" : "";
         row->at<Text>("Param")->text = mail.param;
-        row->at<Text>("Sendername")->text = mail.sendername;
-        row->at<Text>("Title")->text = mail.title;
-        row->at<Text>("Content")->text = mail.content;
+        row->at<Text>("Sendername")->text = shownPlayerName(mail.sendername);
+        row->at<Text>("Title")->text = escapeMarkup(mail.title);
+        row->at<Text>("Content")->text = escapeMarkup(mail.content);
         row->at<Image>("Image/Zengsong")->sprite = Sprite::load(attached ? "kit/gift" : "kit/mail");
     }
     content->setSize({listWidth, rowPitch * static_cast<float>(Protocal::userMail.size())});
@@ -105,7 +107,7 @@ void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail)
     mailcontent->setActive(true);
     social().object().setActive(false);
     social().friendBack->setActive(false);
-    mailcontent->at<Text>("MailBack/Image/content")->text = mail.content;
+    mailcontent->at<Text>("MailBack/Image/content")->text = escapeMarkup(mail.content);
 
     const Ref<Object> cells = mailcontent->at("MailBack/propgroup");
     for (const Ref<Object>& old : cells->children()) destroy(old);
@@ -121,7 +123,7 @@ void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail)
     // Alone, it stands in the middle.
     quit->setLocalPosition(Vec2(get->active() ? -get->localPosition().x : 0, quit->localPosition().y));
     for (int i = 0; i < 2; ++i) get->child(i)->require<Text>()->text = items.empty() ? discardLabel : claimLabel;
-    mailcontent->at<Text>("title")->text = mail.title;
+    mailcontent->at<Text>("title")->text = escapeMarkup(mail.title);
 }
 
 void MailPanel::fillCell(const Ref<Object>& cell, const std::string& item) {

@@ -53,6 +53,9 @@ struct TextLayout {
     mutable LastDrawn lastDrawn;
 };
 
+/// The word joiner, which is never drawn: after a "<" it makes the "<" plain text (`escapeMarkup` in ui/PlainText.h).
+inline constexpr std::string_view markupEscape = "\u2060";
+
 /// Needs no window, and gives the same result at any window size. Keep the result while text and style stay the same.
 /// A run between `<color=#rrggbb>` (or `#rrggbbaa`) and `</color>` is drawn in that colour; the tags are not drawn,
 /// and may nest. Anything else in angle brackets is plain text.

@@ -1,6 +1,7 @@
 #include "events/bar/BarChances.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -72,8 +73,7 @@ void BarChances::JiubaNoChance() {
         // Offers that are hidden leave no gap.
         group->require<ColumnLayout>()->arrange();
         self->incchance->setSize({self->incchance->size().x, aboveOffers + group->size().y + belowOffers});
-        home().Pause_UI->setActive(true);
-        home().Pause_UI->require<Button>()->setEnabled(true);
+        Cover::of(home().Pause_UI).hold(self->incchance);
     });
 }
 
@@ -114,6 +114,7 @@ void BarChances::share(int target) {
 
 void BarChances::ConfirmChanceUIOpen(int type) {
     ConfirmChangeUI->setActive(true);
+    Cover::of(home().Pause_UI).hold(ConfirmChangeUI);
     if (type != barChance && type != themeRoomChance) return;
     confirmed_ = type;
     Event<>& onClick = ConfirmChangeUI->at<Button>("Image")->onClick;
@@ -121,7 +122,6 @@ void BarChances::ConfirmChanceUIOpen(int type) {
     onClick.addListener([this, type] {
         sounds().Click();
         Func::PlayAnim(ConfirmChangeUI->at("Image"), "Button5-11");
-        home().Pause_UI->setActive(false);
         ConfirmChangeUI->setActive(false);
         if (type == barChance)
             openBar();
@@ -131,7 +131,6 @@ void BarChances::ConfirmChanceUIOpen(int type) {
 }
 
 void BarChances::ConfirmChanceUIClose() {
-    home().Pause_UI->setActive(false);
     ConfirmChangeUI->setActive(false);
     // A theme room's play was bought from its carousel, which comes back; the bar has nothing to do with it.
     if (confirmed_ == themeRoomChance) return inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
@@ -140,6 +139,6 @@ void BarChances::ConfirmChanceUIClose() {
 
 void BarChances::ClosePropUI() {
     if (!JiubaMapObj::isup || !JiubaCtrl::_jiuba) return;
-    if (const Ref<Object> dim = JiubaCtrl::_jiuba->jiubapauseui) dim->setActive(false);
+    // Its dim layer goes with it.
     if (const Ref<Object> tooltip = JiubaCtrl::_jiuba->jiubaprop) tooltip->setActive(false);
 }

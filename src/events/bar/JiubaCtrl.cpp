@@ -1,5 +1,6 @@
 #include "events/bar/JiubaCtrl.h"
 
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
@@ -52,7 +53,7 @@ void JiubaCtrl::ShowActivityBar() {
     jiubaprop = Jiuba->at("Prop");
     jiubapauseui = Jiuba->at("pause_uijiuba");
     scene.TanChuKuangOpenAnim(Jiuba, 0);
-    scene.Pause_UI->setActive(true);
+    Cover::of(scene.Pause_UI).hold(Jiuba);
     prefs::setInt(SaveKeys::JIUBATANCHU, 2);
     prefs::setString(DataBaseLoad::JIUBAHONGDIANTIME, wallclock::now().date().toText());
 
@@ -147,7 +148,6 @@ void JiubaCtrl::CloseActivityBar() {
     scene.TanChuKuangCloseAnim(panel, 0, true, [this, panel] {
         destroy(panel);
         if (Jiuba == panel) Jiuba = {};
-        home().Pause_UI->setActive(false);
         setMapMoving(true);
     });
 }

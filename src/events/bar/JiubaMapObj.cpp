@@ -1,5 +1,6 @@
 #include "events/bar/JiubaMapObj.h"
 
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
@@ -85,8 +86,9 @@ void JiubaMapObj::showReward() {
     tooltip->setLocalScale(tooltipScale);
     const Ref<Object> dim = panel->jiubapauseui;
     TimeMgr::Wait(tooltipDelay, [tooltip, dim] {
-        if (tooltip) tooltip->setActive(true);
-        if (dim) dim->setActive(true);
+        if (!tooltip) return;
+        tooltip->setActive(true);
+        if (dim) Cover::of(dim).hold(tooltip);
     });
 }
 
@@ -97,6 +99,9 @@ void JiubaMapObj::OpenMap(int chance, DateTime dt) {
     inScene<BarHeader>().show(day, chance, dt);
     if (!is_MouseHover) return;
 
+    // Its level pop-up leads back to the bar when it closes, even when the panel was opened after a lost glass,
+    // whose opening leaves the flag as the last close button left it.
+    JiubaToMap = true;
     JiubaCtrl::_jiuba->CloseActivityBar();
     if (home().centre().isOpen()) home().centre().HuoDongClose();
     inScene<BubblePopUp>().PaoPaoTanChuClose();

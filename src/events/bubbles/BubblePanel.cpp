@@ -7,6 +7,7 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "core/motion/PaoPaoGiftInfo.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
@@ -156,7 +157,7 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
     const Ref<Object> gift = paopaoMask->at("Image");
     gift->require<Image>()->sprite = Sprite::load("paopao/bao" + std::to_string(index + 1));
     paopaoMask->setActive(true);
-    paopaoMask->at("Pause_UI")->setActive(true);
+    Cover::of(paopaoMask->at("Pause_UI")).hold(paopaoMask);
     gift->setActive(true);
     PopUpUIObj->setActive(false);
     tween::moveTo(gift, maskHome, flightSeconds, {.ease = Ease::Linear, .local = true});

@@ -1,6 +1,7 @@
 // The bubbles' entry of the activity list (type 2), its page and its pop-up.
 #include "events/bubbles/BubblePopUp.h"
 
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -63,7 +64,7 @@ void BubblePopUp::PaoPaoOpen(const ActivityObj& bar) {
 void BubblePopUp::showPopUp() {
     home().TanChuKuangOpenAnim(PaoPaoTanChuKuang, 0);
     Func::PlayAnim(PaoPaoTanChuKuang->at("Close"), "CloseAppear");
-    home().Pause_UI->setActive(true);
+    Cover::of(home().Pause_UI).hold(PaoPaoTanChuKuang);
 }
 
 void BubblePopUp::OpenPaoPaoPanel() {
@@ -112,7 +113,7 @@ void BubblePopUp::GoToLevels() {
 void BubblePopUp::PaoPaoTanChuClose() {
     if (!PaoPaoTanChuKuang->active()) return;
     sounds().Click();
-    home().TanChuKuangCloseAnim(PaoPaoTanChuKuang, 0, true, [] { home().Pause_UI->setActive(false); });
+    home().TanChuKuangCloseAnim(PaoPaoTanChuKuang, 0, true);
 }
 
 void BubblePopUp::PaoPaoDataGet() {

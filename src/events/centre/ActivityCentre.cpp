@@ -1,6 +1,8 @@
 #include "events/centre/ActivityCentre.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SignInPages.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RedDots.h"
@@ -90,9 +93,7 @@ void ActivityCentre::huodongopenbtn() {
 void ActivityCentre::HuoDongOpen(const ActivityObj* act, float time) {
     if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) {
         actbtn = false;
-        home().notices().Nolianwang();
-        home().Pause_UI->setActive(false);
-        return;
+        return home().notices().Nolianwang();
     }
     if (time != -1) home().UIClickTime = time;
     actbtn = false;
@@ -111,16 +112,12 @@ void ActivityCentre::openPanel() {
     CameraMovement& scene = home();
     Func::PlayAnim(scene.bottomIcon->at("Activity"), "Button5-11");
     scene.UIClickTime = CameraMovement::clickLockSeconds;
-    scene.Pause_UI->setActive(true);
-    scene.letBackdropTakeTaps(true);
     HDUI->require<Animator>()->setEnabled(false);
     Func::PlayAnim(HDUI->at("Bcak/Close"), "CloseAppear");
     TitleContent->setLocalPosition(Vec2(stripStartX, 0));
-    closing_ = false;
     HDUI->setLocalScale(1);
-    HDUI->setActive(true);
-    HDUI->at("Pause_UI")->setActive(true);
-    Func::PlayAnim(HDUI, "UIOpen");
+    panels::open(HDUI);
+    holdCovers(true);
     strip_->clear();
 }
 
@@ -203,29 +200,21 @@ void ActivityCentre::HuoDongClose() {
     CameraMovement& scene = home();
     scene.ClickSound();
     scene.activityIcons().HuoDongHongDianJianCe();
-    HDUI->at("Pause_UI")->setActive(false);
-    // The shared backdrop goes at once, so that a panel opened within the next half second keeps it.
-    scene.Pause_UI->setActive(false);
-    HDUI->require<Animator>()->setEnabled(true);
-    Func::PlayAnim(HDUI, "UIClose");
+    // Both covers go at once, as the panel vanishes.
+    Cover::of(HDUI->at("Pause_UI")).release(HDUI);
+    Cover::of(scene.Pause_UI).release(HDUI);
     HDUI->setLocalScale(Vec3(0, 0, 1));
-    closing_ = true;
-    TimeMgr::Wait(closeSeconds, [this, close = ++closes_] {
-        if (!closing_ || close != closes_) return;
-        closing_ = false;
-        HDUI->setActive(false);
-        HDUI->setLocalScale(Vec3(0, 0, 1));
-    });
+    panels::close(HDUI, 0, closeSeconds, [this] { HDUI->setLocalScale(Vec3(0, 0, 1)); });
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     MiliSdkUtil::CreateAd("guanbi4");
 }
 
 bool ActivityCentre::isOpen() const {
-    return HDUI->active() && !closing_;
+    return HDUI->active() && !panels::isClosing(HDUI);
 }
 
 bool ActivityCentre::showsPage() const {
-    return !closing_ && (HDUI->active() || huodonghelp->active());
+    return !panels::isClosing(HDUI) && (HDUI->active() || huodonghelp->active());
 }
 
 bool ActivityCentre::showsPageOf(int activityType) const {
@@ -245,8 +234,10 @@ void ActivityCentre::huodonghelpopen(const std::string& str) {
 
 void ActivityCentre::showHelp(const std::string& str) {
     huodonghelp->setActive(true);
+    // The panel that it hides itself behind gave up its hold of the shared cover.
+    Cover::of(home().Pause_UI).hold(huodonghelp);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
-    huodonghelpText->text = str;
+    huodonghelpText->text = escapeMarkup(str);
     const Ref<Object> text = huodonghelpText->object();
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));
@@ -267,7 +258,13 @@ void ActivityCentre::showHelp(const std::string& str) {
 void ActivityCentre::huodonghelpclose() {
     home().ClickSound();
     HDUI->setActive(true);
+    holdCovers(true);
     huodonghelp->setActive(false);
+}
+
+void ActivityCentre::holdCovers(bool shared) {
+    Cover::of(HDUI->at("Pause_UI")).hold(HDUI);
+    if (shared) Cover::of(home().Pause_UI).hold(HDUI);
 }
 
 Ref<Object> ActivityCentre::helpQuit() const {
@@ -276,12 +273,10 @@ Ref<Object> ActivityCentre::helpQuit() const {
 
 void ActivityCentre::buildShortcut(bool signIn) {
     HDUI->require<Animator>()->setEnabled(false);
-    HDUI->at("Pause_UI")->setActive(true);
     TitleContent->setLocalPosition(Vec2(stripStartX, 0));
-    closing_ = false;
     HDUI->setLocalScale(1);
-    HDUI->setActive(true);
-    Func::PlayAnim(HDUI, "UIOpen");
+    panels::open(HDUI);
+    holdCovers(false);
     strip_->clear();
     buildLocalTabs(false);
     // The last local tab, not the questionnaire's that follows it.

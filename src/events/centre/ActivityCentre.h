@@ -41,8 +41,8 @@ public:
     /// another value sets it first (0 forces a build). While the guard is up nothing is built, but a null `act`
     /// still chooses the first tab of the strip as it stands.
     void HuoDongOpen(const ActivityObj* act, float time);
-    /// Closes the centre; it hides 0.5 s later, unless it has been opened again meanwhile. It checks nothing, and a
-    /// second call starts over.
+    /// Closes the centre; it hides 0.5 s later, unless it has been opened again meanwhile. It checks nothing; a
+    /// second call during the close leaves the first to finish.
     void HuoDongClose();
     /// Shown and not closing.
     bool isOpen() const;
@@ -88,9 +88,8 @@ private:
     void serverTabClick(const Ref<Object>& tab, const ActivityObj& entry);
     void lightServerDot(const Ref<Object>& tab, const ActivityObj& entry);
     void buildShortcut(bool signIn);
+    /// The panel's own backdrop, and with `shared` the home's, for as long as the panel shows.
+    void holdCovers(bool shared);
 
     std::optional<TabStrip> strip_;
-    /// Counts the closes, so that the hide of one that has been overtaken does nothing.
-    int closes_ = 0;
-    bool closing_ = false;
 };

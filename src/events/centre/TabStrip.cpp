@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/records/ActivityRecords.h"
 
@@ -45,10 +46,11 @@ Ref<Object> TabStrip::addLocal(const Activity& entry, std::function<void()> onCl
 }
 
 Ref<Object> TabStrip::addServer(const ActivityObj& entry, std::function<void()> onClick) {
-    const Ref<Object> tab = add(entry.Title, std::move(onClick));
+    const std::string caption = escapeMarkup(entry.Title);
+    const Ref<Object> tab = add(caption, std::move(onClick));
     if (lengthOf(entry.Title) >= longTitle) {
-        setCaption(tab->at("Yellow"), entry.Title, longYellowSize);
-        setCaption(tab->at("Blue"), entry.Title, longBlueSize);
+        setCaption(tab->at("Yellow"), caption, longYellowSize);
+        setCaption(tab->at("Blue"), caption, longBlueSize);
     }
     tab->name = toText(entry.ActivityType);
     return tab;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/RewardStrip.h"
@@ -69,7 +71,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
     huodonguiprefab08 = CameraMovement::LoadPrefabFromResource("huodonguiprefab08", centre.huodongui);
     huodonguiprefab08->setLocalPosition(pagePosition);
     huodonguiprefab08->setActive(true);
-    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = cate.Description;
+    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = escapeMarkup(cate.Description);
     rebind(huodonguiprefab08->at("wenhao"),
            [content = cate.Content] { inScene<ActivityCentre>().huodonghelpopen(content); });
     rebind(huodonguiprefab08->at("Button"), [this] {
@@ -79,7 +81,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
             TimeMgr::Wait(popUpDelay, [this] {
                 GourmetFestivalTanChu();
                 GourmetFestivalTanChuUI->setActive(true);
-                home().Pause_UI->setActive(true);
+                Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
             });
         } else if (!DataBaseLoad::_Heartbeatinfo.Open) {
             home().notices().showTip("活动未开放");
@@ -95,7 +97,7 @@ bool GourmetFestival::GourmetFestivalTanChu() {
     const bool shows = prefs::getInt(SaveKeys::CATETANCHU, 1) == 1;
     if (shows) {
         GourmetFestivalTanChuUI->setActive(true);
-        home().Pause_UI->setActive(true);
+        Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
         prefs::setInt(SaveKeys::CATETANCHU, 2);
     }
     const Ref<Object> image = GourmetFestivalTanChuUI->at("Image");
@@ -132,7 +134,6 @@ void GourmetFestival::GourmetFestivalTanChuClose() {
     sounds().Click();
     closePreview();
     GourmetFestivalTanChuUI->setActive(false);
-    home().Pause_UI->setActive(false);
     home().TanChuangCunZai = false;
 }
 
@@ -141,7 +142,7 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
     JiangliFestivalLeft->setActive(false);
     JiangliFestivalRight->setActive(false);
     panel->setActive(true);
-    PauseUIFestivalJiangli->setActive(true);
+    Cover::of(PauseUIFestivalJiangli).hold(panel);
     rebind(PauseUIFestivalJiangli, [this] {
         closePreview();
         logs::info("关闭奖励显示界面");
@@ -168,5 +169,4 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
 void GourmetFestival::closePreview() {
     JiangliFestivalLeft->setActive(false);
     JiangliFestivalRight->setActive(false);
-    PauseUIFestivalJiangli->setActive(false);
 }

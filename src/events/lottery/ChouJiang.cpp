@@ -1,5 +1,6 @@
 #include "events/lottery/ChouJiang.h"
 
+#include "core/screen/Cover.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimingCounter.h"
 #include "engine/base/Log.h"
@@ -98,7 +99,7 @@ void ChouJiang::TOToAddwupin() {
     const std::string& prize = Lottery::_chouJiangActivity->reward;
     // Without a prize there is no pop-up to give the wheel back, so the run ends here.
     if (prize.empty()) return prizeSeen();
-    panel.object().at("Pause_UI")->setActive(true);
+    Cover::of(panel.object().at("Pause_UI")).hold(panel.object());
     panel.isGetZhuanPanProp = true;
     showingPrize_ = true;
     home().rewards().GetPropShow(prize, RewardSource::Lottery, false);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
@@ -120,7 +122,6 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
     if (!Lottery::_chouJiangActivity) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
-    scene.Pause_UI->setActive(true);
     prefs::setInt(SaveKeys::CHOUJIANGTANCHU, 2);
 
     drawSlots();
@@ -132,6 +133,7 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
         object().at("Button/weixin")->setActive(false);
 
     scene.TanChuKuangOpenAnim(object());
+    Cover::of(scene.Pause_UI).hold(object());
     Func::CallAnim(0, object().at("Close"), "CloseAppear");
 }
 
@@ -204,7 +206,7 @@ void LotteryPanel::CloseChouJiangPanel() {
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     object().at<Animator>("Close")->play("Button5-11");
-    scene.TanChuKuangCloseAnim(object(), 0, true, [] { home().Pause_UI->setActive(false); });
+    scene.TanChuKuangCloseAnim(object(), 0, true);
 }
 
 bool LotteryPanel::isOpen() const {
@@ -262,7 +264,7 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
             copy->setActive(false);
             continue;
         }
-        row->at<Text>("prop")->text = won.key;
+        row->at<Text>("prop")->text = escapeMarkup(won.key);
         copy->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 55");
         copy->setActive(true);
         rebind(copy, [copy, key = won.key] {
@@ -280,11 +282,13 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
     }
     chouJiangJiLu->at("Empty")->setActive(history.empty());
     chouJiangJiLu->setActive(true);
+    Cover::of(home().Pause_UI).hold(chouJiangJiLu);
 }
 
 void LotteryPanel::ClosechouJiangJiLuPanel() {
     chouJiangJiLu->setActive(false);
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
 }
 
 void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
@@ -297,6 +301,7 @@ void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
 void LotteryPanel::ChouJiangHelpClose() {
     sounds().Click();
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
     huodonghelp->setActive(false);
 }
 
@@ -311,7 +316,7 @@ void LotteryPanel::ClickStart() {
 
 void LotteryPanel::afterRewardPopup() {
     if (!isGetZhuanPanProp) return;
-    object().at("Pause_UI")->setActive(false);
+    Cover::of(object().at("Pause_UI")).release(object());
     if (Lottery::_chouJiangActivity) showCount();
     if (wheel().showingPrize()) wheel().prizeSeen();
 }

@@ -1,6 +1,7 @@
 #include "events/milestones/AfterWinTrack.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -51,7 +52,8 @@ void AfterWinTrack::CheckLCB() {
 
 void AfterWinTrack::InsLiChengBei() {
     if (!pastGate()) return;
-    LiChengBeiPauseUI->setActive(true);
+    // Held by the track's own object, as it stays from the track through to the milestone's reward pop-up.
+    Cover::of(LiChengBeiPauseUI).hold(object());
     LiChengBeiBack->require<Image>()->sprite = Sprite::load("UI1/line1");
     LiChengBeiBack->setActive(true);
     girl->setActive(true);
@@ -72,7 +74,7 @@ void AfterWinTrack::GetPropShowLCB() {
 }
 
 void AfterWinTrack::CloseGetPropShowLCB() {
-    LiChengBeiPauseUI->setActive(false);
+    Cover::of(LiChengBeiPauseUI).release(object());
     if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->rewardClosed();
     const Player& player = DataLoader::player;
     if (const Ref<Object> counters = controller().SoapAndStar) {

@@ -149,7 +149,10 @@ void PopUpHost::PopUpUICloseAnim() {
     }
     followClosing();
 
-    TimeMgr::Wait(panelsHideAfter, [this] { hidePanels(); });
+    // Unless the host opened again meanwhile: its new page and backdrop are not this close's to hide.
+    TimeMgr::Wait(panelsHideAfter, [this] {
+        if (!PopUpUIObj->active()) hidePanels();
+    });
     DataLoader::enableclick = true;
     setShown({PopUpUIObj, Pause_Back, screen.NoSelect, DaoJuBuyPanel}, false);
 }

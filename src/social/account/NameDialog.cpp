@@ -16,6 +16,7 @@
 #include "net/protocal/PointsReports.h"
 #include "platform/DataBaseLoad.h"
 #include "social/friends/Avatars.h"
+#include "social/friends/PlayerNames.h"
 
 COMPONENT(NameDialog) {
     FIELD(headgroup);
@@ -119,7 +120,7 @@ void NameDialog::cancel() {
 
 void NameDialog::updateSettingsCard() {
     const Ref<Object> card = at("../Setting/player");
-    card->at<Text>("playername/playername")->text = DataLoader::player.PlayerName;
+    card->at<Text>("playername/playername")->text = shownPlayerName(DataLoader::player.PlayerName);
     card->at<Image>("Image (1)/Image")->sprite = Avatars::FriendHead(DataLoader::player.Head);
     if (!DataBaseLoad::WXimage) DataBaseLoad::PPTouXiang = Avatars::FriendHead(DataLoader::player.Head);
 }

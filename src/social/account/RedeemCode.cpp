@@ -1,5 +1,6 @@
 #include "social/account/RedeemCode.h"
 
+#include "core/screen/Cover.h"
 #include "core/settings/SetGame.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/scene/Fields.h"
@@ -49,7 +50,7 @@ void RedeemCode::InputCDKOpen() {
     TimeMgr::Wait(settingsCloseSeconds, [self = Ref(this)] {
         if (!self) return;
         self->object().setActive(true);
-        home().Pause_UI->setActive(true);
+        Cover::of(home().Pause_UI).hold(self->object());
     });
 }
 
@@ -68,7 +69,6 @@ void RedeemCode::ConfirmInputCDK() {
 }
 
 void RedeemCode::InputCDKClose() {
-    home().Pause_UI->setActive(false);
     object().setActive(false);
 }
 

@@ -1,4 +1,5 @@
 // The result panel of a claim, and the red packet of the home scene.
+#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -98,8 +99,8 @@ bool CashStore::OpenXianJinHongBao() {
     redPacket_ = packet->object();
     packet->backdropCloses = true;
     packet->onTaken = [this] { closeRedPacket(); };
-    home().Pause_UI->setActive(true);
     home().TanChuKuangOpenAnim(redPacket_);
+    Cover::of(home().Pause_UI).hold(redPacket_);
     return true;
 }
 
@@ -107,8 +108,5 @@ void CashStore::closeRedPacket() {
     const Ref<Object> packet = std::exchange(redPacket_, {});
     if (!packet) return;
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    home().TanChuKuangCloseAnim(packet, 0, true, [packet] {
-        destroy(packet);
-        if (CameraMovement::mcamera) home().Pause_UI->setActive(false);
-    });
+    home().TanChuKuangCloseAnim(packet, 0, true, [packet] { destroy(packet); });
 }

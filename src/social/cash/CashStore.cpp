@@ -1,5 +1,6 @@
 #include "social/cash/CashStore.h"
 
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
@@ -114,9 +115,9 @@ void CashStore::ShowXianJinStore() {
     if (!record()) return;
     // Only taps wait for the click lock: this follows a reply, which must not be lost.
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    home().Pause_UI->setActive(true);
     store("Finish")->setActive(false);
     home().TanChuKuangOpenAnim(xianJinStore);
+    Cover::of(home().Pause_UI).hold(xianJinStore);
     Func::PlayAnim(store("Close"), "CloseAppear");
     ShowXianJinTiXian();
     ShowXianJinQianDao();
@@ -251,9 +252,7 @@ void CashStore::XianJinTiXian() {
 void CashStore::CloseXianJinStore() {
     home().UIClickTime = CameraMovement::clickLockSeconds;
     Func::PlayAnim(store("Close"), pressed);
-    home().TanChuKuangCloseAnim(xianJinStore, 0, true, [] {
-        if (CameraMovement::mcamera) home().Pause_UI->setActive(false);
-    });
+    home().TanChuKuangCloseAnim(xianJinStore, 0, true);
 }
 
 bool CashStore::isOpen() const {

@@ -12,6 +12,7 @@
 #include "net/protocal/Friends.h"
 #include "platform/DataBaseLoad.h"
 #include "social/friends/Avatars.h"
+#include "social/friends/PlayerNames.h"
 #include "social/friends/SocialPanel.h"
 
 COMPONENT(FindPlayer) {}
@@ -93,7 +94,7 @@ void FindPlayer::OnGetUser(const Json& kv, const std::string& searched) {
     const std::string id = Protocal::GetString("clientid", found);
     Protocal::playerid = id;
     const std::string name = Protocal::GetString("playername", found);
-    card->at<Text>("name")->text = name.empty() ? "Player" + id : name;
+    card->at<Text>("name")->text = shownPlayerName(name.empty() ? "Player" + id : name);
     card->at<Image>("Head")->sprite = Avatars::FriendHead(Avatars::clamp(Protocal::GetInt("playericon", found)));
     rebind(card->at("add"), [this, id] { add(id); });
 }

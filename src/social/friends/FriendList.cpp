@@ -11,6 +11,7 @@
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/Avatars.h"
+#include "social/friends/PlayerNames.h"
 #include "social/friends/SocialPanel.h"
 
 namespace {
@@ -19,10 +20,8 @@ constexpr int friendLimit = 50;
 constexpr float askedSwitchSeconds = 0.2f;
 constexpr const char* given = "1";
 constexpr const char* notYet = "0";
-
-Ref<Object> loadRow(std::string_view name) {
-    return loadTemplate("social/" + std::string(name));
-}
+constexpr const char* friendRow = "social/FriendPrefab";
+constexpr const char* suggestionRow = "social/SystemFirendPrefab";
 
 /// A day mark: the date-time at or after the list's "Time". A missing or unreadable one is not today's.
 bool isToday(const Json& entry, std::string_view key, DateTime dt) {
@@ -30,17 +29,19 @@ bool isToday(const Json& entry, std::string_view key, DateTime dt) {
     return time && *time >= dt;
 }
 
-void showMark(const Ref<Object>& row, const char* mark, int flagChild, bool done) {
-    row->at("Group")->at(mark)->setActive(done);
+void showMark(const Ref<Object>& row, const char* mark, int flagChild, bool done, bool shown) {
+    row->at("Group")->at(mark)->setActive(done && shown);
     row->child(flagChild)->name = done ? given : notYet;
 }
 
-bool isSuggestion(const Ref<Object>& row) {
-    const auto id = tryParseLong(row->name);
-    return id && Protocal::SystemFirendsListLong.contains(*id);
-}
-
 }  // namespace
+
+FriendList::FriendList(SocialPanel& panel)
+    : panel_(panel),
+      rows_(
+          rowHeight, listPadding / 2,
+          [this](int index) { return entries_[index].suggestion ? suggestionRow : friendRow; },
+          [this](const Ref<Object>& row, int index) { bindRow(row, index); }) {}
 
 std::string FriendList::lastLoginText(int days) {
     if (days < 1) return "上次登录时间：刚刚  ";
@@ -52,14 +53,24 @@ Ref<Object> FriendList::content() const {
     return panel_.FriendListContent->at("List/Viewport/Content");
 }
 
-Ref<Object> FriendList::rowNamed(const std::string& id) const {
-    for (const Ref<Object>& row : content()->children())
-        if (row->name == id) return row;
-    return {};
+bool FriendList::isSuggestion(const Entry& entry) const {
+    const auto id = tryParseLong(entry.id);
+    return id && Protocal::SystemFirendsListLong.contains(*id);
+}
+
+FriendList::Entry* FriendList::friendNamed(const std::string& id) {
+    for (Entry& entry : entries_)
+        if (!entry.suggestion && entry.id == id) return &entry;
+    return nullptr;
 }
 
 void FriendList::clearRows() {
-    for (const Ref<Object>& row : List<Ref<Object>>(content()->children())) destroyNow(row);
+    entries_.clear();
+    showRows();
+}
+
+void FriendList::showRows() {
+    rows_.show(content(), entries_.size());
 }
 
 void FriendList::open() {
@@ -81,7 +92,7 @@ void FriendList::open() {
 }
 
 void FriendList::OnGetFriends(DateTime time, const List<Json>& suggestions) {
-    clearRows();
+    entries_.clear();
     const Ref<Object> bar = panel_.WantHeart;
     bar->at("AKeyToAdd")->setActive(Protocal::systemfirends > 0);
     bar->at("Btn03")->setActive(Protocal::systemfirends < 1);
@@ -96,60 +107,67 @@ void FriendList::OnGetFriends(DateTime time, const List<Json>& suggestions) {
     bar->at("suoqu")->setActive(!canAsk);
     panel_.FirendNum->text = toText(Protocal::friendslist.size()) + "/" + toText(friendLimit);
     for (const Json& entry : suggestions) OneSystemFriendListOpen(entry);
-    const Ref<Object> rows = content();
-    rows->setSize({rows->size().x, static_cast<float>(rows->childCount()) * rowHeight + listPadding});
+    showRows();
     CheckZengsongBtn();
-    if (rows->childCount() == 0) {
+    if (entries_.empty()) {
         bar->at("Btn")->setActive(false);
         bar->at("suoqu")->setActive(true);
     }
 }
 
 void FriendList::OneFriendListOpen(const Json& entry) {
-    const Ref<Object> row = instantiate(loadRow("FriendPrefab"), content());
-    showMark(row, "Sended", giftFlagChild, isToday(entry, "zengsongtime", dt));
-    showMark(row, "Geted", askFlagChild, isToday(entry, "suoqutime", dt));
-    rebind(row, [this, row] { toggleRow(row); });
     const std::string id = Protocal::GetString("name_b", entry);
-    row->name = id;
     const auto login = DateTime::tryParse(Protocal::GetString("lastlogintime", entry));
-    // Without a readable login the row shows no line about it.
-    row->at<Text>("lastlogiontime")->text = login ? lastLoginText((wallclock::now() - *login).days()) : "";
-    const std::string name = Protocal::GetString("b_name", entry);
-    row->at<Text>("FirendName")->text = entry.has("b_name") ? name : id;
-    row->at<Image>("FirendHead")->sprite = Avatars::FriendHead(Avatars::indexOf(Protocal::GetString("b_icon", entry)));
-}
-
-void FriendList::OneSystemFriendListOpen(const Json& entry) {
-    const Ref<Object> row = instantiate(loadRow("SystemFirendPrefab"), content());
-    if (entry.has("playername")) row->at<Text>("FirendName")->text = Protocal::GetString("playername", entry);
-    row->at<Image>("FirendHead")->sprite =
-        Avatars::FriendHead(Avatars::indexOf(Protocal::GetString("playericon", entry)));
-    if (entry.has("clientid")) row->name = Protocal::GetString("clientid", entry);
-    rebind(row->at("delegate"), [row] {
-        if (row) Protocal::MessagesSend(Protocal::MessageKind::FriendRequest, row->name);
+    entries_.add({
+        .id = id,
+        .name = shownPlayerName(entry.has("b_name") ? Protocal::GetString("b_name", entry) : id),
+        .avatar = Avatars::indexOf(Protocal::GetString("b_icon", entry)),
+        // Without a readable login the row shows no line about it.
+        .lastLogin = login ? lastLoginText((wallclock::now() - *login).days()) : "",
+        .gifted = isToday(entry, "zengsongtime", dt),
+        .asked = isToday(entry, "suoqutime", dt),
     });
 }
 
-void FriendList::toggleRow(const Ref<Object>& row) {
-    if (!row) return;
-    const bool toDelete = row->at("bk01")->active();
-    row->at("bk01")->setActive(!toDelete);
-    row->at("bk02")->setActive(toDelete);
-    row->at("lastlogiontime")->setActive(!toDelete);
-    row->at("delegate")->setActive(toDelete);
-    row->at("Group/Sended")->setActive(!toDelete && row->child(giftFlagChild)->name != notYet);
-    row->at("Group/Geted")->setActive(!toDelete && row->child(askFlagChild)->name != notYet);
-    if (toDelete)
-        rebind(row->at("delegate"), [row] {
-            if (row) Protocal::DeleteFirend(row->name);
-        });
+void FriendList::OneSystemFriendListOpen(const Json& entry) {
+    entries_.add({
+        .suggestion = true,
+        .id = Protocal::GetString("clientid", entry),
+        .name = entry.has("playername") ? shownPlayerName(Protocal::GetString("playername", entry)) : "",
+        .avatar = Avatars::indexOf(Protocal::GetString("playericon", entry)),
+    });
+}
+
+void FriendList::bindRow(const Ref<Object>& row, int index) {
+    const Entry& entry = entries_[index];
+    row->name = entry.id;
+    row->at<Text>("FirendName")->text = entry.name;
+    row->at<Image>("FirendHead")->sprite = Avatars::FriendHead(entry.avatar);
+    if (entry.suggestion) {
+        rebind(row->at("delegate"),
+               [id = entry.id] { Protocal::MessagesSend(Protocal::MessageKind::FriendRequest, id); });
+        return;
+    }
+    row->at<Text>("lastlogiontime")->text = entry.lastLogin;
+    rebind(row, [this, index] { toggleRow(index); });
+    row->at("bk01")->setActive(!entry.deleting);
+    row->at("bk02")->setActive(entry.deleting);
+    row->at("lastlogiontime")->setActive(!entry.deleting);
+    row->at("delegate")->setActive(entry.deleting);
+    showMark(row, "Sended", giftFlagChild, entry.gifted, !entry.deleting);
+    showMark(row, "Geted", askFlagChild, entry.asked, !entry.deleting);
+    rebind(row->at("delegate"), entry.deleting ? std::function<void()>([id = entry.id] { Protocal::DeleteFirend(id); })
+                                               : std::function<void()>());
+}
+
+void FriendList::toggleRow(int index) {
+    if (!entries_.hasIndex(index)) return;
+    entries_[index].deleting = !entries_[index].deleting;
+    if (const Ref<Object> row = rows_.rowOf(index)) bindRow(row, index);
 }
 
 void FriendList::CheckZengsongBtn() {
-    bool giftable = false;
-    for (const Ref<Object>& row : content()->children())
-        giftable |= row->childCount() > giftFlagChild && row->child(giftFlagChild)->name == notYet;
+    const bool giftable = entries_.indexIf([](const Entry& entry) { return !entry.suggestion && !entry.gifted; }) >= 0;
     panel_.WantHeart->at("Btn02")->setActive(giftable);
     panel_.WantHeart->at("zengsong")->setActive(!giftable);
 }
@@ -165,9 +183,8 @@ void FriendList::oneKeyAsk() {
     if (camera.isClickLocked()) return;
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     List<std::string> sender;
-    for (const Ref<Object>& row : content()->children())
-        if (isSuggestion(row) || (row->childCount() > askFlagChild && row->child(askFlagChild)->name == notYet))
-            sender.add(row->name);
+    for (const Entry& entry : entries_)
+        if (isSuggestion(entry) || (!entry.suggestion && !entry.asked)) sender.add(entry.id);
     for (const std::string& id : sender) {
         ++Protocal::wantnum;
         Protocal::MessagesSend(Protocal::MessageKind::EnergyRequest, id);
@@ -186,10 +203,9 @@ void FriendList::oneKeyGive() {
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     camera.ClickSound();
     List<std::string> wanter;
-    for (const Ref<Object>& row : content()->children())
-        if (!isSuggestion(row) && row->childCount() > giftFlagChild && row->child(giftFlagChild)->name == notYet &&
-            !wanter.contains(row->name))
-            wanter.add(row->name);
+    for (const Entry& entry : entries_)
+        if (!isSuggestion(entry) && !entry.suggestion && !entry.gifted && !wanter.contains(entry.id))
+            wanter.add(entry.id);
     for (const std::string& id : wanter) {
         ++Protocal::sendnum;
         Protocal::MessagesSend(Protocal::MessageKind::EnergyGift, id);
@@ -197,12 +213,12 @@ void FriendList::oneKeyGive() {
 }
 
 void FriendList::markGift(const std::string& id) {
-    if (const Ref<Object> row = rowNamed(id); row && row->childCount() > giftFlagChild)
-        showMark(row, "Sended", giftFlagChild, true);
+    if (Entry* entry = friendNamed(id)) entry->gifted = true;
+    rows_.rebind();
     CheckZengsongBtn();
 }
 
 void FriendList::markAsk(const std::string& id) {
-    if (const Ref<Object> row = rowNamed(id); row && row->childCount() > askFlagChild)
-        showMark(row, "Geted", askFlagChild, true);
+    if (Entry* entry = friendNamed(id)) entry->asked = true;
+    rows_.rebind();
 }

@@ -13,6 +13,7 @@
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/Avatars.h"
+#include "social/friends/PlayerNames.h"
 #include "social/friends/SocialPanel.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -22,37 +23,35 @@ constexpr float detailDelaySeconds = 0.2f;
 constexpr float rowHeight = 155, listPadding = 20;
 /// The detail's strip of goods has room for this many.
 constexpr int giftCells = 4;
+constexpr const char* messageRow = "social/FriendMessage";
 
 using Protocal::MessageAnswer;
 
-enum MessageType { FriendRequest = 1, EnergyGift = 2, EnergyRequest = 3 };
-
-std::string shownName(const Json& entry) {
-    return entry.has("addresseename") ? Protocal::GetString("addresseename", entry)
-                                      : Protocal::GetString("sender", entry);
-}
-
 /// The ids of a message, or none when either is not a number.
-std::optional<std::pair<std::int64_t, std::int64_t>> idsOf(const Json& entry) {
-    const auto id = tryParseLong(Protocal::GetString("id", entry));
-    const auto sender = tryParseLong(Protocal::GetString("sender", entry));
-    if (!id || !sender) {
+std::optional<std::pair<std::int64_t, std::int64_t>> idsOf(const std::string& id, const std::string& sender) {
+    const auto message = tryParseLong(id);
+    const auto from = tryParseLong(sender);
+    if (!message || !from) {
         logs::warn("getmessage: a message without a numeric \"id\" and \"sender\" cannot be answered");
         return std::nullopt;
     }
-    return std::pair(*id, *sender);
+    return std::pair(*message, *from);
 }
 
-void answer(const Json& entry, MessageAnswer type, const std::string& gift = "") {
-    if (const auto ids = idsOf(entry)) Protocal::ReadMessages(type, ids->first, ids->second, gift);
+void answer(const std::string& id, const std::string& sender, MessageAnswer type, const std::string& gift = "") {
+    if (const auto ids = idsOf(id, sender)) Protocal::ReadMessages(type, ids->first, ids->second, gift);
 }
 
 }  // namespace
 
+MessageBox::MessageBox(SocialPanel& panel)
+    : panel_(panel),
+      rows_(
+          rowHeight, listPadding / 2, [](int) { return messageRow; },
+          [this](const Ref<Object>& row, int index) { bindRow(row, index); }) {}
+
 std::string MessageBox::senderText(const std::string& name, const char* rest) {
-    // The name goes inside colour tags, so that any angle bracket of its own must not read as one.
-    const std::string plain = replace(replace(name, "<", "＜"), ">", "＞");
-    return "玩家<color=#0263FFFF>" + plain + "</color>" + rest;
+    return "玩家<color=#0263FFFF>" + name + "</color>" + rest;
 }
 
 Ref<Object> MessageBox::content() const {
@@ -60,7 +59,8 @@ Ref<Object> MessageBox::content() const {
 }
 
 void MessageBox::open() {
-    for (const Ref<Object>& row : content()->children()) row->setActive(false);
+    // The rows go until the reply replaces them; the messages stay for the one-key collect meanwhile.
+    rows_.show(content(), 0);
     panel_.FirendNum->object().setActive(false);
     panel_.FirendMessageHongDian->setLocalPosition(SocialPanel::dotRaised);
     panel_.SystemMessageHongDian->setLocalPosition(SocialPanel::dotLowered);
@@ -79,57 +79,55 @@ void MessageBox::open() {
 }
 
 void MessageBox::OnGetMessages(const List<Json>& messages) {
-    for (const Ref<Object>& row : List<Ref<Object>>(content()->children())) destroyNow(row);
     shown_.clear();
     if (FirendMessageType == 1) {
         Protocal::AllAgreeFriendsID.clear();
         for (const Json& entry : messages) OneFriendMessgaeOpen(entry);
-        const Ref<Object> rows = content();
-        rows->setSize({rows->size().x, static_cast<float>(rows->childCount()) * rowHeight + listPadding});
         if (!Protocal::AllAgreeFriendsID.empty()) Protocal::AllAgreeFriendsID.pop_back();
     }
+    rows_.show(content(), shown_.size());
     panel_.FriendMessageContent->at("nullMessage")->setActive(messages.empty());
 }
 
 void MessageBox::OneFriendMessgaeOpen(const Json& entry) {
-    const Ref<Object> row = instantiate(loadTemplate("social/FriendMessage"), content());
-    shown_.add(entry);
-    const std::string name = shownName(entry);
-    Text& label = *row->at<Text>("FirendName");
-    switch (tryParseInt(Protocal::GetString("type", entry)).value_or(0)) {
-    case FriendRequest:
-        label.text = senderText(name, "的好友申请");
-        Protocal::AllAgreeFriendsID += Protocal::GetString("sender", entry) + ",";
-        break;
-    case EnergyGift:
-        label.text = senderText(name, "赠送了您体力");
-        row->at("Button/Button02")->setActive(false);
-        row->at("Button/Button03")->setActive(true);
-        rebind(row->at("Button/Button03"), [this, entry] { collect(entry); });
-        break;
-    case EnergyRequest:
-        label.text = senderText(name, "的请求邮件");
-        break;
-    default:
-        logs::warn("getmessage: a message of unknown \"type\" {} is left out", Protocal::GetString("type", entry));
-        destroyNow(row);
-        shown_.removeAt(shown_.size() - 1);
-        return;
-    }
-    row->at<Image>("FirendHead")->sprite =
-        Avatars::FriendHead(Avatars::indexOf(Protocal::GetString("addresseeicon", entry)));
-    rebind(row->at("Button/Button02"), [this, entry] {
+    const std::string type = Protocal::GetString("type", entry);
+    const int kind = tryParseInt(type).value_or(0);
+    if (kind != FriendRequest && kind != EnergyGift && kind != EnergyRequest)
+        return logs::warn("getmessage: a message of unknown \"type\" {} is left out", type);
+    const std::string sender = Protocal::GetString("sender", entry);
+    if (kind == FriendRequest) Protocal::AllAgreeFriendsID += sender + ",";
+    shown_.add({
+        .type = static_cast<Type>(kind),
+        .id = Protocal::GetString("id", entry),
+        .sender = sender,
+        .name = shownPlayerName(entry.has("addresseename") ? Protocal::GetString("addresseename", entry) : sender),
+        .gift = Protocal::GetString("prop_data", entry),
+        .avatar = Avatars::indexOf(Protocal::GetString("addresseeicon", entry)),
+    });
+}
+
+void MessageBox::bindRow(const Ref<Object>& row, int index) {
+    const Message& message = shown_[index];
+    static constexpr const char* rests[] = {"", "的好友申请", "赠送了您体力", "的请求邮件"};
+    row->at<Text>("FirendName")->text = senderText(message.name, rests[message.type]);
+    const bool gift = message.type == EnergyGift;
+    row->at("Button/Button02")->setActive(!gift);
+    row->at("Button/Button03")->setActive(gift);
+    rebind(row->at("Button/Button03"),
+           gift ? std::function<void()>([this, message] { collect(message); }) : std::function<void()>());
+    row->at<Image>("FirendHead")->sprite = Avatars::FriendHead(message.avatar);
+    rebind(row->at("Button/Button02"), [this, message] {
         home().ClickSound();
-        TimeMgr::Wait(detailDelaySeconds, [self = Ref(&panel_), entry] {
-            if (self) self->messages().openDetail(entry);
+        TimeMgr::Wait(detailDelaySeconds, [self = Ref(&panel_), message] {
+            if (self) self->messages().openDetail(message);
         });
     });
 }
 
-void MessageBox::collect(const Json& entry) {
+void MessageBox::collect(const Message& message) {
     const Player& player = DataLoader::player;
     if (player.energy >= player.energy_limit) return home().notices().HeartLimit([] {});
-    answer(entry, MessageAnswer::Collect, Protocal::GetString("prop_data", entry));
+    answer(message.id, message.sender, MessageAnswer::Collect, message.gift);
 }
 
 bool MessageBox::detailOpen() const {
@@ -142,7 +140,7 @@ void MessageBox::closeDetail() {
     panel_.friendBack->setActive(true);
 }
 
-void MessageBox::openDetail(const Json& entry) {
+void MessageBox::openDetail(const Message& message) {
     panel_.object().setActive(false);
     panel_.friendBack->setActive(false);
     const Ref<Object> back = panel_.MessagContent->at("MassageBack");
@@ -150,38 +148,37 @@ void MessageBox::openDetail(const Json& entry) {
     const Ref<Object> cells = back->at("propgroup");
     for (const Ref<Object>& cell : List<Ref<Object>>(cells->children())) destroyNow(cell);
     panel_.MessagContent->setActive(true);
-    const std::string name = replace(replace(shownName(entry), "<", "＜"), ">", "＞");
+    const std::string& name = message.name;
+    const std::string id = message.id, sender = message.sender;
     Text& text = *back->at<Text>("content");
     const auto showButtons = [&](bool agreeOrNot) {
         back->at("btngroup")->setActive(!agreeOrNot);
         back->at("btngroup02")->setActive(agreeOrNot);
     };
-    switch (tryParseInt(Protocal::GetString("type", entry)).value_or(0)) {
+    switch (message.type) {
     case FriendRequest:
         text.text = "玩家" + name + "申请成为你的好友，是否同意";
         showButtons(true);
-        rebind(back->at("btngroup02/Agree"), [entry] {
+        rebind(back->at("btngroup02/Agree"), [id, sender] {
             Protocal::GetFriends();
-            answer(entry, MessageAnswer::Accept);
+            answer(id, sender, MessageAnswer::Accept);
         });
-        rebind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Refuse); });
+        rebind(back->at("btngroup02/DisAgree"), [id, sender] { answer(id, sender, MessageAnswer::Refuse); });
         break;
     case EnergyGift:
         text.text = "玩家" + name + "赠送了您体力";
         showButtons(false);
         rebind(back->at("btngroup/Get"),
-               [entry] { answer(entry, MessageAnswer::Collect, Protocal::GetString("prop_data", entry)); });
+               [id, sender, gift = message.gift] { answer(id, sender, MessageAnswer::Collect, gift); });
         rebind(back->at("btngroup/Quit"), [this] { closeDetail(); });
-        fillGift(cells, Protocal::GetString("prop_data", entry));
+        fillGift(cells, message.gift);
         break;
     case EnergyRequest:
         text.text = "玩家" + name + "需要你的帮助，是否赠送对方体力";
         fillGift(cells, "1008_1");
         showButtons(true);
-        rebind(back->at("btngroup02/Agree"), [entry] { answer(entry, MessageAnswer::Give); });
-        rebind(back->at("btngroup02/DisAgree"), [entry] { answer(entry, MessageAnswer::Decline); });
-        break;
-    default:
+        rebind(back->at("btngroup02/Agree"), [id, sender] { answer(id, sender, MessageAnswer::Give); });
+        rebind(back->at("btngroup02/DisAgree"), [id, sender] { answer(id, sender, MessageAnswer::Decline); });
         break;
     }
 }
@@ -208,14 +205,13 @@ void MessageBox::oneKeyAgree() {
 void MessageBox::oneKeyCollect() {
     const Player& player = DataLoader::player;
     int room = player.energy_limit - player.energy;
-    const List<Ref<Object>> rows = content()->children();
-    for (int k = 0; k < rows.size() && k < shown_.size(); ++k) {
-        if (!rows[k]->at("Button/Button03")->active()) continue;
+    for (const Message& message : List<Message>(shown_)) {
+        if (message.type != EnergyGift) continue;
         if (room < 1) {
             home().notices().HeartLimit([] {});
             continue;
         }
-        collect(shown_[k]);
+        collect(message);
         --room;
     }
 }

@@ -2,6 +2,8 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/comeback/ComebackPanel.h"
@@ -91,9 +93,7 @@ void SocialPanel::SocialBtnOpen() {
     if (camera.isClickLocked()) return;
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) {
-        camera.notices().Nolianwang();
-        camera.Pause_UI->setActive(false);
-        return;
+        return camera.notices().Nolianwang();
     }
     Protocal::GetFriends();
     MiliSdkUtil::CreateAd("shejiao");
@@ -117,17 +117,16 @@ void SocialPanel::SocialBtnOpen() {
         if (!self) return;
         CameraMovement& scene = home();
         if (!self->isGoToReturnRenWu) Func::PlayAnim(scene.bottomIcon->at("Social"), "Button5-11");
-        self->object().setActive(true);
+        panels::open(self->object());
         self->friendBack->setActive(true);
-        scene.Pause_UI->setActive(true);
-        scene.letBackdropTakeTaps(true);
-        self->object().require<Animator>()->setEnabled(true);
-        Func::PlayAnim(self->object(), "UIOpen");
+        Cover::of(scene.Pause_UI).hold(self->family());
         Func::CallAnim(closeButtonDelay, self->friendBack->at("Close"), "CloseAppear");
         self->isGoToReturnRenWu = false;
     });
 
     findParts();
+    // The counts came with replies that found the panel not yet made.
+    CheckFirendAndSystemMessageHongDian();
     AddFriendContent->setActive(true);
     for (int n = 0; n < FriBlueBtn.size(); ++n) {
         rebind(FriBlueBtn[n], [this, n] { showTab(n); });
@@ -165,17 +164,18 @@ void SocialPanel::DailySendFirendsEnery() {
 void SocialPanel::SocialBtnClose() {
     CameraMovement& camera = home();
     camera.ClickSound();
-    object().require<Animator>()->setEnabled(true);
-    Func::PlayAnim(object(), "UIClose");
-    Func::PlayAnim(friendBack->at("Close"), "CloseDisAppear");
-    TimeMgr::Wait(closeSeconds, [self = Ref(this)] {
+    panels::close(object(), 0, closeSeconds, [self = Ref(this)] {
         if (!self) return;
-        self->object().setActive(false);
         self->friendBack->setActive(false);
-        home().Pause_UI->setActive(false);
+        Cover::of(home().Pause_UI).release(self->family());
     });
+    Func::PlayAnim(friendBack->at("Close"), "CloseDisAppear");
     Protocal::GetMessages();
     MiliSdkUtil::CreateAd("guanbi3");
+}
+
+Ref<Object> SocialPanel::family() const {
+    return object().parent();
 }
 
 bool SocialPanel::showsAnything() const {

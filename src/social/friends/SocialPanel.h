@@ -80,6 +80,8 @@ public:
 
 private:
     void findParts();
+    /// The panel with its dialogs, which it gives way to: they hold the home's cover together.
+    Ref<Object> family() const;
     void showAddFriends();
     void openFindPlayer();
 

@@ -4,6 +4,7 @@
 #include "core/buttons/ButtonMotion.h"
 #include "core/buttons/Rebind.h"
 #include "core/motion/PaoPaoGiftInfo.h"
+#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -83,7 +84,6 @@ void InvitationPanel::OpenLaXinPanel(float time) {
     if (camera.isClickLocked() || !record()) return;
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     camera.ClickSound();
-    camera.Pause_UI->setActive(true);
     buildSlots();
     layOutChests();
 
@@ -93,6 +93,7 @@ void InvitationPanel::OpenLaXinPanel(float time) {
     rebind(laXinPanel->at("wenhao"), [this, help] { LaXinHelpOpen(help); });
 
     camera.TanChuKuangOpenAnim(object(), 0);
+    Cover::of(camera.Pause_UI).hold(object());
     Func::CallAnim(0, object().at("Close"), "CloseAppear");
 }
 
@@ -167,7 +168,7 @@ void InvitationPanel::CloseLaXinPanel() {
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     camera.ClickSound();
     Func::PlayAnim(object().at("Close"), "Button5-11");
-    camera.TanChuKuangCloseAnim(object(), 0, true, [] { home().Pause_UI->setActive(false); });
+    camera.TanChuKuangCloseAnim(object(), 0, true);
 }
 
 void InvitationPanel::closeTopmost() {
@@ -186,7 +187,7 @@ void InvitationPanel::GetLaXinJiangLiLevel(int type) {
 void InvitationPanel::claimed(int kind, const std::string& friendId, bool rewarded) {
     // Whatever was rebuilt meanwhile, only the slots and chests that exist now are touched.
     if (rewarded) {
-        object().at("Pause_UI")->setActive(true);
+        Cover::of(object().at("Pause_UI")).hold(object());
         isGetLaXinJiangLi = true;
     }
     if (kind != LaXinFriendreWard::perFriend) {
@@ -207,7 +208,7 @@ void InvitationPanel::claimed(int kind, const std::string& friendId, bool reward
 
 void InvitationPanel::rewardClosed() {
     if (!isGetLaXinJiangLi) return;
-    object().at("Pause_UI")->setActive(false);
+    Cover::of(object().at("Pause_UI")).release(object());
     isGetLaXinJiangLi = false;
 }
 
@@ -240,6 +241,7 @@ void InvitationPanel::LaXinHelpClose() {
     helpShown_ = false;
     home().ClickSound();
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
     huodonghelp->setActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/MuseumMissions.h"
@@ -174,7 +175,7 @@ void MuseumView::showSpeech(int k, bool collected) {
     const bool none = record.Mission_info == noMission || record.Mission_info.empty();
     speech->at<Text>("Mission")->text = none        ? "今天的任务还在路上，明天再来看看吧"
                                         : collected ? "任务完成啦，谢谢你！礼物收好哦"
-                                                    : record.Mission_info;
+                                                    : escapeMarkup(record.Mission_info);
     speech->at("Count")->setActive(!none);
     speech->at<Text>("Count")->text = fmt::format("{}/{}", record.Mission_count, record.Mission_max);
     const std::array props = {record.Prop1, record.Prop2, record.Prop3};

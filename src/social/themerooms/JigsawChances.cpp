@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "events/bar/BarChances.h"
 #include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
@@ -37,6 +37,8 @@ COMPONENT(JigsawChances) {
 namespace {
 
 constexpr float openDelay = 0.6f, shareReplyDelay = 1;
+/// How long the cover waits for the panel past its due time.
+constexpr float bridgeMargin = 0.2f;
 constexpr int toChat = 0, toMoments = 1;
 
 }  // namespace
@@ -50,10 +52,10 @@ void JigsawChances::PintuNoChance() {
     CameraMovement::PintuToMap = false;
     CameraMovement::is_pintu = false;
     if (scene.PopUpUIObj->active()) scene.popUp().PopUpUIClose(LevelPopUp::atOnce);
-    // It takes the slot at once, and the backdrop, so that nothing opens beneath it while it comes.
+    // It takes the slot at once, and the cover, so that nothing opens beneath it while it comes.
     ++ThemeRoomCarousel::openings;
     scene.TanChuangCunZai = true;
-    scene.Pause_UI->setActive(true);
+    Cover::of(scene.Pause_UI).bridge(openDelay + bridgeMargin, {.takesTaps = false});
     TimeMgr::Wait(openDelay, [self = Ref(this)] {
         if (!self) return;
         CameraMovement& home = ::home();
@@ -64,8 +66,7 @@ void JigsawChances::PintuNoChance() {
             rebind(advert->at("button"),
                    [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
         }
-        home.Pause_UI->setActive(true);
-        home.Pause_UI->require<Button>()->setEnabled(true);
+        Cover::of(home.Pause_UI).hold(self->object());
     });
 }
 
@@ -85,7 +86,6 @@ void JigsawChances::PinTuIncchanceClose() {
 void JigsawChances::leave() {
     hide();
     home().TanChuangCunZai = false;
-    home().Pause_UI->setActive(false);
 }
 
 void JigsawChances::ClosePintuChanceInc() {

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
@@ -27,7 +28,7 @@ void JigsawPopUp::PintuOpen(const ActivityObj& pintu) {
     page->setActive(true);
     page->at<Animator>("Button")->setBool("lingqu", true);
     if (!pintu.Description.empty())
-        for (const char* text : {"Zhu", "Zhu2"}) page->at<Text>(text)->text = pintu.Description;
+        for (const char* text : {"Zhu", "Zhu2"}) page->at<Text>(text)->text = escapeMarkup(pintu.Description);
     rebind(page->at("wenhao"), [content = pintu.Content] { home().centre().huodonghelpopen(content); });
 
     // The offers come after the page: the tap asks whether there are any.

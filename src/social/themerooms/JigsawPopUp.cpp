@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -80,8 +81,8 @@ void JigsawPopUp::PinTuTanChu() {
     }
 
     ++ThemeRoomCarousel::openings;
-    home().Pause_UI->setActive(true);
     home().TanChuKuangOpenAnim(object(), 0);
+    Cover::of(home().Pause_UI).hold(object());
     Func::CallAnim(0, at("Close"), "CloseAppear");
 }
 
@@ -106,11 +107,12 @@ void JigsawPopUp::close() {
 void JigsawPopUp::PinTuTanChuClose(bool closepause) {
     CameraMovement::is_pintu = false;
     const int opening = ThemeRoomCarousel::openings;
+    // Without `closepause` the cover passes to what this close leads to, which holds it for itself.
     home().TanChuKuangCloseAnim(object(), 0, false, [opening, closepause] {
-        TimeMgr::Wait(closepause ? backdropDelay : 0, [opening, closepause] {
-            if (!closepause || opening != ThemeRoomCarousel::openings || home().popUp().isPopup) return;
-            home().Pause_UI->setActive(false);
-            home().TanChuangCunZai = false;
+        if (!closepause || opening != ThemeRoomCarousel::openings || home().popUp().isPopup) return;
+        Cover::of(home().Pause_UI).bridge(backdropDelay);
+        TimeMgr::Wait(backdropDelay, [opening] {
+            if (opening == ThemeRoomCarousel::openings && !home().popUp().isPopup) home().TanChuangCunZai = false;
         });
     });
 }

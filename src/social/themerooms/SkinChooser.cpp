@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -112,14 +113,9 @@ void SkinChooser::ChangeRoomSkinTanChu(int room) {
     selected_ = {};
     const Ref<Object> cells = at("kuang");
     destroyChildren(cells);
-    CameraMovement& scene = home();
-    // The house shows through while the room's skins are chosen.
-    const Ref<Image> backdrop = scene.Pause_UI->require<Image>();
-    if (!seeThrough_) backdropColour_ = backdrop->color;
-    seeThrough_ = true;
-    backdrop->color = CameraMovement::toumingzi;
-    scene.Pause_UI->setActive(true);
     object().setActive(true);
+    // The house shows through while the room's skins are chosen.
+    Cover::of(home().Pause_UI).hold(object(), {.tint = CameraMovement::toumingzi});
     ++ThemeRoomCarousel::openings;
     for (const RoomSkin& skin : DataLoader::MyRoomSkinInfo) {
         if (skin.roonid != room) continue;
@@ -165,7 +161,4 @@ void SkinChooser::useSelected() {
 void SkinChooser::closeChooser() {
     object().setActive(false);
     selected_ = {};
-    CameraMovement& scene = home();
-    if (std::exchange(seeThrough_, false)) scene.Pause_UI->require<Image>()->color = backdropColour_;
-    scene.Pause_UI->setActive(false);
 }

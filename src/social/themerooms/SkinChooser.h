@@ -22,7 +22,7 @@ public:
     void UseZhuTiWuSkin(const RoomSkin& skin);
     /// Opens the chooser of a room.
     void ChangeRoomSkinTanChu(int RoomID);
-    /// btn01, and every way out: the backdrop gets its colour back.
+    /// btn01, and every way out.
     void closeChooser();
     /// btn02: puts the selected cell's skin on the room.
     void useSelected();
@@ -33,7 +33,4 @@ private:
 
     /// The cell selected in this opening; none until one is tapped.
     Ref<Object> selected_;
-    /// The backdrop's own colour, while the chooser makes it see-through.
-    Color backdropColour_;
-    bool seeThrough_ = false;
 };

@@ -1,7 +1,10 @@
 #include "social/themerooms/SkinOffer.h"
 
+#include <utility>
+
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -83,12 +86,12 @@ void SkinOffer::beginPreview(From from) {
     if (!skin || inSeeZhuTiWuSkin) return logs::warn("there is no theme-room skin to preview");
     CameraMovement& scene = home();
     from_ = from;
+    carouselWaits = false;
     if (from == From::Carousel)
         carousel().object().setActive(false);
     else
         showLevelPopUp(false);
     scene.Top->setActive(false);
-    scene.Pause_UI->setActive(false);
     object().setActive(true);
     for (const char* back : {"1", "2"}) at(back)->setActive(false);
     SeeRoomID = skin->roonid;
@@ -124,13 +127,19 @@ void SkinOffer::endPreview(From from) {
         CameraMovement& scene = home();
         self->object().setActive(false);
         scene.Top->setActive(true);
-        // A level pop-up closed during the preview stays closed: shown again it would neither start nor close.
-        if (from == From::LevelPopUp && !scene.popUp().isPopup) return;
-        if (from == From::Carousel)
-            inScene<ThemeRoomCarousel>().object().setActive(true);
-        else
-            showLevelPopUp(true);
-        scene.Pause_UI->setActive(true);
+        if (from == From::Carousel) {
+            const Ref<Object> carousel = inScene<ThemeRoomCarousel>().object();
+            carousel->setActive(true);
+            return Cover::of(scene.Pause_UI).hold(carousel);
+        }
+        // A level pop-up closed during the preview stays closed, as shown again it would neither start nor close;
+        // the carousel that its close brought back comes instead.
+        if (!scene.popUp().isPopup) {
+            if (std::exchange(self->carouselWaits, false)) inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+            return;
+        }
+        showLevelPopUp(true);
+        Cover::of(scene.Pause_UI).hold(scene.popUp().PopUpUIObj);
     });
 }
 

@@ -18,6 +18,8 @@ public:
     bool isSeeOldFurniture = false;
     /// A preview runs: a long press on furniture opens no chooser meanwhile.
     static inline bool inSeeZhuTiWuSkin = false;
+    /// The carousel was asked for during the preview, as by the close of the level pop-up it began from.
+    bool carouselWaits = false;
 
     /// From the carousel, and back to it.
     void BackZhuTiWuImage();

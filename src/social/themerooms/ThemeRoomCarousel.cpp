@@ -2,10 +2,11 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
-#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -114,14 +115,17 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     prefs::setInt(SaveKeys::PINTUTANCHU, shownToday);
     prefs::setString(DataBaseLoad::PINTUHONGDIANTIME, wallclock::now().date().toText());
     if (time == 0) scene.UIClickTime = 0;
+    if (scene.isClickLocked() || ThemeRoomData::_wuinfo.empty()) return;
     // A skin being previewed keeps the screen: its way back brings the carousel.
-    if (scene.isClickLocked() || ThemeRoomData::_wuinfo.empty() || SkinOffer::inSeeZhuTiWuSkin) return;
+    if (SkinOffer::inSeeZhuTiWuSkin) {
+        inScene<SkinOffer>().carouselWaits = true;
+        return;
+    }
 
     ++openings;
     closing_ = false;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
-    scene.Pause_UI->setActive(true);
     const int count = ThemeRoomData::_wuinfo.size();
     at("Top/Left")->setActive(count > 1);
     at("Top/Right")->setActive(count > 1);
@@ -131,6 +135,7 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     at("Top/Name/content")->setSize({tileWidth * static_cast<float>(count) - tileGap, stripHeight});
     placeStrip(true);
     scene.TanChuKuangOpenAnim(object(), 0);
+    Cover::of(scene.Pause_UI).hold(object());
     Func::CallAnim(0, at("Close"), "CloseAppear");
 }
 
@@ -350,6 +355,7 @@ void ThemeRoomCarousel::ZhuTiWuhelpopen(const std::string& str) {
 void ThemeRoomCarousel::ZhuTiWuhelpclose() {
     sounds().Click();
     object().setActive(true);
+    Cover::of(home().Pause_UI).hold(object());
     ThemeRoomHelp::close();
 }
 
@@ -364,17 +370,10 @@ void ThemeRoomCarousel::CloseZhuTiWu() {
     destroyChildren(at("Top/Image"));
     effectObj = {};
     Func::PlayAnim(at("Close"), "Button5-11");
-    // The shared close, whose late steps spare whatever opened in the meantime, this panel again among them.
+    // The slot stays taken if another theme-room panel or the level pop-up opened in the meantime.
     const int opening = openings;
-    Func::CallAnim(0, object(), "UIClose");
-    TimeMgr::Wait(closeSeconds, [self = Ref(this), opening] {
-        if (!self) return;
-        if (self->closing_) {
-            self->object().require<Animator>()->setEnabled(false);
-            self->object().setActive(false);
-        }
+    panels::close(object(), 0, closeSeconds, [opening] {
         if (opening != openings || home().popUp().isPopup) return;
-        home().Pause_UI->setActive(false);
         TimeMgr::Wait(slotDelay, [opening] {
             if (opening == openings) home().TanChuangCunZai = false;
         });

@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/PlainText.h"
+
 namespace {
+
+/// What the layout draws: the characters, without tags or line breaks, and whether any is tagged.
+std::pair<std::u32string, bool> drawn(std::string_view text) {
+    std::u32string codes;
+    bool tagged = false;
+    for (const PlacedGlyph& glyph : layOutText(text, {}).glyphs) {
+        codes += glyph.code;
+        tagged |= glyph.tagged;
+    }
+    return {codes, tagged};
+}
 
 /// The text with a bar where each line after the first begins.
 std::string withBreaks(std::string text, float wrapWidth) {
@@ -76,4 +89,35 @@ TEST(TextLayout, DrawsColourTaggedRunsInTheirColourAndHidesTheTags) {
     EXPECT_EQ(nested.glyphs[1].top, Color::hex(0x00ff00));
     EXPECT_EQ(nested.glyphs[2].top, Color::hex(0xff0000));
     EXPECT_FALSE(nested.glyphs[3].tagged);
+}
+
+TEST(TextLayout, DrawsEscapedMarkupAsItStandsInsideTheGamesOwn) {
+    const std::pair<const char*, const char32_t*> names[] = {
+        {"<color=#ff0000><size=200>ADMIN</size></color>", U"<color=#ff0000><size=200>ADMIN</size></color>"},
+        {"</color><color=#00ff00>绿", U"</color><color=#00ff00>绿"},
+        {"a<<b>>", U"a<<b>>"},
+        {"<", U"<"},
+    };
+    for (const auto& [name, shown] : names) {
+        EXPECT_EQ(drawn(escapeMarkup(name)), std::pair(std::u32string(shown), false)) << name;
+        // Inside the game's colour, the whole name and nothing after it takes that colour.
+        const TextLayout layout = layOutText("玩家<color=#0263FF>" + escapeMarkup(name) + "</color>的", {});
+        ASSERT_EQ(layout.glyphs.size(), std::u32string_view(shown).size() + 3) << name;
+        for (int k = 0; k < layout.glyphs.size(); ++k)
+            EXPECT_EQ(layout.glyphs[k].tagged, k >= 2 && k < layout.glyphs.size() - 1) << name << " at " << k;
+    }
+}
+
+TEST(TextLayout, KeepsANameOfOtherPlayersOnOneLineAndCutsItAfterItsLength) {
+    const std::pair<std::string, std::string> names[] = {
+        {"小满", "小满"},
+        {"一\n二\r\n三\t四\u2028五\x7f\u0085", "一二三四五"},
+        {"十二个字十二个字十二个字", "十二个字十二个字十二个字"},
+        {"十三个字十三个字十三个字啊", "十三个字十三个字十三个字…"},
+        {"\n\n\n", ""},
+        {"abcdefghijk😀", "abcdefghijk…"},  // an emoji counts two
+    };
+    for (const auto& [name, line] : names) EXPECT_EQ(oneLineName(name, 12), line) << name;
+    EXPECT_EQ(oneLineName("<color=#ff0000>红</color>", 12), escapeMarkup("<color=#ff00…"));
+    EXPECT_EQ(oneLineName(std::string(100000, 'x'), 12), std::string(12, 'x') + "…");
 }

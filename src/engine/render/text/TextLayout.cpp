@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char32_t replacement = 0xfffd;
+constexpr char32_t replacement = 0xfffd, wordJoiner = 0x2060;
 constexpr std::u32string_view neverFirst = U"，。、；：？！）》」』】〕〉”’…—～·％,.;:?!)]}%";
 constexpr std::u32string_view neverLast = U"（《「『【〔〈“‘￥¥$([{";
 
@@ -158,6 +158,7 @@ TextLayout layOutText(std::string_view text, const TextStyle& style) {
         const int offset = static_cast<int>(at);
         const char32_t code = decode(text, at);
         if (code == '\r' && text.substr(at).starts_with('\n')) continue;
+        if (code == wordJoiner) continue;
         if (code == '\n' || code == '\r')
             typesetter.endParagraph();
         else

@@ -1,4 +1,4 @@
-#include "soak/Relay.h"
+#include "support/Relay.h"
 
 #include <arpa/inet.h>
 #include <sys/socket.h>
