@@ -83,6 +83,21 @@ TEST(Comeback, EachTabIsDrawnAtTheTopOfItsListWithoutSliding) {
     }
 }
 
+TEST(Comeback, TheCountdownGoesOnWhileThePanelIsOpen) {
+    DailyRun run;
+    openPanel(run.game);
+    const auto shown = [&] { return run.game.text("backObj/time/Text"); };
+    const auto left = [] {
+        const TimeSpan span = comeback()->endTime - wallclock::now();
+        return fmt::format("{:02}天{:02}时{:02}分", span.days(), span.hours(), span.minutes());
+    };
+    EXPECT_EQ(shown(), left());
+    const std::string first = shown();
+    run.game.run("wait 61\ntap renwu/Blue\nwait 60");
+    EXPECT_EQ(shown(), left());
+    EXPECT_NE(shown(), first);
+}
+
 TEST(Comeback, ADayWhoseAnswerWasLostIsPaidOnceByTheNextFetch) {
     DailyRun run;
     const int coins = run.player.soap;

@@ -116,4 +116,14 @@ TEST_F(DailyTasksTest, AFullBarAsksFirstAndAReplyThatFindsTheLevelStillPays) {
     EXPECT_EQ(saved.energy, saved.energy_limit) << "cut to the limit";
 }
 
+// Between the second and the fifth task done, the task list points under its first row; the daily page has other
+// rows there, whose buttons the arrow would stand on.
+TEST_F(DailyTasksTest, TheStoryListsArrowLeavesWithItsPageAndComesBackWithIt) {
+    storePlayerAt(8, 2);
+    enter();
+    game.run("tap bottomIcon/Mission\nwait 1.5\nexpect MissionUI/Arrow_u(Clone)");
+    game.run("tap Btn/Renwu/Button\nwait 1.5\nexpect not MissionUI/Arrow_u(Clone)");
+    game.run("tap Btn/Gushi/Button\nwait 1\nexpect MissionUI/Arrow_u(Clone)");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Image.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/MiliSdkUtil.h"
@@ -110,6 +111,15 @@ TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmed) {
     game.run("back\ntap Host//Stay\nwait 0.1");
     EXPECT_FALSE(frame::quitRequested());
     game.run("back\ntap Host//Quit\nwait 0.1");
+    EXPECT_TRUE(frame::quitRequested());
+}
+
+TEST_F(HostAtHome, TheSettingsQuitAsksTheSameOneQuestionWhoseGreenQuits) {
+    game.run("tap Set_up\nwait 1.5\ntap Quit\nwait 1\nexpect not Setting\nexpect not QuitUI");
+    EXPECT_EQ(game.find("Host//Quit")->require<Image>()->sprite, Sprite::load("kit/button-green"));
+    game.run("tap Host//Stay\nwait 0.5\nexpect not Host\ntap Set_up\nwait 1.5\nexpect Setting");
+    EXPECT_FALSE(frame::quitRequested());
+    game.run("tap Quit\nwait 1\ntap Host//Quit\nwait 0.1");
     EXPECT_TRUE(frame::quitRequested());
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "engine/anim/Animator.h"
@@ -199,8 +200,8 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
 
     GGshuangbeiObj->setActive(true);
     bk->at("GGMask")->setActive(true);
-    panel().chengJiuObj->at("ggMask")->setActive(true);
     GGshuangbeiObj->setParent(panel().chengJiuObj);
+    Cover::of(panel().chengJiuObj->at("ggMask")).hold(GGshuangbeiObj);
     rebind(panel().chengJiuObj->at("ggMask"), [this] { dismissOffer(); });
     rebind(GGshuangbeiObj->at("lingqu/Image"), [this, claim] {
         dismissOffer();
@@ -214,7 +215,7 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
 }
 
 void RoomHarvest::dismissOffer() {
-    panel().chengJiuObj->at("ggMask")->setActive(false);
+    // The dimmer goes with the offer that holds it.
     if (!GGshuangbeiObj) return;
     GGshuangbeiObj->setActive(false);
     if (chengjiuSB) {

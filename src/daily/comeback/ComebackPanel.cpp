@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
@@ -82,8 +83,8 @@ void ComebackPanel::ComeBackOpen(float time) {
     countdown->endTime = record()->endTime;
     countdown->object().setActive(true);
     ClickDengLuBtn();
-    scene.Pause_UI->setActive(true);
     scene.TanChuKuangOpenAnim(backObj);
+    Cover::of(scene.Pause_UI).hold(backObj);
     Func::PlayAnim(backObj->at("Close"), "CloseAppear");
 }
 
@@ -233,7 +234,7 @@ void ComebackPanel::ComeBackClose() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     scene.ClickSound();
-    scene.TanChuKuangCloseAnim(backObj, 0, true, [] { home().Pause_UI->setActive(false); });
+    scene.TanChuKuangCloseAnim(backObj, 0, true);
 }
 
 void ComebackPanel::showIcon() {

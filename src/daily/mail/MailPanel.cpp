@@ -65,7 +65,6 @@ void MailPanel::ShowYoujian() {
         return;
     }
     home().notices().Nolianwang();
-    home().Pause_UI->setActive(false);
 }
 
 void MailPanel::setmail() {

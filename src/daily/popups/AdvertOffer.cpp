@@ -1,6 +1,7 @@
 #include "daily/popups/AdvertOffer.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Random.h"
@@ -27,8 +28,8 @@ void AdvertOffer::OpenTanChuangADS(bool afterLevel) {
     if (scene.isClickLocked()) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     prefs::setInt(afterLevel ? SaveKeys::GUANGGAOTANCHU2 : SaveKeys::GUANGGAOTANCHU, shownToday);
-    scene.Pause_UI->setActive(true);
     scene.TanChuKuangOpenAnim(TanChuangADS);
+    Cover::of(scene.Pause_UI).hold(TanChuangADS);
     Func::PlayAnim(TanChuangADS->at("Close"), "CloseAppear");
 }
 
@@ -47,5 +48,5 @@ void AdvertOffer::CloseTanChuangADS() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     Func::PlayAnim(TanChuangADS->at("Close"), "Button5-11");
-    scene.TanChuKuangCloseAnim(TanChuangADS, 0, true, [] { home().Pause_UI->setActive(false); });
+    scene.TanChuKuangCloseAnim(TanChuangADS, 0, true);
 }

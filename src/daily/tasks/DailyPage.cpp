@@ -51,6 +51,14 @@ void showOnly(const Ref<Object>& row, const char* state) {
     for (const char* child : {"doing", "finish", "done"}) row->at(child)->setActive(std::string_view(child) == state);
 }
 
+/// The task list's arrow points under the story page's first row, and on the daily page it would stand on a row's
+/// button: it goes with the story page.
+void showStoryArrows(bool shown) {
+    const Ref<Object> panel = home().MissionUI;
+    for (const Ref<Object>& arrow : MapGuideCtrl::_guide->ArrowList)
+        if (arrow && arrow->isWithin(*panel)) arrow->setActive(shown);
+}
+
 /// The reward row of a task, which `RewardId` counts from 1.
 const RewardConfig* rewardOf(const DailyTasks& task) {
     if (DataLoader::MyRewardData.hasIndex(task.RewardId - 1)) return &DataLoader::MyRewardData[task.RewardId - 1];
@@ -78,6 +86,7 @@ void DailyPage::ShowDailyTask() {
     if (DataLoader::player.Unlocklevel == monthCardGuideLevel && MapGuideCtrl::_guide->is_start)
         MapGuideCtrl::_guide->GuideEnd();
     if (home().EntireTaskIng) return;
+    showStoryArrows(false);
     sounds().Click();
     showMonthCardRow();
     ContentChildAnim(dailycontent, rowPitch, rowWidth, 0);
@@ -91,6 +100,7 @@ void DailyPage::ShowDailyTask() {
 }
 
 void DailyPage::ShowStoryTasks() {
+    showStoryArrows(true);
     sounds().Click();
     home().taskPanel().SetMissiomUIBtnstate(storyTab);
 }

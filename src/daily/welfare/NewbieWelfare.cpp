@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
@@ -40,6 +41,8 @@ constexpr int decorateTaskCount = 18;
 /// In `Player::MengXinFuLi` once the skin-change guide is over.
 constexpr int guideSeen = -1;
 constexpr float tipSeconds = 1.5f, guideDelay = 0.2f, closedPause = 0.45f;
+/// How long the cover waits past the pause for what comes next to hold it.
+constexpr float bridgeMargin = 0.1f;
 /// Coins from this many show the larger pile.
 constexpr int largeCoins = 600;
 constexpr int smallPile = 1, largePile = 3;
@@ -137,8 +140,8 @@ void NewbieWelfare::MengxinTanchu() {
     for (int day = 1; day <= loginDays; ++day)
         if (claimed.contains(day) && prefs::getInt(countedHereKey) == 0) storeLoginDay(day);
 
-    scene.Pause_UI->setActive(true);
     scene.TanChuKuangOpenAnim(MengXin);
+    Cover::of(scene.Pause_UI).hold(MengXin);
     Func::PlayAnim(MengXin->at("Close"), "CloseAppear");
 
     if (claimed.size() == storyTask && !ownsSkin()) {
@@ -302,12 +305,12 @@ void NewbieWelfare::showRules() {
     for (const char* piece : pieces) rules += piece;
     const Ref<Object> help = MengXin->at("../WelfareHelp");
     help->at<Text>("Text")->text = rules;
-    rebind(help->at("Close"), [this, help] {
+    rebind(help->at("Close"), [this] {
         sounds().Click();
-        help->setActive(false);
-        MengXin->setActive(true);
+        leaveRules();
     });
     home().TanChuKuangOpenAnim(help);
+    Cover::of(home().Pause_UI).hold(help);
     MengXin->setActive(false);
 }
 
@@ -327,8 +330,13 @@ bool NewbieWelfare::isOpen() const {
 void NewbieWelfare::closeFront() {
     const Ref<Object> help = MengXin->at("../WelfareHelp");
     if (!help->active()) return MengxinClose();
-    help->setActive(false);
+    leaveRules();
+}
+
+void NewbieWelfare::leaveRules() {
+    MengXin->at("../WelfareHelp")->setActive(false);
     MengXin->setActive(true);
+    Cover::of(home().Pause_UI).hold(MengXin);
 }
 
 void NewbieWelfare::MengxinClose() {
@@ -336,15 +344,13 @@ void NewbieWelfare::MengxinClose() {
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     scene.TanChuKuangCloseAnim(MengXin, 0, true);
-    scene.Pause_UI->setActive(false);
+    Cover::of(scene.Pause_UI).release(MengXin);
 }
 
 void NewbieWelfare::closeThen(std::function<void()> after) {
     home().TanChuKuangCloseAnim(MengXin, 0, true, [after = std::move(after)] {
-        TimeMgr::Wait(closedPause, [after] {
-            home().Pause_UI->setActive(false);
-            after();
-        });
+        Cover::of(home().Pause_UI).bridge(closedPause + bridgeMargin);
+        TimeMgr::Wait(closedPause, after);
     });
 }
 

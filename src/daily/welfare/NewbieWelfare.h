@@ -63,6 +63,8 @@ private:
     void setMainButton(bool pulsing, const char* label, std::function<void()> press);
     void tip(std::string text);
     void showRules();
+    /// From the rules back to the panel.
+    void leaveRules();
     void closeThen(std::function<void()> after);
     void SetMengxinFinishColor(Object& Task, int info);
 };

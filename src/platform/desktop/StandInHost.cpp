@@ -284,11 +284,13 @@ void StandInHost::addSystemMethods() {
     add("CopyText", [](const Arguments& info) {
         toast(SDL_SetClipboardText(textOf(info[0]).c_str()) == 0 ? "已复制" : "无法使用剪贴板");
     });
+    // The game's one question before it ends, from the back key or the settings. As in every question of the
+    // game, the green choice does what is asked.
     addPanel("GameExit", [](const Arguments&) {
         return Question{
             "退出游戏",
             "kit/door",
             "要离开果香家园吗？",
-            {{"Stay", "再玩一会", answering("onEXITFailed")}, {"Quit", "退出", answering("onEXITSuccess")}}};
+            {{"Quit", "退出", answering("onEXITSuccess")}, {"Stay", "再玩一会", answering("onEXITFailed")}}};
     });
 }

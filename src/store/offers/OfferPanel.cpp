@@ -1,5 +1,6 @@
 #include "store/offers/OfferPanel.h"
 
+#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/ui/Button.h"
 #include "events/centre/ActivityCentre.h"
@@ -9,21 +10,24 @@ bool OfferPanel::openPanel() {
     if (home().isClickLocked()) return false;
     home().UIClickTime = CameraMovement::clickLockSeconds;
     home().ClickSound();
-    home().Pause_UI->setActive(true);
-    home().TanChuKuangOpenAnim(object());
+    show();
     Func::PlayAnim(object().at("Close"), "CloseAppear");
     return true;
 }
 
+void OfferPanel::show() {
+    home().TanChuKuangOpenAnim(object());
+    Cover::of(home().Pause_UI).hold(object());
+}
+
 void OfferPanel::closePanel() {
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    home().TanChuKuangCloseAnim(object(), 0, true, [] { home().Pause_UI->setActive(false); });
+    home().TanChuKuangCloseAnim(object(), 0, true);
 }
 
 void OfferPanel::hideAtOnce() {
     if (!object().active()) return;
     object().setActive(false);
-    home().Pause_UI->setActive(false);
     home().TanChuangCunZai = false;
 }
 
@@ -36,6 +40,6 @@ void OfferPanel::showHelp(const std::string& text) {
     onQuit.addListener([this] {
         home().ClickSound();
         home().centre().huodonghelp->setActive(false);
-        home().TanChuKuangOpenAnim(object());
+        show();
     });
 }

@@ -14,4 +14,8 @@ protected:
     void hideAtOnce();
     /// Swaps the panel for a page of text, until that is closed.
     void showHelp(const std::string& text);
+
+private:
+    /// Opens it, over the home's cover, which it holds while it shows.
+    void show();
 };

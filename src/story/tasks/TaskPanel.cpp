@@ -1,6 +1,8 @@
 #include "story/tasks/TaskPanel.h"
 
 #include "core/buttons/ButtonMotion.h"
+#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/AnimationCurveTutor.h"
 #include "core/timers/Func.h"
@@ -123,12 +125,9 @@ void AnimationCtrl::MissionUiclose() {
 
 void AnimationCtrl::MissionUiGoOn() {
     NativeAd::NativeAdClose();
-    Func::PlayAnim(object(), "UIClose");
+    panels::close(object(), 0, closeSeconds);
     MissionUiColose();
-    TimeMgr::Wait(closeSeconds, [this] {
-        object().setActive(false);
-        home().tasks().op = false;
-    });
+    TimeMgr::Wait(closeSeconds, [] { home().tasks().op = false; });
 }
 
 void AnimationCtrl::MissionUiColose() {
@@ -160,7 +159,6 @@ void TaskPanel::ShowMissiomUI() {
     Close->setActive(true);
     Func::PlayAnim(Close, "CloseAppear");
     controller.Missionbtn->at("Tips")->setActive(false);
-    controller.Pause_UI->setActive(true);
     TimeMgr::Wait(0.35f, [this] {
         if (!MapGuideCtrl::_guide->is_start) setBackdropEnabled(true);
     });
@@ -188,6 +186,7 @@ void TaskPanel::Showmission() {
     controller.tasks().MissionComplete();
     UpdateMissionInfo();
     controller.TanChuKuangOpenAnim(controller.MissionUI);
+    Cover::of(controller.Pause_UI).hold(controller.MissionUI);
     controller.dailyPage().CheckDailyAward();
     controller.cast().hidePeople();
 
@@ -254,10 +253,10 @@ void TaskPanel::CloseMissionUI() {
     CameraMovement& controller = home();
     sounds().Click();
     if (!controller.tasks().isPlaying()) controller.cast().ShowNpc();
-    controller.Pause_UI->require<Button>()->setEnabled(false);
-    TimeMgr::Wait(0.4f, [this] {
-        home().Pause_UI->setActive(false);
-        setBackdropEnabled(true);
+    setBackdropEnabled(false);
+    // Unless the panel opened again meanwhile, which holds the cover anew.
+    TimeMgr::Wait(0.4f, [] {
+        if (panels::isClosing(home().MissionUI)) Cover::of(home().Pause_UI).release(home().MissionUI);
     });
     if (controller._gestureScrollRect->gestureScrollRectState == GSRS_Normal) controller.RoomBtn->setActive(true);
     controller.Missionbtn->setActive(true);
@@ -311,7 +310,7 @@ void TaskPanel::setTabsEnabled(bool enabled) {
 }
 
 void TaskPanel::setBackdropEnabled(bool enabled) {
-    setTappable(home().Pause_UI, enabled);
+    Cover::of(home().Pause_UI).letTakeTaps(home().MissionUI, enabled);
 }
 
 void TaskPanel::flyStarTo(int id) {
