@@ -205,6 +205,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     if (closetype == byCloseButton) return PopuiClose->click();
 
     isPopup = false;
+    boosterGuideWaits = false;
     stopAllRoutines();
     endTaskPanelsTap();
     sounds().Click();

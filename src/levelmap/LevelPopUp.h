@@ -63,6 +63,7 @@ private:
     void openWindow();
     void PopUpClick();
     void giveFirstBooster();
+    void startBoosterGuide();
     void setMapFrozen(bool frozen);
     void showWindow(bool shown);
     /// After a glass's pop-up, the bar again.
@@ -76,4 +77,6 @@ private:
     /// Drawn for each opening.
     std::string RuleName;
     int SceneIndex = 0;
+    /// The multi-bomb guide is due, and starts as soon as the window shows.
+    bool boosterGuideWaits = false;
 };

@@ -57,13 +57,23 @@ void LevelPopUp::giveFirstBooster() {
         PlayerUtils::playerSave(DataLoader::player);
     }
     TimeMgr::Wait(guideDelay, [this] {
-        // The guide allows nothing but choosing one, so there must be one.
-        const bool canChoose = isPopup && boosterStock::total(DataLoader::player, multiBombGuide.kind) > 0;
-        if (!canChoose || prefs::getInt(multiBombGuide.key()) != Running) return;
-        // The help may have been opened meanwhile, and it covers the slot that the guide points at.
-        showBoosterHelp(false);
-        MapGuideCtrl::_guide->StartMapPropGuide(1);
+        boosterGuideWaits = true;
+        startBoosterGuide();
     });
+}
+
+void LevelPopUp::startBoosterGuide() {
+    // The guide allows nothing but choosing one, so there must be one.
+    const bool canChoose = isPopup && boosterStock::total(DataLoader::player, multiBombGuide.kind) > 0;
+    const bool isGuideLevel = map->Scene == Plat::mainSet && map->Level == multiBombGuide.level;
+    if (!boosterGuideWaits || !canChoose || !isGuideLevel || prefs::getInt(multiBombGuide.key()) != Running) return;
+    // It points at a slot of the window and locks all else, so while the booster shop stands in the window's place
+    // it waits for the window to come back.
+    if (!PopUpUIObj->active()) return;
+    boosterGuideWaits = false;
+    // The help may have been opened meanwhile, and it covers the slot that the guide points at.
+    showBoosterHelp(false);
+    MapGuideCtrl::_guide->StartMapPropGuide(1);
 }
 
 void LevelPopUp::boosterChosen(int type) {
@@ -105,6 +115,7 @@ void LevelPopUp::CloseDaoJuBuyPanel() {
     showWindow(true);
     // The store may have sold boosters meanwhile.
     Pop->showPurchase();
+    startBoosterGuide();
 }
 
 void LevelPopUp::DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum) {

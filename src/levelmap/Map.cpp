@@ -4,6 +4,8 @@
 #include "core/sound/SoundController.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
+#include "engine/input/Collider.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -112,6 +114,16 @@ void Map::tap() {
     onPress();
     onRelease();
     onExit();
+}
+
+bool Map::answersTaps() const {
+    const CameraMovement& scene = home();
+    if (!map || scene.Pause_UI->active() || scene.store_plane->active() || scene.is_RoomEffect ||
+        scene.PopUpUIObj->active())
+        return false;
+    const Ref<Collider> collider = get<Collider>();
+    return collider && collider->running() &&
+           pointer::reachAt(pointer::toScreen(collider->bounds().center())).collider == &object();
 }
 
 void Map::onPress() {

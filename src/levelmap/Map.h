@@ -36,6 +36,9 @@ public:
 
     /// Acts as a tap does.
     void tap();
+    /// Whether a tap on it now would be heard: no panel stands over the home, and the finger meets its collider
+    /// first. A guide that points at it waits for this.
+    bool answersTaps() const;
     void onPress() override;
     void onRelease() override;
     void onExit() override { is_MouseHover = false; }

@@ -9,6 +9,7 @@
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "platform/DataBaseLoad.h"
+#include "store/offers/MonthCard.h"
 #include "story/GestureScrollRect.h"
 #include "story/tasks/TaskPanel.h"
 #include "support/ExpectedErrors.h"
@@ -83,6 +84,23 @@ TEST_F(GuidesTest, AtLevelsTwoToFiveOnlyTheLevelButtonAnswers) {
     game.run("tap map\nuntil scene PlayScene");
 }
 
+// The map guide locks all but the level button, so it is up only while that button takes the tap: it waits for a
+// panel that is open, and makes way for one that opens over it.
+TEST_F(GuidesTest, TheMapGuideIsUpOnlyWhileTheLevelButtonTakesTheTap) {
+    enterAt(3, 0);
+    ASSERT_TRUE(game.isShown("Canvas_mark/AllMark"));
+    home().monthCard().TengyuanOpen();
+    game.run("wait 1\nexpect not Canvas_mark/AllMark\ntap Tenyuan/Close\nwait 1.5\nexpect Canvas_mark/AllMark");
+    EXPECT_TRUE(guide().is_start);
+
+    guide().GuideEnd();
+    home().monthCard().TengyuanOpen();
+    game.wait(2);
+    EXPECT_FALSE(guide().is_start) << "the guide would lock the panel under its mask";
+    EXPECT_EQ(lockedControls(), 0);
+    game.run("tap Tenyuan/Close\nwait 1.5\ntap Top/map\nuntil scene PlayScene");
+}
+
 TEST_F(GuidesTest, AtLevelSixTheGuideLeadsToTheFirstTasksAndThenGivesEverythingBack) {
     enterAt(6, 0);
     game.run("expect Canvas_mark/Duihua\ntap bottomIcon/Mission\nwait 1.5\ntask\nstory\nwait 2\ntask\nstory\nwait 2");
@@ -110,8 +128,8 @@ TEST_F(GuidesTest, TheFirstTaskGuideWaitsForTheButtonsThatTheOverviewHides) {
 TEST_F(GuidesTest, ATapOnTheMaskGivesBackAllThatTheMapGuideTook) {
     enterAt(6, 3);
     ASSERT_EQ(lockedControls(), 0);
-    guide().StartMapGuide();
-    guide().endOnMaskTap();
+    // The month card is offered first, and the map guide that a tap on the mask ends follows it.
+    game.run("tap Tenyuan/Close\nuntil Canvas_mark/AllMark\nwait 1");
     EXPECT_FALSE(home()._gestureScrollRect->enabled());
     game.tap("AllMark");
     EXPECT_FALSE(guide().is_start);

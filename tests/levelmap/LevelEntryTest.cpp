@@ -1,5 +1,6 @@
 #include "LevelMapFixture.h"
 #include "board/level/LevelSource.h"
+#include "boosters/shared/BoosterShop.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -124,6 +125,25 @@ TEST_F(LevelEntryTest, TheMultiBombGuideClosesTheHelpThatWouldHideItsSlot) {
     game.wait(1);
     ASSERT_TRUE(MapGuideCtrl::_guide->is_start);
     EXPECT_FALSE(game.isShown("PopUpUI/DaoJuHelp"));
+    tap("Pop/Boom&HV");
+    EXPECT_FALSE(MapGuideCtrl::_guide->is_start);
+}
+
+// Level 10 opened from the browser, by a player who is far on and has not met its guide: the shop of an empty slot
+// takes the window's place, and the guide, which points at a slot of the window and locks all else, waits until the
+// shop's close brings the window back.
+TEST_F(LevelEntryTest, TheMultiBombGuideWaitsForTheShopThatStandsInTheWindowsPlace) {
+    enterAt(40, [] { prefs::setInt("PROPGUIDE1", 0); });
+    home().popUp().PopUpShow(DataLoader::MyData[9]);
+    game.wait(0.3f);
+    game.tap("Pop/AddStep");
+    game.wait(1);
+    ASSERT_TRUE(home().boosterShop().isOpen());
+    EXPECT_FALSE(MapGuideCtrl::_guide->is_start);
+    tap("DaoJuBuyPanel/Close");
+    EXPECT_FALSE(home().boosterShop().isOpen());
+    EXPECT_TRUE(popUpIsOpen());
+    EXPECT_TRUE(MapGuideCtrl::_guide->is_start);
     tap("Pop/Boom&HV");
     EXPECT_FALSE(MapGuideCtrl::_guide->is_start);
 }

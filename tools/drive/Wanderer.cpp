@@ -97,6 +97,7 @@ void Wanderer::run(const std::string& line) {
     game_.runLine(line, fmt::format("wandering with seed {}", game_.options().seed), ++lines_);
     checkStocks(lines_);
     if (leanings_) leanings_->look();
+    watchCovers();
 }
 
 bool Wanderer::attempt(const std::string& line) {
@@ -104,7 +105,30 @@ bool Wanderer::attempt(const std::string& line) {
     const bool done = tryLine(game_, line, ++lines_);
     checkStocks(lines_);
     if (leanings_) leanings_->look();
+    watchCovers();
     return done;
+}
+
+void Wanderer::watchCovers() {
+    if (pressingBack_) return;
+    const std::optional<CoverWatch::Stay> stay = covers_.look(lines_);
+    if (!stay) return;
+    // What a player does who finds nothing else: taps the cover itself, which may be what it waits for, and presses
+    // the back key, meaning to stay: the question whether to leave the game is no way out.
+    pressingBack_ = true;
+    List<std::string> lines = {"host choose GameExit Stay", "back", "wait 0.5", "host choose GameExit"};
+    if (const std::optional<Vec2> point = pointer::tapPointOf(*stay->cover)) {
+        lines.insert(0, "wait 0.5");
+        lines.insert(0, "tap " + textOf(*point));
+    }
+    for (const std::string& line : lines) run(line);
+    pressingBack_ = false;
+    if (CoverWatch::isBare(*stay))
+        fail(
+            "with seed {}, after line {}, there is no way out of {}. {} has been up since line {} with nothing above "
+            "it that takes a tap, and neither a tap on it nor the back key does anything",
+            game_.options().seed, lines_, scenes::current(), stay->path, stay->line);
+    covers_.forget();
 }
 
 Vec2 Wanderer::anyPoint() {

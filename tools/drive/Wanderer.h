@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drive/Driver.h"
+#include "drive/monkey/Covers.h"
 #include "engine/base/Random.h"
 
 /// What a player leans to, beside chance. Without it, every button is as likely as another.
@@ -30,7 +31,8 @@ public:
     /// With `trace`, the lines are printed.
     Wanderer(Driver& game, std::uint64_t seed, bool trace = false) : game_(game), random_(seed), trace_(trace) {}
 
-    /// Throws if the line fails, or leaves the player with less than none of something.
+    /// Throws if the line fails, leaves the player with less than none of something, or leaves a cover over the
+    /// screen with nothing above it to tap, for longer than `CoverWatch::patience`.
     void run(const std::string& line);
     /// For a line that the game may be in no state to take: false if so. A logged error still throws.
     bool attempt(const std::string& line);
@@ -53,10 +55,14 @@ private:
     Vec2 leanedPoint(const List<Vec2>& points);
     void tryToGetOn();
     bool homeAnswers();
+    /// After each line: a cover that has long been bare gets the back key, and must then give way.
+    void watchCovers();
 
     Driver& game_;
     rng::Stream random_;
     bool trace_;
     int lines_ = 0;
     Leanings* leanings_ = nullptr;
+    CoverWatch covers_;
+    bool pressingBack_ = false;
 };

@@ -6,6 +6,7 @@
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
+#include "levelmap/Map.h"
 #include "story/GestureScrollRect.h"
 #include "story/tasks/TaskPanel.h"
 
@@ -33,6 +34,10 @@ Ref<Object> levelButton() {
     return home().MapBtn->at("render");
 }
 
+bool levelButtonAnswers() {
+    return home().MapBtn->require<Map>()->answersTaps();
+}
+
 }  // namespace
 
 void MapGuideCtrl::OnUpdate() {
@@ -43,6 +48,9 @@ void MapGuideCtrl::OnUpdate() {
     const Player& player = DataLoader::player;
     const int level = player.Unlocklevel;
     if (OpeningComic::isDue()) return comic->step();
+    // A panel that came over the home after the map guide began would lie under its mask, out of reach, with the
+    // level button behind it: the guide makes way, and starts again once the button answers.
+    if (showsMapGuide_ && !levelButtonAnswers()) return GuideEnd();
     if (is_start) return;
     if (level == zoomLevel) return checkZoomGuide();
     // Both guides point at buttons of the head-up display, which the house's overview hides; and they switch the
@@ -56,7 +64,9 @@ void MapGuideCtrl::OnUpdate() {
 }
 
 void MapGuideCtrl::StartMapGuide() {
+    if (!levelButtonAnswers()) return;
     begin();
+    showsMapGuide_ = true;
     lock(home()._gestureScrollRect);
     lockAll(home().Top, home().MapBtn);
     showMask(true);

@@ -63,6 +63,7 @@ void MapGuideCtrl::GuideEnd() {
 }
 
 void MapGuideCtrl::DestroyAllList() {
+    showsMapGuide_ = false;
     Duihua->setActive(false);
     AllMark->object().setActive(false);
     for (List<Ref<Object>>* visuals : {&MarkList, &ArrowList})

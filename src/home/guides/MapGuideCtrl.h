@@ -53,6 +53,7 @@ public:
 
     // The first levels and tasks.
 
+    /// Only while the level button would take the tap, for the guide locks all else.
     void StartMapGuide();
     /// An arrow over the level pop-up's start button.
     void pointAtStartButton();
@@ -112,6 +113,8 @@ private:
     void askForLongPress(int room, std::function<void()> explain);
 
     List<Ref<Component>> locked_;
+    /// The map guide's mask and arrow are on show.
+    bool showsMapGuide_ = false;
     /// The activities have been looked through, and their icons shown.
     bool huodongicon = false;
 };

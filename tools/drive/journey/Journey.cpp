@@ -97,6 +97,10 @@ void journey(const DriverOptions& given, const Arguments& arguments) {
     // From the run in which it stands on, the game finds no server.
     const int stopped = lines.indexOf("server stopped");
     if (stopped >= 0) lines[stopped].clear();
+    // A journey that replays a game found with a seed plays with that seed, as --seed would.
+    for (std::string& line : lines)
+        if (line.starts_with("seed "))
+            options.seed = static_cast<std::uint64_t>(parseLong(std::exchange(line, {}).substr(5)));
     if (options.dataDir.empty()) options.dataDir = dataFolder::path() / "journey";
     Players players{options.dataDir};
 
@@ -120,7 +124,8 @@ void journey(const DriverOptions& given, const Arguments& arguments) {
 }
 
 const DriverMode mode("journey SCRIPT",
-                      "a script with three more lines: \"server stopped\", from whose run on no server answers; "
+                      "a script with four more lines: \"seed N\", which plays all of it as --seed N does; "
+                      "\"server stopped\", from whose run on no server answers; "
                       "\"restart\", which goes home in a new "
                       "process and checks that nothing is lost; and \"player NAME\", which goes on as another player, "
                       "with a data folder of their own on the same stand-in server (\"player\" alone: the first)",
