@@ -7,13 +7,6 @@
 
 namespace {
 
-/// They follow the seven colours and the seven balloons.
-constexpr const char* obstacleIcons[] = {
-    "Jewels1/_0009_balls", "Jewels1/333",     "Jewels1/_0010_honey", "Jewels1/Layer 953",   "Jewels/egg",
-    "Jewels/Boll",         "Jewels/Gold",     "Jewels/Soda",         "Jewels/Guo",          "Jewels/honey1",
-    "Jewels1/pizza",       "Jewels/baomihua", "Cells/Jam",           "Jewels/A_To_B_Satrt", "Jewels/Gold_B",
-};
-
 void enableJewels(const Board& board) {
     for (const Ref<JewelObj>& piece : board.pieces())
         if (piece->is(PieceKind::Jewel) && piece != controller().JewelStar) piece->JewelEnable();
@@ -25,16 +18,6 @@ COMPONENT(JewelSpawner) {
     FIELD(JewelParent);
     FIELD(MapSprite);
     HANDLER(EnableAllJewel);
-}
-
-List<Sprite> JewelSpawner::JewelSprite() {
-    List<Sprite> sprites;
-    for (int colour = 0; colour < Colour::ordinaryCount; ++colour)
-        sprites.add(Sprite::load(fmt::format("Jewels/{}", colour * MaterialsPool::variantsPerColour)));
-    for (int colour = 0; colour < Colour::ordinaryCount; ++colour)
-        sprites.add(Sprite::load(fmt::format("Jewels/qiqiu{}", colour)));
-    for (const char* path : obstacleIcons) sprites.add(Sprite::load(path));
-    return sprites;
 }
 
 void JewelSpawner::onCreate() {

@@ -16,8 +16,6 @@ public:
 
     /// The parent of all pieces; square (x, y) lies at (x, y).
     Ref<Object> JewelParent;
-    /// Goal icons.
-    static List<Sprite> JewelSprite();
     /// By colour, for the flights to the goal panel.
     List<Sprite> NoShadowJewel;
     /// The pictures of `GameMode::Map` levels.

@@ -46,9 +46,6 @@ namespace {
 constexpr int threePack = 3;
 constexpr float barRestsAfterPurchase = 1;
 
-/// By the type of a booster for the next try; the extra steps are only sold singly.
-const List<std::pair<int, int>> pricesOfOneAndThree = {{288, 800}, {388, 1000}, {588, 1600}};
-
 Sprite pictureOf(int type) {
     return Sprite::load("boosters/bar" + toText(type));
 }
@@ -72,7 +69,12 @@ void BoosterPurchase::BuyPropShow(int type) {
 void BoosterPurchase::ShowDaoJuBuyPanel(int type) {
     buyPropType = type;
     Timer::timer->inDJStore = true;
-    openShop("play", type, BarBooster::ofType(type).name, pictureOf(type), &BoosterPurchase::Yes);
+    openShop("play", type, BarBooster::ofType(type).name, pictureOf(type), &BoosterPurchase::Yes, [this, type] {
+        // The page closes the pop-up, so the shop is no longer the place to come back to.
+        Timer::timer->inDJStore = false;
+        Timer::timer->boosterShop().hide();
+        BuyPropUIShow(type);
+    });
 }
 
 void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
@@ -82,13 +84,13 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     screen.popUps().G03->setActive(false);
     screen.replay().HideSoapAndStar();
     const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
-    BuyBegionProp->at<Image>("Picture")->sprite = Sprite::load(booster.picture);
-    if (pricesOfOneAndThree.hasIndex(type - 1)) setPending(pricesOfOneAndThree[type - 1].first, 1);
-    openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy);
+    BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
+    openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy,
+             [this] { openNextTryPage(); });
 }
 
 void BoosterPurchase::openShop(const char* rows, int type, const char* name, Sprite picture,
-                               void (BoosterPurchase::*complete)()) {
+                               void (BoosterPurchase::*complete)(), std::function<void()> single) {
     const auto buy = [this, complete](int price, int count) {
         setPending(price, count);
         (this->*complete)();
@@ -99,7 +101,8 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
                                                    .picture = picture,
                                                    .buy = buy,
                                                    .beforeGiftBag = {},
-                                                   .close = [this] { CloseDaoJuBuyPanel(); }});
+                                                   .close = [this] { CloseDaoJuBuyPanel(); },
+                                                   .single = std::move(single)});
 }
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {
@@ -111,12 +114,13 @@ void BoosterPurchase::CloseDaoJuBuyPanel() {
 void BoosterPurchase::setPending(int price, int count) {
     cost = price;
     daoJuCount = count;
-    const Ref<Text> againCost = BuyBegionProp->at<Text>("Buy/Row/Cost");
+    const Ref<Text> againCost = BuyBegionProp->at<Text>("Panel/Buy/Row/Cost");
     BuyPropCost->text = ComfCost->text = againCost->text = toText(price);
-    countLabel->text = BuyBegionProp->at<Text>("Count")->text = "x" + toText(count);
+    countLabel->text = BuyBegionProp->at<Text>("Panel/Count")->text = "x" + toText(count);
     // The count button goes back to one from three.
     const Sprite countButton = Sprite::load(count == threePack ? "XuanZhe/Group 14375 copy" : "XuanZhe/Layer 1229");
-    for (const Ref<Object>& page : {BuyProp, BuyBegionProp}) page->at<Image>("More")->sprite = countButton;
+    for (const Ref<Object>& more : {BuyProp->at("More"), BuyBegionProp->at("Panel/More")})
+        more->require<Image>()->sprite = countButton;
     colourByPurse(*BuyPropCost);
     colourByPurse(*againCost);
 }
@@ -139,15 +143,21 @@ void BoosterPurchase::BuyPropUIShow(int type) {
     screen.replay().ShowSoapAndStar();
 }
 
+void BoosterPurchase::openNextTryPage() {
+    const PreLevelBooster* booster = PreLevelBooster::ofType(TypeNum);
+    if (!booster) return;
+    setPending(booster->priceOfOne, 1);
+    BuyBegionProp->setActive(true);
+}
+
 void BoosterPurchase::AddDaoJuBtn() {
     const BarBooster& booster = BarBooster::ofType(buyPropType);
     switchCount(booster.priceOfOne, booster.priceOfThree);
 }
 
 void BoosterPurchase::AgainAddDaoJuBtn() {
-    if (!pricesOfOneAndThree.hasIndex(TypeNum - 1)) return;
-    const auto [one, three] = pricesOfOneAndThree[TypeNum - 1];
-    switchCount(one, three);
+    if (const PreLevelBooster* booster = PreLevelBooster::ofType(TypeNum))
+        switchCount(booster->priceOfOne, booster->priceOfThree);
 }
 
 void BoosterPurchase::Buy() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +15,7 @@ public:
     Ref<Object> BuyProp, comfirmtobuy, Failtobuy;
     Ref<Text> BuyPropCost, ComfCost, countLabel;
     Ref<Image> Prop, ConfirmProp;
-    /// Sells one booster for the next try or three, over that booster's shop. No button opens it.
+    /// Sells one booster for the next try or three, over that booster's shop.
     Ref<Object> BuyBegionProp;
 
     /// The pending purchase: the type of the bar's booster, or that of the one for the next try; how many; the price.
@@ -31,6 +33,8 @@ public:
     void CloseDaoJuBuyPanel();
 
     void BuyPropUIShow(int type);
+    /// Opens the page of one or three over the shop for the next try, at the price of one.
+    void openNextTryPage();
     /// These switch between one booster and three.
     void AddDaoJuBtn();
     void AgainAddDaoJuBtn();
@@ -42,7 +46,8 @@ public:
     void IsCanBuy();
 
 private:
-    void openShop(const char* rows, int type, const char* name, Sprite picture, void (BoosterPurchase::*complete)());
+    void openShop(const char* rows, int type, const char* name, Sprite picture, void (BoosterPurchase::*complete)(),
+                  std::function<void()> single);
     void setPending(int price, int count);
     void switchCount(int priceOfOne, int priceOfThree);
 };

@@ -231,7 +231,6 @@ public:
                               std::function<void()> AfterClose = {});
     /// Closes whichever panel is open, unless the click lock or a task holds it.
     void CloseUI();
-    void letBackdropTakeTaps(bool taps);
     void GotoRoom(int num);
 
     /// Switches the red dot (hongdian) of a round icon and its wiggle.

@@ -135,11 +135,6 @@ void CameraMovement::CloseUI() {
     }
 }
 
-void CameraMovement::letBackdropTakeTaps(bool taps) {
-    Pause_UI->require<Button>()->setEnabled(taps);
-    Pause_UI->require<Collider>()->setEnabled(taps);
-}
-
 void CameraMovement::SetIconAnimState(const Ref<Object>& Icon, bool HongdianAnim) {
     Icon->at("hongdiantishi")->setActive(HongdianAnim);
     Icon->at<Animator>("Image")->setBool("hongdian", HongdianAnim);

@@ -4,11 +4,11 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "play/LevelGoals.h"
+#include "play/GoalPictures.h"
 
 COMPONENT(GoalRow) {}
 
-void GoalRow::show(GameMode mode, const List<Goal>& goals) {
+void GoalRow::show(GameMode mode, const List<Goal>& goals, const Board& board) {
     for (const Ref<Object>& item : object().children()) item->setActive(false);
     const auto showItem = [this](int index, Sprite picture, std::string count) {
         Object& item = *object().child(index);
@@ -19,5 +19,5 @@ void GoalRow::show(GameMode mode, const List<Goal>& goals) {
     if (mode != GameMode::Clear)
         return showItem(0, Sprite::load(mode == GameMode::AllClear ? "play/broom" : "kit/map"), "");
     for (int i = 0; i < std::min(goals.size(), object().childCount()); ++i)
-        showItem(i, LevelGoals::GetTargetIconSprite(goals[i].kind), toText(goals[i].count));
+        showItem(i, GoalPictures::of(goals[i].kind, board), toText(goals[i].count));
 }

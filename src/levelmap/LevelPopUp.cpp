@@ -102,7 +102,7 @@ void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
     if (!preview) return endTaskPanelsTap();
 
     map = std::move(level);
-    goals->show(preview->GameType, preview->GameInfo);
+    goals->show(preview->GameType, preview->GameInfo, *preview->board);
     showBoosterHelp(false);
     PopUpClick();
     openWindow();

@@ -8,6 +8,7 @@
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/LevelPopUp.h"
+#include "levelmap/SingleBoosterPage.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "store/StorePanel.h"
 #include "store/rewards/RewardFlight.h"
@@ -107,6 +108,8 @@ void LevelPopUp::ShowDaoJuBuyPanel(int type) {
         .buy = [this, &booster](int cost, int num) { DaoJuYes(booster, cost, num); },
         .beforeGiftBag = [this] { CloseDaoJuBuyPanel(); },
         .close = [this] { CloseDaoJuBuyPanel(); },
+        // The page of one or three opens over the shop, which its cancel leaves in view.
+        .single = [&booster] { inScene<SingleBoosterPage>().offer(booster); },
     });
 }
 

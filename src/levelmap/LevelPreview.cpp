@@ -10,7 +10,8 @@ std::optional<LevelPreview> LevelPreview::MapReader(const std::string& mapName, 
     try {
         const LevelFile file = LevelFile::read(LevelSource::bundleOf(type), mapName);
         const ChildMap& board = file.first();
-        return LevelPreview{board.Type, board.Type == GameMode::Clear ? board.info : List<Goal>(), file.furtherCount()};
+        return LevelPreview{board.Type, board.Type == GameMode::Clear ? board.info : List<Goal>(), file.furtherCount(),
+                            file.boards.first().board};
     } catch (const Error& error) {
         logs::error("level {} cannot be read: {}", mapName, error.what());
         home().notices().showTip("关卡暂时无法打开", 2);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "board/Board.h"
 #include "board/Kinds.h"
-#include "board/Records.h"
 #include "engine/base/List.h"
 
 /// What the home scene knows of a level before it is entered.
@@ -17,4 +18,6 @@ struct LevelPreview {
     List<Goal> GameInfo;
     /// The number of further boards.
     int ChildMapCount = 0;
+    /// The first board, unbuilt.
+    std::shared_ptr<ChildMap> board;
 };

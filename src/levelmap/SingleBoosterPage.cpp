@@ -21,29 +21,20 @@ COMPONENT(SingleBoosterPage) {
     HANDLER(No);
 }
 
-namespace {
-
-struct Prices {
-    int one;
-    /// 0 where three are not offered.
-    int three;
-};
-
-/// In the order of the slots.
-const List<Prices> prices = {{588, 1600}, {288, 800}, {388, 1000}, {388, 0}};
-
-}  // namespace
-
 void SingleBoosterPage::BuyPropShow(int type) {
-    if (home().isClickLocked() || !prices.hasIndex(type - 1)) return;
+    if (home().isClickLocked() || type < 1 || type > int(PreLevelBooster::all().size())) return;
     offer_ = type - 1;
     daoJuCount = 1;
     showOffer();
     BuyHeart->setActive(true);
 }
 
+void SingleBoosterPage::offer(const PreLevelBooster& wanted) {
+    BuyPropShow(static_cast<int>(&wanted - PreLevelBooster::all().data()) + 1);
+}
+
 void SingleBoosterPage::AddDaoJuCount() {
-    if (prices[offer_].three > 0) daoJuCount = daoJuCount == 1 ? 3 : 1;
+    if (booster().priceOfThree > 0) daoJuCount = daoJuCount == 1 ? 3 : 1;
     showOffer();
 }
 
@@ -62,7 +53,7 @@ const PreLevelBooster& SingleBoosterPage::booster() const {
 }
 
 int SingleBoosterPage::price() const {
-    return daoJuCount == 1 ? prices[offer_].one : prices[offer_].three;
+    return daoJuCount == 1 ? booster().priceOfOne : booster().priceOfThree;
 }
 
 void SingleBoosterPage::showOffer() {

@@ -6,8 +6,7 @@ class Image;
 class Text;
 struct PreLevelBooster;
 
-/// The page that sells one pre-level booster, or three, at fixed prices. No control opens it: an empty slot opens the
-/// shop of bundles instead.
+/// The page that sells one pre-level booster, or three, at the booster's own prices. It opens over the shop of bundles.
 class SingleBoosterPage : public Component {
 public:
     Ref<Object> BuyHeart;
@@ -18,6 +17,7 @@ public:
 
     /// 1 is the multi-bomb, 2 the five-match and 3 the six-match magic, 4 the three steps.
     void BuyPropShow(int type);
+    void offer(const PreLevelBooster& booster);
     /// Switches between one and three, where there is a price for three.
     void AddDaoJuCount();
     void Yes();

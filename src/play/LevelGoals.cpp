@@ -1,6 +1,5 @@
 #include "play/LevelGoals.h"
 
-#include <map>
 #include <utility>
 
 #include "board/GribManager.h"
@@ -15,6 +14,7 @@
 #include "match/Resolution.h"
 #include "platform/DataBaseLoad.h"
 #include "play/GameController.h"
+#include "play/GoalPictures.h"
 #include "play/TargetObj.h"
 #include "play/effects/EffectSpawner.h"
 #include "play/phases/LevelIntro.h"
@@ -28,24 +28,13 @@ COMPONENT(LevelGoals) {
 
 namespace {
 
-/// A goal's place in `JewelSpawner::JewelSprite`; that of a colour is the colour.
-const std::map<int, int> pieceIcons = {
-    {codeOf(PieceKind::Ice), 24},          {codeOf(PieceKind::JewelIce), 23}, {codeOf(PieceKind::Fall), 20},
-    {codeOf(PieceKind::Honey_egg), 18},    {codeOf(PieceKind::Soda), 21},     {codeOf(PieceKind::Pot), 25},
-    {codeOf(PieceKind::Qiqiu), 14},        {codeOf(PieceKind::Foam), 16},     {codeOf(PieceKind::Basket), 19},
-    {codeOf(PieceKind::Fall_B), 28},       {GoalKind::CaoPing, 15},           {GoalKind::IceFloor, 17},
-    {codeOf(PieceKind::A_To_B_Satrt), 27}, {GoalKind::JamFloor, 26},
-};
-/// The same in `GribManager::CellSprite`.
-const std::map<int, int> plateIcons = {{GoalKind::Panzi_C, 12}, {GoalKind::Panzi_B, 10}, {GoalKind::Panzi, 8}};
-
 const Vec3 chickPlace{10, -56, 0};
 constexpr float chickScale = 0.7f;
 
 /// Whether an arrival of that sort concerns the goal.
 bool concerns(LevelGoals::Match match, int kind) {
     if (match == LevelGoals::Match::ByColour) return Colour::isOrdinary(kind) || GoalKind::isDrop(kind);
-    return pieceIcons.contains(kind) || plateIcons.contains(kind);
+    return GoalPictures::isThing(kind);
 }
 
 /// A random square of the highest row, among `rows` from `topRow` down, that has one which `fits`.
@@ -113,8 +102,11 @@ void LevelGoals::ShowTarget() {
     game.LineMode_btn->setActive(mode == GameMode::Map || game.is_limitLine > 0);
     if (mode == GameMode::Map) showPattern();
 
-    for (const Goal& goal : game.Target)
+    pictures_.clear();
+    for (const Goal& goal : game.Target) {
         if (GoalKind::isDrop(goal.kind)) liveBoard().Is_Fall = true;
+        pictures_.add(GoalPictures::of(goal.kind, liveBoard()));
+    }
     for (int i = 0; i < panel.slotCount(); ++i) showGoal(i);
 }
 
@@ -150,7 +142,7 @@ void LevelGoals::showGoal(int i) {
 void LevelGoals::showPicture(Object& icon, int i) const {
     const int kind = controller().Target[i].kind;
     const Ref<Image> image = icon.require<Image>();
-    image->sprite = GetTargetIconSprite(kind);
+    image->sprite = pictures_[i];
     if (GameController::is_Bar && i == 0 && Barsp.hasIndex(DataBaseLoad::_barinfo.Level))
         image->sprite = Barsp[DataBaseLoad::_barinfo.Level];
 
@@ -161,12 +153,9 @@ void LevelGoals::showPicture(Object& icon, int i) const {
     if (isChick) EffectSpawner::effect->spawn("UIJi", chickPlace, 0, icon)->setLocalScale(chickScale);
 }
 
-Sprite LevelGoals::GetTargetIconSprite(int kind) {
-    static const List<Sprite> pieces = JewelSpawner::JewelSprite(), cells = GribManager::loadCellSprites();
-    if (Colour::isOrdinary(kind)) return pieces[kind];
-    if (pieceIcons.contains(kind)) return pieces[pieceIcons.at(kind)];
-    if (plateIcons.contains(kind)) return cells[plateIcons.at(kind)];
-    return {};
+Sprite LevelGoals::pictureOf(int kind) const {
+    const int i = controller().Target.indexIf([kind](const Goal& goal) { return goal.kind == kind; });
+    return pictures_.hasIndex(i) ? pictures_[i] : GoalPictures::of(kind, liveBoard());
 }
 
 void LevelGoals::TargetCountChange(int i, Match match) {

@@ -23,7 +23,8 @@ public:
     void ShowTarget();
     /// Hides the panel, whichever mode it shows.
     void hide();
-    static Sprite GetTargetIconSprite(int kind);
+    /// The picture that the panel shows for a goal of that kind.
+    Sprite pictureOf(int kind) const;
     /// Shows what is left of goal `i`, and clears `Is_CollectPlay` after the last flight.
     void TargetCountChange(int i, Match match = Match::ByKind);
     /// Brings a drop target back onto the board. False if there is no place for it.
@@ -35,4 +36,7 @@ private:
     void showPattern();
     void showGoal(int i);
     void showPicture(Object& icon, int i) const;
+
+    /// Those of `GameController::Target`, taken from the board when it became live.
+    List<Sprite> pictures_;
 };

@@ -33,7 +33,7 @@ TEST(CellLayers, CountOnceWhenTheLastGoesAndFreeTheirPlate) {
     cell(2).SetSprite();
     cell(2).SetJamSprite();
     EXPECT_EQ(cell(2).cell.CellType, 1);
-    EXPECT_EQ(cell(2).Cell_Up->sprite.name(), "Jam");
+    EXPECT_EQ(cell(2).Cell_Up->sprite.name(), "Jam1") << "a last layer looks thinner";
     CellRules::InsJamCell({3, 3}, CellCodes::Jam1);
     cell(3, 3).SetJamSprite();
     EXPECT_EQ(cell(3, 3).cell.Type, CellKind::Jam) << "fresh jam is safe for one pass";

@@ -24,15 +24,16 @@ TEST_F(BoosterPurchaseTest, AnEmptySlotSellsTheBundlesOfItsOwnRow) {
 
 TEST_F(BoosterPurchaseTest, TheSinglePageSellsOneOrThreeAndOnlyToThoseWhoCanPay) {
     enter(fullBoard());
-    player.SingleBoom = 0;
+    player.SingleBoom = player.Shuffle = 0;
     player.soap = 1300;
-    Timer::timer->boosterPurchase().BuyPropUIShow(1);
-    game.run("wait 0.5\ntap BuyProp/More\ntap BuyProp/Buy\nwait 0.5\ntap Confirm/Yes\nwait 1");
+    // The shop of an empty slot leads to it.
+    game.run("tap Hammer1/Slot\nwait 0.5\ntap DaoJuBuyPanel/Single\nwait 0.5\nexpect not DaoJuBuyPanel");
+    game.run("expect BuyProp//Cost = 488\ntap BuyProp/More\ntap BuyProp/Buy\nwait 0.5\ntap Confirm/Yes\nwait 1");
     EXPECT_EQ(player.SingleBoom, 3);
     EXPECT_EQ(player.soap, 0);
 
-    Timer::timer->boosterPurchase().BuyPropUIShow(4);
-    game.run("wait 0.5\ntap BuyProp/Buy\nwait 0.5\ntap Failtobuy/Close\nwait 0.5");
+    game.run("tap Shuffle/Slot\nwait 0.5\ntap DaoJuBuyPanel/Single\nwait 0.5\nexpect BuyProp//Cost = 900");
+    game.run("tap BuyProp/Buy\nwait 0.5\ntap Failtobuy/Close\nwait 0.5");
     makeAnyMove();
 }
 
@@ -41,9 +42,9 @@ TEST_F(BoosterPurchaseTest, TheNextTrysDialogSellsThreeAndLeadsBackToThePage) {
     player.Six = 0;
     player.soap = 1000;
     runOutOfSteps();
-    game.run("tap outofmove/Close\nwait 0.6\ntap Pop/Six\nwait 0.5");
-    Timer::timer->boosterPurchase().BuyBegionProp->setActive(true);
-    game.run("wait 0.5\nexpect BuyBegionProp//Cost = 388\ntap BuyBegionProp/More\ntap BuyBegionProp/Buy\nwait 1");
+    game.run("tap outofmove/Close\nwait 0.6\ntap Pop/Six\nwait 0.5\ntap DaoJuBuyPanel/Single\nwait 0.5");
+    game.run("expect BuyBegionProp//Cost = 388\ntap BuyBegionProp//More\nexpect BuyBegionProp//Cost = 1000");
+    game.run("tap BuyBegionProp//Buy\nwait 1");
     game.run("expect not BuyBegionProp\nexpect Six/Btn/Text = 3");
     EXPECT_EQ(player.soap, 0);
 }

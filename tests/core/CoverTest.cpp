@@ -62,6 +62,20 @@ TEST(Cover, AHoldThatLandsAfterItsPanelWentIsNeverShown) {
     }
 }
 
+TEST(Cover, ABackdropWithNoHolderIsNeverShownAndABridgeLapsesByItself) {
+    showTwoPanels();
+    dimmer();
+    at("Dim")->setActive(true);
+    frame::step();
+    EXPECT_FALSE(at("Dim")->active());
+    // The gap between one panel's close and the next one's open; the next never comes.
+    dimmer().bridge(0.3f);
+    run(0.2f);
+    EXPECT_TRUE(at("Dim")->active());
+    run(0.2f);
+    EXPECT_FALSE(at("Dim")->active());
+}
+
 TEST(Cover, TheLatestHoldDecidesWhetherItTakesTaps) {
     showTwoPanels();
     panels::open(at("A"));

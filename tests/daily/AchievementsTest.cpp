@@ -3,8 +3,10 @@
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "drive/Home.h"
+#include "drive/Targets.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/ClaimNames.h"
@@ -50,6 +52,24 @@ TEST(Achievements, OpenAndRebuildAtTheFirstCardWithoutSliding) {
     home().achievements().ShowChengJiuOpen();
     run.game.run("wait 0.05");
     EXPECT_EQ(content->localPosition(), opened);
+}
+
+TEST(Achievements, EveryRoomsCardIsInViewDownToTheSkirting) {
+    DailyRun run;
+    run.game.run("tap ChengJiu\nwait 1");
+    const Ref<Object> list = home().achievements().chengJiuObj->at("top");
+    const float listBottom = targets::screenPosition(*list).y - list->rect().size().y / 2;
+    float lowest = 1920;
+    int cards = 0;
+    for (const Ref<Object>& card : list->at("content")->children()) {
+        const float middle = targets::screenPosition(*card).y;
+        EXPECT_GT(middle, listBottom) << card->at<Text>("bk/Name")->text;
+        lowest = std::min(lowest, middle);
+        ++cards;
+    }
+    EXPECT_EQ(cards, 5);
+    // Down into the bottom fifth of the screen, with no bare wall below.
+    EXPECT_LT(lowest, 1920 / 5);
 }
 
 TEST(Achievements, TheBackKeyTakesTheHelpBackToThePanelAndThenClosesIt) {

@@ -1,7 +1,6 @@
 #include "LevelMapFixture.h"
 #include "drive/Levels.h"
 #include "engine/storage/Prefs.h"
-#include "levelmap/SingleBoosterPage.h"
 #include "pieces/JewelObj.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/AdvertRewards.h"
@@ -52,9 +51,17 @@ TEST_F(BoosterSlotsTest, AnEmptySlotSellsBundlesAndSendsThePoorToTheStore) {
 }
 
 TEST_F(BoosterSlotsTest, TheSinglePageSellsThreeAtTheirOwnPrice) {
-    enterAt(13, [this] { player.soap = 1600; });
+    enterAt(13, [this] {
+        player.soap = 1600;
+        player.LihgtBoom = 0;
+    });
     tapPlayButton();
-    findInScene<SingleBoosterPage>()->BuyPropShow(1);
+    // It opens over the shop of an empty slot, to which its cancel goes back.
+    tap("Pop/Boom&HV");
+    tap("DaoJuBuyPanel/Single");
+    tap("BuyHeart/Panel/Close");
+    EXPECT_TRUE(game.isShown("DaoJuBuyPanel"));
+    tap("DaoJuBuyPanel/Single");
     game.wait(1);
     EXPECT_EQ(game.text("Yes/Row/Cost"), "588");
     tap("BuyHeart//Count");

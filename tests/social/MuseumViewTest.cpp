@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/DataController.h"
+#include "drive/Targets.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "home/HomeFixture.h"
@@ -46,6 +47,18 @@ TEST_F(MuseumAtHome, TheMuseumTakesThePlaceOfTheStoryViewAndTheBackKeyGivesItBac
     EXPECT_TRUE(game.isShown("Top/map"));
     for (const char* button : {"bottomIcon/Mission", "bottomIcon/Activity", "bottomIcon/Store", "Top/ChengJiu"})
         EXPECT_TRUE(game.isShown(button)) << button;
+}
+
+TEST_F(MuseumAtHome, ItsShelvesReachDownToTheFloorAndLeaveTheWayBackClear) {
+    enter();
+    open();
+    float lowest = 1920;
+    for (int k = 1; k <= 12; ++k)
+        lowest = std::min(lowest, targets::screenPosition(*game.find("Plinths/" + std::to_string(k))).y);
+    EXPECT_LT(lowest, 1920 / 4);
+    // A plinth over the back button would take its tap.
+    game.run("tap BackButton\nwait 0.5");
+    EXPECT_FALSE(game.isShown("Museum/Hall"));
 }
 
 TEST_F(MuseumAtHome, TheShadowsGiftUnlocksTwelveUntilItsDizzyTurnEndsAndTheShadowComesBack) {

@@ -22,6 +22,8 @@ namespace {
 
 // Entries of `GribManager::CellSprite`.
 constexpr int plainSprite = 0, lawnSprite = 6;
+/// Soap water of more layers looks like this.
+constexpr int deepestSoapSprite = 5;
 
 constexpr float wallFlashSeconds = 1;
 
@@ -82,16 +84,29 @@ void CellObj::SetSprite(int type) {
 
 void CellObj::SetCellUpSprite(int type) {
     Cell_Up->object().setActive(true);
-    Cell_Up->sprite = cellSprite(type);
+    Cell_Up->sprite = layerLook({.Type = CellKind::SoapWater, .CellType = type});
     SetSprite(plainSprite);
 }
 
 void CellObj::SetCellJamSprite() {
     Cell_Up->object().setActive(true);
-    Cell_Up->sprite = Sprite::load("Cells/Jam");
-    // A last layer is thinner.
-    Cell_Up->color.a = cell.CellType > 1 ? 1 : 0.6f;
+    Cell_Up->sprite = layerLook(cell);
     SetSprite(plainSprite);
+}
+
+Sprite CellObj::layerLook(const Cell& cell) {
+    static const List<Sprite> sprites = GribManager::loadCellSprites();
+    switch (cell.Type) {
+    case CellKind::SoapWater:
+        return sprites[std::clamp(cell.CellType, 1, deepestSoapSprite)];
+    // A last layer is thinner.
+    case CellKind::Jam:
+        return Sprite::load(cell.CellType > 1 ? "Cells/Jam" : "Cells/Jam1");
+    case CellKind::Caiping:
+        return sprites[lawnSprite];
+    default:
+        return {};
+    }
 }
 
 void CellObj::runAnim() {

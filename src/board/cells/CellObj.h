@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Records.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 
 class SpriteRenderer;
@@ -32,6 +33,8 @@ public:
     void SetSprite(int type);
     void SetCellUpSprite(int type);
     void SetCellJamSprite();
+    /// What lies over a cell of that record: its soap water or jam, as many layers deep, or its lawn. None for another.
+    static Sprite layerLook(const Cell& cell);
     /// Turns the cell over. Halfway, the clip calls `SetSpriteEvent`, which shows the base of one layer less.
     void runAnim();
     void SetSpriteEvent();

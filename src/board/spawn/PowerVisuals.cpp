@@ -16,8 +16,7 @@ bool hidesPower(const Jewel& jewel) {
     return jewel.Type == PieceKind::JewelIce && jewel.JewelLife >= 3;
 }
 
-Material colouredLook(const Jewel& jewel) {
-    const MaterialsPool& pool = pieceMaterials();
+Material colouredLook(const Jewel& jewel, const MaterialsPool& pool) {
     if (jewel.JewelType == Colour::Magic) return pool.Magic;
     if (jewel.JewelType == Colour::Six) return pool.Six;
     if (!Colour::canMatch(jewel.JewelType)) return {};
@@ -26,14 +25,15 @@ Material colouredLook(const Jewel& jewel) {
     return pool.jewel(jewel.JewelType, jewel.Type == PieceKind::SoapBubble ? Variant::SoapBubble : Variant::Plain);
 }
 
-Material lookOf(const Jewel& jewel) {
-    const MaterialsPool& pool = pieceMaterials();
+}  // namespace
+
+Material PowerVisuals::lookOf(const Jewel& jewel, const MaterialsPool& pool) {
     const int layer = jewel.JewelLife - 1;
     // clang-format off
     switch (jewel.Type) {
         case PieceKind::Jewel:
         case PieceKind::Randomjewel:
-        case PieceKind::SoapBubble: return colouredLook(jewel);
+        case PieceKind::SoapBubble: return colouredLook(jewel, pool);
         case PieceKind::JewelIce: return pool.HoneyMaterial[layer - 1];
         case PieceKind::JewelLock: return pool.Lock;
         case PieceKind::Ice:
@@ -62,12 +62,16 @@ Material lookOf(const Jewel& jewel) {
     // clang-format on
 }
 
+namespace {
+
 Material innerLookOf(const Jewel& cover) {
-    if (cover.JewelType <= Colour::Six || cover.JewelType == Colour::None) return colouredLook(cover);
+    const MaterialsPool& pool = pieceMaterials();
+    if (cover.JewelType <= Colour::Six || cover.JewelType == Colour::None) return colouredLook(cover, pool);
     // The inner lives of a bottle cap are its steps.
-    return lookOf({.Type = static_cast<PieceKind>(cover.JewelType),
-                   .JewelType = cover.JewelShowLife,
-                   .JewelLife = cover.JewelShowLife});
+    return PowerVisuals::lookOf({.Type = static_cast<PieceKind>(cover.JewelType),
+                                 .JewelType = cover.JewelShowLife,
+                                 .JewelLife = cover.JewelShowLife},
+                                pool);
 }
 
 void removeMark(Object& body) {
@@ -106,7 +110,7 @@ void PowerVisuals::InstantiateHVEffect(Ref<JewelObj> item) {
 
 void PowerVisuals::dress(Ref<JewelObj> item) {
     const Jewel& jewel = item->jewel;
-    item->setLook(lookOf(jewel));
+    item->setLook(lookOf(jewel, pieceMaterials()));
     if (isCover(jewel.Type))
         if (const Material inner = innerLookOf(jewel)) item->setInnerLook(inner);
 

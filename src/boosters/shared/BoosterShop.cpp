@@ -16,6 +16,7 @@ COMPONENT(BoosterShop) {
     FIELD(heading);
     FIELD(purse);
     HANDLER(CloseDaoJuBuyPanel);
+    HANDLER(buySingly);
 }
 
 namespace {
@@ -42,6 +43,7 @@ std::array<Pack, 4> packsOf(const BoosterShop::Stall& stall) {
 void BoosterShop::ShowDaoJuBuyPanel(Stall stall) {
     stall_ = std::move(stall);
     heading->text = stall_.name;
+    at("Single")->setActive(static_cast<bool>(stall_.single));
     buildBundles();
     buildGiftBags();
     showPurse();
@@ -50,6 +52,10 @@ void BoosterShop::ShowDaoJuBuyPanel(Stall stall) {
 
 void BoosterShop::CloseDaoJuBuyPanel() {
     if (const auto close = stall_.close) close();
+}
+
+void BoosterShop::buySingly() {
+    if (const auto single = stall_.single) single();
 }
 
 void BoosterShop::buildBundles() {

@@ -21,6 +21,8 @@ public:
         /// A gift bag starts its own purchase, after this. It may be empty.
         std::function<void()> beforeGiftBag;
         std::function<void()> close;
+        /// Opens the page that sells one booster or three at the booster's own prices; empty where there is none.
+        std::function<void()> single;
     };
 
     /// The holders of the two kinds of card, and the template of a bundle.
@@ -32,6 +34,8 @@ public:
     bool isOpen() const { return object().active(); }
     /// The close button.
     void CloseDaoJuBuyPanel();
+    /// The button that leads to the page of one or three.
+    void buySingly();
 
     /// Keeps the purse and the prices' colours true, whatever changes the coins.
     void onUpdate() override;

@@ -17,10 +17,10 @@ const std::array<PreLevelBooster, 4>& PreLevelBooster::all() {
     using enum GuanggaoRewardType;
     // clang-format off
     static const std::array<PreLevelBooster, 4> boosters = {{
-        {BoosterKind::BoomHv,  3, &BoosterChoice::Is_PopBoomAndHV, "Boom&HV", "多重炸弹", "prelevel/bomb",  10, 11, 0},
-        {BoosterKind::Magic,   1, &BoosterChoice::Is_PopMagic,     "Magic",   "五消魔法", "prelevel/magic", 19, 19, int(Guanggaowuxiao)},
-        {BoosterKind::Six,     2, &BoosterChoice::Is_PopSix,       "Six",     "六消魔法", "prelevel/six",   27, 27, int(Guanggaoliuxiao)},
-        {BoosterKind::AddStep, 4, &BoosterChoice::Is_PopAddStep,   "AddStep", "加三步",   "prelevel/steps", 27, 27, int(Guanggaojiasanbu)},
+        {BoosterKind::BoomHv,  3, &BoosterChoice::Is_PopBoomAndHV, "Boom&HV", "多重炸弹", "prelevel/bomb",  10, 11, 0,                          588, 1600},
+        {BoosterKind::Magic,   1, &BoosterChoice::Is_PopMagic,     "Magic",   "五消魔法", "prelevel/magic", 19, 19, int(Guanggaowuxiao),       288, 800},
+        {BoosterKind::Six,     2, &BoosterChoice::Is_PopSix,       "Six",     "六消魔法", "prelevel/six",   27, 27, int(Guanggaoliuxiao),       388, 1000},
+        {BoosterKind::AddStep, 4, &BoosterChoice::Is_PopAddStep,   "AddStep", "加三步",   "prelevel/steps", 27, 27, int(Guanggaojiasanbu),      388, 0},
     }};
     // clang-format on
     return boosters;

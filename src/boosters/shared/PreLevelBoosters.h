@@ -36,4 +36,6 @@ struct PreLevelBooster {
     int unlockLevel, preselectLevel;
     /// The reward row of the advert that gives one; 0 for none.
     int advertReward;
+    /// On the pages that sell one of it or three; 0 where three are not sold. The shops sell it by the table.
+    int priceOfOne, priceOfThree;
 };

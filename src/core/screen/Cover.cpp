@@ -10,9 +10,6 @@
 
 namespace {
 
-/// While false, a backdrop that no one holds is left as its panel set it.
-constexpr bool everyPanelAsks = false;
-
 /// Never destroyed: its handles must not outlive the scene's.
 List<std::unique_ptr<Cover>>& covers = *new List<std::unique_ptr<Cover>>;
 
@@ -45,18 +42,12 @@ bool Cover::anyHeld() {
 void Cover::hold(const Ref<Object>& holder, Look look) {
     if (!holder) fail("a cover's holder must exist");
     if (holder == backdrop_) fail("{} cannot hold itself", backdrop_->name);
-    noticeOtherShowing();
     holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; });
     holds_.add({holder, look, frame::count()});
     settle();
 }
 
-void Cover::noticeOtherShowing() {
-    if (!everyPanelAsks && !applied_ && backdrop_->active()) shownElsewhere_ = true;
-}
-
 void Cover::bridge(float seconds, Look look) {
-    noticeOtherShowing();
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
     holds_.add({backdrop_, look, frame::count(), frame::time() + seconds});
     settle();
@@ -100,21 +91,11 @@ void Cover::settle(bool frameEnds) {
     if (!backdrop_) return;
     dropLapsed(frameEnds);
     if (holds_.empty()) {
-        // Until every panel asks, one that turned the backdrop on itself keeps it until its own close.
-        if (everyPanelAsks || (applied_ && !shownElsewhere_)) {
-            backdrop_->setActive(false);
-        } else if (applied_) {
-            apply(Look());
-        }
         applied_.reset();
-        shownElsewhere_ = false;
+        if (backdrop_->active()) backdrop_->setActive(false);
         return;
     }
-    // A panel that turned it on itself has turned it off again.
-    if (!backdrop_->active()) {
-        shownElsewhere_ = false;
-        backdrop_->setActive(true);
-    }
+    if (!backdrop_->active()) backdrop_->setActive(true);
     apply(holds_.last().look);
 }
 

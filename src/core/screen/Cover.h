@@ -67,7 +67,6 @@ private:
     };
 
     void dropLapsed(bool frameEnds);
-    void noticeOtherShowing();
     void apply(const Look& look);
 
     Ref<Object> backdrop_;
@@ -75,6 +74,4 @@ private:
     std::optional<Color> ownTint_;
     /// What was last applied, so that a look is put on once rather than every frame.
     std::optional<Look> applied_;
-    /// Whether a panel that does not ask yet had turned the backdrop on when the first hold came.
-    bool shownElsewhere_ = false;
 };

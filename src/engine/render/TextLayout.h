@@ -56,12 +56,14 @@ struct TextLayout {
 /// The word joiner, which is never drawn: after a "<" it makes the "<" plain text (`escapeMarkup` in ui/PlainText.h).
 inline constexpr std::string_view markupEscape = "\u2060";
 
-/// Needs no window, and gives the same result at any window size. Keep the result while text and style stay the same.
+/// Needs no window, and gives the same result at any window size. A wrapped paragraph leaves no character alone on its
+/// last line where the line before can give it one. Keep the result while text and style stay the same.
 /// A run between `<color=#rrggbb>` (or `#rrggbbaa`) and `</color>` is drawn in that colour; the tags are not drawn,
 /// and may nest. Anything else in angle brackets is plain text.
 TextLayout layOutText(std::string_view text, const TextStyle& style);
 
 /// Breaks the text with "\r\n" into lines of at most `count` characters, by the same rules as the layout: no line
 /// starts with closing punctuation or ends with opening punctuation, and words and numbers stay whole where they fit.
-/// Where a line has no such place, it runs on to the first. Line breaks already in the text are kept.
+/// Where a line has no such place, it runs on to the first. Line breaks already in the text are kept. Every line but
+/// the last is full, however short the last.
 std::string breakIntoLines(std::string_view text, int count);

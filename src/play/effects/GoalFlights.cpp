@@ -84,7 +84,7 @@ private:
 };
 
 Sprite goalPicture(int kind) {
-    return controller().goals().GetTargetIconSprite(kind);
+    return controller().goals().pictureOf(kind);
 }
 
 /// None where the template's own picture is to fly.

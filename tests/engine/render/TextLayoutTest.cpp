@@ -29,7 +29,7 @@ std::string withBreaks(std::string text, float wrapWidth) {
 
 TEST(TextLayout, BreaksLinesByTheRulesOfChinese) {
     const std::pair<const char*, const char*> cases[] = {
-        {"一二三四五六七八九", "一二三四|五六七八|九"},
+        {"一二三四五六七八", "一二三四|五六七八"},
         {"一二三四，五六", "一二三|四，五六"},
         {"一二三“四五”", "一二三|“四五”"},
         {"一二三￥680", "一二三|￥680"},
@@ -54,6 +54,20 @@ TEST(TextLayout, BreaksByCountWithoutPunctuationAtTheEdges) {
         {"", ""},
     };
     for (const auto& [text, broken] : cases) EXPECT_EQ(breakIntoLines(text, 3), broken) << text;
+}
+
+TEST(TextLayout, LeavesNoCharacterAloneOnALastLineWhereTheBoxAllows) {
+    // Four characters to a line.
+    const std::pair<const char*, const char*> laidOut[] = {
+        {"一二三四五六七八九", "一二三四|五六七|八九"},
+        {"一二三四五", "一二三|四五"},
+        {"一二三四哟！！", "一二三|四哟！！"},
+        {"一二三四\n五六七八九", "一二三四\n|五六七|八九"},
+        {"一二三四五六七八\n九", "一二三四|五六七八\n|九"},
+    };
+    for (const auto& [text, broken] : laidOut) EXPECT_EQ(withBreaks(text, 40), broken) << text;
+    // The line before would keep one.
+    EXPECT_EQ(withBreaks("一二三四五", 20), "一二|三四|五");
 }
 
 TEST(TextLayout, MeasuresLinesAndSpacing) {

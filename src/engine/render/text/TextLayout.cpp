@@ -38,6 +38,11 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return isBlank(before) || before >= firstWide || after >= firstWide;
 }
 
+/// Punctuation and blanks cling to a character, so they do not count as one.
+bool isCharacter(char32_t code) {
+    return !isBlank(code) && neverFirst.find(code) == neverFirst.npos && neverLast.find(code) == neverLast.npos;
+}
+
 constexpr std::string_view openTag = "<color=#", closeTag = "</color>";
 
 std::optional<unsigned> hexDigits(std::string_view digits) {
@@ -81,12 +86,15 @@ public:
     }
 
     void endParagraph() {
-        std::size_t start = 0;
-        do {
-            const std::size_t end = lineEnd(start);
-            placeLine(start, end);
-            start = end;
-        } while (start < paragraph_.size());
+        std::vector<std::size_t> starts{0};
+        while (true) {
+            const std::size_t end = lineEnd(starts.back());
+            if (end >= paragraph_.size()) break;
+            starts.push_back(end);
+        }
+        if (starts.size() > 1) starts.back() = balancedLastStart(starts[starts.size() - 2], starts.back());
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            placeLine(starts[i], i + 1 < starts.size() ? starts[i + 1] : paragraph_.size());
         paragraph_.clear();
     }
 
@@ -105,6 +113,23 @@ private:
             x += glyph.advance + style_.letterSpacing;
         }
         return paragraph_.size();
+    }
+
+    /// A last line that would hold one character alone takes the character or word before it instead, where the line
+    /// before, from `lineStart`, keeps two and the longer last line still fits. Gives the last line's start.
+    std::size_t balancedLastStart(std::size_t lineStart, std::size_t lastStart) const {
+        const auto charactersIn = [&](std::size_t from, std::size_t to) {
+            std::size_t count = 0;
+            for (std::size_t i = from; i < to; ++i) count += isCharacter(paragraph_[i].code);
+            return count;
+        };
+        if (charactersIn(lastStart, paragraph_.size()) != 1) return lastStart;
+        for (std::size_t start = lastStart - 1; start > lineStart; --start) {
+            if (!mayBreakBetween(paragraph_[start - 1].code, paragraph_[start].code)) continue;
+            const bool fits = widthOf(start, paragraph_.size()) <= style_.wrapWidth + 0.01f;
+            return fits && charactersIn(lineStart, start) >= 2 ? start : lastStart;
+        }
+        return lastStart;
     }
 
     /// Blanks at which a line was wrapped hang beyond its width.
