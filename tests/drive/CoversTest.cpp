@@ -52,6 +52,15 @@ protected:
         return found;
     }
 
+    std::string failureOf(const char* script) {
+        try {
+            game.run(script);
+        } catch (const Error& failure) {
+            return failure.what();
+        }
+        return "none";
+    }
+
     /// Lines of waiting, each watched as the monkey watches its own; the failure, or none.
     std::string failureAfterWaiting(int seconds, const std::function<void()>& eachSecond = [] {}) {
         Wanderer monkey(game, 1);
@@ -75,11 +84,13 @@ protected:
 TEST_F(CoversTest, AreBareWithNothingAboveThatTakesATap) {
     EXPECT_THAT(paths(covers::up()), testing::ElementsAre("Canvas/Backdrop"));
     EXPECT_THAT(paths(covers::bare()), testing::IsEmpty());
+    game.run("expect no bare cover");
 
     game.run("deactivate Panel/Close");
     EXPECT_THAT(paths(covers::bare()), testing::ElementsAre("Canvas/Backdrop")) << "a frame that takes no tap";
     game.run("deactivate Panel");
     EXPECT_THAT(paths(covers::bare()), testing::ElementsAre("Canvas/Backdrop"));
+    EXPECT_THAT(failureOf("expect no bare cover"), HasSubstr("Canvas/Backdrop is up with nothing above it"));
     game.find("Backdrop")->require<Button>()->setEnabled(false);
     game.run("wait 0");
     EXPECT_THAT(paths(covers::bare()), testing::ElementsAre("Canvas/Backdrop")) << "its own button is no way out";

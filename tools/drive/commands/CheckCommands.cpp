@@ -1,5 +1,6 @@
 #include "drive/Command.h"
 #include "drive/Paths.h"
+#include "drive/monkey/Covers.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -18,6 +19,11 @@ Objection objectionTo(Driver& game, const Arguments& condition) {
     const std::string& first = condition.word(0);
     if (first == "not" && condition.size() > 1) return objectionTo(game, condition.after(1)) ? Objection() : "it is so";
     if (first == "scene" && condition.size() == 2) return unlessEqual(scenes::current(), condition.word(1));
+    if (condition.rest() == "no bare cover") {
+        const List<Ref<Object>> bare = covers::bare();
+        if (bare.empty()) return Objection();
+        return fmt::format("{} is up with nothing above it that takes a tap", bare.first()->path());
+    }
 
     const int equals = condition.indexOf("=");
     if (first == "pref" && equals == 2) {
@@ -69,7 +75,10 @@ void pref(Driver& game, const Arguments& arguments) {
 }
 
 const DriverCommand commands[] = {
-    {"expect CONDITION", "fails unless it holds: PATH, PATH = TEXT, scene NAME, pref KEY = VALUE, or not ...", expect},
+    {"expect CONDITION",
+     "fails unless it holds: PATH, PATH = TEXT, scene NAME, pref KEY = VALUE, no bare cover (nothing lies over the "
+     "screen without something above it that takes a tap), or not ...",
+     expect},
     {"until CONDITION", "lets up to a minute of game time pass until it holds", until},
     {"wait SECONDS", "lets game time pass", wait},
     {"clock +SECONDS", "moves the wall clock", moveClock},
