@@ -24,6 +24,22 @@ TEST_F(Orders, OnlyAPaidOrderIsDeliveredOnceAndToItsBuyer) {
     EXPECT_NE(errorOf(begin(999)), 0);
 }
 
+TEST_F(Orders, ManyPaidOrdersComeAHundredADeliveryWithMoreSaidUntilTheLast) {
+    for (int i = 0; i < 101; ++i) ASSERT_EQ(pay(begin(coins)), 0);
+    const auto deliver = [&](const char* ticket) {
+        return post("load", {{"Token", token}, {"datatype", 6}, {"ticket", ticket}});
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        const Json first = deliver("first");
+        EXPECT_EQ(first["Data"].items().size(), 100) << shown;
+        EXPECT_EQ(first["More"].integer(), 1) << shown;
+    }
+    const Json last = deliver("second");
+    EXPECT_EQ(last["Data"].items().size(), 1);
+    EXPECT_EQ(last["More"].integer(), 0);
+    EXPECT_EQ(errorOf(deliver("third")), 8);
+}
+
 TEST_F(Orders, APackIsSoldOnceAndACardAgainAfterThirtyDays) {
     const Json first = begin(newbie), second = begin(newbie);
     EXPECT_EQ(first["Price"].integer(), 300);
