@@ -91,6 +91,19 @@ TEST_F(Orders, UnpaidOrdersAndUnconfirmedAdvertsDoNotPileUp) {
     EXPECT_EQ(db.query("SELECT id FROM adverts WHERE watched_on IS NULL").size(), 3u);
 }
 
+TEST_F(Orders, TheAdvertLogKeepsAnAccountsLatestThousandLinesOfShortChannels) {
+    const auto log = [&](const std::string& channel) {
+        return errorOf(post("setadlog", {{"Token", token}, {"adtype", 1}, {"channel", channel}}));
+    };
+    for (int i = 0; i < 1001; ++i) ASSERT_EQ(log(std::to_string(i)), 0);
+    EXPECT_EQ(log(std::string(65, '1')), 3);
+    server::Database db(databaseFile);
+    const auto lines = db.query("SELECT channel FROM advert_log ORDER BY rowid");
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front().text("channel"), "1");
+    EXPECT_EQ(lines.back().text("channel"), "1000");
+}
+
 TEST_F(Orders, AVideoRightComesOnceForTheRunningCardWhateverEndTheGameNames) {
     const auto record = [&](int type, const std::string& end) {
         return errorOf(post("shipingquanyikey", {{"Token", token}, {"Type", type}, {"Endtime", end}}));
