@@ -1,7 +1,8 @@
 # orchard-soak is the driver with the modes of tests/soak and tests/fuzz. `./check soak` runs them at full size.
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
-            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp tests/support/Relay.cpp
-            tests/support/OddServer.cpp tests/support/ForgingServer.cpp)
+            tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp
+            tests/fuzz/ServerTargets.cpp tests/support/Relay.cpp tests/support/OddServer.cpp
+            tests/support/ForgingServer.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
@@ -41,6 +42,6 @@ add_soak_sample(bad-folders bad-folders --jobs 1)
 add_soak_sample(bad-releases bad-releases --jobs 1)
 add_soak_sample(load load --players 20 --seconds 5)
 add_soak_sample(load.one-address load --players 20 --seconds 5 --one-address)
-foreach(target levels tables saves replies versions bundles activities records rewards mail friends lottery)
+foreach(target levels tables saves replies versions bundles activities records rewards mail friends lottery server)
     add_soak_sample(replay.${target} replay ${target})
 endforeach()

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     app.add_option("--db", options.database, "SQLite file, created if need be")->capture_default_str();
     app.add_option("--data", options.dataFile, "Versions, notices and offers (default: the game's own)");
+    app.add_option("--data-patch", options.dataPatch, "A JSON merge patch laid over the data file");
     app.add_option("--files", options.files, "Folder to serve under /files/ (default: the packaged content)")
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);

@@ -185,6 +185,13 @@ void LevelPopUp::showWindow(bool shown) {
     if (!shown) return PopUpUIObj->setActive(false);
     panels::open(PopUpUIObj);
     Func::PlayAnim(PopuiClose->object(), "CloseAppear");
+    backdrop().hold(PopUpUIObj, {.takesTaps = DataLoader::player.Unlocklevel >= lastGuidedLevel});
+}
+
+void LevelPopUp::showAgain() {
+    PopUpUIBack->setActive(true);
+    PopUpUIObj->setActive(true);
+    backdrop().hold(PopUpUIObj, {.takesTaps = DataLoader::player.Unlocklevel >= lastGuidedLevel});
 }
 
 void LevelPopUp::setMapFrozen(bool frozen) {

@@ -56,6 +56,9 @@ public:
     void DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum);
     /// Choosing a booster ends its guide.
     void boosterChosen(int type);
+    /// Shows the window again, as it stood, once a panel that took its place has gone. The backdrop comes back with
+    /// it: a panel in its place lets the window's hold lapse.
+    void showAgain();
 
 private:
     void showBoosterHelp(bool shown);

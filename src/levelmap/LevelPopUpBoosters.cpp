@@ -3,6 +3,7 @@
 #include "boosters/shared/BoosterShop.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -111,6 +112,8 @@ void LevelPopUp::ShowDaoJuBuyPanel(int type) {
         // The page of one or three opens over the shop, which its cancel leaves in view.
         .single = [&booster] { inScene<SingleBoosterPage>().offer(booster); },
     });
+    // The window's hold lapsed as it hid; the shop keeps the home dimmed in its place.
+    Cover::of(home().Pause_UI).hold(home().boosterShop().object());
 }
 
 void LevelPopUp::CloseDaoJuBuyPanel() {

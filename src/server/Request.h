@@ -78,6 +78,8 @@ struct Request {
     std::int64_t now = 0;
     /// "http://host:port" as the client reached us.
     std::string origin;
+    /// The address that the request came from.
+    std::string peer;
 };
 
 using Handler = Json (*)(const Request&);

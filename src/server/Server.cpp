@@ -298,9 +298,13 @@ void Server::Running::addRoutes() {
 void Server::Running::answer(const httplib::Request& incoming, httplib::Response& response,
                              const httplib::ContentReader& read) {
     try {
-        const Request request{
-            readForm(incoming, read), db, data, options.files, options.clock ? options.clock() : systemTime(),
-            originOf(incoming)};
+        const Request request{readForm(incoming, read),
+                              db,
+                              data,
+                              options.files,
+                              options.clock ? options.clock() : systemTime(),
+                              originOf(incoming),
+                              incoming.remote_addr};
         const Handler handler = Route::find(incoming.path.substr(1), request.text("datatype"));
         send(response, handler ? inTransaction(handler, request) : reply(Code::NoData));
     } catch (const Refusal& refusal) {

@@ -74,6 +74,11 @@ TEST(Cover, ABackdropWithNoHolderIsNeverShownAndABridgeLapsesByItself) {
     EXPECT_TRUE(at("Dim")->active());
     run(0.2f);
     EXPECT_FALSE(at("Dim")->active());
+    // A panel that opens during a later gap decides how the cover looks.
+    panels::open(at("A"));
+    dimmer().hold(at("A"), {.takesTaps = false});
+    dimmer().bridge(1);
+    EXPECT_FALSE(dimmer().takesTaps());
 }
 
 TEST(Cover, TheLatestHoldDecidesWhetherItTakesTaps) {

@@ -68,13 +68,18 @@ TEST_F(Centre, TheButtonOpensTheListedTabsInOrderAndTheDotGoesForTheDayOnceSeen)
     game->run("wait 1\nexpect bottomIcon/Activity/hongdiantishi");
 }
 
-TEST_F(Centre, AnActivitysTitleAndHelpShowTheirMarkupAsLetters) {
-    const std::string title = "<color=#ff0000>果汁吧</color>", help = "说明</color><color=#00ff00>绿";
-    DataBaseLoad::ActivityList = {ActivityObj{.ActivityType = 1, .Title = title, .Content = help, .id = 1}};
+TEST_F(Centre, AnActivitysTitleDescriptionAndHelpShowTheirMarkupAsLetters) {
+    const std::string title = "<color=#ff0000>果汁吧</color>", help = "说明</color><color=#00ff00>绿",
+                      description = "<size=200>调酒</size>";
+    DataBaseLoad::ActivityList = {
+        ActivityObj{.ActivityType = 1, .Title = title, .Content = help, .Description = description, .id = 1}};
     centre().HuoDongOpen(&DataBaseLoad::ActivityList[0], 0);
     game->wait(1);
     for (const char* look : {"Blue", "Yellow"})
         EXPECT_EQ(tab("1")->at(look)->child(0)->require<Text>()->text, escapeMarkup(title)) << look;
+    game->tap("Content/1/Blue");
+    game->wait(1);
+    EXPECT_EQ(centre().huodongui->at<Text>("huodonguiprefab01(Clone)/Zhu")->text, escapeMarkup(description));
     centre().huodonghelpopen(help);
     EXPECT_EQ(centre().huodonghelpText->text, escapeMarkup(help));
 }

@@ -75,6 +75,7 @@ TEST_F(BubblesAtHome, EachOpeningClaimsOneStageWhichIsSavedBeforeItIsShown) {
     game.run("wait 1.8\nexpect getProp/Panel/Title/Text = 疯狂泡泡奖励\ntap getProp//Take\nwait 0.5");
     EXPECT_FALSE(game.isShown("Bubbles/paopaoMask"));
     EXPECT_TRUE(home().PopUpUIObj->active());
+    EXPECT_TRUE(home().Pause_UI->active()) << "the pop-up comes back dimming the home";
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 200) << "the pop-up pays nothing more";
 
     game.run("tap PopUpUI/Back/Close\nwait 1.5");

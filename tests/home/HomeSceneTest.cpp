@@ -73,6 +73,15 @@ TEST_F(HomeSceneTest, EveryWayOfClosingTheSettingsRestartsTheHome) {
     }
 }
 
+// The nickname dialog hides the settings while it shows, so each of them must keep the home dimmed in turn.
+TEST_F(HomeSceneTest, TheNicknameDialogAndTheSettingsItGivesBackStayDimmed) {
+    enter();
+    game.run("tap Set_up\nwait 1\ntap Buttons/Button (6)\nwait 1\nexpect PlayerName\nexpect Pause_UI");
+    game.run("tap PlayerName/Back/nochange\nwait 1\nexpect Setting\nexpect Pause_UI");
+    game.run("tap 20 1000\nwait 1\nexpect not Setting\nexpect not Pause_UI");
+    EXPECT_TRUE(home().enabled() && DataLoader::enableclick);
+}
+
 TEST_F(HomeSceneTest, EveryNoticeGoesAwayEvenAfterTheSettingsWereClosed) {
     enter();
     game.run("tap Set_up\nwait 1\nback\nwait 1");

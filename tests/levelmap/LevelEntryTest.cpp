@@ -148,6 +148,20 @@ TEST_F(LevelEntryTest, TheMultiBombGuideWaitsForTheShopThatStandsInTheWindowsPla
     EXPECT_FALSE(MapGuideCtrl::_guide->is_start);
 }
 
+// The shop hides the window while it stands in its place; the home stays dimmed under each, and no longer after.
+TEST_F(LevelEntryTest, TheShopInTheWindowsPlaceAndTheWindowItGivesBackStayDimmed) {
+    enterAt(40);
+    tapPlayButton();
+    tap("Pop/Magic");
+    ASSERT_TRUE(home().boosterShop().isOpen());
+    EXPECT_TRUE(home().Pause_UI->active());
+    tap("DaoJuBuyPanel/Close");
+    ASSERT_TRUE(popUpIsOpen());
+    EXPECT_TRUE(home().Pause_UI->active());
+    game.run("wait 0.5\ntap 540 1870\nwait 1");
+    EXPECT_FALSE(popUpIsOpen() || home().Pause_UI->active());
+}
+
 TEST_F(LevelEntryTest, ABarLevelRemembersItsGlass) {
     enterAt(13);
     MapInfo bar;

@@ -91,6 +91,24 @@ TEST_F(Account, ANumberIsBoundOnlyToTheAccountThatTookItsCode) {
     EXPECT_EQ(bind(thief, other), 3);
 }
 
+TEST_F(Account, AnAddressMakesABurstOfAccountsAndThenOneEachFewSeconds) {
+    restart(R"({"newAccounts": {"burst": 3, "seconds": 10}})");
+    const auto loginError = [&](const std::string& name) { return errorOf(post("login", {{"username", name}})); };
+    for (const char* name : {"a", "b", "c"}) EXPECT_EQ(loginError(name), 0) << name;
+    EXPECT_EQ(loginError("d"), 99);
+    EXPECT_EQ(loginError("a"), 0) << "an account there is logs in at any pace";
+    wallclock::jump(10);
+    EXPECT_EQ(loginError("d"), 0);
+    EXPECT_EQ(loginError("e"), 99);
+    wallclock::jump(3600);
+    for (const char* name : {"e", "f", "g"}) EXPECT_EQ(loginError(name), 0) << "a burst again, no more";
+    EXPECT_EQ(loginError("h"), 99);
+    wallclock::jump(-86400);
+    EXPECT_EQ(loginError("h"), 99);
+    wallclock::jump(10);
+    EXPECT_EQ(loginError("h"), 0) << "a clock set back holds the address up no longer than the burst takes";
+}
+
 TEST_F(Account, ACodeIsRedeemedOncePerPlayerAndAOnceInAllCodeOnceAtAll) {
     const std::string alice = login("alice"), bob = login("bob");
     const Json first = redeem(alice, "  guoxiang ");

@@ -24,6 +24,22 @@ TEST_F(Orders, OnlyAPaidOrderIsDeliveredOnceAndToItsBuyer) {
     EXPECT_NE(errorOf(begin(999)), 0);
 }
 
+TEST_F(Orders, ManyPaidOrdersComeAHundredADeliveryWithMoreSaidUntilTheLast) {
+    for (int i = 0; i < 101; ++i) ASSERT_EQ(pay(begin(coins)), 0);
+    const auto deliver = [&](const char* ticket) {
+        return post("load", {{"Token", token}, {"datatype", 6}, {"ticket", ticket}});
+    };
+    for (int shown = 0; shown < 2; ++shown) {
+        const Json first = deliver("first");
+        EXPECT_EQ(first["Data"].items().size(), 100) << shown;
+        EXPECT_EQ(first["More"].integer(), 1) << shown;
+    }
+    const Json last = deliver("second");
+    EXPECT_EQ(last["Data"].items().size(), 1);
+    EXPECT_EQ(last["More"].integer(), 0);
+    EXPECT_EQ(errorOf(deliver("third")), 8);
+}
+
 TEST_F(Orders, APackIsSoldOnceAndACardAgainAfterThirtyDays) {
     const Json first = begin(newbie), second = begin(newbie);
     EXPECT_EQ(first["Price"].integer(), 300);
@@ -73,6 +89,19 @@ TEST_F(Orders, UnpaidOrdersAndUnconfirmedAdvertsDoNotPileUp) {
     server::Database db(databaseFile);
     EXPECT_EQ(db.query("SELECT id FROM orders WHERE state = 'unpaid'").size(), 20u);
     EXPECT_EQ(db.query("SELECT id FROM adverts WHERE watched_on IS NULL").size(), 3u);
+}
+
+TEST_F(Orders, TheAdvertLogKeepsAnAccountsLatestThousandLinesOfShortChannels) {
+    const auto log = [&](const std::string& channel) {
+        return errorOf(post("setadlog", {{"Token", token}, {"adtype", 1}, {"channel", channel}}));
+    };
+    for (int i = 0; i < 1001; ++i) ASSERT_EQ(log(std::to_string(i)), 0);
+    EXPECT_EQ(log(std::string(65, '1')), 3);
+    server::Database db(databaseFile);
+    const auto lines = db.query("SELECT channel FROM advert_log ORDER BY rowid");
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front().text("channel"), "1");
+    EXPECT_EQ(lines.back().text("channel"), "1000");
 }
 
 TEST_F(Orders, AVideoRightComesOnceForTheRunningCardWhateverEndTheGameNames) {

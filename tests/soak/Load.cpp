@@ -28,6 +28,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// Each day played is a new account's: from one address they come far faster than players behind it make them, so
+/// the server must not bound them there (`orchard-server --data-patch` with this).
+constexpr const char* unboundAccounts = R"({"newAccounts": {"burst": 1000000000}})";
 /// As long as the game waits for an answer.
 constexpr int answerSeconds = 8;
 constexpr int lotteryId = 33, signInId = 30;
@@ -231,6 +234,7 @@ void load(const DriverOptions& options, const Arguments& arguments) {
         database = dataFolder::path() / "load.db";
         embedded.emplace(server::Options{.database = database,
                                          .dataFile = content::sourceDir() / "server/server.json",
+                                         .dataPatch = oneAddress ? unboundAccounts : "",
                                          .files = content::packagedDir()});
         url = embedded->url();
     }

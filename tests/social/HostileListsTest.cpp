@@ -10,6 +10,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "net/protocal/Friends.h"
+#include "platform/DataBaseLoad.h"
 #include "server/Server.h"
 #include "social/friends/MessageBox.h"
 #include "social/friends/RecycledRows.h"
@@ -153,6 +154,21 @@ TEST_F(LongHostileLists, ARowTurnedToItsDeleteViewKeepsItWhileItScrollsAwayAndBa
     game.wait(0.5f);
     EXPECT_TRUE(game.isShown(first + "/delegate"));
     EXPECT_FALSE(game.isShown(std::to_string(forged::idOf(1)) + "/delegate"));
+}
+
+TEST(HostileTexts, AGiftCodesRefusalShowsTheServersOwnReasonAsLetters) {
+    const std::string why = "<color=#ff0000><size=200>已过期</size></color>";
+    server::Server real(standInOptions(dataFolder::path() / "social.db", withTestPatch("")));
+    ForgingServer hostile(real.port(), {{"checkcdk", R"({"Error": ")" + why + R"("})"}});
+    Driver game({.dataDir = dataFolder::path() / "game", .server = hostile.url()});
+    game.run("host start");
+    storePlayerAt(21, 5);
+    enterHome(game);
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    game.run(
+        "wait 1\ntap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype abc"
+        "\ntap inputcdk/Confirm\nwait 1");
+    EXPECT_EQ(game.text("inputcdk/tip"), escapeMarkup(why));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void Cover::hold(const Ref<Object>& holder, Look look) {
 
 void Cover::bridge(float seconds, Look look) {
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
-    holds_.add({backdrop_, look, frame::count(), frame::time() + seconds});
+    // Behind the panels' holds: a panel that opens during the gap decides the look, not the gap.
+    holds_.insert(0, {backdrop_, look, frame::count(), frame::time() + seconds});
     settle();
 }
 

@@ -38,7 +38,8 @@ public:
     /// A second hold of the same holder replaces the first and comes to the front.
     void hold(const Ref<Object>& holder, Look look = Look());
     /// Holds it with no panel for a moment: for the gap between one panel's close and the next one's open, which
-    /// then holds it for itself. It lapses by itself after `seconds`, whether or not the next panel came.
+    /// then holds it for itself. It lapses by itself after `seconds`, whether or not the next panel came, and any
+    /// panel's hold decides the look before it.
     void bridge(float seconds, Look look = Look());
     /// Lets go of this holder's hold; holds of others stay. Releasing what is not held does nothing.
     void release(const Ref<Object>& holder);

@@ -184,7 +184,7 @@ void BubblePanel::rewardClosed() {
     if (atHome()) {
         // The level pop-up may have been closed under the reward; its frame then stays hidden.
         if (!home().popUp().isPopup) return;
-        PopUpUIObj->setActive(true);
+        home().popUp().showAgain();
         return refreshPopCount();
     }
     PopUpUIObj->setActive(true);

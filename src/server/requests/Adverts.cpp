@@ -13,6 +13,9 @@ constexpr std::array typeKeys = {"guanggaoa",        "guanggaob",      "guanggao
 
 /// Asks of one type that an account may have open.
 constexpr int mostOpenAsks = 3;
+/// The log keeps an account's latest lines, each of a channel no longer than this, so that it cannot fill the disk.
+constexpr int mostLoggedAdverts = 1000;
+constexpr std::size_t longestChannel = 64;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS adverts (id INTEGER PRIMARY KEY, account INTEGER, type INTEGER, watched_on TEXT);
@@ -56,8 +59,14 @@ Json confirm(const Request& request) {
 
 Json addToLog(const Request& request) {
     const auto account = request.account();
-    request.db.change("INSERT INTO advert_log VALUES (?, ?, ?, ?)", account, request.number("adtype"),
-                      request.text("channel"), dateTimeText(request.now));
+    const std::string channel = request.text("channel");
+    if (channel.size() > longestChannel) return reply(Code::Refused);
+    request.db.change(
+        "DELETE FROM advert_log WHERE account = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM advert_log WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        account, mostLoggedAdverts - 1);
+    request.db.change("INSERT INTO advert_log VALUES (?, ?, ?, ?)", account, request.number("adtype"), channel,
+                      dateTimeText(request.now));
     return success();
 }
 

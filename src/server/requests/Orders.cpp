@@ -15,6 +15,7 @@ const Tables tables(R"(
 
 /// Unpaid orders that an account may have at once; asking for more drops the oldest, which nobody will pay now.
 constexpr int mostUnpaidOrders = 20;
+constexpr std::int64_t deliveryLimit = 100;
 
 std::string addOrder(const Request& request, std::int64_t account, const Json& offer) {
     request.db.change(
@@ -61,10 +62,13 @@ Json paymentNotice(const Request& request) {
 
 /// An empty list would end the game's wait for a payment, so none is an error.
 /// A ticket that has had a delivery gets the same one again: its reply never reached the save.
+/// One delivery holds at most `deliveryLimit` orders, the oldest paid first, and "More" says that others wait, so that
+/// an account that has let thousands pile up cannot hold the other players up while one reply is made.
 Json deliverOrders(const Request& request) {
     const auto account = request.account();
     const std::string ticket = request.text("ticket");
-    const auto due = request.db.query("SELECT * FROM orders WHERE account = ? AND state = 'paid'", account);
+    const auto due = request.db.query(
+        "SELECT * FROM orders WHERE account = ? AND state = 'paid' ORDER BY rowid LIMIT ?", account, deliveryLimit);
     const auto repeated = request.db.query(
         "SELECT * FROM deliveries JOIN orders ON id = order_id WHERE account = ? AND ticket = ?", account, ticket);
     Json orders = Json::array();
@@ -76,7 +80,9 @@ Json deliverOrders(const Request& request) {
     }
     if (orders.empty()) return reply(Code::NoData);
     if (ticket.empty()) return success({{"Data", orders}});
-    return success({{"Data", orders}, {"Ticket", ticket}, {"More", !repeated.empty() && !due.empty() ? 1 : 0}});
+    const bool more =
+        request.db.first("SELECT id FROM orders WHERE account = ? AND state = 'paid' LIMIT 1", account).has_value();
+    return success({{"Data", orders}, {"Ticket", ticket}, {"More", more ? 1 : 0}});
 }
 
 Json issueReceipt(const Request& request) {

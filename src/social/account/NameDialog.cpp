@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/Cover.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -38,6 +39,8 @@ constexpr const char* unchosen = "Player";
 
 void NameDialog::showSettings(bool shown) {
     for (const char* sibling : {"../Setting", "../Back"}) at(sibling)->setActive(shown);
+    // The dialog stands in for the settings under the home's backdrop: whichever shows holds it.
+    Cover::of(home().Pause_UI).hold(shown ? at("../Setting") : Ref(&object()));
 }
 
 void NameDialog::ChangePlayerNameOpen() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
@@ -25,13 +26,14 @@ namespace {
 
 constexpr float settingsCloseSeconds = 0.75f, noticeSeconds = 0.5f;
 
-/// The tip for a refusal, whose "Error" is a text; any other text is shown as it is, and no text as none.
+/// The tip for a refusal, whose "Error" is a text; any other text is shown as the server wrote it, markup as letters,
+/// and no text as none.
 std::string refusalText(const Json& kv) {
     const std::string why = Protocal::GetString("Error", kv);
     if (why == "1") return "该礼包码无效";
     if (why == "2") return "该礼包已领取";
     if (why == "3") return "该礼包码已被使用";
-    return why;
+    return escapeMarkup(why);
 }
 
 }  // namespace

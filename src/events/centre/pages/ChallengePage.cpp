@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
@@ -20,7 +21,7 @@ void showChallengePage(const ActivityObj& entry, const ChallengeLook& look, void
     word->require<Image>()->sprite = Sprite::load(look.word);
     word->setSize(look.wordSize);
     word->setLocalPosition(look.wordPlace);
-    if (!entry.Description.empty()) page->at<Text>("Zhu")->text = entry.Description;
+    if (!entry.Description.empty()) page->at<Text>("Zhu")->text = escapeMarkup(entry.Description);
     rebind(page->at("wenhao"), [content = entry.Content] { home().centre().huodonghelpopen(content); });
     rebind(page->at("Button"), challenge);
 }
