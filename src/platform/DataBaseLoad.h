@@ -69,7 +69,8 @@ public:
     static std::string GetStr(std::string_view str);
     /// The local time of a text of Unix milliseconds.
     static DateTime getTime(std::string_view _time);
-    /// Reads `CSJ_Ad` from its packaged bundle.
+    /// Reads `CSJ_Ad` from its packaged bundle. Only the advert library's own videos would use the code, and the
+    /// game links no such library (AdvertHelpers.h), so the launch never calls this.
     static void GotoSetCSJAd();
 
     /// Words that a name chosen by the player may not hold.
