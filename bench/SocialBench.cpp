@@ -52,6 +52,17 @@ struct Database {
         std::filesystem::temp_directory_path() / fmt::format("orchard-bench-{}.db", getpid());
 };
 
+/// A player of level 21 at home, with the social panel open on its first tab.
+void openSocialPanel(Stage& stage) {
+    storePlayerAt(21, 5);
+    enterHome(stage.game);
+    stage.game.wait(1);
+    stage.dismissWelcome();
+    // Every frame is drawn, as in a window.
+    stage.drawEvery = 1;
+    stage.game.run("tap bottomIcon/Social\nwait 1");
+}
+
 Scenario::Figures openLists(int friends, int messages, int nameLength, const std::string& figure) {
     const Database database;
     const server::Server real(standInOptions(database.path, withTestPatch("")));
@@ -59,14 +70,8 @@ Scenario::Figures openLists(int friends, int messages, int nameLength, const std
     const ForgingServer hostile(real.port(), {{"getfriends", forged::friendList(std::vector(friends, name))},
                                               {"getmessage", forged::messages(std::vector(messages, name))}});
     Stage stage(Stage::usual, hostile.url());
-    storePlayerAt(21, 5);
-    enterHome(stage.game);
-    stage.game.wait(1);
-    stage.dismissWelcome();
-    // Every frame is drawn, as in a window.
-    stage.drawEvery = 1;
+    openSocialPanel(stage);
     Scenario::Figures figures;
-    stage.game.run("tap bottomIcon/Social\nwait 1");
     measure(stage, figure + "_messages", "Friend/Tabs/Blue2", "FriendMessageContent/List/Viewport/Content", figures);
     measure(stage, figure + "_friends", "Friend/Tabs/Blue1", "FriendListContent/List/Viewport/Content", figures);
     return figures;
@@ -82,13 +87,8 @@ Scenario::Figures openMailbox(int mails, int textLength) {
         list.push_back({{"title", text}, {"sendername", text}, {"content", text}, {"param", k % 2 ? "1001_10" : ""}});
     const server::Server real(standInOptions(database.path, withTestPatch(nlohmann::json{{"mails", list}}.dump())));
     Stage stage(Stage::usual, real.url());
-    storePlayerAt(21, 5);
-    enterHome(stage.game);
-    stage.game.wait(1);
-    stage.dismissWelcome();
-    stage.drawEvery = 1;
+    openSocialPanel(stage);
     Scenario::Figures figures;
-    stage.game.run("tap bottomIcon/Social\nwait 1");
     measure(stage, "mail_list", "Friend/Tabs/Blue3", "SystemMailContent/content", figures);
     return figures;
 }
