@@ -127,3 +127,14 @@ TEST_F(BrowserTest, AnOverviewCellOfAnUnknownKindKeepsItsLook) {
     hard.MapInformationType = hardKind;
     unknown.MapInformationType = unknownKind;
 }
+
+TEST_F(BrowserTest, TheRingAndTheOverviewCoverTheAchievementsButton) {
+    enterAt(23);
+    for (const auto& [open, close] : {std::pair("OpenRing", "RingView/Close"), {"OpenOverview", "MapInformation//Close"}}) {
+        tap(open);
+        game.wait(1);
+        EXPECT_THROW(game.tap("Top/ChengJiu"), Error) << open;
+        tap(close);
+        game.wait(1);
+    }
+}
