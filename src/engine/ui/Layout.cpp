@@ -108,6 +108,10 @@ Vec2 GridLayout::place(std::vector<Place>& places, Vec2 room) const {
         used = glm::max(used, place.corner + cell);
         ++index;
     }
+    const int shortBy = index % perRow == 0 ? 0 : perRow - index % perRow;
+    if (centerLastRow && index > perRow && shortBy > 0)
+        for (auto place = places.end() - (perRow - shortBy); place != places.end(); ++place)
+            place->corner.x += pitch.x * shortBy / 2.f;
     return used;
 }
 
@@ -138,4 +142,5 @@ COMPONENT(GridLayout) {
     describeGroup(type, self);
     FIELD(cell);
     FIELD(columns);
+    FIELD(centerLastRow);
 }

@@ -80,6 +80,8 @@ public:
     Vec2 cell{100};
     /// 0 for as many as fit.
     int columns = 0;
+    /// A short last row stands in the middle of the rows above it, not under their first cells.
+    bool centerLastRow = false;
 
 protected:
     Vec2 place(std::vector<Place>& places, Vec2 room) const override;

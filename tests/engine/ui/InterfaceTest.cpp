@@ -267,6 +267,18 @@ TEST(Interface, LayoutsSkipHiddenChildrenAndNestWithinOneFrame) {
     EXPECT_EQ(at("Row/Mark")->localPosition().x, -60);
 }
 
+TEST(Interface, AGridCanCentreItsShortLastRow) {
+    showCanvas(R"(<object name="Left"><GridLayout cell="100" spacing="10" columns="3"/><repeat count="4"><object name="Cell{n}"/></repeat></object>
+                  <object name="Mid"><GridLayout cell="100" spacing="10" columns="3" centerLastRow="true"/>
+                    <repeat count="5"><object name="Cell{n}"/></repeat></object>)");
+    frame::step();
+    EXPECT_EQ(at("Left/Cell4")->localPosition().x, at("Left/Cell1")->localPosition().x);
+    // Two cells under three: each half a pitch in from the outer ones.
+    EXPECT_EQ(at("Mid/Cell4")->localPosition().x, at("Mid/Cell1")->localPosition().x + 55);
+    EXPECT_EQ(at("Mid/Cell5")->localPosition().x, at("Mid/Cell3")->localPosition().x - 55);
+    EXPECT_EQ(at("Mid/Cell1")->localPosition().y, at("Mid/Cell3")->localPosition().y);
+}
+
 TEST(Interface, TextShrinksToStayInsideItsRectangle) {
     showCanvas(R"(<Text name="T" size="200 50" fontSize="50" text="体力"/>)");
     const Ref<Text> label = at("T")->get<Text>();
