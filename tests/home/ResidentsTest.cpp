@@ -6,6 +6,7 @@
 #include "home/figures/Residents.h"
 #include "story/dialogue/HouseCast.h"
 #include "story/dialogue/NpcTalkingCtrl.h"
+#include "story/dialogue/TaskDuihuaCtrl.h"
 
 namespace {
 
@@ -114,5 +115,17 @@ TEST_F(ResidentsTest, EveryRoomLetsItsFiguresWalkAndEveryFigureHasItsPartsAndLin
         if (isPet) continue;
         const auto lines = std::ranges::count(DataLoader::MyClassicallinesData, resident->Name, &Classicallines::Name);
         EXPECT_GT(lines, 0) << "someone who never speaks";
+    }
+}
+
+TEST_F(ResidentsTest, NoSpokenLineLeavesAWordOrTwoAloneInItsBubble) {
+    ASSERT_FALSE(DataLoader::MyClassicallinesData.empty());
+    for (const Classicallines& row : DataLoader::MyClassicallinesData) {
+        const std::string wrapped = TaskDuihuaCtrl::SplitDuibaiAsChar(row.Info, RuleCtrl::bubbleLineLength);
+        const std::size_t lastBreak = wrapped.rfind("\r\n");
+        if (lastBreak == std::string::npos) continue;
+        const std::string_view last = std::string_view(wrapped).substr(lastBreak + 2);
+        const auto characters = std::ranges::count_if(last, [](char c) { return (c & 0xc0) != 0x80; });
+        EXPECT_GE(characters, 3) << row.Name << ": " << row.Info;
     }
 }

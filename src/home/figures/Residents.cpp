@@ -28,7 +28,6 @@ namespace {
 
 constexpr int shortestStep = 200, longestStep = 299, stepDraws = 20;
 constexpr float tapCooldown = 3, bubbleSeconds = 3;
-constexpr int bubbleLineLength = 10;
 constexpr Vec2 bubblePadding{84, 60};
 /// How far a bubble may reach past the ends of the line that its speaker walks on.
 constexpr float bubbleOverhang = 110;

@@ -39,6 +39,8 @@ private:
 /// A member of the cast, who also gestures, talks and answers a tap.
 class RuleCtrl : public Resident {
 public:
+    /// A spoken line breaks after this many characters.
+    static constexpr int bubbleLineLength = 10;
     /// Seconds until the next tap counts, and until the next chance to talk.
     float touchtime = 0, talktime = 2;
     bool is_talking = false;
