@@ -275,7 +275,7 @@ void StandInHost::addSystemMethods() {
         if (address.find("/event/act") != std::string::npos)
             return Question{"提现",
                             "Host/phone",
-                            "在手机上将会打开现金福利的提现页面\n模拟的页面不付钱，余额不变",
+                            "在手机上将会打开提现页面\n模拟的页面不付钱，余额不变",
                             {{"OK", "知道了", nullptr}}};
         return wouldDo("网页", "打开网页\n" + address);
     });
