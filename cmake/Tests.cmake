@@ -32,14 +32,18 @@ add_test(NAME Journey.controls COMMAND orchard-drive controls tests/journeys/scr
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(Journey.controls PROPERTIES TIMEOUT 600)
 
-# So is every level: the bot must win it with the seed in its notes.
+# So is every level: the bot must win it with the seed in its notes, and its runs, played as `balance` plays them, must
+# give the counts in its notes and a rate within its band.
 file(GLOB level_notes CONFIGURE_DEPENDS content/levels/*/*/notes.md)
 foreach(notes ${level_notes})
     string(REGEX MATCH "([^/]+)/([^/]+)/notes.md$" matched ${notes})
-    add_test(NAME Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2}
-             COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2})
-    set_tests_properties(Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2} PROPERTIES TIMEOUT 600)
+    set(name Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+    add_test(NAME ${name} COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2} --measure
+                                  --jobs 3)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600 PROCESSORS 3)
 endforeach()
+# docs/LEVELS.md and its plot are made from those notes.
+add_test(NAME Levels.report COMMAND orchard-drive report --check)
 
 # The driver's --verbose prints the lines below warnings too; without it they stay quiet.
 add_test(NAME Driver.verbose COMMAND sh -c "echo 'wait 0.2' | \"$<TARGET_FILE:orchard-drive>\" --verbose - 2>&1")
