@@ -28,9 +28,14 @@ foreach(journey ${journeys})
     add_test(NAME Journey.${name} COMMAND orchard-drive journey ${journey} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
-add_test(NAME Journey.controls COMMAND orchard-drive controls tests/journeys/screens.controls --jobs 2
-         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(Journey.controls PROPERTIES TIMEOUT 600)
+# The screens' controls are shared out among parts that run side by side; more parts when one takes over ten seconds.
+set(control_parts 16)
+foreach(part RANGE 1 ${control_parts})
+    add_test(NAME Journey.controls.${part}
+             COMMAND orchard-drive controls tests/journeys/screens.controls --part ${part}/${control_parts} --jobs 2
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(Journey.controls.${part} PROPERTIES TIMEOUT 600)
+endforeach()
 
 # So is every level: the bot must win it with the seed in its notes, and its runs, played as `balance` plays them, must
 # give the counts in its notes and a rate within its band.

@@ -14,7 +14,6 @@
 #include "platform/host/VelloqSDkCtrl.h"
 #include "play/GameController.h"
 #include "play/Timer.h"
-#include "play/screen/LevelFlow.h"
 #include "play/screen/PopUpHost.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
@@ -69,8 +68,4 @@ void ActivityHeader::FenXiangIncChang() {
         DataLoader::player.soap += coinsForSharing;
         PlayerUtils::playerSave(DataLoader::player);
     });
-}
-
-void ActivityHeader::JiubaNoChance() {
-    Timer::timer->flow().Home();
 }

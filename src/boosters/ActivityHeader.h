@@ -21,8 +21,6 @@ public:
     void showFor(const Plat& level);
     /// FenXiang: shares the bar, for some coins.
     void FenXiangIncChang();
-    /// The server refused another try.
-    void JiubaNoChance();
 
 private:
     void Is_bar();

@@ -39,6 +39,7 @@ public:
     /// Shows that a hammer is armed, in place of the tip.
     void showArmed(int type);
     void hidePopBoomTx();
+    /// Shows `propui` from level 12 on. No code calls it, and no scene binds it to a control.
     void checkpopuse(int level);
 
     /// The slots' handler.

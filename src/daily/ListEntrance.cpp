@@ -9,7 +9,22 @@ constexpr float secondsBetweenRows = 0.2f;
 /// How far left of its place a row waits, beyond its own width.
 constexpr float waitingOffset = 200;
 
+/// The row waits left of `place`, and at its turn comes in to it; `unlessMoved`, not if it has been moved meanwhile.
+void comeIn(const Ref<Object>& row, int turn, Vec3 place, float width, bool unlessMoved) {
+    const Vec3 waiting(-waitingOffset - width, place.y, place.z);
+    row->setLocalPosition(waiting);
+    TimeMgr::Wait(static_cast<float>(turn) * secondsBetweenRows, [row, place, waiting, unlessMoved] {
+        if (!row || (unlessMoved && row->localPosition() != waiting)) return;
+        row->setLocalPosition(place);
+        Func::PlayAnim(row, "ContentChildAnim");
+    });
+}
+
 }  // namespace
+
+void enterInPlace(const List<Ref<Object>>& rows, float width) {
+    for (int i = 0; i < rows.size(); ++i) comeIn(rows[i], i, rows[i]->localPosition(), width, true);
+}
 
 void ContentChildAnim(const Ref<Object>& content, float height, float width, int is_monthcard) {
     float inset = 0, spacing = 0;
@@ -22,12 +37,7 @@ void ContentChildAnim(const Ref<Object>& content, float height, float width, int
     for (int i = 0; i < rows; ++i) {
         const Ref<Object> row = content->child(i);
         const float y = -(inset + static_cast<float>(i) * (height + spacing));
-        row->setLocalPosition({-waitingOffset - width, y, row->localPosition().z});
         row->setActive(true);
-        TimeMgr::Wait(static_cast<float>(i) * secondsBetweenRows, [row, y] {
-            if (!row) return;
-            row->setLocalPosition({0, y, row->localPosition().z});
-            Func::PlayAnim(row, "ContentChildAnim");
-        });
+        comeIn(row, i, {0, y, row->localPosition().z}, width, false);
     }
 }

@@ -8,4 +8,5 @@ bool hasPanelToClose();
 bool hasPanelOverTheView();
 
 /// Fits the strip "award" of a task's award panel to two, three or four rewards; other counts leave it as it is.
+/// Nothing shows that panel yet, so nothing calls this.
 void SetAwardSize(Object& MissionAward, int count);

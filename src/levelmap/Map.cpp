@@ -110,12 +110,6 @@ void Map::setShaking(bool shaking) {
     if (shaking) object().require<Animator>()->play("Huangdong");
 }
 
-void Map::tap() {
-    onPress();
-    onRelease();
-    onExit();
-}
-
 bool Map::answersTaps() const {
     const CameraMovement& scene = home();
     if (!map || scene.Pause_UI->active() || scene.store_plane->active() || scene.is_RoomEffect ||

@@ -27,15 +27,13 @@ public:
     void standForCurrentLevel();
     /// Draws a ring node as locked, open or played.
     void SetMapInfo();
-    /// The same for two styles of node that no map uses yet; `type` counts the pictures from 1.
+    /// The same for two styles of node that no map uses yet, so nothing calls them; `type` counts the pictures from 1.
     void SetCollectionMapInfo(int type);
     void SetPictureMapInfo(int type);
     /// Doudong: a ring node's shake, during which the ring stands still.
     void Doudong() { setShaking(true); }
     void StopDoudong() { setShaking(false); }
 
-    /// Acts as a tap does.
-    void tap();
     /// Whether a tap on it now would be heard: no panel stands over the home, and the finger meets its collider
     /// first. A guide that points at it waits for this.
     bool answersTaps() const;

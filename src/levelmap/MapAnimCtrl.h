@@ -34,7 +34,8 @@ public:
 
     /// `x` is this frame's movement of the strip, and `x_map` that since the last step.
     void RingMove(float x, float x_map);
-    /// Counts from level 1 again; the ring and its nodes stay as they are.
+    /// Counts from level 1 again; the ring and its nodes stay as they are. A scene may bind it; none does, and no code
+    /// calls it.
     void ResetNum();
 
 private:

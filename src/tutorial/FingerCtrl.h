@@ -24,6 +24,7 @@ public:
 
     /// Also puts the finger at the line's start.
     void SetLineState(int type, int i, int j);
+    /// No guide starts the move or the button mode, so nothing calls these three; the modes work all the same.
     void SetMoveState(Vec2 i, Vec2 j);
     void SetButtonState() { is_button = true; }
     void setButtonTime() { EndStayTime = endStay; }

@@ -4,6 +4,7 @@
 #include "engine/assets/Files.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
+#include "levelmap/ButtonActionController.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/Reports.h"
 #include "platform/host/EventObj.h"
@@ -189,8 +190,11 @@ TEST(Buying, APhoneStoreThatFailedToStartBlocksNothing) {
     StoreRun shop(phoneStore);
     shop.game.run("host remove storeInitialize");
     shop.openStore();
+    ButtonActionController::ShowLog.clear();
     shop.game.run("expect not StoreLoading\ntap store.manor/GouMai\nwait 1\nexpect not EventObj//loading");
     EXPECT_FALSE(EventObj::is_Buying);
+    EXPECT_EQ(ButtonActionController::ShowLog,
+              "\nBuyProductID FAIL. Not initialized.\nthe phone's store did not start: this host has no store");
     shop.game.run("tap store_plane/Top/Close\nwait 1\nexpect not store_plane");
 }
 
@@ -198,12 +202,17 @@ TEST(Buying, ThePhoneStoresOddAnswersLeaveNoOverlay) {
     StoreRun shop(phoneStore);
     shop.game.run("host choose storePurchase Pay");
     const http::HeldReplies held("standin/receipt");
+    ButtonActionController::ShowLog.clear();
     for (const std::string answer : {"OnStorePurchaseDeferred store.coins1", "OnStorePurchase unknown"}) {
         Purchase::BuySoap(Protocal::StoreCoins[0]);
         shop.game.run("wait 0.5\nexpect EventObj//loading\nhost answer " + answer);
         shop.game.run("wait 0.5\nexpect not EventObj//loading");
         EXPECT_FALSE(EventObj::is_Buying);
     }
+    // A deferred purchase is only written to the log.
+    EXPECT_EQ(ButtonActionController::ShowLog,
+              "\nBuyProductID FAIL. Not initialized.\nthe phone's store is ready"
+              "\nthe phone's store handed over the unknown product \"unknown\"");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ public:
 
     void onStart() override { Instance = this; }
     void onLateUpdate() override;
+    /// Nothing in the game asks for a capture; the component stays on its camera for a panel that would show a still.
     void Capture(Ref<Image> img1, Ref<Image> img2);
 
 private:

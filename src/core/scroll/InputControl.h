@@ -8,6 +8,7 @@
 class MouseEvent {
 public:
     void subscribe(Ref<Component> owner, std::function<void(Vec2)> handler);
+    /// Only `ScrollControl::OnDestory` uses it, which nothing calls.
     void unsubscribe(const Component& owner);
     void raise(Vec2 value) const;
 

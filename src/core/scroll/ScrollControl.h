@@ -31,7 +31,7 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
-    /// Stops hearing the pointer.
+    /// Stops hearing the pointer. Nothing calls it: the handlers of a destroyed control are skipped and dropped anyway.
     void OnDestory();
 
     void OnPointerDown();

@@ -21,16 +21,15 @@ Ref<Object> CreateObj(float fTime, const Ref<Object>& Gobj, const Ref<Object>& T
 
 void LinearMove(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float TargetTime, float Accr,
                 bool isBiasAbsolute, bool isLocal);
+/// Nothing in the game calls it: every curved flight here goes through `AnimationCurveTutor`.
 void HermiteMove(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float TargetTime, float Ini_Len,
                  float Ini_Angle, float Fnl_Len, float Fnl_Angle);
 void PointAt(float fTime, Ref<Object> Gobj, Ref<Object> TarObj, Vec3 BiasPos, float TargetTime, bool IsFollow,
              bool isBiasAbsolute, bool isLocal);
 void Follow(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, float TargetTime);
-/// `BiasPos` is the pulse's peak scale.
+/// `BiasPos` is the pulse's peak scale. Nothing in the game calls it: the furniture starts its pulse timer itself, and
+/// keeps it so that a second pulse cannot overlap the first.
 void ScaleChange(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float fristTime, float secondTime,
                  float Accr);
-
-/// Strikes the piece on that object.
-void JewelDestroy(float fTime, Ref<Object> Gobj, int damage, bool is_power);
 
 }  // namespace Func

@@ -92,7 +92,8 @@ private:
     void apply(float depth) override;
 };
 
-/// A cubic curve to `BiasPos` from `TarGobj`. The tangents' angles are radians.
+/// A cubic curve to `BiasPos` from `TarGobj`. The tangents' angles are radians. Only `Func::HermiteMove` starts one,
+/// and nothing in the game calls that.
 class HermiteMoveTimer final : public MotionTimer {
 public:
     HermiteMoveTimer(Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float TargetTime, float Ini_Len,
@@ -104,7 +105,8 @@ private:
     void apply(float t) override;
 };
 
-/// Changes a float of the material of the object's sprite renderer.
+/// Changes a float of the material of the object's sprite renderer. No effect of the game fades a material value
+/// this way yet, so nothing starts one.
 class MaterialTimer final : public MotionTimer {
 public:
     MaterialTimer(Ref<Object> Gobj, std::string ParamName, float TargetParam, float TargetTime);
@@ -116,6 +118,7 @@ private:
     void apply(float progress) override;
 };
 
+/// Nothing starts one: the music and the sound effects set their volumes from the settings, and never fade.
 class AudioFadeTimer final : public MotionTimer {
 public:
     AudioFadeTimer(Ref<Object> Gobj, float StartVol, float TargetVol, float PeriodTime);

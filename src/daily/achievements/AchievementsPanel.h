@@ -43,7 +43,7 @@ public:
     void TryChangeTime(Notice strType);
     void ChengJiuHelpOpen();
     void ChengJiuHelpClose();
-    /// The celebration after a purchase.
+    /// The celebration after a purchase. No purchase of the panel plays it, so nothing calls it.
     void ChengJiuJiangLiAnim();
 
     /// The card of a room; absent when the panel has none.

@@ -6,7 +6,6 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
@@ -57,8 +56,17 @@ void MailPanel::showEmpty(bool empty) {
     SystemMailContent->at("nullMail")->setActive(empty);
 }
 
+RecycledRows& MailPanel::rows() {
+    if (!rows_)
+        rows_.emplace(rowPitch, listPadding, MailPre,
+                      [this](const Ref<Object>& row, int index) { bindRow(row, index); });
+    return *rows_;
+}
+
 void MailPanel::ShowYoujian() {
-    destroyChildren(list());
+    shown_.clear();
+    claimed_.clear();
+    rows().show(list(), 0);
     if (CameraMovement::CheckNetwork() && DataBaseLoad::IsNet) {
         showmailtype = 1;
         Protocal::LoadUserMail();
@@ -68,33 +76,56 @@ void MailPanel::ShowYoujian() {
 }
 
 void MailPanel::setmail() {
+    shown_ = Protocal::userMail;
+    claimed_.clear();
     const Ref<Object> content = list();
-    destroyChildren(content);
-    for (const UserMail& mail : Protocal::userMail) {
-        const Ref<Object> row = instantiate(MailPre, content);
-        row->setActive(true);
-        const bool attached = !mail.param.empty();
-        row->at("Button/Button")->setActive(attached);
-        row->at("Button/Button02")->setActive(!attached);
-        for (const Ref<Object>& opener : {row->at("Button/Button"), row->at("Button/Button02"), row})
-            rebind(opener, [this, mail, row] { OpenMailContent(mail, row); });
-        row->name = toText(mail.id);
-        row->setLocalPosition(Vec3(0));
-        row->setLocalScale(1);
-        row->at<Text>("ID")->text = toText(mail.id);
-        row->at<Text>("Time")->text = mail.endTime ? mail.endTime->format("yyyy/M/d") + "后过期" : "";
-        row->at<Text>("Param")->text = mail.param;
-        row->at<Text>("Sendername")->text = shownPlayerName(mail.sendername);
-        row->at<Text>("Title")->text = escapeMarkup(mail.title);
-        row->at<Text>("Content")->text = escapeMarkup(mail.content);
-        row->at<Image>("Image/Zengsong")->sprite = Sprite::load(attached ? "kit/gift" : "kit/mail");
-    }
-    content->setSize({listWidth, rowPitch * static_cast<float>(Protocal::userMail.size())});
+    // From the top of the list.
     content->setLocalPosition(Vec2(content->localPosition().x, 0));
-    ContentChildAnim(content, entranceRowHeight, rowWidth, 1);
+    rows().show(content, shown_.size());
+    content->setSize({listWidth, rowPitch * static_cast<float>(shown_.size())});
+    enter();
 }
 
-void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail) {
+void MailPanel::bindRow(const Ref<Object>& row, int index) {
+    const UserMail& mail = shown_[index];
+    // A claimed mail's row has left the list.
+    row->setActive(!claimed_.contains(mail.id));
+    const bool attached = !mail.param.empty();
+    row->at("Button/Button")->setActive(attached);
+    row->at("Button/Button02")->setActive(!attached);
+    for (const Ref<Object>& opener : {row->at("Button/Button"), row->at("Button/Button02"), row})
+        rebind(opener, [this, index] { OpenMailContent(shown_[index]); });
+    row->name = toText(mail.id);
+    row->at<Text>("ID")->text = toText(mail.id);
+    row->at<Text>("Time")->text = mail.endTime ? mail.endTime->format("yyyy/M/d") + "后过期" : "";
+    row->at<Text>("Param")->text = mail.param;
+    row->at<Text>("Sendername")->text = shownPlayerName(mail.sendername);
+    row->at<Text>("Title")->text = escapeMarkup(mail.title);
+    row->at<Text>("Content")->text = escapeMarkup(mail.content);
+    row->at<Image>("Image/Zengsong")->sprite = Sprite::load(attached ? "kit/gift" : "kit/mail");
+}
+
+void MailPanel::enter() {
+    List<Ref<Object>> made;
+    for (int index = 0; const Ref<Object> row = rows().rowOf(index); ++index) made.add(row);
+    enterInPlace(made, rowWidth);
+}
+
+void MailPanel::closeGaps() {
+    if (claimed_.empty()) return;
+    List<UserMail> staying;
+    for (UserMail& mail : shown_)
+        if (!claimed_.contains(mail.id)) staying.add(std::move(mail));
+    shown_ = std::move(staying);
+    claimed_.clear();
+    // The list keeps its height, and with it where it was scrolled to.
+    const Ref<Object> content = list();
+    const Vec2 size = content->size();
+    rows().show(content, shown_.size());
+    content->setSize(size);
+}
+
+void MailPanel::OpenMailContent(const UserMail& mail) {
     int& unread = Protocal::hongdiannum02;
     if (!Protocal::ReadMail.contains(mail.id)) {
         Protocal::ReadMail.add(mail.id);
@@ -114,7 +145,7 @@ void MailPanel::OpenMailContent(const UserMail& mail, const Ref<Object>& inmail)
     for (const std::string& item : items) fillCell(instantiate(PropPre, cells), item);
 
     const Ref<Object> get = mailcontent->at("MailBack/btngroup/Get");
-    rebind(get, [this, mail, inmail] { claim(mail, inmail); });
+    rebind(get, [this, mail] { claim(mail); });
     rebind(mailcontent->at("MailBack/btngroup/Quit"), [this] { CloseMailContent(); });
     get->setActive(mail.type != UserMail::readOnly);
     const Ref<Object> quit = mailcontent->at("MailBack/btngroup/Quit");
@@ -148,16 +179,18 @@ void MailPanel::fillCell(const Ref<Object>& cell, const std::string& item) {
         count->text = toText(good.count);
 }
 
-void MailPanel::claim(const UserMail& mail, const Ref<Object>& row) {
+void MailPanel::claim(const UserMail& mail) {
     if (Protocal::mailClaimInFlight(mail.id)) return;
     home().ClickSound();
     Protocal::UploadUserMail(mail, [self = Ref(this), id = mail.id] {
         if (!self) return;
         // The reader may have been shut, with its panel, or opened on another mail meanwhile.
         if (self->isReaderOpen() && self->readerMail_ == id) self->CloseMailContent();
-        self->list()->require<ColumnLayout>()->setEnabled(true);
+        self->closeGaps();
     });
-    if (row) destroy(row);
+    // Its row leaves the list at once, and its place stays empty until the claim is answered.
+    claimed_.insert(mail.id);
+    if (rows_) rows_->rebind();
 }
 
 void MailPanel::CloseMailContent() {

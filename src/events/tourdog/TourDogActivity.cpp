@@ -41,5 +41,3 @@ void TourDogActivity::vXShare() {
 void TourDogActivity::waitGo() {
     figure().play("huxi");
 }
-
-void TourDogActivity::RunChangeHome(int /*roomid*/, int /*apperapos*/) {}

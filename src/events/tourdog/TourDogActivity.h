@@ -23,8 +23,6 @@ public:
     void giveReward();
     void vXShare();
     void waitGo();
-    /// Does nothing.
-    void RunChangeHome(int roomid, int apperapos);
 
 private:
     Figure& figure();

@@ -15,7 +15,7 @@ public:
     void onStart() override { time = GetActionTime(defaultState()); }
     void onUpdate() override;
 
-    /// The state that it is in already plays on.
+    /// The state that it is in already plays on. Nothing calls it: the scenery's figures only loop their first state.
     void SetNpcState(int type);
 
 protected:

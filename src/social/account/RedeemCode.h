@@ -33,7 +33,7 @@ public:
     /// No reply came.
     void failed();
     void connecting(bool shown);
-    /// A passing notice in `connectObj`, for half a second.
+    /// A passing notice in `connectObj`, for half a second. No control of the dialog shows it, so nothing calls these.
     void connectTishiOpen(const std::string& str);
     void connectTishiClose();
 

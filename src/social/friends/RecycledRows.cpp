@@ -7,6 +7,13 @@
 RecycledRows::RecycledRows(float step, float padding, TemplateOf templateOf, Bind bind)
     : step_(step), padding_(padding), templateOf_(std::move(templateOf)), bind_(std::move(bind)) {}
 
+RecycledRows::RecycledRows(float step, float padding, Ref<Object> original, Bind bind)
+    : step_(step),
+      padding_(padding),
+      templateOf_([](int) { return std::string(); }),
+      original_(std::move(original)),
+      bind_(std::move(bind)) {}
+
 void RecycledRows::watch(const Ref<Object>& content) {
     if (content_ == content) return;
     releaseAll();
@@ -53,13 +60,13 @@ Ref<Object> RecycledRows::rowFor(int index) {
         spare.removeAt(spare.size() - 1);
     }
     if (!row) {
-        row = instantiate(loadTemplate(kind), content_);
+        row = instantiate(original_ ? original_ : loadTemplate(kind), content_);
         row->setAnchors({0.5f, 1}, {0.5f, 1});
     }
     const float middle = padding_ + static_cast<float>(index) * step_ + row->size().y * (1 - row->pivot().y);
     row->setAnchoredPosition({0, -middle});
-    bind_(row, index);
     row->setActive(true);
+    bind_(row, index);
     made_.add({index, row, kind});
     return row;
 }

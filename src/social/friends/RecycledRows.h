@@ -13,7 +13,9 @@
 /// list scrolls as if every row were there. The content's children are the rows made, in the order of their entries,
 /// and then the spare ones, inactive.
 ///
-/// Whatever a row shows must come from its entry through `bind`, as a row shows one entry now and another later.
+/// Whatever a row shows must come from its entry through `bind`, as a row shows one entry now and another later. A row
+/// taken up for an entry is active when it is bound; `bind` may hide it to leave that entry's place empty, and `rebind`
+/// finds it as `bind` left it.
 class RecycledRows {
 public:
     /// The template that entry `index` is made from, and what makes a row of it show that entry.
@@ -22,6 +24,8 @@ public:
 
     /// Rows are `step` apart, after a gap of `padding` at the top and with as much below the last.
     RecycledRows(float step, float padding, TemplateOf templateOf, Bind bind);
+    /// Every row made from `original`, an object of the scene.
+    RecycledRows(float step, float padding, Ref<Object> original, Bind bind);
 
     /// Shows `count` entries in `content`, the content of a `ScrollView`, binding every row anew. Rows of a list that
     /// was shown before go with it: the scrolled place is kept as far as the new list reaches.
@@ -49,6 +53,7 @@ private:
 
     float step_, padding_;
     TemplateOf templateOf_;
+    Ref<Object> original_;
     Bind bind_;
     Ref<Object> content_;
     int count_ = 0;

@@ -141,10 +141,6 @@ void MissionCtrl::GetMissionProp(LurraInfo& lurra, const DailyMission& daily) {
     }
 }
 
-DailyMission MissionCtrl::CheckMission(int /*num*/, DailyMission daily) {
-    return daily;
-}
-
 void MissionCtrl::SetMission() {
     startTheDaysDraws();
     for (List<DailyMission>* pool : {&CList, &BList, &AList, &SList, &SSList}) pool->clear();

@@ -50,7 +50,6 @@ public:
     /// Takes a mission of that level out of its pool; an empty mission when there is none.
     DailyMission GetMission(int level);
     static void GetMissionProp(LurraInfo& lurra, const DailyMission& daily);
-    static DailyMission CheckMission(int num, DailyMission daily);
 
 private:
     List<DailyMission>* poolOf(int level);

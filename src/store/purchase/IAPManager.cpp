@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
+#include "levelmap/ButtonActionController.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -19,6 +20,14 @@ namespace {
 
 /// The fields of an entry of `Player::IosReceipt`.
 enum ReceiptField { receiptText, receiptGoods, receiptCost, receiptOrder, receiptFieldCount };
+
+/// Most of the phone store's lines also go to the launcher's debug text.
+template <class... Args>
+void Log(logs::Level level, fmt::format_string<Args...> format, Args&&... args) {
+    const std::string line = fmt::format(format, std::forward<Args>(args)...);
+    logs::write(level, line);
+    ButtonActionController::AddShowLog(line);
+}
 
 }  // namespace
 
@@ -67,9 +76,9 @@ bool IsInitialized() {
 }
 
 void BuyProductID(const std::string& productId) {
-    if (EventObj::is_Buying) return logs::info("Please Wait For Paying.");
+    if (EventObj::is_Buying) return Log(logs::Level::Info, "Please Wait For Paying.");
     if (!initialize) {
-        logs::info("BuyProductID FAIL. Not initialized.");
+        Log(logs::Level::Info, "BuyProductID FAIL. Not initialized.");
         m_strWillBuyID = productId;
         return Buy(Protocal::allOffers);
     }
@@ -77,19 +86,19 @@ void BuyProductID(const std::string& productId) {
     EventObj::is_Buying = true;
     eventObj().loading->setActive(true);
     if (findOffer(Goods, productId) && host::call("storePurchase", {productId})) return;
-    logs::warn("the phone's store does not sell \"{}\"", productId);
+    Log(logs::Level::Warning, "the phone's store does not sell \"{}\"", productId);
     endPurchase();
 }
 
 void OnInitialized() {
-    logs::info("the phone's store is ready");
+    Log(logs::Level::Info, "the phone's store is ready");
     initialize = true;
     endLoading();
     if (!m_strWillBuyID.empty()) BuyProductID(std::exchange(m_strWillBuyID, ""));
 }
 
 void OnInitializeFailed(const std::string& reason) {
-    logs::warn("the phone's store did not start: {}", reason);
+    Log(logs::Level::Warning, "the phone's store did not start: {}", reason);
     initialize = false;
     m_strWillBuyID.clear();
     endLoading();
@@ -100,7 +109,7 @@ void ProcessPurchase(const std::string& purchase) {
     const std::string receipt = fields.size() > 1 ? fields[1] : "";
     const Offer offer = findOffer(Goods, fields[0]);
     if (!offer) {
-        logs::warn("the phone's store handed over the unknown product \"{}\"", fields[0]);
+        Log(logs::Level::Warning, "the phone's store handed over the unknown product \"{}\"", fields[0]);
         return endPurchase();
     }
     EventObj::is_Buying = false;
@@ -111,7 +120,7 @@ void ProcessPurchase(const std::string& purchase) {
 }
 
 void OnPurchaseFailed(const std::string& productId) {
-    logs::info("the purchase of \"{}\" failed", productId);
+    Log(logs::Level::Info, "the purchase of \"{}\" failed", productId);
     endPurchase();
 }
 
@@ -139,7 +148,8 @@ void OnIosPayCheck(const Json& kv) {
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return logs::warn("Failed Paying");
     // The server repeats the goods to a receipt that is checked again, so only the first answer may grant them: a
     // receipt is sent again at start-up while a check of it can still be on its way.
-    if (!forgetReceipt(GetString("Receipt", kv))) return logs::warn("a receipt that was not waiting has been checked");
+    if (!forgetReceipt(GetString("Receipt", kv)))
+        return Log(logs::Level::Warning, "a receipt that was not waiting has been checked");
     UploadVelloqData("04000", fmt::format("{0}/{0}/{0}/{1}", DataBaseLoad::iClientId, GetString("Price", kv)));
     TaikingDataCtrl::PaySuccess(GetString("Transactionid", kv), GetString("Price", kv), "CNY");
     // One save takes both the goods and the receipt's end, so that neither a lost answer nor a kill loses them.
@@ -175,7 +185,7 @@ void CheckIosReceipt() {
             IosPayCheck(fields[receiptText], fields[receiptGoods], tryParseFloat(fields[receiptCost]).value_or(0),
                         ReceiptCheck::Resent, fields[receiptOrder]);
         else
-            logs::warn("a stored receipt cannot be read");
+            Log(logs::Level::Warning, "a stored receipt cannot be read");
     }
 }
 

@@ -41,7 +41,7 @@ public:
     /// At start-up: finds something to do for a player who has no open task left.
     void GetNewMission(int finishId);
 
-    // For a story told by the level table, which the shipped one is not.
+    // For a story told by the level table. The shipped story is told by the task table, so nothing calls these.
     /// Raises the home controller's flag for each story column that the level fills.
     void armLevelStory(int level);
     void AfterMapWantFinishMission(std::string name);

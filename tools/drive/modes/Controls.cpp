@@ -89,18 +89,32 @@ int tapEveryButton(const DriverOptions& options, const Screen& screen, int jobs,
     return untouched[0].buttons;
 }
 
+/// "--part I/N" keeps the I-th of every N screens, so that N runs side by side share the file out evenly.
+List<Screen> screensOfPart(List<Screen> screens, const Arguments& arguments) {
+    const std::string part = arguments.option("--part", "1/1");
+    const List<std::string> numbers = split(part, '/');
+    const std::optional<int> index = numbers.size() == 2 ? tryParseInt(numbers[0]) : std::nullopt;
+    const std::optional<int> count = numbers.size() == 2 ? tryParseInt(numbers[1]) : std::nullopt;
+    if (!index || !count || *index < 1 || *index > *count) fail("--part \"{}\" must be I/N, with I from 1 to N", part);
+    if (*count > screens.size()) fail("--part {}: {} has only {} screens", part, arguments.word(0), screens.size());
+    List<Screen> kept;
+    for (int i = *index - 1; i < screens.size(); i += *count) kept.add(std::move(screens[i]));
+    return kept;
+}
+
 void controls(const DriverOptions& given, const Arguments& arguments) {
     DriverOptions options = given;
     options.echo = false;
-    const List<Screen> screens = readScreens(arguments.word(0));
+    const List<Screen> screens = screensOfPart(readScreens(arguments.word(0)), arguments);
     int taps = 0, failures = 0;
     for (const Screen& screen : screens) taps += tapEveryButton(options, screen, jobsOption(arguments), failures);
     if (failures > 0) fail("{} of {} buttons failed", failures, taps);
     fmt::print("all {} buttons of {} screens answer\n", taps, screens.size());
 }
 
-const DriverMode mode("controls FILE [--jobs N]",
-                      "taps each button of each screen in the file, in a fresh game; every tap must change something",
+const DriverMode mode("controls FILE [--jobs N] [--part I/N]",
+                      "taps each button of each screen in the file, in a fresh game; every tap must change something; "
+                      "--part I/N takes only the I-th of every N screens",
                       controls);
 
 }  // namespace
