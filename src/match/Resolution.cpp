@@ -21,7 +21,6 @@ COMPONENT(Resolution) {}
 
 namespace {
 
-constexpr float lateDropDelay = 0.2f;
 /// From this wave on the character cheers.
 constexpr int longCascade = 4;
 
@@ -133,17 +132,9 @@ void Resolution::endResolution() {
 }
 
 void Resolution::dropjewel() {
-    armRefill(GameController::DROP_DELAY);
-}
-
-void Resolution::dropjewelLate() {
-    armRefill(lateDropDelay);
-}
-
-void Resolution::armRefill(float delay) {
     if (controller().Is_Combination || controller().runningBlasts > 0) return;
     SpawnController& drop = *SpawnController::spawn;
-    drop.DELAY = delay;
+    drop.DELAY = GameController::DROP_DELAY;
     drop.Is_Ban = false;
     drop.setEnabled(true);
 }

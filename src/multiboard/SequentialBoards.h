@@ -12,7 +12,8 @@ public:
     /// One frame of the slide from a won board to the next.
     void PassMapMove();
 
-    /// These switch the colliders of the live board's pieces, and of the cells under them.
+    /// These switch the colliders of the live board's pieces, and of the cells under them; obstacles keep theirs when
+    /// hiding. The play state already shuts the input while boards slide, so nothing calls them.
     void HideJewelPhysics();
     void ShowJewelPhysics();
 

@@ -26,7 +26,8 @@ void PostBySign(
 
 /// To the version server. A failure or 8 s of silence sends the launch offline.
 void BKPost(const std::string& url, const http::Form& form, JsonCallback callback);
-/// For a file: the callback gets the reply as it came.
+/// For a file: the callback gets the reply as it came. Only `Protocal::DownLoadABToGS` sends one, and nothing calls
+/// that: the bundles come from the version file's addresses instead.
 void PostAB(const std::string& url, const http::Form& form, http::Callback callback);
 
 // These call back after a failure too.
@@ -34,13 +35,16 @@ void PostAB(const std::string& url, const http::Form& form, http::Callback callb
 /// The headers of `GetAuth` and `PostAuth`.
 inline http::Form AuthDic;
 void Get(const std::string& url, JsonCallback callback);
+// The two requests with headers are for services that want them; neither the game server nor the version server
+// does, so nothing sends them yet.
 void GetAuth(const std::string& url, JsonCallback callback);
 void PostAuth(const std::string& url, const std::string& data,
               std::function<void(const std::string& body, const std::string& error)> callback);
 
 /// DES, as lower-case hexadecimal digits.
 std::string Encrypt(const std::string& dataToEncrypt, const std::string& DESKey);
-/// Throws `Error` for a text that `Encrypt` did not make with this key.
+/// Throws `Error` for a text that `Encrypt` did not make with this key. Only the server reads signed forms, and it
+/// decrypts them itself, so the game never calls this.
 std::string Decrypt(const std::string& dataToDecrypt, const std::string& DESKey);
 
 }  // namespace HttpAPI

@@ -28,6 +28,8 @@ public:
     int CheckQiqiu() const;
     /// The drop targets in play, stored rows included.
     int CheckFall() const;
+    /// The soap bubbles on the board. The random pieces of a soap-bubble level take their kind from the goals, not
+    /// from this count, so no factory asks for it.
     int CheckSoapBubbleCount() const;
     /// Whether the colour is on the board and no running clear has taken it.
     bool checkJewelExit(int type) const;

@@ -177,8 +177,11 @@ std::string DataBaseLoad::GetStr(std::string_view str) {
     return texts.contains(str) ? texts.at(str) : "";
 }
 
-DateTime DataBaseLoad::getTime(std::string_view _time) {
-    return DateTime::fromUnixMilliseconds(parseLong(_time));
+std::optional<DateTime> DataBaseLoad::getTime(std::string_view _time) {
+    const auto milliseconds = tryParseLong(_time);
+    if (!milliseconds || *milliseconds < 0 || *milliseconds > DateTime(9999, 1, 1).unixMilliseconds())
+        return std::nullopt;
+    return DateTime::fromUnixMilliseconds(*milliseconds);
 }
 
 void DataBaseLoad::GotoSetCSJAd() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/player/Player.h"
@@ -67,9 +68,11 @@ public:
     static std::string deviceAccount();
     /// A fixed text by its key; empty for an unknown key.
     static std::string GetStr(std::string_view str);
-    /// The local time of a text of Unix milliseconds.
-    static DateTime getTime(std::string_view _time);
-    /// Reads `CSJ_Ad` from its packaged bundle.
+    /// The local time of a text of Unix milliseconds; none for a text that is no such number, or lies before 1970
+    /// or after the year 9999.
+    static std::optional<DateTime> getTime(std::string_view _time);
+    /// Reads `CSJ_Ad` from its packaged bundle. Only the advert library's own videos would use the code, and the
+    /// game links no such library (AdvertHelpers.h), so the launch never calls this.
     static void GotoSetCSJAd();
 
     /// Words that a name chosen by the player may not hold.

@@ -19,6 +19,8 @@ COMPONENT(GameController) {
     FIELD(SkipTheSettlement);
     FIELD(step);
     FIELD(Is_AI);
+    FIELD(Is_Qiqiu);
+    FIELD(QiqiuCollectCount);
 }
 
 void GameController::onCreate() {

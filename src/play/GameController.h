@@ -130,8 +130,12 @@ public:
     List<List<GridPos>> ChainBoxCashList, ChainBox_BCashList;
     List<Ref<JewelObj>> CheckLineList;  ///< Vine-linked boxes.
     List<int> QiqiuMissList;            ///< A countdown for each escaped balloon.
-    List<GridPos> LvdaiList;            ///< Belt cells.
-    bool isLvdaiend = false;            ///< The belts have run for this move.
+    /// Is_Qiqiu: a scene may let the win test bring in up to `QiqiuCollectCount` balloons, one each time the balloon
+    /// goal needs more than are on the board.
+    bool Is_Qiqiu = false;
+    int QiqiuCollectCount = 0;
+    List<GridPos> LvdaiList;  ///< Belt cells.
+    bool isLvdaiend = false;  ///< The belts have run for this move.
     List<Ref<JewelObj>> A_To_B_Strat, A_To_B_End;
     List<Ref<JewelObj>> A_To_B_ActList;  ///< Charged transporters.
     List<List<GridPos>> A_To_BAllLine;   ///< The track of each of `A_To_B_Strat`.

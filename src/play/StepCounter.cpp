@@ -83,6 +83,18 @@ void oweDropTargetIfShort(GameController& game) {
     ++game.diaoluo;
 }
 
+void oweBalloonIfShort(GameController& game) {
+    if (!game.Is_Qiqiu || game.QiqiuCollectCount < 1) return;
+    const int onBoard = game.afterMove().CheckQiqiu();
+    for (const Goal& goal : game.Target) {
+        if (goal.kind != codeOf(PieceKind::Qiqiu)) continue;
+        if (onBoard >= goal.count) return;
+        game.afterMove().ShowQiqiu();
+        --game.QiqiuCollectCount;
+        return;
+    }
+}
+
 void restObstacles(GameController& game) {
     if (std::exchange(game.is_A_To_B_Move, false)) game.resolution().dropjewel();
     game.A_To_B_ActList.clear();
@@ -147,7 +159,10 @@ void StepCounter::WinChecker(GameMode mode) {
     const bool boardWon = isBoardWon(game, mode);
     game.isWin = boardWon && isOnLastBoard(game);
     if (!boardWon) {
-        if (mode == GameMode::Clear) oweDropTargetIfShort(game);
+        if (mode == GameMode::Clear) {
+            oweDropTargetIfShort(game);
+            oweBalloonIfShort(game);
+        }
         return;
     }
     restObstacles(game);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/DataLoader.h"
+#include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "net/ClientFixture.h"
 #include "net/profile/ProfileChoice.h"
@@ -162,6 +163,32 @@ TEST_F(Profile, TheServersClockEndsUnlimitedEnergy) {
     EXPECT_EQ(local.InfiniteHeartTime, DateTime(2020, 5, 1, 13));
     reply("", R"(, "time": "2020-05-01 13:00:00")");
     EXPECT_EQ(local.InfiniteHeartTime, DateTime());
+}
+
+TEST_F(Profile, TheUnlimitedEnergyReplyOnlyEverLengthensItAndSkipsAnEndItCannotRead) {
+    std::string body;
+    const OddServer odd([&](const std::string&) { return OddServer::ok(body); });
+    Protocal::URL = odd.url() + "/";
+    Protocal::setToken("token");
+    const DateTime held(2030, 1, 1, 12);
+    const struct {
+        std::string time;
+        DateTime end;
+    } cases[] = {
+        {toText(DateTime(2030, 1, 1, 13).unixMilliseconds()), DateTime(2030, 1, 1, 13)},
+        {toText(DateTime(2030, 1, 1, 11).unixMilliseconds()), held},
+        {"soon", held},
+        {"", held},
+        {"-1000", held},
+        {"999999999999999999", held},
+    };
+    for (const auto& each : cases) {
+        local.InfiniteHeartTime = held;
+        body = R"({"Error": 0, "Time": ")" + each.time + R"("})";
+        Protocal::GetJiInfiniteTime(60, held);
+        run(0.1);
+        EXPECT_EQ(local.InfiniteHeartTime, each.end) << each.time;
+    }
 }
 
 TEST_F(Profile, OverlappingClaimsAreAllGrantedEvenAfterTheHomeSceneIsLeft) {

@@ -1,6 +1,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "match/Supporter.h"
+#include "pieces/AfterMoveSequence.h"
 #include "pieces/JewelObj.h"
 #include "play/PlayFixture.h"
 #include "play/StepCounter.h"
@@ -112,6 +113,29 @@ TEST_F(LevelPlay, AnOwedDropTargetTakesTheGoalsKindOrReturnsToTheReserve) {
     EXPECT_EQ(liveBoard().jewelAt({1, 1})->Type, PieceKind::Fall_B);
     EXPECT_EQ(controller().FallCollectCount, 1);
     EXPECT_EQ(controller().diaoluo, 0);
+}
+
+TEST_F(LevelPlay, TheWinTestBringsInBalloonsWhileTheGoalNeedsMoreAndTheSceneHasSomeToGive) {
+    enter(
+        {.pieces = "- - - - # - - - - / 0 1 0 0 # 2 3 2 2", .goals = {{codeOf(PieceKind::Qiqiu), 2}}, .refill = false});
+    GameController& play = controller();
+    const auto winTest = [&play] { play.steps().WinChecker(GameMode::Clear); };
+    winTest();
+    EXPECT_EQ(play.afterMove().CheckQiqiu(), 0) << "the scene gives none";
+
+    play.Is_Qiqiu = true;
+    play.QiqiuCollectCount = 3;
+    winTest();
+    winTest();
+    winTest();
+    EXPECT_EQ(play.afterMove().CheckQiqiu(), 2) << "no more than the goal needs";
+    EXPECT_EQ(play.QiqiuCollectCount, 1);
+
+    play.Target[0].count = 5;
+    winTest();
+    winTest();
+    EXPECT_EQ(play.afterMove().CheckQiqiu(), 3) << "no more than the scene gives";
+    EXPECT_EQ(play.QiqiuCollectCount, 0);
 }
 
 TEST_F(LevelPlay, ALessonsHammerIsGivenOnce) {

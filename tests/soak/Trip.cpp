@@ -83,9 +83,12 @@ void strikeIn(long microseconds) {
     if (timer_create(CLOCK_MONOTONIC, &event, &timer) || timer_settime(timer, 0, &when, nullptr)) raise(SIGKILL);
 }
 
-void killGame() {
-    gauge().struck = true;
-    kill(gauge().game, SIGKILL);
+/// Kills the game of a run, if it has started: a pid of 0 would be this whole process group. A kill that comes due
+/// after its run ended reaches no later run.
+void killGame(pid_t game = gauge().game) {
+    if (game <= 0) return;
+    if (game == gauge().game) gauge().struck = true;
+    kill(game, SIGKILL);
 }
 
 /// The kill that the game's own frames bring about in this run, if any.
@@ -270,10 +273,10 @@ struct Trip::Front {
         if (delay == 0) return killGame(), "";
         const std::string reply = pass(request);
         if (delay == 1) return killGame(), "";
-        std::thread([delay] {
+        strikes.emplace_back([delay, game = gauge().game.load()] {
             std::this_thread::sleep_for(std::chrono::microseconds(delay - 2));
-            killGame();
-        }).detach();
+            killGame(game);
+        });
         return reply;
     }
 
@@ -294,6 +297,8 @@ struct Trip::Front {
     long downUntil = 0;
     std::atomic<bool> isOver = false;
     server::Server real;
+    /// Kills that come due a while after their answer; the gauges they use outlive the front.
+    std::vector<std::jthread> strikes;
     OddServer front{[this](const std::string& request) { return answer(request); }};
     OddServer sound{[this](const std::string& request) { return pass(request); }};
 };

@@ -13,7 +13,7 @@ void GribCreate(Board& board, std::optional<Vec2> gatherAt = {});
 Ref<CellObj> CellInstantiate(const Cell& cell, const TxtCellObj& entry, Vec3 place);
 /// Lists the holes and air walls of the live board, behind which falling pieces vanish (see `PieceMask`).
 void InstantiateMask();
-/// The same list with the holes alone.
+/// The same list with the holes alone. The masks need the air walls too, so no step of the build asks for it.
 void GetEmtpyPos();
 void ShowDropDestination(Board& board);
 

@@ -53,6 +53,8 @@ public:
     void JamAllCash(float fTime);
     /// Counts a cell for the goal of kind `celltype`.
     void TargetCellCheck(const Cell& counted, int celltype);
+    /// Lifts the lock or link from the cell, and tests the piece on it for a match. Only
+    /// `Neighbours::CellRemoveEffect` asks for it, which nothing calls: no level gives a cell an effect.
     void RemoveEffect();
     /// Flashes the wall that refused a swap.
     void LinkHideAndShowAnim(Direction side);

@@ -20,7 +20,7 @@ Ref<JewelObj> RJewelInstantiate(Board& board, GridPos pos, std::optional<Vec2> g
 /// makes nothing larger than a line of three with the other new pieces.
 Ref<JewelObj> JewelInstantiate(GridPos pos);
 /// A plain piece of a drawn colour, entered in the live grid untested. Its record puts it above the top row, and the
-/// caller moves it.
+/// caller moves it. The refill and the builders test their colours and place their pieces, so none of them uses it.
 Ref<JewelObj> JewelInstantiatebt(GridPos pos);
 /// A piece that has, and looks like, the given state, standing at its `JewelPosition`. It enters no grid.
 Ref<JewelObj> instantiateFromState(const Jewel& state, int txtId);

@@ -11,7 +11,8 @@ public:
     void Line(int x, int y, bool isHori, Pieces jewellist, int colour = Colour::None);
     /// The charge and burst before three lines. Returns the seconds after which they are to fire.
     float ThreeLine(int x, int y, int colour);
-    /// Two heads with no burst, which nothing stops.
+    /// Two heads with no burst, which nothing stops. The line clears draw their own heads through `Line`, so no clear
+    /// asks for this.
     void CentreThreeDeath(GridPos BoomNote, float MasterDelay, bool isHori);
     /// The flash on a jar that has stopped a line.
     static void showHit(GridPos jar);

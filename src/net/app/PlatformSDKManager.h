@@ -35,6 +35,8 @@ inline ePlatforSDKState m_eState = ePlatforSDKState::eNotInited;
 inline ePlatformType PlatformType = ePlatformType::eNone;
 
 void Initialize();
+// Nothing calls the three below: with the dummy installed there is no platform to sign in to. A build with a
+// platform's game service would sign in from a button, which no scene here has.
 void Terminate();
 /// Logs in to the game server once the platform has answered, provided that it knows, or once knew, the user.
 void SignIn();

@@ -27,6 +27,7 @@ inline std::string UserId, UserName;
 /// The local record and the server's.
 inline std::optional<UserData> m_LocalUserData, m_UserData;
 
+// Only a platform sign-in fills and reads the user, and nothing starts one (PlatformSDKManager.h).
 inline void Initialize(const std::string& strUserId, const std::string& strUserName) {
     UserId = strUserId;
     UserName = strUserName;

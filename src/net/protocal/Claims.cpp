@@ -17,6 +17,7 @@
 #include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
+#include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
@@ -65,11 +66,10 @@ void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
     request(URL_GETINFINITETIMEBYWORLD, form, [](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
         DateTime& end = DataLoader::player.InfiniteHeartTime;
-        const auto milliseconds = tryParseLong(GetString("Time", kv));
-        if (!milliseconds || *milliseconds < 0 || *milliseconds > DateTime(9999, 1, 1).unixMilliseconds())
-            return logs::warn("the end of the unlimited energy cannot be read");
+        const auto named = DataBaseLoad::getTime(GetString("Time", kv));
+        if (!named) return logs::warn("the end of the unlimited energy \"{}\" cannot be read", GetString("Time", kv));
         // The server adds overlapping grants up, but their replies may come in any order.
-        end = std::max(end, DateTime::fromUnixMilliseconds(*milliseconds));
+        end = std::max(end, *named);
         PlayerUtils::playerSave(DataLoader::player);
     });
 }

@@ -101,10 +101,6 @@ std::string doubledReward(const std::string& reward) {
     return join(items, ",");
 }
 
-bool harvestInFlight(int room) {
-    return roomsInFlight.contains(room);
-}
-
 void GetShouCaiDate() {
     post(HarvestStep::Fetch, {}, [](const Json& kv) {
         const eErrorCode code = GetErrorCode(kv);

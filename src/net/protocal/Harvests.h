@@ -42,7 +42,6 @@ inline std::optional<List<ShouCaiObj>> ShouCaiObjlist;
 List<ShouCaiObj> readHarvests(const Json& data);
 /// Doubles the count of each item of a reward string.
 std::string doubledReward(const std::string& reward);
-bool harvestInFlight(int room);
 
 /// After login: fetches the list, then uploads what earlier claims lack.
 void GetShouCaiDate();

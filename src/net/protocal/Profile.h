@@ -13,9 +13,11 @@ namespace Protocal {
 
 /// Fetches the server's copy of the player and compares it with the local one; `ProfileChoice` acts on the result.
 void LoadProfile();
-/// The same, if there is a network.
+/// The same, if there is a network. Meant for a reload button, which no screen has, so nothing calls it: the login
+/// and the activity button load the profile themselves.
 void GetOnlineData();
-/// Asks for the mail (`type` 1, the only one served) and ignores the reply.
+/// Asks for the mail (`type` 1, the only one served) and ignores the reply. Nothing calls it: the mail panel loads
+/// its list with `LoadUserMail`.
 void DownloadPlayerData(int type);
 /// A malformed reply changes nothing.
 void OnProfileLoaded(const Json& kv);

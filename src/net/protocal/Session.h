@@ -16,10 +16,14 @@ namespace Protocal {
 void connect();
 /// Success stores the token and sends the session's first requests, the profile's among them.
 void LoginToGS();
+/// The game never logs out: a session ends with the process, and the next login replaces its token. Nothing calls it.
 void LogoutFromGS();
 
 /// Gives the server's date to the home controller. A reply that comes after the scene is left is dropped.
 void LoadServerdatetime();
+
+// The game server can also list its versions and hand out bundles itself. The launch takes both from the version
+// server and its version file instead, so nothing calls these two.
 
 /// What `LoadVersion` fetched last.
 inline List<VersionCtrl> _version;

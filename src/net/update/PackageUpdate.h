@@ -31,7 +31,8 @@ public:
     void GoGengXin();
     /// The decline button. At launch it quits the game if the update is mandatory.
     void CloseGengXin();
-    /// Opens the game's page in the App Store.
+    /// Opens the game's page in the App Store. The iOS update panel's button calls it; the builds here update
+    /// through the package download, have no such panel, and never call it.
     static void GoIOSZhengbao();
 
 private:

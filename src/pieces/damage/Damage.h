@@ -25,7 +25,8 @@ void JewelDestroy(Ref<JewelObj> piece, Hit hit);
 void react(JewelObj& piece);
 /// Takes a piece off the board with no effect and no count. Its square is free at once.
 void takeAway(Ref<JewelObj> piece);
-/// Strikes the piece on one of `BoardQueries::getListNotEmpty`. No rule of the game calls it at present.
+/// Strikes the piece on one of `BoardQueries::getListNotEmpty`. Nothing in the game strikes a layered cell at
+/// random, so no rule calls it.
 void destroynotempty();
 
 /// Where the piece is drawn, in squares; its square once it is gone.

@@ -11,7 +11,8 @@ void CheckAround(const JewelObj& cleared);
 void CheckAroundChainbox(const JewelObj& bomb);
 /// Foam breaks however its neighbour was cleared.
 void CheckedAroundFoam(const JewelObj& cleared);
-/// Lifts the effect of the four cells around the square. No rule of the game calls it at present.
+/// Lifts the effect of the four cells around the square. No level gives a cell an effect, and no clear lifts one,
+/// so no rule of the game calls it.
 void CellRemoveEffect(GridPos pos);
 
 }  // namespace Neighbours

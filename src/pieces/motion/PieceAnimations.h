@@ -2,7 +2,8 @@
 
 #include "pieces/JewelObj.h"
 
-/// A piece's short animations that no rule of the game plays at present.
+/// A piece's short animations that the piece template offers and no rule of the game plays. The hint wobbles its
+/// pieces by `JewelObj::SupportAnim` instead.
 namespace PieceAnimations {
 
 /// Only during play, and while a move exists.

@@ -9,7 +9,8 @@ namespace Raiders {
 void Thief(Ref<JewelObj> thief);
 /// A hurt mouse regains a life; a whole one runs.
 void Mouse(Ref<JewelObj> mouse);
-/// Puts a mouse on a random cell, whatever that holds. No rule of the game calls it at present.
+/// Puts a mouse on a random cell but an air wall, whatever that holds. Mice come from the level file and run from
+/// piece to piece, so nothing drops one on a random cell.
 void ShowMouse();
 
 }  // namespace Raiders

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// Two ways to show adverts without the host. The game links no advert library and uses neither.
+// Two ways to show adverts without the host. The game links no advert library and uses neither: every advert goes
+// through the host (RewardedAdverts.h, MiliSdkUtil.h), so nothing calls these.
 
 /// The engine's own advert service.
 namespace EngineAdsHelper {

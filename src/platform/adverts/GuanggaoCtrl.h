@@ -14,6 +14,7 @@ public:
     Ref<Text> logField;
 
     void onCreate() override { _ins = this; }
-    /// Writes to the log, and adds a line to `logField`, which starts afresh once it is full.
+    /// Writes to the log, and adds a line to `logField`, which starts afresh once it is full. Only a test scene
+    /// for adverts would call it; the game has none.
     void Log(const std::string& message);
 };

@@ -13,6 +13,8 @@ void CreateAd(const std::string& adPostionName, std::function<void(bool)> callba
 /// The host's answer: the position, then "|" and a code. No code, or "0", means watched.
 void OnAdCallback(const std::string& positionAdResult);
 
+// The host can also say whether a position is switched on and keep its own statistics. The game asks the server
+// which adverts are on and reports to its own analytics, so nothing calls these.
 bool IsEnabledAd(const std::string& adPostionName);
 void LogEvent(const std::string& key, const std::string& value);
 void LogEvent(const std::string& key, const http::Form& dic);

@@ -36,6 +36,8 @@ void PropUse(Words data);
 void PropUseMap(int level);
 /// Sets "FIRSTUSEPROP", which the caller tests.
 void PlayerFirstuseprop(int level);
+/// A bought booster, by name. Booster purchases report the coins they cost through `GoldCost` instead, so nothing
+/// calls this.
 void BuyProp(Words data);
 
 // The bar (jiuba), jigsaw (pintu) and bubble (paopao) activities. Jinru: entered.
@@ -43,6 +45,7 @@ void BuyProp(Words data);
 void PlayerStartJiubaMap(int level);
 void PlayerMapJiubaLost(int level);
 void PlayerMapJiubaAddChance();
+/// Nothing calls this: coins spent on bar chances report through `GoldCost`, with the reason and the cost.
 void JiubaChanceGoldCost();
 void JiubaJinru();
 void JiubaSuccess();
@@ -61,6 +64,7 @@ void DailySevenSign(int day);
 void PlayerNewDailySign(Words date);
 void DailyNewSign(int day);
 void DailyTaskFinish(Words data);
+/// For a finished story task. The story's milestones report through `GuideInfo` instead, so nothing calls this.
 void MainMission(Words data);
 void PlayerQuestionOpen(Words date);
 void PlayerQuestionSend(Words date);
@@ -74,6 +78,7 @@ void MengxinInfo(Words name);
 /// `data` is what the coins went on. The maker's statistics always hear of it.
 void GoldCost(Words data, int cost);
 void StarCost(Words data);
+/// For coins bought. Every purchase already reports through `PaySuccess`, so nothing calls this.
 void UserBuySoap(Words Soap);
 void WeiXinShare();
 

@@ -24,6 +24,7 @@ void SdkLogin();
 void YsdkLogin();
 std::string GetYsdkWeixinUserInfo();
 void WeiXinLogin();
+/// Nothing calls this: a saved WeChat session is resumed with its refresh token (WeiXinSession.h).
 void WeiXinAutoLogin(Words code);
 void WixinRefreshToken(Words refresh_token);
 /// Asks for the WeChat user's information.
@@ -81,6 +82,7 @@ void ShowKaipingAD();
 
 std::string GetImeiId();
 void InstallApk(Words apkname);
+// The host's own downloader. The game downloads everything itself (HttpDownLoad.h), so nothing calls these two.
 std::int64_t DownloadFlie(Words url, Words filename, Words fileurl);
 int GetDownloadProgress(std::int64_t downloadId);
 /// The host asks the player, and the game quits only if they agree.

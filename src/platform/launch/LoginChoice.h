@@ -27,7 +27,8 @@ public:
     /// The switch-account button.
     void ChangeWeiXinID();
 
-    /// Tishi: shows the tip for half a second.
+    /// Tishi: shows the tip for half a second. Nothing calls these two yet: the launch screen has no step that needs
+    /// a tip.
     void connectTishiOpen(const std::string& str);
     void connectTishiClose();
 

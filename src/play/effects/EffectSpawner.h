@@ -48,6 +48,7 @@ public:
     void SetLevel(int lv);
     void SetGold(int count);
     void SetScore(int score);
+    /// No mode of the game keeps a best score, so nothing sets it.
     void SetBest(int bestscore);
     void SetStep(int step);
     /// Shows `GameStepForShow` and shakes the counter.
@@ -56,7 +57,8 @@ public:
     void ComBoInc();
     void ComBoClean();
     void ContinueCombo();
-    /// Ends the combo when its countdown runs out. Nothing starts it.
+    /// Ends the combo when its countdown runs out. Nothing starts it: the praise and the sounds count the waves of
+    /// the play controller instead.
     Routine ComboTick();
 
     /// Flashes the squares that a clear sweeps.

@@ -15,10 +15,11 @@ public:
     void FireArrow(Vec2 pos, bool upright);
     void SupFireArrow(Vec2 pos, bool level);
 
-    /// Marks that stay on a piece.
+    /// Marks that stay on a piece. No special or booster wears one, so nothing puts them on.
     void Clock(Ref<Object> obj);
     void Enchant(Ref<Object> obj);
     void ThunderRow(Ref<Object> obj, Power power);
+    /// A short flash on a piece. The bonus marks its new specials by `SpecialEffects::AddPowerAnim` instead.
     Ref<Object> AddPower_light(Ref<JewelObj> jewel);
 
     /// Adds a little to the star bars, which appear with their first use.

@@ -18,7 +18,7 @@ public:
     void TimeTick(bool running);
     /// Adds 22 seconds, one each frame.
     Routine PBonusTime();
-    /// Counts the score up on the bar.
+    /// Counts the score up on the bar. No clear hands its points to the bar, so nothing calls it.
     void ScoreBarProcess(int score);
 
     void onCreate() override;

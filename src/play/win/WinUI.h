@@ -29,7 +29,8 @@ public:
     int playerScore = 0;
 
     static int getGameScore(int playerscore, float gametime);
-    /// The rating of a score, from 1 to 3. A level's stars do not depend on it.
+    /// The rating of a score, from 1 to 3. A win earns at most one star, whatever the score, so the screen never
+    /// asks for it.
     static int starsFor(int score);
     /// Whether "Next" is followed by an advert once the player has unlocked that level.
     static bool hasInterstitial(int unlockedLevel);
@@ -43,6 +44,8 @@ public:
     /// That advert has been watched: pays the coins once more, and shows them beside those won.
     void ShowGuangGaoReward();
     void OpenXianJinHongBao();
+    /// Lights the first `star` stars one by one. The screen shows the one star that a win earns by `Star`, so
+    /// nothing starts it.
     Routine StarAnimation(int star);
 
     void onStart() override;
