@@ -130,7 +130,8 @@ TEST_F(BrowserTest, AnOverviewCellOfAnUnknownKindKeepsItsLook) {
 
 TEST_F(BrowserTest, TheRingAndTheOverviewCoverTheAchievementsButton) {
     enterAt(23);
-    for (const auto& [open, close] : {std::pair("OpenRing", "RingView/Close"), {"OpenOverview", "MapInformation//Close"}}) {
+    for (const auto& [open, close] :
+         {std::pair("OpenRing", "RingView/Close"), {"OpenOverview", "MapInformation//Close"}}) {
         tap(open);
         game.wait(1);
         EXPECT_THROW(game.tap("Top/ChengJiu"), Error) << open;

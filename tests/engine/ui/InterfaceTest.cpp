@@ -268,7 +268,8 @@ TEST(Interface, LayoutsSkipHiddenChildrenAndNestWithinOneFrame) {
 }
 
 TEST(Interface, AGridCanCentreItsShortLastRow) {
-    showCanvas(R"(<object name="Left"><GridLayout cell="100" spacing="10" columns="3"/><repeat count="4"><object name="Cell{n}"/></repeat></object>
+    showCanvas(
+        R"(<object name="Left"><GridLayout cell="100" spacing="10" columns="3"/><repeat count="4"><object name="Cell{n}"/></repeat></object>
                   <object name="Mid"><GridLayout cell="100" spacing="10" columns="3" centerLastRow="true"/>
                     <repeat count="5"><object name="Cell{n}"/></repeat></object>)");
     frame::step();

@@ -33,7 +33,7 @@ wait 1.5)");
     EXPECT_GT(glyphsOnLine(note, lines - 1), 6);
 }
 
-TEST(WrappedText, TheCashPagesNoticeKeepsItsWordTogether) {
+TEST(WrappedText, TheCashPagesNoticeGivesEachSentenceALine) {
     const CashActivityListed listed;
     Driver game;
     game.run(R"(save 18 7
@@ -50,7 +50,7 @@ wait 0.5
 tap TiXian/Button
 wait 1)");
     const Text& notice = *game.find("Host/Panel/Body")->require<Text>();
-    ASSERT_EQ(notice.layout().lineCount, 3);
-    // The first line of the text wraps before "页面", not before "面".
-    EXPECT_EQ(glyphsOnLine(notice, 1), 2);
+    // Neither sentence wraps, so no word of it is left alone on a line.
+    ASSERT_EQ(notice.layout().lineCount, 2);
+    EXPECT_EQ(glyphsOnLine(notice, 0), 12);
 }
