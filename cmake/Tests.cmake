@@ -37,14 +37,26 @@ foreach(part RANGE 1 ${control_parts})
     set_tests_properties(Journey.controls.${part} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# So is every level: the bot must win it with the seed in its notes.
+# So is every level: the bot must win it with the seed in its notes, whose counts must lie in its band. Those below are
+# also played as `balance` plays them, which must give exactly the counts in their notes: one of each kind, one with
+# kinder colours, a puzzle, and the first of each other set. Playing every level so takes some twenty minutes of CPU;
+# `./check soak levels` does it.
+set(measured_levels main/1 main/11 main/12 main/20 main/31 bar/1 jigsaw/1)
 file(GLOB level_notes CONFIGURE_DEPENDS content/levels/*/*/notes.md)
 foreach(notes ${level_notes})
     string(REGEX MATCH "([^/]+)/([^/]+)/notes.md$" matched ${notes})
-    add_test(NAME Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2}
-             COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2})
-    set_tests_properties(Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2} PROPERTIES TIMEOUT 600)
+    set(name Level.${CMAKE_MATCH_1}.${CMAKE_MATCH_2})
+    if("${CMAKE_MATCH_1}/${CMAKE_MATCH_2}" IN_LIST measured_levels)
+        add_test(NAME ${name} COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2} --measure
+                                      --jobs 3)
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600 PROCESSORS 3)
+    else()
+        add_test(NAME ${name} COMMAND orchard-drive prove --set ${CMAKE_MATCH_1} --levels ${CMAKE_MATCH_2})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    endif()
 endforeach()
+# docs/LEVELS.md and its plot are made from those notes.
+add_test(NAME Levels.report COMMAND orchard-drive report --check)
 
 # The driver's --verbose prints the lines below warnings too; without it they stay quiet.
 add_test(NAME Driver.verbose COMMAND sh -c "echo 'wait 0.2' | \"$<TARGET_FILE:orchard-drive>\" --verbose - 2>&1")

@@ -67,8 +67,9 @@ bool hasPanelToClose() {
 
 bool hasPanelOverTheView() {
     CameraMovement& scene = home();
-    for (const Ref<Object>& panel :
-         {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel, scene.popUp().jingqingqidai})
+    const BarChances& chances = scene.barChances();
+    for (const Ref<Object>& panel : {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel,
+                                     scene.popUp().jingqingqidai, chances.incchance, chances.ConfirmChangeUI})
         if (panel->active()) return true;
     if (scene.centre().isOpen() || scene.centre().huodonghelp->active() || lotteryIsOpen()) return true;
     return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
@@ -128,7 +129,8 @@ void CameraMovement::CloseUI() {
         chances.incchance->setActive(false);
         Cover::of(Pause_UI).release(chances.incchance);
     }
-    if (chances.ConfirmChangeUI->active()) chances.ConfirmChanceUIClose();
+    // It gives the bar back, which this press leaves open.
+    if (chances.ConfirmChangeUI->active()) return chances.ConfirmChanceUIClose();
     if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {
         UIClickTime = 0;
         JiubaCtrl::_jiuba->CloseButton();

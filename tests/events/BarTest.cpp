@@ -108,6 +108,26 @@ TEST_F(BarAtHome, AChanceBoughtAfterARefusedStartPlaysAtOnce) {
     EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 0);
 }
 
+TEST_F(BarAtHome, TheBackKeyClosesTheOutOfChancesPanelAndTheConfirmationInsteadOfAskingToQuit) {
+    player.soap = 700;
+    enter();
+    spendChances(2);
+    openBar();
+    openGlass(1);
+    game.run("tap Play/Play\nuntil incchance/group/SoapBuy/button\nwait 1");
+    // The panel goes with its dimmer, and the bar stays closed.
+    game.run("back\nwait 1\nexpect not Host\nexpect not incchance\nexpect not Canvas_UI/Pause_UI");
+    EXPECT_FALSE(JiubaCtrl::_jiuba->isOpen());
+
+    openBar();
+    openGlass(1);
+    game.run("tap Play/Play\nuntil incchance/group/SoapBuy/button\nwait 0.5\ntap SoapBuy/button");
+    game.run("until ConfirmChangeUI/Image\nwait 1");
+    // The confirmation gives the bar back, and the same key does not close that at once.
+    game.run("back\nwait 1.5\nexpect not Host\nexpect not ConfirmChangeUI\nexpect Jiuba(Clone)/Jiu1/Empty");
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+}
+
 TEST_F(BarAtHome, AGoInWaitsAloneAndEveryOutcomeFreesIt) {
     enter();
     auto glass = std::make_shared<Plat>(*GameTables::MyJiubaMap[6]);

@@ -2,6 +2,7 @@
 
 #include "board/level/LevelSource.h"
 #include "drive/Command.h"
+#include "drive/bot/Batch.h"
 #include "drive/bot/Runs.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
@@ -91,6 +92,24 @@ TEST(Bot, AutoplayWritesTheSameFilesForTheSameSeed) {
         EXPECT_EQ(files::read(root / "1" / file), files::read(root / "2" / file));
     }
     std::filesystem::remove_all(root);
+}
+
+// The notes of every level hold the counts of such a batch exactly, as measured on any machine.
+TEST(Bot, ABatchByDragsGivesTheSameRunsWhateverItsJobsAndItsLength) {
+    installBoth(smallLevel("8"), smallLevel("9"));
+    const auto play = [](int runs, int jobs) {
+        Batch batch({}, {{.level = 8, .byDrags = true, .maxMoves = 40}, {.level = 9, .byDrags = true, .maxMoves = 40}},
+                    runs);
+        EXPECT_EQ(batch.play(jobs), 0);
+        List<std::string> played;
+        for (int plan = 0; plan < 2; ++plan)
+            for (const BotRun& run : batch.runsOf(plan).first(3))
+                played.add(fmt::format("{} {} {} {}", run.seed, static_cast<int>(run.outcome), run.needed, run.budget));
+        return played;
+    };
+    const List<std::string> alone = play(3, 1);
+    EXPECT_EQ(play(3, 3), alone);
+    EXPECT_EQ(play(5, 2), alone);
 }
 
 TEST(Bot, TheDriversBotFollowsGuidedMovesAndWinsByDrags) {

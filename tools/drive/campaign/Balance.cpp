@@ -1,7 +1,8 @@
+#include "drive/campaign/Balance.h"
+
 #include "board/level/DesignRules.h"
 #include "drive/Command.h"
 #include "drive/bot/Batch.h"
-#include "drive/campaign/CampaignLevel.h"
 #include "drive/campaign/Report.h"
 
 namespace {
@@ -46,22 +47,12 @@ void print(const CampaignLevel& level) {
 
 void balance(const DriverOptions& options, const Arguments& words) {
     List<CampaignLevel> levels = CampaignLevel::chosen(words);
-    const bool helpOnly = words.indexOf("--kinder") >= 0;
-    List<BotPlan> plans;
+    const int failures = measure(options, levels,
+                                 {.runs = positiveOption(words, "--runs", 100),
+                                  .jobs = jobsOption(words),
+                                  .kinderOnly = words.indexOf("--kinder") >= 0,
+                                  .fit = words.indexOf("--fit") >= 0});
     for (const CampaignLevel& level : levels) {
-        if (!helpOnly) plans.add(level.plan());
-        if (level.failuresForHelp == 0) continue;
-        plans.add(level.plan());
-        plans.last().failures = level.failuresForHelp;
-    }
-    if (plans.empty()) fail("none of these levels has kinder colours");
-    Batch batch(options, plans, positiveOption(words, "--runs", 100));
-    const int failures = batch.play(jobsOption(words));
-
-    int plan = 0;
-    for (CampaignLevel& level : levels) {
-        if (!helpOnly) record(level, batch.runsOf(plan++), words.indexOf("--fit") >= 0);
-        if (level.failuresForHelp > 0) recordHelp(level, batch.runsOf(plan++));
         level.saveNotes();
         print(level);
     }
@@ -74,3 +65,24 @@ const DriverMode mode("balance [--set S] [--levels A-B,C] [--runs N] [--jobs N] 
                       balance);
 
 }  // namespace
+
+int measure(const DriverOptions& options, List<CampaignLevel>& levels, const Measuring& how) {
+    List<BotPlan> plans;
+    for (const CampaignLevel& level : levels) {
+        if (!how.kinderOnly) plans.add(level.plan());
+        if (level.failuresForHelp == 0) continue;
+        plans.add(level.plan());
+        plans.last().failures = level.failuresForHelp;
+    }
+    if (plans.empty()) fail("none of these levels has kinder colours");
+    Batch batch(options, plans, how.runs);
+    const int failures = batch.play(how.jobs);
+
+    int plan = 0;
+    for (CampaignLevel& level : levels) {
+        if (!how.kinderOnly) record(level, batch.runsOf(plan++), how.fit);
+        level.wonWithHelp = 0;
+        if (level.failuresForHelp > 0) recordHelp(level, batch.runsOf(plan++));
+    }
+    return failures;
+}

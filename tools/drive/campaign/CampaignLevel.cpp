@@ -95,6 +95,10 @@ std::string CampaignLevel::name() const {
     return fmt::format("{} level {}", set, number);
 }
 
+std::string CampaignLevel::options() const {
+    return set == "main" ? fmt::format("--levels {}", number) : fmt::format("--set {} --levels {}", set, number);
+}
+
 BotPlan CampaignLevel::plan() const {
     constexpr int wellBeyondAnyBudget = 55;
     return {.set = set, .level = number, .byDrags = true, .maxMoves = wellBeyondAnyBudget};
@@ -105,6 +109,28 @@ WinBand CampaignLevel::band() const {
     constexpr WinBand byRole[] = {{95, 100, 100}, {55, 86, 90}, {55, 72, 90}, {25, 38, 50}};
     const bool isGentle = set == "main" && role == Role::Ordinary && number <= lastGentleLevel;
     return byRole[static_cast<int>(isGentle ? Role::NewElement : role)];
+}
+
+List<std::string> CampaignLevel::faultsAgainst(const CampaignLevel& measured) const {
+    const std::string remeasure = fmt::format(
+        "If the level, the rules or the bot were meant to change, run `orchard-drive balance {}`.", options());
+    if (runs == 0) return {fmt::format("{} has not been measured: run `orchard-drive balance {}`.", name(), options())};
+
+    List<std::string> faults;
+    const WinBand band = measured.band();
+    if (!measured.isInBand())
+        faults.add(
+            fmt::format("{} is won in {} % of {} runs, but should be {} to {} %. Change it as docs/CONTENT.md "
+                        "tells under Balancing.",
+                        name(), measured.percent(measured.won), measured.runs, band.least, band.most));
+    const auto compare = [&](int noted, int counted, const char* how) {
+        if (noted != counted)
+            faults.add(fmt::format("{}: its notes say {} of {} runs were won{}, but {} were. {}", name(), noted, runs,
+                                   how, counted, remeasure));
+    };
+    compare(won, measured.won, "");
+    compare(wonWithHelp, measured.wonWithHelp, " with kinder colours");
+    return faults;
 }
 
 void CampaignLevel::saveNotes() const {

@@ -33,10 +33,16 @@ struct CampaignLevel {
     int runs = 0, won = 0, wonWithHelp = 0;
 
     std::string name() const;
+    /// The options of the driver's modes that choose this level alone.
+    std::string options() const;
     BotPlan plan() const;
     WinBand band() const;
     int percent(int wins) const { return runs > 0 ? wins * 100 / runs : 0; }
     bool isInBand() const { return percent(won) >= band().least && percent(won) <= band().most; }
+
+    /// What is wrong with these notes, given the same level with the counts that its runs gave: a rate out of its
+    /// band, or counts that are not those measured. Empty if nothing is.
+    List<std::string> faultsAgainst(const CampaignLevel& measured) const;
 
     void saveNotes() const;
     /// Rewrites the budget in the level's file.

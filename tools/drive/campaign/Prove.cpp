@@ -1,7 +1,7 @@
 #include "drive/Command.h"
 #include "drive/Jobs.h"
 #include "drive/bot/Batch.h"
-#include "drive/campaign/CampaignLevel.h"
+#include "drive/campaign/Balance.h"
 
 namespace {
 
@@ -31,6 +31,22 @@ void reseed(const DriverOptions& options, CampaignLevel level) {
     fail("none of {} seeds wins {}", seedsToTry, level.name());
 }
 
+/// Says what is wrong with each level's notes: with `play`, given what its runs measure, as `balance` would play them;
+/// without, only whether their counts lie in the level's band. Returns how many levels have faults.
+int faultyNotes(const DriverOptions& options, const List<CampaignLevel>& levels, int jobs, bool play) {
+    int faulty = 0;
+    for (const CampaignLevel& noted : levels) {
+        List<CampaignLevel> measured = {noted};
+        const int failures =
+            play && noted.runs > 0 ? measure(options, measured, {.runs = noted.runs, .jobs = jobs}) : 0;
+        List<std::string> faults = noted.faultsAgainst(measured.first());
+        if (failures > 0) faults.add(fmt::format("{} of the runs of {} failed", failures, noted.name()));
+        for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
+        faulty += !faults.empty();
+    }
+    return faulty;
+}
+
 void prove(const DriverOptions& options, const Arguments& words) {
     const List<CampaignLevel> levels = CampaignLevel::chosen(words);
     const int failures = runJobs(levels.size(), jobsOption(words), [&](int index) {
@@ -41,12 +57,16 @@ void prove(const DriverOptions& options, const Arguments& words) {
                  level.name());
         reseed(options, level);
     });
+    const int faulty = faultyNotes(options, levels, jobsOption(words), words.indexOf("--measure") >= 0);
     if (failures > 0) fail("{} of {} levels were not won", failures, levels.size());
+    if (faulty > 0) fail("the notes of {} of {} levels are wrong", faulty, levels.size());
     fmt::print("{} won\n", levels.size());
 }
 
-const DriverMode mode("prove [--set S] [--levels A-B,C] [--jobs N] [--reseed]",
-                      "wins each level with the seed in its notes; --reseed replaces the seeds that no longer win",
+const DriverMode mode("prove [--set S] [--levels A-B,C] [--jobs N] [--reseed] [--measure]",
+                      "wins each level with the seed in its notes, whose rate must lie in its band; --reseed replaces "
+                      "the seeds that no longer win; --measure also plays each level's runs as `balance` does, writing "
+                      "nothing, and fails if their counts are not those in its notes",
                       prove);
 
 }  // namespace

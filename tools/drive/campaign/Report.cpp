@@ -114,14 +114,44 @@ std::string plot(const List<CampaignLevel>& levels) {
         right + 10, axes, line, dots);
 }
 
-const DriverMode mode("report", "remakes docs/LEVELS.md from what the levels' notes say",
-                      [](const DriverOptions&, const Arguments&) { writeCampaignReport(); });
+using Pages = std::array<std::pair<const char*, std::string>, 2>;
+
+Pages pagesOf(const List<CampaignLevel>& levels) {
+    return {{{"LEVELS.md", introduction + tables(levels)}, {"level-curve.svg", plot(levels)}}};
+}
+
+void report(const DriverOptions&, const Arguments& words) {
+    const std::filesystem::path docs = report::docsFolder();
+    if (words.indexOf("--check") < 0) return report::write(docs, CampaignLevel::all());
+    const List<std::string> stale = report::staleFiles(docs, CampaignLevel::all());
+    if (!stale.empty())
+        fail(
+            "docs/{} not what the levels' notes make. Run `orchard-drive report` to remake docs/LEVELS.md and its "
+            "plot from the notes, or `orchard-drive balance` if the levels have changed since they were measured.",
+            join(stale, " and docs/") + (stale.size() > 1 ? " are" : " is"));
+}
+
+const DriverMode mode("report [--check]",
+                      "remakes docs/LEVELS.md from what the levels' notes say; --check fails if it would change it",
+                      report);
 
 }  // namespace
 
+std::filesystem::path report::docsFolder() {
+    return std::filesystem::canonical(content::sourceDir()).parent_path() / "docs";
+}
+
+void report::write(const std::filesystem::path& docs, const List<CampaignLevel>& levels) {
+    for (const auto& [name, text] : pagesOf(levels)) files::write(docs / name, text);
+}
+
+List<std::string> report::staleFiles(const std::filesystem::path& docs, const List<CampaignLevel>& levels) {
+    List<std::string> stale;
+    for (const auto& [name, text] : pagesOf(levels))
+        if (!std::filesystem::exists(docs / name) || files::read(docs / name) != text) stale.add(name);
+    return stale;
+}
+
 void writeCampaignReport() {
-    const List<CampaignLevel> levels = CampaignLevel::all();
-    const std::filesystem::path docs = std::filesystem::canonical(content::sourceDir()).parent_path() / "docs";
-    files::write(docs / "LEVELS.md", introduction + tables(levels));
-    files::write(docs / "level-curve.svg", plot(levels));
+    report::write(report::docsFolder(), CampaignLevel::all());
 }
