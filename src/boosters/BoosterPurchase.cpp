@@ -134,7 +134,10 @@ void BoosterPurchase::switchCount(int priceOfOne, int priceOfThree) {
 
 void BoosterPurchase::BuyPropUIShow(int type) {
     Timer& screen = *Timer::timer;
-    setPending(BarBooster::ofType(type).priceOfOne, 1);
+    const BarBooster& booster = BarBooster::ofType(type);
+    setPending(booster.priceOfOne, 1);
+    // The shuffle is sold singly: no button offers three.
+    BuyProp->at("More")->setActive(booster.priceOfThree > 0);
     buyPropType = type;
     Prop->sprite = ConfirmProp->sprite = pictureOf(type);
     BuyProp->setActive(true);
@@ -147,6 +150,8 @@ void BoosterPurchase::openNextTryPage() {
     const PreLevelBooster* booster = PreLevelBooster::ofType(TypeNum);
     if (!booster) return;
     setPending(booster->priceOfOne, 1);
+    // The extra steps are sold singly: no button offers three.
+    BuyBegionProp->at("Panel/More")->setActive(booster->priceOfThree > 0);
     BuyBegionProp->setActive(true);
 }
 

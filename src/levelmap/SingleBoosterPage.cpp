@@ -21,6 +21,13 @@ COMPONENT(SingleBoosterPage) {
     HANDLER(No);
 }
 
+namespace {
+
+/// Where the booster stands beside the button that switches between one and three.
+constexpr float slotBesideCount = -110;
+
+}  // namespace
+
 void SingleBoosterPage::BuyPropShow(int type) {
     if (home().isClickLocked() || type < 1 || type > int(PreLevelBooster::all().size())) return;
     offer_ = type - 1;
@@ -59,6 +66,11 @@ int SingleBoosterPage::price() const {
 void SingleBoosterPage::showOffer() {
     icon->sprite = Sprite::load(booster().picture);
     countLabel->text = "x" + toText(daoJuCount);
+    // The extra steps are sold singly: no button offers three, and the booster stands in the middle.
+    const bool soldByThree = booster().priceOfThree > 0;
+    BuyHeart->at("Panel/Count")->setActive(soldByThree);
+    const Ref<Object> slot = BuyHeart->at("Panel/Booster");
+    slot->setAnchoredPosition(Vec2(soldByThree ? slotBesideCount : 0, slot->anchoredPosition().y));
     buyHeartCost->text = toText(price());
     colourByPurse(*buyHeartCost);
 }

@@ -42,6 +42,8 @@ public:
     void BuyFurnitureLackOfStarClose();
     void IllustrationUIShow();
     void IllustrationUIClose();
+    /// The home's own question before quitting, which nothing opens: the settings' quit button and the back key
+    /// ask the host's question, the game's one, and a "yes" here would ask that one again.
     void ExitOK() { QuitUI->setActive(true); }
     void cancelExit() { QuitUI->setActive(false); }
     void finishtestopen() { finishtest->setActive(true); }
