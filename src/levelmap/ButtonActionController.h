@@ -25,7 +25,8 @@ void ClassicScene(int level);
 /// The `type` of `SelectMap`.
 constexpr int atOnce = 1, throughLoading = 2;
 void SelectMap(int type);
-// No control of the shipped scenes is bound to these three, so nothing calls them.
+// No control of the shipped scenes is bound to these three, so nothing calls them. The launcher keeps no music
+// and sound switches of its own: the settings' switches (SoundMusicButtonControll) flip them.
 void HomeScene();
 void SignIn();
 /// For developers: opens the first 52 levels.

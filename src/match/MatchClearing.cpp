@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundController.h"
 #include "match/Matcher.h"
+#include "match/Resolution.h"
 #include "match/clears/BombClears.h"
 #include "match/clears/SpecialCreation.h"
 #include "pieces/obstacles/Lawn.h"
@@ -99,9 +100,10 @@ void MatchClearing::clear(const MatchingGraphInfo& match) {
     }
     if (Lawn::CheckIsCaoPing(match.allPos)) Lawn::PuCaoPing(match.allPos);
 
-    if (list.size() == Matcher::smallestMatch)
+    if (list.size() == Matcher::smallestMatch) {
         DestroyJewel(list, match.fTime);
-    else
+        controller().resolution().dropjewelLate();
+    } else
         ReGroup(list, match);
 }
 

@@ -21,6 +21,7 @@ COMPONENT(Resolution) {}
 
 namespace {
 
+constexpr float lateDropDelay = 0.2f;
 /// From this wave on the character cheers.
 constexpr int longCascade = 4;
 
@@ -132,9 +133,17 @@ void Resolution::endResolution() {
 }
 
 void Resolution::dropjewel() {
+    armRefill(GameController::DROP_DELAY);
+}
+
+void Resolution::dropjewelLate() {
+    armRefill(lateDropDelay);
+}
+
+void Resolution::armRefill(float delay) {
     if (controller().Is_Combination || controller().runningBlasts > 0) return;
     SpawnController& drop = *SpawnController::spawn;
-    drop.DELAY = GameController::DROP_DELAY;
+    drop.DELAY = delay;
     drop.Is_Ban = false;
     drop.setEnabled(true);
 }

@@ -20,6 +20,8 @@ public:
     void CheckBoomPower();
     /// Arms the refill, unless a combination or a blast is running: their end asks for it.
     void dropjewel();
+    /// The same after 0.2 s. A three-match asks for it, and the wave's own `dropjewel` then sets the usual delay.
+    void dropjewelLate();
     /// Sets `Is_stable` when every piece rests and nothing is left to spawn.
     void CheckJewelStable();
     /// The character's reaction to the cascade.
@@ -28,4 +30,5 @@ public:
 private:
     void clearWave();
     void endResolution();
+    void armRefill(float delay);
 };

@@ -4,10 +4,14 @@
 #include "core/tables/GameTables.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "home/CameraMovement.h"
+#include "net/protocal/Bar.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PopUpHost.h"
+#include "support/OddServer.h"
 
 using ContinueTest = BoosterFixture;
 
@@ -103,6 +107,19 @@ TEST_F(ContinueTest, ABarLevelsPageCountsNoFailureAndPaysForAShare) {
     EXPECT_THAT(game.run("host calls shareWebPage"), testing::HasSubstr("/html/share/"));
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 30);
     EXPECT_EQ(prefs::getInt(SaveKeys::FAILCOUNT_DATA), failures);
+}
+
+TEST_F(ContinueTest, AReplayOfABarLevelThatTheServerRefusesForWantOfChancesGoesBackToTheMap) {
+    const OddServer odd([](const std::string&) { return OddServer::ok(R"({"Error": 99})"); });
+    fullBoard().install();
+    game.run("host start\nlevel test 7");
+    GameController::is_Bar = true;
+    Protocal::URL = odd.url() + "/";
+    MapInfo replay;
+    replay.is_Bar = replay.Is_restart = true;
+    ASSERT_TRUE(Protocal::GoinActivityBar(std::make_shared<Plat>(*GameTables::MyJiubaMap[0]), replay));
+    game.run("until scene MapScene");
+    EXPECT_TRUE(CameraMovement::Is_bar);
 }
 
 TEST_F(ContinueTest, AShareTakesOnlyAWholeLineOfItsTableAndWithoutOneGivesNothing) {

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Text.h"
+#include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "net/ClientFixture.h"
 #include "net/profile/ProfileChoice.h"
@@ -238,6 +239,44 @@ TEST_F(Profile, OnlyARepliedTokenReplacesTheOldAndOnlyALoginWithoutACodeSilences
     const auto sent = odd.requests().size();
     answered("{}", save);
     EXPECT_EQ(odd.requests().size(), sent);
+}
+
+TEST_F(Profile, TheSpareSessionRequestsSendTheHeldTokenHeedALostSessionAndNeedANetwork) {
+    std::string body = "{}";
+    const OddServer odd([&](const std::string&) { return OddServer::ok(body); });
+    Protocal::URL = odd.url() + "/";
+    const auto last = [&] { return odd.requests().empty() ? std::string() : odd.requests().back(); };
+
+    Protocal::setToken("held");
+    prefs::removeAll();
+    Protocal::LogoutFromGS();
+    run(0.1);
+    EXPECT_THAT(last(), HasSubstr("Token=held"));
+    Protocal::LoadProfile();
+    run(0.1);
+    EXPECT_THAT(last(), testing::Not(HasSubstr("held")));
+
+    Protocal::setToken("mine");
+    DataBaseLoad::Islogin = true;
+    body = R"({"Error": 6})";
+    Protocal::DownloadPlayerData(2);
+    run(0.1);
+    EXPECT_TRUE(DataBaseLoad::Islogin);
+    Protocal::DownloadPlayerData(1);
+    run(0.1);
+    EXPECT_THAT(last(), HasSubstr("datatype=1"));
+    EXPECT_FALSE(DataBaseLoad::Islogin);
+
+    body = "{}";
+    const auto sent = odd.requests().size();
+    http::setOffline(true);
+    Protocal::GetOnlineData();
+    run(0.1);
+    EXPECT_EQ(odd.requests().size(), sent);
+    http::setOffline(false);
+    Protocal::GetOnlineData();
+    run(0.1);
+    EXPECT_THAT(last(), HasSubstr("datatype=8"));
 }
 
 TEST_F(Profile, ASignedRequestSendsOnlyItsValuesEncrypted) {

@@ -3,6 +3,7 @@
 #include "core/timers/MotionTimers.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Particles.h"
+#include "pieces/JewelObj.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ void Follow(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, float TargetTime
 void ScaleChange(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float fristTime, float secondTime,
                  float Accr) {
     runLater<ScaleChangeTimer>(fTime, Gobj, TarGobj, BiasPos, fristTime, secondTime, Accr);
+}
+
+void JewelDestroy(float fTime, Ref<Object> Gobj, int damage, bool is_power) {
+    TimeMgr::Wait(fTime, [=] {
+        if (Gobj) Gobj->require<JewelObj>()->Destroy(damage, is_power, 0, true, false);
+    });
 }
 
 }  // namespace Func

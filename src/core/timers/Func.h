@@ -32,4 +32,7 @@ void Follow(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, float TargetTime
 void ScaleChange(float fTime, Ref<Object> Gobj, Ref<Object> TarGobj, Vec3 BiasPos, float fristTime, float secondTime,
                  float Accr);
 
+/// Strikes the piece on that object as a special would, once per call; an object gone by then is passed over.
+void JewelDestroy(float fTime, Ref<Object> Gobj, int damage, bool is_power);
+
 }  // namespace Func

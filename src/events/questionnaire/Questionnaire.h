@@ -36,7 +36,7 @@ public:
     /// Adds the tab "3" to the centre's strip.
     void InsQuesBtn(TabStrip& strip);
     /// The intro page for a questionnaire that comes as an entry of the server's list; its start skips the level gate.
-    /// No kind of the activity list opens it, and it needs the questions that only the tab reads, so nothing calls it.
+    /// No kind of entry in the server's activity list opens a questionnaire, so nothing calls it.
     void QuestionOpen(const ActivityObj& Ques);
     /// Closes the centre and opens the panel on the first question.
     void QuestionUIOpen();

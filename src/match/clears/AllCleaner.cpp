@@ -40,8 +40,8 @@ List<GridPos> ringAround(GridPos centre, int steps) {
 }
 
 /// Unlike a blast's hit, this one also takes claimed pieces.
-void strike(const Ref<JewelObj>& piece) {
-    if (Strikes::isOnBoard(piece)) piece->Destroy(1, true, 0, true, false);
+void strikeAt(float time, const Ref<JewelObj>& piece) {
+    Func::JewelDestroy(time, piece->object(), 1, true);
 }
 
 }  // namespace
@@ -55,9 +55,16 @@ void AllCleaner::Cleaner(GridPos centre, Pieces stayList, Pieces stayDestroyList
     Func::DelayedSetable(burstTime, SpawnedFx.add("EffectPref/Boom/Megaplosion_Charge", centre, ChargeTime), false);
     SpawnedFx.add("EffectPref/Boom/Megaplosion_Burst", centre, burstTime);
 
-    TimeMgr::Wait(burstTime, [middle = run->Notes(centre)] { strike(middle); });
-    for (int ring = 1; ring <= OnEach_Radius; ++ring)
+    if (const Ref<JewelObj> middle = run->Notes.orEmpty(centre)) strikeAt(burstTime, middle);
+    // Each ring is pushed before it is struck, in the same pass.
+    for (int ring = 1; ring <= OnEach_Radius; ++ring) {
         TimeMgr::Wait(ringTime(ring), [this, run, ring] { sweepRing(*run, ring); });
+        for (GridPos square : ringAround(centre, ring)) {
+            const Ref<JewelObj> piece = run->Notes.orEmpty(square);
+            if (piece && (!run->stayList.contains(piece) || run->stayDestroyList.contains(piece)))
+                strikeAt(ringTime(ring), piece);
+        }
+    }
     TimeMgr::Wait(ringTime(OnEach_Radius), [this, run] { finish(*run); });
 }
 
@@ -74,7 +81,6 @@ void AllCleaner::sweepRing(Run& run, int ring) {
         }
         const int colour = piece->jewel.JewelType;
         Func::Follow(0, SpawnedFx.add("EffectPref/Boom/Megaplosion_OnEach_Charge", square, 0, colour), object, 0);
-        if (!stays || run.stayDestroyList.contains(piece)) strike(piece);
     }
 }
 

@@ -199,7 +199,7 @@ void OnGoinActivityBar(const Json& kv) {
         else if (!info->Is_restart && atHome())
             ButtonActionController::ArcadeScene(level, *info);
     } else if (code == eErrorCode::eNotEnoughChance && info->Is_restart) {
-        if (inPlay) Timer::timer->flow().Home();
+        if (inPlay) Timer::timer->flow().JiubaNoChance();
     } else if (code == eErrorCode::eNotEnoughChance) {
         if (atHome()) home().barChances().JiubaNoChance();
     } else if (info->Is_restart && inPlay) {

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "home/CameraMovement.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
 #include "net/protocal/Protocal.h"
@@ -80,12 +81,14 @@ void LoadProfile() {
 }
 
 void GetOnlineData() {
-    if (http::isReachable()) LoadProfile();
+    if (CameraMovement::CheckNetwork()) LoadProfile();
 }
 
 void DownloadPlayerData(int type) {
     if (type == mailDatatype && !token().empty())
-        request(URL_LOAD, {{"datatype", type}, {"Token", token()}}, [](const Json&) {});
+        request(URL_LOAD, {{"datatype", type}, {"Token", token()}}, [](const Json& kv) {
+            succeeded(kv);  // the mail itself is not read: only a lost session counts
+        });
 }
 
 void OnProfileLoaded(const Json& kv) {

@@ -16,8 +16,8 @@ void LoadProfile();
 /// The same, if there is a network. Meant for a reload button, which no screen has, so nothing calls it: the login
 /// and the activity button load the profile themselves.
 void GetOnlineData();
-/// Asks for the mail (`type` 1, the only one served) and ignores the reply. Nothing calls it: the mail panel loads
-/// its list with `LoadUserMail`.
+/// Asks for the mail (`type` 1, the only one served); of the reply it heeds only a lost session. Nothing calls it:
+/// the mail panel loads its list with `LoadUserMail`.
 void DownloadPlayerData(int type);
 /// A malformed reply changes nothing.
 void OnProfileLoaded(const Json& kv);

@@ -1,5 +1,7 @@
 #include "net/protocal/Protocal.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
@@ -8,12 +10,27 @@
 
 namespace Protocal {
 
+namespace {
+std::optional<std::string>& heldToken() {
+    static std::optional<std::string> held;
+    return held;
+}
+}  // namespace
+
+const std::string& sessionToken() {
+    std::optional<std::string>& held = heldToken();
+    if (!held) held = prefs::getString("Token");
+    return *held;
+}
+
 std::string token() {
+    sessionToken();
     return prefs::getString("Token");
 }
 
 void setToken(const std::string& token) {
     prefs::setSecret("Token", token);
+    heldToken() = token;
 }
 
 std::string contentVersion() {

@@ -45,8 +45,12 @@ inline bool IsLogin = false, GetUserData = false;
 /// The server's date as the activity list gives it.
 inline DateTime dt{1970, 1, 1};
 
-/// The session token; empty before the first login. Never log it.
+/// The stored token, which requests send; empty before the first login. Never log it.
 std::string token();
+/// The token as this run last received it: what the client found stored when first used, then each login's and
+/// save's. It stays when the stored one is reset.
+const std::string& sessionToken();
+/// Stores a token that a reply gave, and holds it for the session.
 void setToken(const std::string& token);
 /// The preference "Version": the content version in use.
 std::string contentVersion();

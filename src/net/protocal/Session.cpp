@@ -79,7 +79,7 @@ void LoginToGS() {
 }
 
 void LogoutFromGS() {
-    request(URL_LOAD, {{"Token", token()}}, [](const Json&) {});
+    request(URL_LOAD, {{"Token", sessionToken()}}, [](const Json&) {});
 }
 
 void LoadServerdatetime() {

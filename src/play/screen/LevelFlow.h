@@ -18,6 +18,8 @@ public:
     void NextLevel();
     /// Back to the map. A level left before its first step gives its energy back.
     void Home();
+    /// Jiuba: the server has no chance left for another try of a bar or jigsaw level, so the player goes to the map.
+    void JiubaNoChance() { Home(); }
     /// Back to the map, which opens the next level's pop-up.
     void Next();
     /// Enters the next level of the classic mode.

@@ -35,7 +35,7 @@ void reopenCarousel(float time) {
 }
 
 void noChanceInLevel() {
-    if (Timer::timer) Timer::timer->flow().Home();
+    if (Timer::timer) Timer::timer->flow().JiubaNoChance();
 }
 
 void exchangeEnded() {

@@ -23,7 +23,7 @@ void revealFurnitureOf(const Plat& level) {
 
 }  // namespace
 
-void TaskFlow::armLevelStory(int level) {
+void TaskFlow::AfterMapWantFinishMission(int level) {
     CameraMovement& controller = home();
     controller.is_Finishmission = true;
     curMissionId = level;

@@ -43,7 +43,7 @@ public:
 
     // For a story told by the level table. The shipped story is told by the task table, so nothing calls these.
     /// Raises the home controller's flag for each story column that the level fills.
-    void armLevelStory(int level);
+    void AfterMapWantFinishMission(int level);
     void AfterMapWantFinishMission(std::string name);
     void AfterMapShowMission();
     /// Opens exactly the first task, and those with a prerequisite done.
