@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "home/HomeFixture.h"
 
+#include "daily/signin/SevenDaySignIn.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "platform/DataBaseLoad.h"
@@ -145,6 +147,30 @@ TEST_F(GuidesTest, TheZoomGuidesLeadOutAndBackIn) {
     game.run("wait 1\nexpect pref SCENEGUIDE5 = 1\nexpect not Canvas_mark/Duihua\nexpect Top");
     EXPECT_FALSE(guide().is_start);
     EXPECT_EQ(lockedControls(), 0);
+}
+
+// Where the view rests on the lawn, the rest of the head-up display is all that answers a tap under the zoom-in guide.
+TEST_F(GuidesTest, TheZoomGuideOverTheLawnLeavesTheMuseumAtHandAndMakesWayForIt) {
+    prefs::setInt("SCENEGUIDE5", 1);
+    enterAt(12, 7);
+    for (int drag = 0; drag < 3; ++drag) game.run("drag 540 300 540 1500\nwait 1");
+    game.run("pref SCENEGUIDE5 0\nwait 1\nexpect FingerMove(Clone)\nexpect no bare cover");
+    EXPECT_FALSE(home().bottomIcon->at("Mission")->require<Button>()->enabled());
+
+    game.run("tap bottomIcon/Museum\nwait 1\nexpect not FingerMove(Clone)\nexpect not Canvas_mark/Duihua");
+    EXPECT_FALSE(guide().is_start);
+    EXPECT_TRUE(hasPanelToClose());
+    game.run("back\nwait 1.5\nexpect FingerMove(Clone)\nexpect no bare cover");
+    EXPECT_FALSE(hasPanelToClose());
+}
+
+// The sign-in has a dimmer of its own: a zoom-in guide that began over it would keep the back key from closing it.
+TEST_F(GuidesTest, TheZoomGuideWaitsForTheSignInThatOpenedFirst) {
+    prefs::setInt("SCENEGUIDE5", 1);
+    enterAt(12, 7);
+    home().signIn().SignInOpen(0);
+    prefs::setInt("SCENEGUIDE5", 0);
+    game.run("wait 1\nexpect SignInObj\nexpect not FingerMove(Clone)\nback\nwait 1\nexpect not SignInObj");
 }
 
 TEST_F(GuidesTest, AtLevelTenThePopUpTakesNothingButTheNewBooster) {

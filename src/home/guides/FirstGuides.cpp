@@ -1,9 +1,11 @@
 // The guides that the player's progress starts: the level button, the first tasks and the zoom.
 
 #include "core/DataLoader.h"
+#include "core/screen/Cover.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "levelmap/Map.h"
@@ -38,6 +40,18 @@ bool levelButtonAnswers() {
     return home().MapBtn->require<Map>()->answersTaps();
 }
 
+/// No panel lies over the home. The backdrop's cover counts from the frame in which a panel holds it, and a panel
+/// with a dimmer of its own, such as the day's sign-in, counts too.
+bool homeIsFree() {
+    return !Cover::of(home().Pause_UI).held() && !hasPanelToClose();
+}
+
+/// The buttons of the head-up display that the zoom-in guide takes out of reach: the counters, the settings, the
+/// achievements, the activities, the friends, the tasks and the level button.
+constexpr const char* zoomLockedButtons[] = {"title/Energy",      "title/Coins",        "title/Stars",
+                                             "ChengJiu",          "bottomIcon/Set_up",  "bottomIcon/Activity",
+                                             "bottomIcon/Social", "bottomIcon/Mission", "map"};
+
 }  // namespace
 
 void MapGuideCtrl::OnUpdate() {
@@ -51,6 +65,8 @@ void MapGuideCtrl::OnUpdate() {
     // A panel that came over the home after the map guide began would lie under its mask, out of reach, with the
     // level button behind it: the guide makes way, and starts again once the button answers.
     if (showsMapGuide_ && !levelButtonAnswers()) return GuideEnd();
+    // So does the zoom-in guide, whose tip would lie over the panel and whose run keeps the back key from closing it.
+    if (showsZoomGuide_ && !homeIsFree()) return GuideEnd();
     if (is_start) return;
     if (level == zoomLevel) return checkZoomGuide();
     // Both guides point at buttons of the head-up display, which the house's overview hides; and they switch the
@@ -59,7 +75,8 @@ void MapGuideCtrl::OnUpdate() {
 
     if (level >= firstMapGuideLevel && level < firstMissionLevel)
         StartMapGuide();
-    else if (level == firstMissionLevel && player.star > 0 && !home().Is_Task && prefs::getInt(firstMissionKey) == 0)
+    else if (level == firstMissionLevel && player.star > 0 && !home().Is_Task && prefs::getInt(firstMissionKey) == 0 &&
+             homeIsFree())
         startFirstMissionGuide();
 }
 
@@ -112,12 +129,15 @@ void MapGuideCtrl::checkZoomGuide() {
     const int reached = prefs::getInt(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, zoomKey));
     if (reached == zoomLearnt || home().is_Finishmission) return;
     // The view does not zoom under a panel or during a task.
-    if (!home().Pause_UI->active() && !home().Is_Task && !home().EntireTaskIng) StartSceneKuoda();
+    if (homeIsFree() && !home().Is_Task && !home().EntireTaskIng) StartSceneKuoda();
 }
 
 void MapGuideCtrl::StartSceneKuoda() {
     begin(0);
-    lockAll(home().Top);
+    showsZoomGuide_ = true;
+    // With no mask, the rest of the head-up display stays at hand: where the view rests on the lawn, nothing else
+    // would answer a tap. What those buttons open, the guide makes way for.
+    for (const char* button : zoomLockedButtons) lockAll(home().Top->at(button));
     addPointer(FingerMove, home().Top->parent(), {0, 0});
     TipsList = GuideTips::GetTipsInfo(zoomTips);
     showTip(0);

@@ -115,6 +115,8 @@ private:
     List<Ref<Component>> locked_;
     /// The map guide's mask and arrow are on show.
     bool showsMapGuide_ = false;
+    /// The zoom-in guide is on show, which has no mask.
+    bool showsZoomGuide_ = false;
     /// The activities have been looked through, and their icons shown.
     bool huodongicon = false;
 };
