@@ -22,6 +22,7 @@
 #include "home/hud/HomeSettings.h"
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
+#include "levelmap/SingleBoosterPage.h"
 #include "social/account/AccountDialogs.h"
 #include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
@@ -44,6 +45,7 @@ bool levelPopUpIsForced() {
 /// Only the one in front.
 void closeLevelPanels() {
     LevelPopUp& popUp = home().popUp();
+    if (SingleBoosterPage& single = inScene<SingleBoosterPage>(); single.isOpen()) return single.No();
     if (home().DaoJuBuyPanel->active()) return popUp.CloseDaoJuBuyPanel();
     if (popUp.jingqingqidai->active()) return popUp.closelianwang();
     if (!popUp.isPopup) return inScene<LevelBrowser>().close();

@@ -217,7 +217,7 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     endTaskPanelsTap();
     sounds().Click();
     CameraMovement::is_jiuba = CameraMovement::is_pintu = false;
-    home().boosterShop().hide();
+    hideShop();
     Pop->clearChoice();
     Pop->takesTaps = false;
     setMapFrozen(false);

@@ -51,6 +51,7 @@ public:
 
     /// An empty slot's shop takes the window's place.
     void ShowDaoJuBuyPanel(int type);
+    /// Gives the window back, unless the pop-up was closed meanwhile.
     void CloseDaoJuBuyPanel();
     /// Pays coins for boosters; without enough it opens the store.
     void DaoJuYes(const PreLevelBooster& booster, int Cost, int DaoJuNum);
@@ -62,6 +63,8 @@ public:
 
 private:
     void showBoosterHelp(bool shown);
+    /// The shop, and the page of one or three over it, which sells for this window and goes with the shop.
+    void hideShop();
     void BiandaXuhua();
     void openWindow();
     void PopUpClick();

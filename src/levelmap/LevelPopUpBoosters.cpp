@@ -116,8 +116,15 @@ void LevelPopUp::ShowDaoJuBuyPanel(int type) {
     Cover::of(home().Pause_UI).hold(home().boosterShop().object());
 }
 
-void LevelPopUp::CloseDaoJuBuyPanel() {
+void LevelPopUp::hideShop() {
     home().boosterShop().hide();
+    inScene<SingleBoosterPage>().hide();
+}
+
+void LevelPopUp::CloseDaoJuBuyPanel() {
+    hideShop();
+    // A window shown for a pop-up that is no longer open would answer none of its buttons.
+    if (!isPopup) return;
     showWindow(true);
     // The store may have sold boosters meanwhile.
     Pop->showPurchase();

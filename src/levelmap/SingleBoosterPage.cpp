@@ -46,13 +46,21 @@ void SingleBoosterPage::AddDaoJuCount() {
 }
 
 void SingleBoosterPage::Yes() {
-    BuyHeart->setActive(false);
+    hide();
     home().popUp().DaoJuYes(booster(), price(), daoJuCount);
 }
 
 void SingleBoosterPage::No() {
     sounds().Click();
+    hide();
+}
+
+void SingleBoosterPage::hide() {
     BuyHeart->setActive(false);
+}
+
+bool SingleBoosterPage::isOpen() const {
+    return BuyHeart->active();
 }
 
 const PreLevelBooster& SingleBoosterPage::booster() const {

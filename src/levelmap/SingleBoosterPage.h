@@ -22,6 +22,9 @@ public:
     void AddDaoJuCount();
     void Yes();
     void No();
+    /// Without a sound, as when the shop beneath it goes.
+    void hide();
+    bool isOpen() const;
 
 private:
     const PreLevelBooster& booster() const;

@@ -1,4 +1,5 @@
 #include "LevelMapFixture.h"
+#include "boosters/shared/BoosterShop.h"
 #include "drive/Levels.h"
 #include "engine/storage/Prefs.h"
 #include "pieces/JewelObj.h"
@@ -69,6 +70,33 @@ TEST_F(BoosterSlotsTest, TheSinglePageSellsThreeAtTheirOwnPrice) {
     EXPECT_EQ(PlayerUtils::Load().LihgtBoom, 3);
     EXPECT_EQ(PlayerUtils::Load().soap, 0);
     EXPECT_TRUE(popUpIsOpen());
+}
+
+// The page sells for the window, so it never stands without the shop beneath it: the back key takes it first, and
+// whatever closes the pop-up takes it along. A purchase on a page left standing once brought back the window of a
+// closed pop-up, whose buttons all waited on an open level.
+TEST_F(BoosterSlotsTest, TheSinglePageGoesBeforeItsShopAndNeverOutlivesIt) {
+    enterAt(13, [this] { player.soap = 1600; });
+    tapPlayButton();
+    tap("Pop/Boom&HV");
+    tap("DaoJuBuyPanel/Single");
+    game.run("back\n wait 1");
+    EXPECT_FALSE(game.isShown("BuyHeart"));
+    EXPECT_TRUE(home().boosterShop().isOpen());
+    game.run("back\n wait 1");
+    EXPECT_FALSE(home().boosterShop().isOpen());
+    EXPECT_TRUE(popUpIsOpen());
+
+    tap("Pop/Boom&HV");
+    tap("DaoJuBuyPanel/Single");
+    home().popUp().PopUpUIClose(LevelPopUp::atOnce);
+    game.wait(1);
+    EXPECT_FALSE(game.isShown("BuyHeart") || home().boosterShop().isOpen() || popUpIsOpen());
+    // A late close of the shop leaves the closed pop-up closed.
+    home().popUp().CloseDaoJuBuyPanel();
+    game.wait(1);
+    EXPECT_FALSE(popUpIsOpen() || home().Pause_UI->active());
+    EXPECT_TRUE(home().enabled());
 }
 
 TEST_F(BoosterSlotsTest, AGiftBagBoughtInTheShopFillsTheSlots) {
