@@ -29,7 +29,7 @@ endforeach()
 # Seeds on which random input once left the home under a cover with no way out.
 foreach(game "271828 middle 25" "85026 finished 25" "61032 middle 20" "61008 finished 20" "73000 finished 20"
         "73033 new 20" "885665861 middle 20" "885665838 finished 20" "885665845 finished 20"
-        "885665855 finished 20" "573589198 new 20" "682320770 middle 20")
+        "885665855 finished 20" "573589198 new 20" "682320770 middle 20" "468897868 middle 20")
     separate_arguments(game)
     list(GET game 0 seed)
     list(GET game 1 save)

@@ -213,6 +213,9 @@ void LevelPopUp::PopUpUIClose(int closetype) {
 
     isPopup = false;
     boosterGuideWaits = false;
+    // The booster guide points at a slot of this window and holds its backdrop: it goes with the window, which
+    // brings it back when it opens again (a tap outside the window, on the milestones, can close it).
+    if (MapGuideCtrl::_guide) MapGuideCtrl::_guide->dropPropGuide();
     stopAllRoutines();
     endTaskPanelsTap();
     sounds().Click();

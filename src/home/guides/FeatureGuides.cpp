@@ -127,6 +127,7 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
     const BoosterGuide& guide = boosterGuides[type - 1];
     const Ref<Object> slot = home().PopUpUIObj->at("Pop")->at(PreLevelBooster::ofType(guide.booster)->slotName);
     is_start = true;
+    showsPropGuide_ = true;
     lockAll(home().PopUpUIObj->parent(), slot);
     showMask();
     // The pop-up's backdrop stays deaf until the mask goes.
@@ -142,6 +143,10 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
 void MapGuideCtrl::PropGuideEnd(int key) {
     prefs::setInt(SaveKeys::numbered(SaveKeys::PropGUIDE_DATA, key), 1);
     GuideEnd();
+}
+
+void MapGuideCtrl::dropPropGuide() {
+    if (showsPropGuide_) GuideEnd();
 }
 
 void MapGuideCtrl::StarNameGuide(int type) {

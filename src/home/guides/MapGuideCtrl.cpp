@@ -64,7 +64,7 @@ void MapGuideCtrl::GuideEnd() {
 }
 
 void MapGuideCtrl::DestroyAllList() {
-    showsMapGuide_ = showsZoomGuide_ = false;
+    showsMapGuide_ = showsZoomGuide_ = showsPropGuide_ = false;
     Duihua->setActive(false);
     AllMark->object().setActive(false);
     // A guide that follows in the same frame shows the mask again, so the hold the mask had must go now.

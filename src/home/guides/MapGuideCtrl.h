@@ -73,6 +73,8 @@ public:
     void StartMapPropGuide(int type);
     /// `key` is the number of the guide's preference: 1, 3 or 5.
     void PropGuideEnd(int key);
+    /// Takes a booster guide down without ending it for good: its pop-up went, and opening it again starts it anew.
+    void dropPropGuide();
     /// Type 1 names the pet.
     void StarNameGuide(int type);
     void ConfirmNameRight();
@@ -117,6 +119,8 @@ private:
     bool showsMapGuide_ = false;
     /// The zoom-in guide is on show, which has no mask.
     bool showsZoomGuide_ = false;
+    /// A booster guide points at a slot of the level pop-up.
+    bool showsPropGuide_ = false;
     /// The activities have been looked through, and their icons shown.
     bool huodongicon = false;
 };
