@@ -10,18 +10,22 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Process.h"
+#include "engine/storage/DataFolder.h"
 
 namespace {
 
 /// A job's game has closed its data folder by the time it returns or throws, so the process ends as the game's does.
+/// A job that made a temporary data folder of its own removes it, as the process ends without destructors.
 [[noreturn]] void runInChild(const std::function<void(int)>& job, int index) {
+    int status = EXIT_SUCCESS;
     try {
         job(index);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
-        endProcess(EXIT_FAILURE);
+        status = EXIT_FAILURE;
     }
-    endProcess(EXIT_SUCCESS);
+    dataFolder::removeTemporary();
+    endProcess(status);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,11 +23,17 @@ fs::path openFolder;
 /// The system lifts the lock when this is closed, so a killed game leaves none behind.
 int lockFile = -1;
 
+struct TemporaryFolder;
+/// The temporary folder, once made: a process that ends without running destructors removes it by this.
+std::atomic<TemporaryFolder*> madeTemporary = nullptr;
+
 struct TemporaryFolder {
     TemporaryFolder() {
         if (!mkdtemp(name.data())) fail("cannot create {}: {}", name, std::strerror(errno));
+        madeTemporary = this;
     }
-    ~TemporaryFolder() {
+    ~TemporaryFolder() { remove(); }
+    void remove() const {
         std::error_code ignored;
         if (getpid() == owner) fs::remove_all(name, ignored);
     }
@@ -132,6 +139,10 @@ fs::path path() {
     if (isOpen()) return openFolder;
     static const TemporaryFolder temporary;
     return temporary.name;
+}
+
+void removeTemporary() {
+    if (const TemporaryFolder* folder = madeTemporary) folder->remove();
 }
 
 }  // namespace dataFolder

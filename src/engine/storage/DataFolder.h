@@ -18,6 +18,8 @@ bool isOpen();
 
 /// The open folder. While none is open it is a temporary one, removed when the process ends.
 std::filesystem::path path();
+/// Removes the temporary folder if this process made it: for a process that ends without running destructors.
+void removeTemporary();
 
 /// Renames a damaged database and its logs ("-wal", "-shm") to a name that no earlier damaged one has, and returns it.
 std::filesystem::path setAside(const std::filesystem::path& file);
