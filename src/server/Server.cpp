@@ -88,22 +88,22 @@ std::optional<std::vector<Span>> rangesOf(std::string_view header, std::int64_t 
     std::vector<Span> spans;
     for (std::string_view rest = header; !rest.empty();) {
         const std::size_t comma = rest.find(',');
-        std::string_view spec = rest.substr(0, comma);
+        std::string_view range = rest.substr(0, comma);
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-        while (!spec.empty() && (spec.front() == ' ' || spec.front() == '\t')) spec.remove_prefix(1);
-        while (!spec.empty() && (spec.back() == ' ' || spec.back() == '\t')) spec.remove_suffix(1);
-        const std::size_t dash = spec.find('-');
+        while (!range.empty() && (range.front() == ' ' || range.front() == '\t')) range.remove_prefix(1);
+        while (!range.empty() && (range.back() == ' ' || range.back() == '\t')) range.remove_suffix(1);
+        const std::size_t dash = range.find('-');
         if (dash == std::string_view::npos) return std::nullopt;
-        const auto from = number(spec.substr(0, dash)), to = number(spec.substr(dash + 1));
+        const auto from = number(range.substr(0, dash)), to = number(range.substr(dash + 1));
         if (dash == 0) {
             // The last bytes; more than there are is all of them.
             if (!to) return std::nullopt;
             if (*to > 0 && size > 0) spans.push_back({std::max<std::int64_t>(0, size - *to), size - 1});
             continue;
         }
-        if (!from || (dash + 1 < spec.size() && (!to || *to < *from))) return std::nullopt;
+        if (!from || (dash + 1 < range.size() && (!to || *to < *from))) return std::nullopt;
         // A last byte past the end stands for the end.
-        if (*from < size) spans.push_back({*from, dash + 1 < spec.size() ? std::min(*to, size - 1) : size - 1});
+        if (*from < size) spans.push_back({*from, dash + 1 < range.size() ? std::min(*to, size - 1) : size - 1});
     }
     return spans;
 }
