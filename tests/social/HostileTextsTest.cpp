@@ -72,10 +72,11 @@ Json offerNamed(const std::string& shortName, const std::string& name) {
     return offers;
 }
 
-Json barTitled(const std::string& title) {
-    Json bars = shipped("activities").at("bar");
-    bars[0]["titile"] = title;
-    return bars;
+/// The shipped activities of that kind, with those fields of the first replaced.
+Json firstActivity(const char* kind, const std::map<std::string, std::string>& fields) {
+    Json activities = shipped("activities").at(kind);
+    for (const auto& [field, text] : fields) activities[0][field] = text;
+    return activities;
 }
 
 const std::string openMail = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue3\nwait 2";
@@ -116,11 +117,16 @@ const Screen screens[] = {
      {},
      "tap bottomIcon/Store\nwait 1",
      {{"store.harvest/name", Box::Lines}}},
-    {"ActivityTitle",
-     {{"activities", {{"bar", barTitled(longText(300))}}}},
+    {"Activities",
+     {{"activities",
+       {{"bar", firstActivity("bar", {{"titile", longText(300)}})},
+        {"signin", firstActivity("signin", {{"titile", longText(300)}, {"description", longText(5000)}})}}}},
      {},
-     "tap bottomIcon/Activity\nwait 1.5",
-     {{"Content/1/Blue/Caption", Box::OneLine}, {"Content/1/Blue/Shadow", Box::OneLine}}},
+     "tap bottomIcon/Activity\nwait 1.5\ntap Content/10/Blue\nwait 1",
+     {{"Content/1/Blue/Caption", Box::OneLine},
+      {"Content/1/Blue/Shadow", Box::OneLine},
+      {"Content/10/Yellow/Caption", Box::OneLine},
+      {"SignInPage(Clone)/Zhu", Box::Lines}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},

@@ -119,12 +119,9 @@ const TextLayout& Text::layout() const {
     const Vec2 limit = shrink || cut ? object().rect().size() : Vec2(0);
     if (shown_.renew(text, style(wrap), limit, cut)) {
         const std::string& shown = cut && !wrap ? onOneLine(text) : text;
-        shown_.layout = limit.x > 0 ? layOutWithin(shown, shown_.style, limit,
-                                                   !shrink ? 1
-                                                   : cut   ? smallestBeforeCut
-                                                           : smallestShrink,
-                                                   cut)
-                                    : layOutText(shown, shown_.style);
+        const float smallest = !shrink ? 1 : cut ? smallestBeforeCut : smallestShrink;
+        shown_.layout =
+            limit.x > 0 ? layOutWithin(shown, shown_.style, limit, smallest, cut) : layOutText(shown, shown_.style);
         for (const Ref<Component>& component : object().components())
             if (auto* effect = dynamic_cast<TextEffect*>(&*component); effect && effect->enabled())
                 effect->modify(shown_.layout);
