@@ -1,5 +1,7 @@
 #include "engine/ui/PlainText.h"
 
+#include <unordered_map>
+
 #include "engine/render/TextLayout.h"
 #include "engine/render/text/Font.h"
 
@@ -64,9 +66,13 @@ std::string outsideText(std::string_view text) {
 }
 
 bool drawsNothing(std::string_view text) {
-    // Any size shows whether a glyph has ink; a small one is quick to draw.
+    // Any size shows whether a glyph has ink; a small one is quick to draw. Long lists ask of the same characters.
     constexpr int probeSize = 16;
-    for (const PlacedGlyph& glyph : layOutText(text, {}).glyphs)
-        if (font::rasterise(glyph.code, probeSize, 0).width > 0) return false;
+    static std::unordered_map<char32_t, bool> inked;
+    for (const PlacedGlyph& glyph : layOutText(text, {}).glyphs) {
+        const auto [known, isNew] = inked.try_emplace(glyph.code, false);
+        if (isNew) known->second = font::rasterise(glyph.code, probeSize, 0).width > 0;
+        if (known->second) return false;
+    }
     return true;
 }
