@@ -65,7 +65,7 @@ void hold(const Ref<Object>& holder, const List<panels::CoverHold>& covers, long
 /// The covers stay up without the panel until its successor holds them.
 void bridge(const List<panels::CoverHold>& covers, float seconds) {
     for (const panels::CoverHold& cover : covers)
-        if (cover.backdrop) Cover::of(cover.backdrop).bridge(seconds + handOverMargin, cover.look);
+        if (cover.backdrop) Cover::of(cover.backdrop).bridge(seconds, cover.look);
 }
 
 bool stillTheClose(const Ref<Object>& panel, long count) {
@@ -107,9 +107,11 @@ void panels::close(const Ref<Object>& panel, Closing how) {
     if (how.deafens)
         for (const CoverHold& cover : covers) Cover::of(cover.backdrop).letTakeTaps(panel, false);
 
-    const auto release = [panel, covers, count, releaseAt, thenAt] {
+    const auto release = [panel, covers, count, releaseAt, hideAfter, thenAt] {
         if (!stillTheClose(panel, count)) return;
-        if (thenAt) bridge(covers, std::max(0.f, *thenAt - releaseAt));
+        // Covers that outlast the panel, or that wait for the next one, stay up without it meanwhile.
+        const float outlasts = std::max(releaseAt - hideAfter, thenAt ? *thenAt - releaseAt + handOverMargin : 0.f);
+        if (outlasts > 0) bridge(covers, outlasts);
         letGo(panel, covers);
     };
     if (releaseAt <= 0)

@@ -48,7 +48,8 @@ struct Closing {
     float delay = 0;
     /// From the start of "UIClose" to the hide.
     float seconds = 0.7f;
-    /// When it lets go of its covers, counted from the close being asked for; by default as it is hidden.
+    /// When it lets go of its covers, counted from the close being asked for; by default as it is hidden. Past the
+    /// hide, the covers stay up that much longer on their own.
     std::optional<float> releaseAfter = {};
     /// The covers stop answering taps as soon as the close is asked for.
     bool deafens = false;
