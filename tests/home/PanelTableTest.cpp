@@ -1,4 +1,4 @@
-// Every panel that opens at home, run through the moments at which an open, a close, a tap, the back key and a
+// Every panel, at home and in a level, run through the moments at which an open, a close, a tap, the back key and a
 // reply can meet. After each, its cover is up exactly while the panel is, and no cover is left with nothing on it
 // that takes a tap.
 
@@ -21,6 +21,8 @@ namespace {
 
 struct PanelRow {
     const char* name;
+    /// Where it opens: "home", or the driver's line that leads there, as "level 5".
+    const char* scene;
     /// Through the taps a player makes; empty for a panel that only a feature opens.
     const char* openTaps;
     /// The call behind those taps, for an open that comes while the panel closes, or as a reply.
@@ -44,15 +46,16 @@ Ref<Object> homeDimmerObject() {
 }
 
 const PanelRow homeRows[] = {
-    {"settings", "tap Set_up", [] { inScene<SetGame>().OpenAnim(); }, [] { return ofSettings(); },
+    {"settings", "home", "tap Set_up", [] { inScene<SetGame>().OpenAnim(); }, [] { return ofSettings(); },
      [] { return ofSettings("../Back/Close"); }, homeDimmerObject},
-    {"tasks", "tap bottomIcon/Mission", [] { home().taskPanel().Showmission(); }, [] { return home().MissionUI; },
-     [] { return home().taskPanel().Close; }, homeDimmerObject},
-    {"level", "tap Top/map", [] { home().MapBtn->require<Map>()->enterLevel(); }, [] { return home().PopUpUIObj; },
-     [] { return Ref(&home().popUp().PopuiClose->object()); }, homeDimmerObject},
-    {"not enough stars", "", [] { home().notices().BuyFurnitureLackOfStarOpen(); },
+    {"tasks", "home", "tap bottomIcon/Mission", [] { home().taskPanel().Showmission(); },
+     [] { return home().MissionUI; }, [] { return home().taskPanel().Close; }, homeDimmerObject},
+    {"level", "home", "tap Top/map", [] { home().MapBtn->require<Map>()->enterLevel(); },
+     [] { return home().PopUpUIObj; }, [] { return Ref(&home().popUp().PopuiClose->object()); }, homeDimmerObject},
+    {"not enough stars", "home", "", [] { home().notices().BuyFurnitureLackOfStarOpen(); },
      [] { return home().notices().NoStar; }, [] { return home().notices().NoStar->at("Close"); }, homeDimmerObject},
     {"energy",
+     "home",
      "tap title/Energy",
      [] { home().refill().RefillShow({}); },
      [] { return home().refill().Refill; },
@@ -62,7 +65,12 @@ const PanelRow homeRows[] = {
 
 class PanelTable : public HomeFixture, public testing::WithParamInterface<PanelRow> {
 protected:
-    void SetUp() override { enter(); }
+    void SetUp() override {
+        if (std::string_view(row().scene) == "home")
+            enter();
+        else
+            game.run(row().scene);
+    }
 
     const PanelRow& row() const { return GetParam(); }
 
