@@ -3,6 +3,7 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/time/Frame.h"
 
 namespace {
@@ -75,3 +76,9 @@ bool panels::isClosing(const Ref<Object>& panel) {
     const int index = motions.indexIf([&](const Motion& motion) { return motion.panel == panel; });
     return index >= 0 && motions[index].closing && panel->active();
 }
+
+namespace {
+
+const statics::Reset resetPanelMotionState(statics::Order::Features, statics::restore(motions));
+
+}  // namespace
