@@ -79,10 +79,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
         sounds().Click();
         if (isOpen()) {
             inScene<ActivityCentre>().HuoDongClose();
-            TimeMgr::Wait(popUpDelay, [this] {
-                GourmetFestivalTanChu();
-                panels::open(GourmetFestivalTanChuUI, {.covers = {homeDimmer()}, .plays = false});
-            });
+            TimeMgr::Wait(popUpDelay, [this] { showPopUp(); });
         } else if (!DataBaseLoad::_Heartbeatinfo.Open) {
             home().notices().showTip("活动未开放");
         } else {
@@ -127,6 +124,11 @@ bool GourmetFestival::GourmetFestivalTanChu() {
         plate->at("empty")->setActive(eaten);
     }
     return shows;
+}
+
+void GourmetFestival::showPopUp() {
+    GourmetFestivalTanChu();
+    panels::open(GourmetFestivalTanChuUI, {.covers = {homeDimmer()}, .plays = false});
 }
 
 void GourmetFestival::GourmetFestivalTanChuClose() {
