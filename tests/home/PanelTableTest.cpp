@@ -17,21 +17,25 @@
 TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     open();
     game.wait(1);
-    ASSERT_TRUE(row().panel()->activeInTree()) << "it did not open";
+    ASSERT_TRUE(panelShown()) << "it did not open";
     expectSettled("opened");
-    back();
-    expectSettled("closed by the back key");
-    ASSERT_FALSE(row().panel()->activeInTree()) << "the back key did not close it";
+    if (row().handsOver)
+        closeAndHandOver("closed");
+    else
+        close();
+    expectSettled("closed");
+    ASSERT_FALSE(panelShown()) << "it did not close";
+    closeIfOpen();
 
     open();
     game.wait(0.1f);
-    back();
+    close();
     expectSettled("closed during its open");
     closeIfOpen();
 
     open();
     game.wait(1);
-    back();
+    close();
     game.wait(0.15f);
     row().open();
     // Some panels refuse it while they go, some call the close off: either way the cover follows.
@@ -42,14 +46,15 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     game.wait(1);
     tapCloseWithBack();
     expectSettled("the back key in the frame of a tap on its close");
-    EXPECT_FALSE(row().panel()->activeInTree());
+    EXPECT_FALSE(panelShown());
+    closeIfOpen();
 
     // A reply that asks for it as it comes in, and again as it goes.
     open();
     game.wait(0.1f);
     frame::post(row().open);
     game.wait(1);
-    back();
+    close();
     game.wait(0.1f);
     frame::post(row().open);
     expectSettled("a reply during the tweens");
