@@ -1,16 +1,66 @@
-// Every panel of the home, run through the moments at which an open, a close, a tap, the back key and a reply can
-// meet (home/PanelTable.h).
+// Every panel, at home and in a level, run through the moments at which an open, a close, a tap, the back key and a
+// reply can meet. After each, its cover is up exactly while the panel is, and no cover is left with nothing on it
+// that takes a tap.
 
-#include "home/PanelTable.h"
-
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
+#include "home/PanelTable.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/Map.h"
 #include "levelmap/MapCloseButton.h"
 #include "story/tasks/TaskPanel.h"
+
+TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
+    open();
+    game.wait(1);
+    ASSERT_TRUE(panelShown()) << "it did not open";
+    expectSettled("opened");
+    if (row().handsOver)
+        closeAndHandOver("closed");
+    else
+        close();
+    expectSettled("closed");
+    ASSERT_FALSE(panelShown()) << "it did not close";
+    closeIfOpen();
+
+    open();
+    game.wait(0.1f);
+    close();
+    expectSettled("closed during its open");
+    closeIfOpen();
+
+    open();
+    game.wait(1);
+    close();
+    game.wait(0.15f);
+    row().open();
+    // Some panels refuse it while they go, some call the close off: either way the cover follows.
+    expectSettled("opened during its close");
+    closeIfOpen();
+
+    open();
+    game.wait(1);
+    tapCloseWithBack();
+    expectSettled("the back key in the frame of a tap on its close");
+    EXPECT_FALSE(panelShown());
+    closeIfOpen();
+
+    // A reply that asks for it as it comes in, and again as it goes.
+    open();
+    game.wait(0.1f);
+    frame::post(row().open);
+    game.wait(1);
+    close();
+    game.wait(0.1f);
+    frame::post(row().open);
+    expectSettled("a reply during the tweens");
+    closeIfOpen();
+    expectSettled("closed after the replies");
+}
 
 namespace {
 
@@ -41,10 +91,6 @@ const PanelRow homeRows[] = {
      {}},
 };
 
-TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
-    runTheMoments();
-}
-
-INSTANTIATE_TEST_SUITE_P(Home, PanelTable, testing::ValuesIn(homeRows), rowName);
-
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Home, PanelTable, testing::ValuesIn(homeRows), panelRowName);
