@@ -1,7 +1,11 @@
-// The table's cases, and the panels of the home and its map.
+// Every panel, at home and in a level, run through the moments at which an open, a close, a tap, the back key and a
+// reply can meet. After each, its cover is up exactly while the panel is, and no cover is left with nothing on it
+// that takes a tap.
 
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
 #include "home/PanelTable.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
@@ -13,21 +17,25 @@
 TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     open();
     game.wait(1);
-    ASSERT_TRUE(shown()) << "it did not open";
+    ASSERT_TRUE(panelShown()) << "it did not open";
     expectSettled("opened");
-    back();
-    expectSettled("closed by the back key");
-    ASSERT_FALSE(shown()) << "the back key did not close it";
+    if (row().handsOver)
+        closeAndHandOver("closed");
+    else
+        close();
+    expectSettled("closed");
+    ASSERT_FALSE(panelShown()) << "it did not close";
+    closeIfOpen();
 
     open();
     game.wait(0.1f);
-    back();
+    close();
     expectSettled("closed during its open");
     closeIfOpen();
 
     open();
     game.wait(1);
-    back();
+    close();
     game.wait(0.15f);
     openNow();
     // Some panels refuse it while they go, some call the close off: either way the cover follows.
@@ -38,14 +46,15 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     game.wait(1);
     tapCloseWithBack();
     expectSettled("the back key in the frame of a tap on its close");
-    EXPECT_FALSE(shown());
+    EXPECT_FALSE(panelShown());
+    closeIfOpen();
 
     // A reply that asks for it as it comes in, and again as it goes.
     open();
     game.wait(0.1f);
     frame::post([this] { openNow(); });
     game.wait(1);
-    back();
+    close();
     game.wait(0.1f);
     frame::post([this] { openNow(); });
     expectSettled("a reply during the tweens");
@@ -82,6 +91,6 @@ const PanelRow homeRows[] = {
      {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Home, PanelTable, testing::ValuesIn(homeRows), panelRowName);
-
 }  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Home, PanelTable, testing::ValuesIn(homeRows), panelRowName);

@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Past the levels that hide the settings button.
+constexpr const char* inALevel = "level 12";
+
 PopUpHost& host() {
     return Timer::timer->popUps();
 }
@@ -26,30 +29,47 @@ void openLoss(Loss type) {
 }
 
 const PanelRow playRows[] = {
-    {"quit page", "level 12", "tap Setting\nwait 0.4\ntap Leave_Button", [] { inScene<PauseMenu>().PauseClick(); },
-     [] { return host().pause; }, [] { return host().G02->at("Close"); }, hostDimmer, "tap G02/Close"},
-    {"pause menu",
-     "level 12",
-     "tap Setting",
-     [] { host().PopUpUI(PopUpHost::Page::Pause); },
-     [] { return inScene<PauseMenu>().PauseUI; },
-     [] { return inScene<PauseMenu>().PauseUI->at("PauseBack/Close_Button"); },
-     {},
-     "tap PauseUI/PauseBack/Close_Button"},
-    // It gives way to the replay page, which holds the dimmer on.
-    {"continue offer",
-     "level 12",
-     "",
-     [] { openLoss(Loss::OutOfSteps); },
-     [] { return Timer::timer->continueOffer().outofmove; },
-     [] { return Timer::timer->continueOffer().outofmove->at("Close"); },
-     {},
-     "tap outofmove/Close"},
-    {"replay page", "level 12", "", [] { openLoss(Loss::NoMove); }, [] { return host().Replay; },
-     [] { return host().Replay->at("Close"); }, hostDimmer, "tap RePlay/Close"},
-    {"booster shop", "level 12", "", [] { Timer::timer->boosterPurchase().BuyPropShow(1); },
-     [] { return host().DaoJuBuyPanel; }, [] { return host().DaoJuBuyPanel->find("Close"); }, hostDimmer,
-     "tap DaoJuBuyPanel//Close"},
+    {.name = "quit page",
+     .scene = inALevel,
+     .openTaps = "tap Setting\nwait 0.4\ntap Leave_Button",
+     .open = [] { inScene<PauseMenu>().PauseClick(); },
+     .panel = [] { return host().pause; },
+     .closeButton = [] { return host().G02->at("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "pause menu",
+     .scene = inALevel,
+     .openTaps = "tap Setting",
+     .open = [] { host().PopUpUI(PopUpHost::Page::Pause); },
+     .panel = [] { return inScene<PauseMenu>().PauseUI; },
+     .closeButton = [] { return inScene<PauseMenu>().PauseUI->at("PauseBack/Close_Button"); },
+     .cover = {},
+     .backCloses = false},
+    // It gives way to the replay page, a page of the same host under the same dimmer.
+    {.name = "continue offer",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { openLoss(Loss::OutOfSteps); },
+     .panel = [] { return Timer::timer->continueOffer().outofmove; },
+     .closeButton = [] { return Timer::timer->continueOffer().outofmove->at("Close"); },
+     .cover = {},
+     .backCloses = false},
+    {.name = "replay page",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { openLoss(Loss::NoMove); },
+     .panel = [] { return host().Replay; },
+     .closeButton = [] { return host().Replay->at("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "booster shop",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { Timer::timer->boosterPurchase().BuyPropShow(1); },
+     .panel = [] { return host().DaoJuBuyPanel; },
+     .closeButton = [] { return host().DaoJuBuyPanel->find("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, PanelTable, testing::ValuesIn(playRows), panelRowName);
