@@ -66,7 +66,7 @@ void GetInputCDK(const std::string& cdk) {
     const bool awaited = codesAt(awaitedCodesKey).contains(code);
     if (!codesAt(grantedCodesKey).contains(code)) addCode(awaitedCodesKey, code);
     const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    requestOrNull(URL_CHECKCDK, form, [code, awaited](const Json& kv) {
+    claim(URL_CHECKCDK, form, [code, awaited](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
@@ -79,10 +79,9 @@ void GetInputCDK(const std::string& cdk) {
 
 void RedeemAwaitedCode() {
     for (const std::string& code : codesAt(awaitedCodesKey))
-        requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}},
-                      [code](const Json& kv) {
-                          if (kv.isObject()) settleCode(kv, code, true);
-                      });
+        claim(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [code](const Json& kv) {
+            if (kv.isObject()) settleCode(kv, code, true);
+        });
 }
 
 }  // namespace Protocal
