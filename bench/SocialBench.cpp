@@ -93,11 +93,32 @@ Scenario::Figures openMailbox(int mails, int textLength) {
     return figures;
 }
 
+/// One mail whose title, sender and text are a megabyte each: the mailbox tab, and the mail opened from it.
+Scenario::Figures openHugeMail() {
+    const Database database;
+    const std::string text = forged::longName(1 << 20);
+    const nlohmann::json mail{{"title", text}, {"sendername", text}, {"content", text}, {"param", "1001_10"}};
+    const server::Server real(standInOptions(database.path, withTestPatch(nlohmann::json{{"mails", {mail}}}.dump())));
+    Stage stage(Stage::usual, real.url());
+    openSocialPanel(stage);
+    Scenario::Figures figures;
+    measure(stage, "huge_mail_list", "Friend/Tabs/Blue3", "SystemMailContent/content", figures);
+    // Its row has entered and stands still.
+    stage.game.wait(1);
+    const Ref<Object> row = stage.game.find("SystemMailContent/content")->child(0);
+    measure(stage, "huge_mail_open", "SystemMailContent/content/" + row->name, "mailcontent/MailBack/propgroup",
+            figures);
+    figures.erase("huge_mail_list_rows");
+    figures.erase("huge_mail_open_rows");
+    return figures;
+}
+
 /// A server gone bad, with as long names as fit 3,000 entries into the largest reply that the game reads.
 const Scenario lists("social_lists", [] { return openLists(3000, 3000, 4000, "social_lists"); });
 /// A mailbox as long as the friend list above, with texts of a thousand characters.
 const Scenario mailbox("mail_list", [] { return openMailbox(3000, 1000); });
 /// What 40 players with names of 100,000 characters make of the lists of one they befriend and ask for energy.
 const Scenario names("social_names", [] { return openLists(40, 80, 100000, "social_names"); });
+const Scenario hugeMail("huge_mail", openHugeMail);
 
 }  // namespace

@@ -20,7 +20,7 @@ endif()
 
 function(add_soak_sample name)
     add_test(NAME Soak.${name} COMMAND orchard-soak ${ARGN} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(Soak.${name} PROPERTIES TIMEOUT 600)
+    set_tests_properties(Soak.${name} PROPERTIES TIMEOUT 600 LABELS soak)
 endfunction()
 
 foreach(save new middle finished)

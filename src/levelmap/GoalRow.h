@@ -1,14 +1,13 @@
 #pragma once
 
-#include "board/Kinds.h"
-#include "board/Records.h"
+#include "engine/base/List.h"
 #include "engine/scene/Component.h"
 
-struct Board;
+struct LevelGoal;
 
-/// A level's goals as pictures with counts, away from the board. Its template is "levelmap/Goals".
+/// A level's goals as pictures with counts, away from the board. Its template is "levelmap/Goals"; when more goals
+/// than fit at full size are shown, the row shrinks to its width.
 class GoalRow : public Component {
 public:
-    /// `board` holds the goals, as its level file starts it.
-    void show(GameMode mode, const List<Goal>& goals, const Board& board);
+    void show(const List<LevelGoal>& goals);
 };

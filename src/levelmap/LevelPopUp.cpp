@@ -71,7 +71,6 @@ Cover& backdrop() {
 constexpr float playLabelY = 12, playsLabelShift = 20;
 
 const LevelSet& levelsOf(int levelSet) {
-    if (levelSet == Plat::barSet) return DataLoader::MyJiubaMap;
     return levelSet == Plat::jigsawSet ? DataLoader::MyPintuMap : DataLoader::MyData;
 }
 
@@ -102,7 +101,7 @@ void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
     if (!preview) return endTaskPanelsTap();
 
     map = std::move(level);
-    goals->show(preview->GameType, preview->GameInfo, *preview->board);
+    goals->show(preview->GameInfo);
     showBoosterHelp(false);
     PopUpClick();
     openWindow();
@@ -118,7 +117,8 @@ void LevelPopUp::BiandaXuhua() {
 }
 
 void LevelPopUp::PopUpClick() {
-    const Plat& row = *levelsOf(map->Scene)[map->Level - 1];
+    // A glass of the bar already holds the row of the level it plays.
+    const Plat& row = map->Scene == Plat::barSet ? *map : *levelsOf(map->Scene)[map->Level - 1];
     const bool isMain = map->Scene == Plat::mainSet;
     CameraMovement::is_jiuba = map->Scene == Plat::barSet;
     CameraMovement::is_pintu = map->Scene == Plat::jigsawSet;

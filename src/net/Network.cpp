@@ -12,9 +12,11 @@
 
 namespace {
 
+const dataFolder::File standInDatabase("server.db", dataFolder::File::Database), settingsFile("settings.json");
+
 std::unique_ptr<server::Server> launchStandIn(int port = 0) {
     const server::Options options{.port = port,
-                                  .database = dataFolder::path() / "server.db",
+                                  .database = standInDatabase.path(),
                                   .dataFile = content::sourceDir() / "server/server.json",
                                   .dataPatch = Network::standInPatch,
                                   .files = content::packagedDir(),
@@ -40,7 +42,7 @@ std::unique_ptr<server::Server> launchStandIn(int port = 0) {
 }  // namespace
 
 Network::Network(std::string serverUrl) {
-    Settings::load(dataFolder::path() / "settings.json");
+    Settings::load(settingsFile.path());
     if (serverUrl.empty()) serverUrl = Settings::versionHost;
     if (serverUrl.empty() && !Settings::offline) standIn_ = launchStandIn();
     if (standIn_) {

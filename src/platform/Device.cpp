@@ -15,6 +15,7 @@ namespace device {
 namespace {
 
 constexpr int idBytes = 16;
+const dataFolder::File deviceIdFile("device-id");
 
 utsname describeSystem() {
     utsname system{};
@@ -26,7 +27,7 @@ utsname describeSystem() {
 
 std::string uniqueId() {
     if (!Settings::deviceId.empty()) return Settings::deviceId;
-    const auto file = dataFolder::path() / "device-id";
+    const auto file = deviceIdFile.path();
     std::string id = std::filesystem::exists(file) ? trim(files::read(file)) : "";
     if (!id.empty()) return id;
 

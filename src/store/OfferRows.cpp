@@ -36,7 +36,7 @@ Ref<Object> addBagRow(const Ref<Object>& parent, const StoreCoinCbj& bag, const 
     row->name = bag.ShortName;
     const int coins = RewardPictures::fillSlots(*row->at("DaoJu"), bag.PropData);
     row->at<Image>("Back")->sprite = Sprite::load(bag.Type == StoreCoinCbj::giftBag ? "XuanZhe/1" : "XuanZhe/2");
-    row->at<Text>("name")->text = escapeMarkup(name);
+    row->at<Text>("name")->text = outsideText(name);
     row->at<Image>("Pile")->sprite = pileFor(coins);
     row->at<Text>("JinBi")->text = toText(coins);
     row->at<Text>("Text")->text = "￥" + bag.listPriceText();

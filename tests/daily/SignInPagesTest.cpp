@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "daily/signin/DayRewardGrant.h"
 #include "engine/ui/Layout.h"
 #include "events/centre/ActivityCentre.h"
@@ -6,6 +8,7 @@
 #include "net/protocal/SignIns.h"
 #include "platform/DataBaseLoad.h"
 #include "support/ExpectedErrors.h"
+#include "support/StandIn.h"
 
 namespace {
 
@@ -58,27 +61,72 @@ TEST_F(SignInPagesTest, ADayIsClaimedOnceAServerDayAndThePageCountsTheDaysToWait
     EXPECT_TRUE(row(6)->at("getedbtn")->active());
 }
 
-TEST_F(SignInPagesTest, ADaysGrantTakesWhatItsKindGrantsAndSkipsWhatItCannotRead) {
+/// The stand-in's sign-in with day rewards of the test's own; it must come before the game is made.
+struct SignInRewardsLaidOver {
+    explicit SignInRewardsLaidOver(const char* rewards) : kept(Network::standInPatch) {
+        const auto signIn = nlohmann::json::parse(R"({"id": 30, "activty_type": 10, "titile": "累计签到",
+            "description": "", "content": "", "start_time": -1, "end_time": 6, "effective_start_time": -1,
+            "effective_end_time": 6})");
+        nlohmann::json patch;
+        patch["activities"]["signin"] = {signIn};
+        patch["activities"]["signin"][0]["rewards"] = nlohmann::json::parse(rewards);
+        Network::standInPatch = withTestPatch(patch.dump());
+    }
+    ~SignInRewardsLaidOver() { Network::standInPatch = kept; }
+    SignInRewardsLaidOver(const SignInRewardsLaidOver&) = delete;
+    SignInRewardsLaidOver& operator=(const SignInRewardsLaidOver&) = delete;
+
+    std::string kept;
+};
+
+class SignInOfThreeFields : private SignInRewardsLaidOver, public SignInPagesTest {
+protected:
+    SignInOfThreeFields() : SignInRewardsLaidOver(R"(["1001_100_7", "1002_1_0"])") {}
+};
+
+TEST_F(SignInOfThreeFields, GrantsTheCountAndIgnoresWhatFollowsIt) {
+    openSignIn();
+    const int coins = player.soap;
+    game.tap("getbtn");
+    game.wait(1);
+    EXPECT_EQ(player.soap, coins + 100);
+}
+
+class SignInOfARepeatedProp : private SignInRewardsLaidOver, public SignInPagesTest {
+protected:
+    SignInOfARepeatedProp() : SignInRewardsLaidOver(R"(["1001_200", "1001_1,1001_2"])") {}
+};
+
+TEST_F(SignInOfARepeatedProp, KeepsTheDaysInOrderButHasNoDayRewardsToShow) {
+    const ExpectedErrors logged;
+    enter();
+    ASSERT_EQ(logged.warnings.size(), 1U);
+    EXPECT_THAT(logged.warnings[0], testing::HasSubstr("\"1001_1,1001_2\""));
+    ASSERT_EQ(Protocal::signinList.size(), 1);
+    EXPECT_EQ(Protocal::signinList.first().days, 2);
+    ASSERT_TRUE(DataBaseLoad::_LeiJiReward);
+    EXPECT_EQ(DataBaseLoad::_LeiJiReward->size(), 2);
+    EXPECT_TRUE(Protocal::SigninDicList.empty());
+}
+
+TEST_F(SignInPagesTest, ADaysGrantTakesWhatItsKindGrants) {
     struct Case {
         const char* goods;
         SignInKind kind;
         int coins, steps, stars;
-        std::size_t warnings;
     };
     const Case cases[] = {
-        {"1001_1,1001_2,1008", SignInKind::FourteenDay, 3, 0, 0, 1},
-        {"1009_2,1010_1", SignInKind::FourteenDay, 0, 1, 0, 0},
-        {"1009_2,1010_1,1019_1", SignInKind::Cumulative, 0, 1, 2, 0},
+        {"1001_3", SignInKind::FourteenDay, 3, 0, 0},
+        {"1009_2,1010_1", SignInKind::FourteenDay, 0, 1, 0},
+        {"1009_2,1010_1,1019_1", SignInKind::Cumulative, 0, 1, 2},
     };
     for (const Case& given : cases) {
         player = PlayerUtils::Load();
         const Player before = player;
-        const ExpectedErrors logged;
-        grantDayReward(parseDayReward(given.goods, "a test"), given.kind);
+        grantDayReward(parseDayReward(given.goods, "a test").value(), given.kind);
         EXPECT_EQ(player.soap - before.soap, given.coins) << given.goods;
         EXPECT_EQ(player.AddStep - before.AddStep, given.steps) << given.goods;
         EXPECT_EQ(player.star - before.star, given.stars) << given.goods;
-        EXPECT_EQ(logged.warnings.size(), given.warnings) << given.goods;
         EXPECT_EQ(PlayerUtils::Load().soap, player.soap) << "saved";
     }
 }

@@ -2,7 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 
 #include "engine/assets/Files.h"
 #include "engine/base/Error.h"
@@ -121,4 +127,43 @@ TEST_F(Prefs, TheFolderIsTheUsersAloneAndNoLinkLeadsTheGameOutOfIt) {
         EXPECT_EQ(fs::status(folder / file).permissions() & (fs::perms::group_all | fs::perms::others_all),
                   fs::perms::none)
             << file;
+}
+
+/// A fifo would hold the first read or write of the game for ever; a folder or socket would fail it somewhere later.
+TEST_F(Prefs, AnythingButAFileWhereTheGameKeepsOneRefusesTheFolderByName) {
+    namespace fs = std::filesystem;
+    const auto makeSocket = [](const fs::path& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+        ::close(socket);
+    };
+    const struct {
+        const char* name;
+        const char* kind;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"reports.txt", "a fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"prefs.db-wal", "a fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"server.db", "a socket", makeSocket},
+        {"log.txt", "a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"settings.json", "a fifo",
+         [](const fs::path& path) {
+             ASSERT_EQ(mkfifo((path.parent_path() / "elsewhere").c_str(), 0600), 0);
+             fs::create_symlink("elsewhere", path);
+         }},
+    };
+    for (const auto& [name, kind, make] : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        make(folder / name);
+        try {
+            dataFolder::open(folder);
+            ADD_FAILURE() << "opens with " << kind << " as " << name;
+        } catch (const Error& refusal) {
+            EXPECT_THAT(refusal.what(), testing::StartsWith((folder / name).string() + " is " + kind)) << name;
+        }
+        EXPECT_FALSE(dataFolder::isOpen());
+    }
 }

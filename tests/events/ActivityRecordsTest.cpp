@@ -12,30 +12,33 @@ Items itemsOf(const DayReward& day) {
     return {day.items().begin(), day.items().end()};
 }
 
-TEST(DayRewards, RepeatsAddUpAndBrokenItemsAreLeftOutWithAWarning) {
+TEST(DayRewards, AreReadItemByItemAndOneBrokenItemSpoilsTheWholeString) {
     const struct {
         const char* propData;
-        Items items;
-        int warnings;
+        std::optional<Items> items;
     } cases[] = {
-        {"1001_500,1002_2", {{"1001", 500}, {"1002", 2}}, 0},
-        {"1001_500,1002_2,1001_100", {{"1001", 600}, {"1002", 2}}, 0},
-        {"", {}, 0},
-        {"1001,1002_2", {{"1002", 2}}, 1},
-        {"1001_lots,1003_1_9,1004_1", {{"1004", 1}}, 2},
-        {"1018_60,", {{"1018", 60}}, 1},
-        {"1001_2147483000,1001_2147483000", {{"1001", 2147483647}}, 0},
-        {"1018_-2147483111,1018_-2147483111", {{"1018", -2147483647 - 1}}, 0},
+        {"1001_200,1008_5", Items{{"1001", 200}, {"1008", 5}}},
+        {"1001_100_7", Items{{"1001", 100}}},
+        {"1001_100_x,1002_2_", Items{{"1001", 100}, {"1002", 2}}},
+        {"0_-5,abc_1", Items{{"0", -5}, {"abc", 1}}},
+        {"", std::nullopt},
+        {"1001", std::nullopt},
+        {"1001_", std::nullopt},
+        {"1018_60,", std::nullopt},
+        {"1001_lots", std::nullopt},
+        {"1001_1.5", std::nullopt},
+        {"1001_2147483648", std::nullopt},
+        {"1001_1,1001_2", std::nullopt},
+        {"1001_1,1002_1,1001_1", std::nullopt},
     };
-    for (const auto& [propData, items, warnings] : cases) {
+    for (const auto& [propData, items] : cases) {
         ExpectedErrors log;
-        const DayReward day = parseDayReward(propData, "day 3");
-        EXPECT_EQ(itemsOf(day), items) << propData;
-        EXPECT_EQ(static_cast<int>(log.warnings.size()), warnings) << propData;
+        const auto day = parseDayReward(propData, "day 3");
+        EXPECT_EQ(day ? std::optional(itemsOf(*day)) : std::nullopt, items) << propData;
+        ASSERT_EQ(log.warnings.size(), items ? 0U : 1U) << propData;
         for (const std::string& warning : log.warnings) EXPECT_THAT(warning, testing::HasSubstr("day 3"));
     }
-    EXPECT_EQ(parseDayReward("1001_5,1001_7", "").count("1001"), 12);
-    EXPECT_EQ(parseDayReward("1001_5", "").count("1002"), 0);
+    EXPECT_EQ(parseDayReward("1001_5", "")->count("1002"), 0);
 }
 
 TEST(SignRewards, AreOrderedBySwappingTheSmallestForward) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "board/level/LevelFile.h"
+#include "board/level/LevelSource.h"
 #include "core/player/PLayerInfo.h"
 #include "core/screen/Cover.h"
 #include "core/tables/GameTables.h"
@@ -71,6 +75,29 @@ TEST_F(BarAtHome, AGlassOpensOneOfItsThreeLevelsForAChanceAndNoEnergy) {
     EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 1);
     game.run("until scene PlayScene");
     EXPECT_EQ(player.energy, energy);
+}
+
+TEST_F(BarAtHome, AGlassPopUpShowsTheGoalsOfTheLevelThatItStarts) {
+    enter();
+    openBar();
+    std::set<std::string> drawn;
+    for (int opening = 0; opening < 6; ++opening) {
+        if (opening > 0) game.run("tap Back/Close\nwait 1.5");
+        openGlass(1);
+        const std::string shown = home().popUp().map->Name;
+        drawn.insert(shown);
+        const List<Goal> goals = LevelFile::read(LevelSource::bundleOf(Plat::barSet), shown).first().info;
+        for (int i = 0; i < goals.size(); ++i)
+            EXPECT_EQ(game.text("Goals/Goal" + std::to_string(i + 1) + "/Text"), std::to_string(goals[i].count));
+        EXPECT_FALSE(game.isShown("Goals/Goal" + std::to_string(goals.size() + 1)));
+        EXPECT_EQ(game.text("TargetInfo"), GameTables::MyJiubaMap[std::stoi(shown) - 1]->TargetInfo);
+    }
+    EXPECT_GT(drawn.size(), 1u) << "each opening draws one of the glass's three levels";
+    EXPECT_THAT(drawn, testing::IsSubsetOf({"1", "2", "3"}));
+    const std::string shown = home().popUp().map->Name;
+    game.run("tap Play/Play");
+    waitForReplies();
+    EXPECT_EQ(PLayerInfo::MapPlayer->Name, shown);
 }
 
 TEST_F(BarAtHome, BelowTwoChancesThePopUpCountsDownToTheNextAndShowsItComeBack) {

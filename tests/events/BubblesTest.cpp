@@ -224,3 +224,12 @@ TEST_F(BubblesAtHome, OnceAllTenBubblesArePaidTheIconStillShowsThePopUpWithItsWa
     EXPECT_TRUE(game.isShown("PaoPaoTanChuKuang"));
     EXPECT_TRUE(game.isShown("PaoPaoBtn"));
 }
+
+TEST_F(BubblesAtHome, ThePopUpOfARunJustBegunLeadsToTheNextLevel) {
+    enterWith(0);
+    game.run("try tap HongBao(Clone)/Close/Button\nwait 0.5");
+    if (!game.isShown("HuoDongIcon/paopao")) game.tap("HuoDongIcon/jiantou");
+    game.run("wait 0.5\ntap HuoDongIcon/paopao\nwait 1\ntap PaoPaoBtn\nuntil PopUpUI//Play/Play");
+    EXPECT_FALSE(game.isShown("PaoPaoTanChuKuang"));
+    EXPECT_EQ(home().popUp().map->Level, player.Unlocklevel);
+}

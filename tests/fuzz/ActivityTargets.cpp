@@ -102,9 +102,9 @@ List<std::string> rewardSeeds() {
 }
 
 void readDayReward(const std::string& input) {
-    const DayReward day = parseDayReward(input, "fuzzed");
-    for (const auto& [id, count] : day.items())
-        if (day.count(id) != count) throw std::logic_error("a day-reward string gives one prop two counts");
+    if (const auto day = parseDayReward(input, "fuzzed"))
+        for (const auto& [id, count] : day->items())
+            if (day->count(id) != count) throw std::logic_error("a day-reward string gives one prop two counts");
     Rewards::items(input);
     if (DataLoader::MyData.empty()) GameTables::loadPackagedTables();
     DataLoader::player = Player();

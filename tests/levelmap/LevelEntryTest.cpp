@@ -3,6 +3,7 @@
 #include "boosters/shared/BoosterShop.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "home/HomeFixture.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/ButtonActionController.h"
 #include "platform/DataBaseLoad.h"
@@ -42,6 +43,17 @@ TEST_F(LevelEntryTest, StartTakesItsEnergyOnceAndNothingStopsIt) {
     waitForLevel();
     EXPECT_EQ(PLayerInfo::MapPlayer->Level, 13);
     EXPECT_EQ(PlayerUtils::Load().energy, 7);
+}
+
+TEST_F(LevelEntryTest, ALevelOfThreeBoardsShowsTheGoalsOfAllThreeWithinItsFrame) {
+    enterAt(104);
+    tapPlayButton();
+    const Ref<Object> row = game.find("Goals"), frame = game.find("PopUpUI/LevelInformation");
+    for (const auto& [item, count] : {std::pair("Goal1", "10"), {"Goal4", "20"}, {"Goal6", "4"}}) {
+        EXPECT_EQ(game.text(std::string("Goals/") + item + "/Text"), count);
+        EXPECT_GE(worldRect(row->at(item)).min.x, worldRect(frame).min.x);
+        EXPECT_LE(worldRect(row->at(item)).max.x, worldRect(frame).max.x);
+    }
 }
 
 TEST_F(LevelEntryTest, TooLittleEnergyOffersTheRefillWhichLeadsBack) {

@@ -10,10 +10,13 @@
 TEST(DumpManager, WritesTheLogEverySecondAndAtExitAndBoundsTheErrorReport) {
     scenes::loadText("Launch", "<scene><App name='App'/></scene>");
     for (int step = 0; step < 3; ++step) frame::step();
-    logs::info("two\nlines");
+    logs::info("one\nline");
+    DumpManager::HandleLog("two\nlines", "", logs::Level::Info);
     scenes::loadText("Other", "<scene/>");
     for (int step = 0; step < 65; ++step) frame::step();
-    EXPECT_THAT(files::read(dataFolder::path() / "log.txt"), testing::ContainsRegex("\\[Log\\]: two\r\n {26}lines\n"));
+    const std::string log = files::read(dataFolder::path() / "log.txt");
+    EXPECT_THAT(log, testing::HasSubstr("[Log]: one\\x0aline\n")) << "as the log wrote it";
+    EXPECT_THAT(log, testing::ContainsRegex("\\[Log\\]: two\r\n {26}lines\n"));
 
     for (int number = 1; number <= 103; ++number) {
         DumpManager::HandleLog(toText(number), "", logs::Level::Error);

@@ -16,6 +16,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Longer than any test holds its answers back.
+constexpr auto releaseDeadline = 10s;
+
 /// A raw connection to the gate, for peers that behave badly, from any loopback address.
 class Peer {
 public:
@@ -54,7 +57,7 @@ private:
 };
 
 /// Answers what the gate hands on with "welcome", keeping the requests; `hold` keeps the answers back until
-/// `release`.
+/// `release`, or for `releaseDeadline` at most.
 class Answers {
 public:
     server::Gate::Answer answer() {
@@ -63,7 +66,8 @@ public:
             requests_.push_back(call.request);
             peers_.push_back(call.peer);
             changed_.notify_all();
-            changed_.wait(lock, [this] { return !held_; });
+            if (!changed_.wait_for(lock, releaseDeadline, [this] { return !held_; }))
+                ADD_FAILURE() << "gave up waiting for the held answers to be released";
             const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nwelcome";
             ::send(call.client, reply.data(), reply.size(), MSG_NOSIGNAL);
         };

@@ -158,6 +158,8 @@ private:
         setsockopt(connection, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
         const timeval patience{.tv_sec = answerSeconds + 2, .tv_usec = 0};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        // The send timeout bounds the connect as well.
+        setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         const sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {address_}};
         const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         std::string reply;

@@ -1,5 +1,8 @@
 #include "soak/Trip.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,15 +15,19 @@
 #include <thread>
 
 #include "core/player/SaveKeys.h"
+#include "drive/Command.h"
 #include "drive/Jobs.h"
 #include "drive/Shared.h"
 #include "drive/Wanderer.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Process.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
+#include "net/Settings.h"
 #include "net/protocal/Lottery.h"
 #include "soak/Ledger.h"
 #include "store/purchase/Purchase.h"
@@ -31,6 +38,8 @@
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+extern char** environ;
+
 namespace {
 
 /// Longer than the game waits for any reply, and as long as a stopped or silent server stays so.
@@ -39,6 +48,8 @@ constexpr long slowFrames = 12 * 60, outageFrames = 20 * 60;
 constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
 /// The wheel of the stand-in's data file, whose lost spins the state reply answers again.
 constexpr int lotteryId = 33;
+/// Far longer than any run of a journey takes: a game still running then is stuck.
+constexpr double runDeadlineSeconds = 600;
 /// Late answers come so much later at most, and so many in a hundred never.
 constexpr int latestAnswerMilliseconds = 3000, answersLost = 30;
 
@@ -60,10 +71,23 @@ struct Progress {
     int level = 0, tasks = 0, packs = 0, spins = 0;
 };
 
-/// What the processes of a trip tell each other: the frames played in all and in this run; the game's clock, which
-/// the server keeps, in Unix milliseconds; the game's process, for a kill; whether the kill struck; and the progress
-/// that the last commit saved.
+/// What the game of a run is to do: lines `first` up to `end` of the journey, by a player who comes back home first if
+/// `returning`; or, if `comingBack`, the player's return to a sound server at the end of the trip.
+struct Plan {
+    int first = 0, end = 0;
+    bool returning = false, lenient = false, comingBack = false, mustHavePaid = false;
+    /// Where the game's clock starts, in Unix milliseconds.
+    std::int64_t clock = 0;
+    /// What the save held when a kill ended the player's last run.
+    std::optional<Progress> saved;
+    std::optional<Kill> frameKill;
+};
+
+/// What the processes of a trip tell each other: the plan of the run; the frames played in all and in this run; the
+/// game's clock, which the server keeps, in Unix milliseconds; the game's process, for a kill; whether the kill struck;
+/// and the progress that the last commit saved.
 struct Gauges {
+    Plan plan;
     std::atomic<long> frames = 0, runFrames = 0;
     std::atomic<std::int64_t> clock = 0;
     std::atomic<pid_t> game = 0;
@@ -73,6 +97,31 @@ struct Gauges {
     Progress saved, beingSaved;
     bool hasSaved = false;
 };
+static_assert(std::is_trivially_copyable_v<Plan> && std::atomic<long>::is_always_lock_free,
+              "the gauges are shared through a file that two programs map");
+
+/// The gauges in a file of the trip's folder, which the trip makes and the games of its runs map as well.
+class GaugeFile {
+public:
+    GaugeFile(const fs::path& path, bool make) {
+        const int file = open(path.c_str(), make ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR, 0600);
+        if (file < 0 || (make && ftruncate(file, sizeof(Gauges)) != 0)) fail("cannot open {}", path.string());
+        void* memory = mmap(nullptr, sizeof(Gauges), PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+        close(file);
+        if (memory == MAP_FAILED) fail("cannot map {}", path.string());
+        gauges_ = make ? new (memory) Gauges() : static_cast<Gauges*>(memory);
+    }
+    GaugeFile(const GaugeFile&) = delete;
+    ~GaugeFile() { munmap(gauges_, sizeof(Gauges)); }
+
+    Gauges& gauges() const { return *gauges_; }
+
+private:
+    Gauges* gauges_ = nullptr;
+};
+
+constexpr const char* gaugeFileName = "gauges";
+
 /// Each trip has its own, which the processes of its runs share.
 Gauges* tripGauges = nullptr;
 Gauges& gauge() {
@@ -156,25 +205,25 @@ bool isClaim(const std::string& request) {
     return claims.contains({path, ""}) || claims.contains({path, datatype});
 }
 
-/// Runs `life` in a process of its own, which must end well, or be killed if `mayBeKilled`.
-void expectEnd(const std::function<void()>& life, bool mayBeKilled, const std::string& what) {
+/// Starts this program afresh for the run that the gauges plan, as a game must not inherit the trip's threads, nor
+/// the locks that they held at a fork; the run must end well, or be killed if `mayBeKilled`.
+void expectEnd(const DriverOptions& options, const fs::path& root, const std::string& script, bool mayBeKilled,
+               const std::string& what) {
+    const std::string seed = fmt::format("{}", options.seed),
+                      size = fmt::format("{}x{}", options.size.x, options.size.y);
+    std::vector<const char*> words = {
+        "orchard-soak", "--data-dir",  options.dataDir.c_str(), "--server", options.server.c_str(), "--seed",
+        seed.c_str(),   "--now",       options.now.c_str(),     "--size",   size.c_str(),           "trip-run",
+        root.c_str(),   script.c_str()};
+    if (Settings::offline) words.insert(words.begin() + 1, "--offline");
+    words.push_back(nullptr);
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) fail("cannot start a process");
-    if (child == 0) {
-        gauge().game = getpid();
-        try {
-            life();
-        } catch (const std::exception& failure) {
-            fmt::print(stderr, "{}\n", failure.what());
-            std::fflush(nullptr);
-            std::_Exit(EXIT_FAILURE);
-        }
-        std::fflush(nullptr);
-        std::_Exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    pid_t child = 0;
+    if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(words.data()), environ) != 0)
+        fail("cannot start the game of {}", what);
+    gauge().game = child;
+    const int status = awaitProcess(child, runDeadlineSeconds, what);
+    gauge().game = 0;
     if (status != 0 && !(mayBeKilled && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) fail("{} failed", what);
 }
 
@@ -238,6 +287,29 @@ void comeBack(const DriverOptions& options, const fs::path& database, std::int64
     ledger::checkBooks(database);
 }
 
+/// The game of one run of a trip, in a process that the trip started afresh.
+void playPlanned(DriverOptions options, const Arguments& arguments) {
+    const fs::path root = arguments.word(0);
+    const std::string& script = arguments.word(1);
+    const GaugeFile gauges(root / gaugeFileName, false);
+    tripGauges = &gauges.gauges();
+    gauge().game = getpid();
+    options.echo = false;
+    const Plan plan = gauge().plan;
+    if (plan.comingBack) {
+        comeBack(options, root / "shop.db", plan.clock, plan.saved, plan.mustHavePaid);
+    } else {
+        frameKill = plan.frameKill;
+        playRun(options, split(files::read(script), '\n'), script, plan.first, plan.end, plan.returning, plan.lenient,
+                plan.clock, plan.saved);
+    }
+    std::fflush(nullptr);
+    endProcess(logs::errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+const DriverMode tripRun("trip-run FOLDER SCRIPT", "plays one run of a trip of `kills` or `outages`, which start it",
+                         playPlanned);
+
 }  // namespace
 
 /// The request of the run at whose arrival the disk fills: the one before the claim, or after it; -1 for before the
@@ -268,7 +340,7 @@ struct Trip::Front {
         return options;
     }
 
-    /// `fillAt` is the request of the run at which the disk fills, if it does.
+    /// `fillAt` is the request of the run at whose arrival the disk fills, if it does.
     void beginRun(int run, const std::optional<Kill>& runKill, const std::optional<FullDisk>& disk, int fillAt) {
         const std::lock_guard lock(counting);
         kill = runKill && runKill->frame < 0 ? runKill : std::nullopt;
@@ -315,10 +387,9 @@ struct Trip::Front {
     }
 
     std::string fillDisk(const std::string& request, int inRun, int claim) {
-        using enum FullDisk::Moment;
         if (inRun == fillAt) gauge().diskFull = true;
         const std::string reply = pass(request);
-        if (claim == disk->claim && disk->moment == BeforeSave) gauge().diskFull = true;
+        if (claim == disk->claim && disk->moment == FullDisk::Moment::BeforeSave) gauge().diskFull = true;
         return reply;
     }
 
@@ -419,10 +490,10 @@ int Trip::claimCount() const {
 
 List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills,
                              const std::optional<FullDisk>& disk) const {
-    const Shared<Gauges> gauges(1);
-    tripGauges = &gauges[0];
     const fs::path root = dataFolder::path() / "trip";
     fs::create_directories(root);
+    const GaugeFile gauges(root / gaugeFileName, true);
+    tripGauges = &gauges.gauges();
     Front front(outages, root / "shop.db");
     const auto folder = [&](int player) {
         return root / (players_[player].empty() ? "journey" : "journey-" + players_[player]);
@@ -436,12 +507,18 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         if (run.restarted) clock = DateTime::fromUnixMilliseconds(clock).addHours(hoursBetweenRuns).unixMilliseconds();
         const std::optional<Kill> kill = i < kills.size() ? std::optional(kills[i]) : std::nullopt;
         const std::optional<FullDisk> runDisk = disk && disk->run == i ? disk : std::nullopt;
-        front.beginRun(i, kill, runDisk, runDisk ? fillingRequest(runs_[i], *runDisk) : -1);
-        frameKill = kill && kill->frame >= 0 ? kill : std::nullopt;
+        const int fillAt = runDisk ? fillingRequest(runs_[i], *runDisk) : -1;
+        front.beginRun(i, kill, runDisk, fillAt);
         Gauges& gauge = ::gauge();
-        // Only the run of a full disk starts with one, if its claim is its first request.
-        gauge.diskFull =
-            runDisk && runDisk->moment == FullDisk::Moment::BeforeRequest && fillingRequest(runs_[i], *runDisk) < 0;
+        // A disk that fills before the run's first request is full from its start.
+        gauge.diskFull = runDisk && fillAt < 0;
+        gauge.plan = {.first = run.first,
+                      .end = run.end,
+                      .returning = run.returning,
+                      .lenient = lenient,
+                      .clock = clock,
+                      .saved = saved[run.player],
+                      .frameKill = kill && kill->frame >= 0 ? kill : std::nullopt};
         gauge.runFrames = 0;
         gauge.struck = false;
         gauge.hasSaved = false;
@@ -451,13 +528,9 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         // As two phones would, so that the second player is not dealt the first one's name.
         options.seed += static_cast<std::uint64_t>(run.player);
         const std::string mishap = kill ? " with " + kill->text() : runDisk ? " with " + runDisk->text() : "";
-        expectEnd(
-            [&] {
-                playRun(options, lines_, script_, run.first, run.end, run.returning, lenient, clock, saved[run.player]);
-            },
-            kill.has_value(),
-            fmt::format("{}{}: its run from line {}{}", script_, mishap, run.first + 1,
-                        struck.empty() ? "" : ", after " + join(struck, ", ")));
+        expectEnd(options, root, script_, kill.has_value(),
+                  fmt::format("{}{}: its run from line {}{}", script_, mishap, run.first + 1,
+                              struck.empty() ? "" : ", after " + join(struck, ", ")));
         gauge.diskFull = false;
         if (runDisk) struck.add(fmt::format("{} in the run from line {}", runDisk->text(), run.first + 1));
         if (gauge.struck) struck.add(fmt::format("{} in the run from line {}", kill->text(), run.first + 1));
@@ -475,7 +548,9 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         options.server = front.sound.url();
         options.dataDir = folder(player);
         options.seed += static_cast<std::uint64_t>(player);
-        expectEnd([&] { comeBack(options, root / "shop.db", clock, saved[player], player == 0 && !lenient); }, false,
+        gauge().plan = {
+            .comingBack = true, .mustHavePaid = player == 0 && !lenient, .clock = clock, .saved = saved[player]};
+        expectEnd(options, root, script_, false,
                   fmt::format("{}: the return of player {}{}", script_, player + 1, story));
     }
     return played;

@@ -3,13 +3,26 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
+
+#include "engine/base/Error.h"
 
 extern char** environ;
+
+namespace {
+
+/// Far longer than the server takes to start or to end on a busy machine.
+constexpr int startMilliseconds = 20'000, endMilliseconds = 10'000;
+
+}  // namespace
 
 VirtualDisplay::VirtualDisplay() {
     int pipeEnds[2];
@@ -20,15 +33,37 @@ VirtualDisplay::VirtualDisplay() {
     close(pipeEnds[1]);
     // The server writes its number and a line feed, not always at once, when it is ready.
     std::string number;
-    for (char letter = 0; pid_ && read(pipeEnds[0], &letter, 1) == 1 && letter != '\n';) number += letter;
+    bool ready = pid_ == 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(startMilliseconds);
+    for (char letter = 0; !ready;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd waiting{pipeEnds[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) == 0) break;
+        ready = read(pipeEnds[0], &letter, 1) != 1 || letter == '\n';
+        if (!ready) number += letter;
+    }
     close(pipeEnds[0]);
+    if (!ready) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        fail("gave up after {} ms waiting for Xvfb to name its display", startMilliseconds);
+    }
     if (!number.empty()) name_ = ":" + number;
 }
 
 VirtualDisplay::~VirtualDisplay() {
     if (pid_ == 0) return;
     kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    for (int waited = 0; waitpid(pid_, nullptr, WNOHANG) == 0; waited += 10) {
+        if (waited >= endMilliseconds) {
+            ADD_FAILURE() << "gave up after " << endMilliseconds << " ms waiting for Xvfb to end, and killed it";
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::string VirtualDisplay::legacyWindowName() const {

@@ -66,7 +66,7 @@ void SetGame::fillCard() const {
     const bool weChat = static_cast<bool>(DataBaseLoad::WXimage);
     playerid->text = id.empty() ? "请连接网络生成角色ID" : "ID:    " + id;
     at<Text>("player/playername/playername")->text =
-        shownPlayerName(weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName);
+        shownPlayerName(weChat ? DataBaseLoad::WeiXinName : DataLoader::player.PlayerName, id);
     at<Image>("player/Image (1)/Image")->sprite =
         weChat ? DataBaseLoad::PPTouXiang : headPicture(DataLoader::player.Head);
     if (weChat) at("Buttons/Button (6)")->setActive(false);

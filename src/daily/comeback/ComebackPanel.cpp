@@ -10,6 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "events/centre/RewardStrip.h"
@@ -102,7 +103,7 @@ void ComebackPanel::showTabs(bool loginTab) {
 Ref<Object> ComebackPanel::makeRow(const std::string& text, const std::string& reward) {
     const Ref<Object> row = instantiate(HuiGuiPre, content());
     row->setActive(true);
-    row->at<Text>("wenzi")->text = text;
+    row->at<Text>("wenzi")->text = outsideText(text);
     RewardStrip::InsPaoPaoJiangLiPanel(reward, row->at("Group"));
     return row;
 }

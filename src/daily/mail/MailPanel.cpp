@@ -100,8 +100,8 @@ void MailPanel::bindRow(const Ref<Object>& row, int index) {
     row->at<Text>("Time")->text = mail.endTime ? mail.endTime->format("yyyy/M/d") + "后过期" : "";
     row->at<Text>("Param")->text = mail.param;
     row->at<Text>("Sendername")->text = shownPlayerName(mail.sendername);
-    row->at<Text>("Title")->text = escapeMarkup(mail.title);
-    row->at<Text>("Content")->text = escapeMarkup(mail.content);
+    row->at<Text>("Title")->text = outsideText(mail.title);
+    row->at<Text>("Content")->text = outsideText(mail.content);
     row->at<Image>("Image/Zengsong")->sprite = Sprite::load(attached ? "kit/gift" : "kit/mail");
 }
 
@@ -137,7 +137,7 @@ void MailPanel::OpenMailContent(const UserMail& mail) {
     mailcontent->setActive(true);
     social().object().setActive(false);
     social().friendBack->setActive(false);
-    mailcontent->at<Text>("MailBack/Image/content")->text = escapeMarkup(mail.content);
+    mailcontent->at<Text>("MailBack/Image/content")->text = outsideText(mail.content);
 
     const Ref<Object> cells = mailcontent->at("MailBack/propgroup");
     for (const Ref<Object>& old : cells->children()) destroy(old);
@@ -153,7 +153,7 @@ void MailPanel::OpenMailContent(const UserMail& mail) {
     // Alone, it stands in the middle.
     quit->setLocalPosition(Vec2(get->active() ? -get->localPosition().x : 0, quit->localPosition().y));
     for (int i = 0; i < 2; ++i) get->child(i)->require<Text>()->text = items.empty() ? discardLabel : claimLabel;
-    mailcontent->at<Text>("title")->text = escapeMarkup(mail.title);
+    mailcontent->at<Text>("title")->text = outsideText(mail.title);
 }
 
 void MailPanel::fillCell(const Ref<Object>& cell, const std::string& item) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
@@ -125,7 +126,7 @@ void SignInPages::build(const Page& page) {
         if (const Ref<ColumnLayout> layout = list->get<ColumnLayout>()) layout->setEnabled(true);
     });
     shown->at<Text>("Zhu")->text =
-        page.kind == SignInKind::FourteenDay ? Protocal::fsignin.BeiZhu : page.act.Description;
+        outsideText(page.kind == SignInKind::FourteenDay ? Protocal::fsignin.BeiZhu : page.act.Description);
 
     const std::optional<Record> record = page.record();
     const List<DayReward>* dayRewards = page.days();

@@ -34,11 +34,12 @@ bool isControl(std::string_view text, std::size_t at) {
         const auto next = static_cast<unsigned char>(text[at + 1]);
         return next >= 0x80 && next <= 0x9f;
     }
-    return (c < 0x20 && c != '\n' && c != '\t') || c == 0x7f;
+    return (c < 0x20 && c != '\t') || c == 0x7f;
 }
 
 /// What is logged often quotes text from outside, such as a server's, whose control characters a terminal would obey
-/// (a window title, a cleared screen, a line written over): they are written as escapes. Line breaks and tabs are kept.
+/// (a window title, a cleared screen, a line written over, a line of its own that passes for another entry): they are
+/// written as escapes, so that one entry is always one line. Only tabs are kept.
 std::string_view printable(std::string_view message, std::string& escaped) {
     std::size_t at = 0;
     while (at < message.size() && !isControl(message, at)) ++at;

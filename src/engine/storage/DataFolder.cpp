@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "engine/base/Error.h"
+#include "engine/base/List.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Prefs.h"
 
@@ -18,6 +19,15 @@ namespace fs = std::filesystem;
 
 namespace dataFolder {
 namespace {
+
+/// The names of every `File`, the logs of databases included.
+List<std::string>& keptFiles() {
+    static auto* names = new List<std::string>;
+    return *names;
+}
+
+const File lockingFile("lock");
+const File prefsDatabase("prefs.db", File::Database);
 
 fs::path openFolder;
 /// The system lifts the lock when this is closed, so a killed game leaves none behind.
@@ -44,7 +54,7 @@ struct TemporaryFolder {
 };
 
 int lock(const fs::path& folder) {
-    const int file = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int file = ::open((folder / lockingFile.name()).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (file < 0) fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno));
     if (flock(file, LOCK_EX | LOCK_NB) == 0) return file;
     const int reason = errno;
@@ -89,7 +99,47 @@ void secure(const fs::path& folder) {
     }
 }
 
+/// What stands where the game keeps a file, if that is not a file; nothing also when it cannot be told, which the read
+/// or write that follows will say.
+const char* notAFile(const fs::path& file) {
+    std::error_code problem;
+    switch (fs::status(file, problem).type()) {
+    case fs::file_type::none:
+    case fs::file_type::not_found:
+    case fs::file_type::regular:
+        return nullptr;
+    case fs::file_type::directory:
+        return "a folder";
+    case fs::file_type::fifo:
+        return "a fifo";
+    case fs::file_type::socket:
+        return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    default:
+        return "not a file";
+    }
+}
+
+void checkFiles(const fs::path& folder) {
+    for (const std::string& name : keptFiles())
+        if (const char* found = notAFile(folder / name))
+            fail("{} is {}, where the game keeps a file of its own: move it out of the data folder",
+                 (folder / name).string(), found);
+}
+
 }  // namespace
+
+File::File(std::string name, Kind kind) : name_(std::move(name)) {
+    keptFiles().add(name_);
+    if (kind == Database)
+        for (const char* log : {"-wal", "-shm"}) keptFiles().add(name_ + log);
+}
+
+fs::path File::path() const {
+    return dataFolder::path() / name_;
+}
 
 fs::path setAside(const fs::path& file) {
     std::string aside;
@@ -112,10 +162,11 @@ void open(const fs::path& folder) {
     fs::create_directories(folder, problem);
     if (problem) fail("cannot create the data folder {}: {}", folder.string(), problem.message());
     secure(folder);
+    checkFiles(folder);
 
     const int file = lock(folder);
     try {
-        prefs::open(folder / "prefs.db");
+        prefs::open(folder / prefsDatabase.name());
     } catch (const Error&) {
         ::close(file);
         throw;

@@ -1,6 +1,9 @@
 #include "engine/ui/PlainText.h"
 
+#include <unordered_map>
+
 #include "engine/render/TextLayout.h"
+#include "engine/render/text/Font.h"
 
 namespace {
 
@@ -19,6 +22,29 @@ bool isControl(std::string_view character) {
     return character == "\u2028" || character == "\u2029";
 }
 
+bool isLineBreakOrTab(std::string_view character) {
+    return character == "\n" || character == "\r" || character == "\t";
+}
+
+/// Without control characters (but line breaks and tabs, where `keepBreaks`), cut after `most` characters with "…".
+std::string cleaned(std::string_view text, int most, bool keepBreaks) {
+    std::string kept;
+    kept.reserve(std::min<std::size_t>(text.size(), 4 * static_cast<std::size_t>(most) + 3));
+    int units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view character = text.substr(at, characterLength(text, at));
+        at += character.size();
+        if (isControl(character) && !(keepBreaks && isLineBreakOrTab(character))) continue;
+        units += character.size() == 4 ? 2 : 1;
+        if (units > most) {
+            kept += "…";
+            break;
+        }
+        kept += character;
+    }
+    return escapeMarkup(kept);
+}
+
 }  // namespace
 
 std::string escapeMarkup(std::string_view text) {
@@ -32,18 +58,21 @@ std::string escapeMarkup(std::string_view text) {
 }
 
 std::string oneLineName(std::string_view name, int most) {
-    std::string line;
-    int units = 0;
-    for (std::size_t at = 0; at < name.size();) {
-        const std::string_view character = name.substr(at, characterLength(name, at));
-        at += character.size();
-        if (isControl(character)) continue;
-        units += character.size() == 4 ? 2 : 1;
-        if (units > most) {
-            line += "…";
-            break;
-        }
-        line += character;
+    return cleaned(name, most, false);
+}
+
+std::string outsideText(std::string_view text) {
+    return cleaned(text, outsideTextCharacters, true);
+}
+
+bool drawsNothing(std::string_view text) {
+    // Any size shows whether a glyph has ink; a small one is quick to draw. Long lists ask of the same characters.
+    constexpr int probeSize = 16;
+    static std::unordered_map<char32_t, bool> inked;
+    for (const PlacedGlyph& glyph : layOutText(text, {}).glyphs) {
+        const auto [known, isNew] = inked.try_emplace(glyph.code, false);
+        if (isNew) known->second = font::rasterise(glyph.code, probeSize, 0).width > 0;
+        if (known->second) return false;
     }
-    return escapeMarkup(line);
+    return true;
 }

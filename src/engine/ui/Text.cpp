@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <limits>
+
 #include "engine/render/Painter.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -7,6 +9,9 @@
 namespace {
 
 constexpr float smallestShrink = 0.45f, shrinkStep = 0.94f;
+/// A text that is cut rather than run out of its rectangle stops shrinking sooner, so that what it shows stays
+/// readable.
+constexpr float smallestBeforeCut = 0.7f;
 constexpr float outlineToFontSize = 0.085f, shadowToFontSize = 0.06f;
 
 template <class Alignment>
@@ -14,30 +19,81 @@ float fractionOf(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
+constexpr float slack = 0.5f;
+
 bool fits(const TextLayout& layout, Vec2 limit) {
-    constexpr float slack = 0.5f;
     return layout.size.x <= limit.x + slack &&
            (layout.lineCount == 1 || limit.y <= 0 || layout.size.y <= limit.y + slack);
 }
 
-TextLayout layOutWithin(const std::string& text, TextStyle style, Vec2 limit) {
+bool isBlank(char32_t code) {
+    return code == ' ' || code == U'\u3000';
+}
+
+/// Line breaks as blanks, for a text held to one line.
+std::string onOneLine(const std::string& text) {
+    if (text.find_first_of("\r\n") == text.npos) return text;
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && text.substr(at + 1, 1) == "\n") continue;
+        line += text[at] == '\n' || text[at] == '\r' ? ' ' : text[at];
+    }
+    return line;
+}
+
+/// The most lines of this style that a rectangle `height` high holds; at least one, and any number without a height.
+int linesWithin(float height, const TextStyle& style) {
+    if (height <= 0) return std::numeric_limits<int>::max();
+    const float lineHeight = style.fontSize * TextStyle::naturalLineHeight;
+    return std::max(1, static_cast<int>((height + slack - lineHeight) / (lineHeight * style.lineSpacing)) + 1);
+}
+
+/// The text up to the first glyph that `whole` puts outside the limit, with "…" after it, in as few more characters
+/// as that takes to fit.
+TextLayout cutToFit(const std::string& text, const TextStyle& style, Vec2 limit, const TextLayout& whole) {
+    const int lines = linesWithin(limit.y, style);
+    int outside = 0;
+    for (float lineStart = 0; outside < whole.glyphs.size(); ++outside) {
+        const PlacedGlyph& glyph = whole.glyphs[outside];
+        if (outside == 0 || glyph.line != whole.glyphs[outside - 1].line) lineStart = glyph.origin.x;
+        if (glyph.line >= lines) break;
+        if (!isBlank(glyph.code) && glyph.origin.x + glyph.advance - lineStart > limit.x + slack) break;
+    }
+    const auto fitsIn = [&](const TextLayout& layout) {
+        return layout.lineCount <= lines && layout.size.x <= limit.x + slack;
+    };
+    for (int kept = outside;; --kept) {
+        std::string_view shown =
+            std::string_view(text).substr(0, kept < whole.glyphs.size() ? whole.glyphs[kept].offset : text.size());
+        while (!shown.empty() && (shown.back() == ' ' || shown.ends_with("\u3000")))
+            shown.remove_suffix(shown.back() == ' ' ? 1 : 3);
+        TextLayout layout = layOutText(std::string(shown) + "…", style);
+        if (kept == 0 || fitsIn(layout)) return layout;
+    }
+}
+
+/// Shrinks the text no further than `smallest` times its size to fit the limit; what still does not fit is cut.
+TextLayout layOutWithin(const std::string& text, TextStyle style, Vec2 limit, float smallest, bool cut) {
     const float fullSize = style.fontSize;
     const float twoLines = 2 * TextStyle::naturalLineHeight * style.lineSpacing;
     const float wrapWidth = style.wrapWidth;
     for (;; style.fontSize *= shrinkStep) {
         style.wrapWidth = limit.y <= 0 || limit.y + 0.5f >= twoLines * style.fontSize ? wrapWidth : 0;
         TextLayout layout = layOutText(text, style);
-        if (fits(layout, limit) || style.fontSize <= fullSize * smallestShrink) return layout;
+        if (fits(layout, limit)) return layout;
+        if (style.fontSize <= fullSize * smallest + 0.01f) return cut ? cutToFit(text, style, limit, layout) : layout;
     }
 }
 
 }  // namespace
 
-bool Text::Cached::renew(const std::string& newText, const TextStyle& newStyle, Vec2 newLimit) {
-    if (valid && style == newStyle && limit == newLimit && text == newText) return false;
+bool Text::Cached::renew(const std::string& newText, const TextStyle& newStyle, Vec2 newLimit, bool newCut) {
+    if (valid && style == newStyle && limit == newLimit && cut == newCut && text == newText) return false;
     text = newText;
     style = newStyle;
     limit = newLimit;
+    cut = newCut;
     return valid = true;
 }
 
@@ -60,9 +116,12 @@ float Text::preferredHeight() const {
 }
 
 const TextLayout& Text::layout() const {
-    const Vec2 limit = shrink ? object().rect().size() : Vec2(0);
-    if (shown_.renew(text, style(wrap), limit)) {
-        shown_.layout = limit.x > 0 ? layOutWithin(text, shown_.style, limit) : layOutText(text, shown_.style);
+    const Vec2 limit = shrink || cut ? object().rect().size() : Vec2(0);
+    if (shown_.renew(text, style(wrap), limit, cut)) {
+        const std::string& shown = cut && !wrap ? onOneLine(text) : text;
+        const float smallest = !shrink ? 1 : cut ? smallestBeforeCut : smallestShrink;
+        shown_.layout =
+            limit.x > 0 ? layOutWithin(shown, shown_.style, limit, smallest, cut) : layOutText(shown, shown_.style);
         for (const Ref<Component>& component : object().components())
             if (auto* effect = dynamic_cast<TextEffect*>(&*component); effect && effect->enabled())
                 effect->modify(shown_.layout);
@@ -111,6 +170,7 @@ COMPONENT(Text) {
     FIELD(verticalAlign);
     FIELD(wrap);
     FIELD(shrink);
+    FIELD(cut);
     FIELD(lineSpacing);
     FIELD(letterSpacing);
     FIELD(outline);

@@ -23,6 +23,9 @@ public:
     bool wrap = true;
     /// Draws smaller rather than outside the rectangle. A rectangle too low for two lines then keeps one.
     bool shrink = true;
+    /// What the rectangle cannot hold, shrunk a little, is cut at its edge with "…": after the last line that
+    /// fits, or, where it does not wrap, on its one line, with any line breaks in it drawn as blanks.
+    bool cut = false;
     float lineSpacing = 1, letterSpacing = 0;
     /// Transparent for none.
     Color outline{0, 0, 0, 0}, shadow{0, 0, 0, 0};
@@ -50,10 +53,11 @@ private:
         std::string text;
         TextStyle style;
         Vec2 limit;
+        bool cut = false;
         TextLayout layout;
 
         /// Takes them over; true if they differ.
-        bool renew(const std::string& newText, const TextStyle& newStyle, Vec2 newLimit);
+        bool renew(const std::string& newText, const TextStyle& newStyle, Vec2 newLimit, bool newCut = false);
     };
 
     TextStyle style(bool wrapped) const;

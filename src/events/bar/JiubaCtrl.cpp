@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "events/bar/BarFigures.h"
+#include "events/bar/BarLevels.h"
 #include "events/bar/JiubaMapObj.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -88,18 +89,8 @@ void JiubaCtrl::layOut(int cleared) {
         glass->at("Count/D")->setActive(current);
         glass->at("Tips")->setActive(current);
         if (!current) continue;
-        const LevelSet& levels = GameTables::MyJiubaMap;
         const Ref<JiubaMapObj> node = glass->at<JiubaMapObj>("Empty");
-        // The glass plays as one of its three levels, drawn when the server lets it start; until then it shows the
-        // first of them.
-        const int first = 3 * i + 1;
-        auto map = levels.hasIndex(first - 1) ? std::make_shared<Plat>(*levels[first - 1]) : std::make_shared<Plat>();
-        map->Level = i + 1;
-        map->Locked = false;
-        map->Name = toText(first);
-        map->Stars = 0;
-        map->Scene = Plat::barSet;
-        node->map = map;
+        node->map = BarLevels::drawGlass(i + 1);
         node->day = i + 1;
         node->press();
     }

@@ -237,7 +237,7 @@ void ActivityCentre::showHelp(const std::string& str) {
     // The panel that it hides itself behind gave up its hold of the shared cover.
     Cover::of(home().Pause_UI).hold(huodonghelp);
     home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
-    huodonghelpText->text = escapeMarkup(str);
+    huodonghelpText->text = outsideText(str);
     const Ref<Object> text = huodonghelpText->object();
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
     text->setAnchoredPosition(Vec2(0, 0));

@@ -46,7 +46,7 @@ Ref<Object> TabStrip::addLocal(const Activity& entry, std::function<void()> onCl
 }
 
 Ref<Object> TabStrip::addServer(const ActivityObj& entry, std::function<void()> onClick) {
-    const std::string caption = escapeMarkup(entry.Title);
+    const std::string caption = outsideText(entry.Title);
     const Ref<Object> tab = add(caption, std::move(onClick));
     if (lengthOf(entry.Title) >= longTitle) {
         setCaption(tab->at("Yellow"), caption, longYellowSize);

@@ -71,7 +71,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
     huodonguiprefab08 = CameraMovement::LoadPrefabFromResource("huodonguiprefab08", centre.huodongui);
     huodonguiprefab08->setLocalPosition(pagePosition);
     huodonguiprefab08->setActive(true);
-    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = escapeMarkup(cate.Description);
+    if (!cate.Description.empty()) huodonguiprefab08->at<Text>("Zhu")->text = outsideText(cate.Description);
     rebind(huodonguiprefab08->at("wenhao"),
            [content = cate.Content] { inScene<ActivityCentre>().huodonghelpopen(content); });
     rebind(huodonguiprefab08->at("Button"), [this] {

@@ -264,7 +264,7 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
             copy->setActive(false);
             continue;
         }
-        row->at<Text>("prop")->text = escapeMarkup(won.key);
+        row->at<Text>("prop")->text = outsideText(won.key);
         copy->require<Image>()->sprite = Sprite::load("MainSceneTop/Group 55");
         copy->setActive(true);
         rebind(copy, [copy, key = won.key] {

@@ -1,39 +1,32 @@
 #include "events/records/ActivityRecords.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 
 int DayReward::count(std::string_view propId) const {
-    const int at = items_.indexIf([&](const auto& item) { return item.first == propId; });
+    const int at = indexOf(propId);
     return at < 0 ? 0 : items_[at].second;
 }
 
-void DayReward::add(const std::string& propId, int count) {
-    const int at = items_.indexIf([&](const auto& item) { return item.first == propId; });
-    if (at < 0) return items_.add({propId, count});
-    // A sum beyond an int stops at its end rather than wrap around to the opposite sign.
-    const long long sum = static_cast<long long>(items_[at].second) + count;
-    items_[at].second =
-        static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+int DayReward::indexOf(std::string_view propId) const {
+    return items_.indexIf([&](const auto& item) { return item.first == propId; });
 }
 
-DayReward parseDayReward(std::string_view propData, std::string_view where) {
+std::optional<DayReward> parseDayReward(std::string_view propData, std::string_view where) {
+    const auto unreadable = [&](std::string_view item, std::string_view fault) {
+        logs::warn("{}: the reward \"{}\" cannot be read: its item \"{}\" {}", where, propData, item, fault);
+        return std::nullopt;
+    };
     DayReward day;
-    if (propData.empty()) return day;
     for (const std::string& item : split(propData, ',')) {
-        const auto separator = item.find('_');
-        const auto count = separator == std::string::npos ? std::nullopt : tryParseInt(item.substr(separator + 1));
-        if (!count) {
-            logs::warn("{}: the reward item \"{}\" is not a prop id and a count apart by \"_\"; it is left out", where,
-                       item);
-            continue;
-        }
-        day.add(item.substr(0, separator), *count);
+        const List<std::string> fields = split(item, '_');
+        const auto count = fields.size() < 2 ? std::nullopt : tryParseInt(fields[1]);
+        if (!count) return unreadable(item, "is not a prop id and a count apart by \"_\"");
+        if (day.has(fields[0])) return unreadable(item, "repeats a prop id");
+        day.add(fields[0], *count);
     }
     return day;
 }

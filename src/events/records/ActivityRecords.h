@@ -80,17 +80,22 @@ class DayReward {
 public:
     /// The count of that prop; 0 when the day has none.
     int count(std::string_view propId) const;
-    void add(const std::string& propId, int count);
+    bool has(std::string_view propId) const { return indexOf(propId) >= 0; }
+    /// After those it has, with no check for a repeat.
+    void add(std::string propId, int count) { items_.add({std::move(propId), count}); }
     const List<std::pair<std::string, int>>& items() const { return items_; }
     bool empty() const { return items_.empty(); }
 
 private:
+    int indexOf(std::string_view propId) const;
+
     List<std::pair<std::string, int>> items_;
 };
 
-/// Reads a reward string ("1001_500,1002_2") as one day's goods. A repeated id adds its count; an item without "_",
-/// or whose count is no number, is left out with a warning that names `where`. "" is a day without goods.
-DayReward parseDayReward(std::string_view propData, std::string_view where);
+/// Jiexi: reads a reward string ("1001_500,1002_2") as one day's goods; fields after an item's count ("1001_500_7")
+/// are ignored. An item without a count ("" included), a count that is no whole number, or an id that comes twice
+/// makes the whole string unreadable: nothing, with a warning that names `where`.
+std::optional<DayReward> parseDayReward(std::string_view propData, std::string_view where);
 
 /// The day rewards of one cumulative sign-in, one a day in the order of its reward list.
 struct SignInActivityRewart {

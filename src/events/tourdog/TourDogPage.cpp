@@ -108,7 +108,7 @@ void TourDogPage::tourDogOpen(int status, bool liuwan, const ActivityObj& tourdo
     const Ref<Object> area = centre().huodongui;
     destroyChildren(area);
     const Ref<Object> page = instantiate(huodonguiprefab07, area);
-    if (!tourdog.Description.empty()) page->at<Text>("Zhu")->text = escapeMarkup(tourdog.Description);
+    if (!tourdog.Description.empty()) page->at<Text>("Zhu")->text = outsideText(tourdog.Description);
     onTap(page->at("wenhao"), [content = tourdog.Content] { centre().huodonghelpopen(content); });
     tourDogChangeState(status, page, page->at("Dog"), liuwan);
 }
@@ -161,7 +161,7 @@ void TourDogPage::tourDogChangeState(int state, const Ref<Object>& HD01, const R
         HD01->at("TourDogTip")->setActive(true);
         const Ref<Object> button = HD01->at("Button03");
         button->setActive(true);
-        button->at<Text>("Text")->text = escapeMarkup(Protocal::TourDogBackTime) + "回归";
+        button->at<Text>("Text")->text = outsideText(Protocal::TourDogBackTime) + "回归";
         break;
     }
     case Tired:

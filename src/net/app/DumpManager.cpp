@@ -18,6 +18,7 @@ namespace {
 constexpr int mostErrorsInReport = 101;
 constexpr int mostRecentLines = 21;
 constexpr std::uintmax_t largestLog = 1 << 20;
+const dataFolder::File plainLogFile("log.txt"), errorReportFile("errors.txt");
 
 struct File {
     /// There is nowhere to report a log that cannot be written, so its lines are then dropped.
@@ -87,8 +88,8 @@ void addError(const std::string& prefix, const std::string& caption, const std::
 
 void Initialize() {
     if (listener) return;
-    plainLog.path = dataFolder::path() / "log.txt";
-    errorReport.path = dataFolder::path() / "errors.txt";
+    plainLog.path = plainLogFile.path();
+    errorReport.path = errorReportFile.path();
     if (fs::exists(plainLog.path) && fs::file_size(plainLog.path) > largestLog) plainLog.discard();
     reportHeader = InitJsonHeader();
     listener =

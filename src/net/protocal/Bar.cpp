@@ -6,10 +6,10 @@
 #include "core/tables/GameTables.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "events/bar/BarChances.h"
+#include "events/bar/BarLevels.h"
 #include "events/bar/JiubaMapObj.h"
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
@@ -31,7 +31,8 @@ namespace {
 
 enum class BarRequest { GoIn = 1, Progress = 2, Claim = 3, Share = 4, Coins = 5, Chances = 6, Advert = 7 };
 constexpr int stateDatatype = 12, rewardsDatatype = 10;
-constexpr int glassCount = 5, levelsPerGlass = 3, chanceCoins = 500;
+using BarLevels::glassCount;
+constexpr int chanceCoins = 500;
 constexpr double hoursPerChance = 3;
 
 /// What a go-in was asked for, until its answer.
@@ -86,18 +87,6 @@ void confirmBoughtChance() {
     home().barChances().incchance->setActive(false);
     home().barChances().ConfirmChanceUIOpen(BarChances::barChance);
     home().showCounts();
-}
-
-/// The level of glass n, drawn among its three; 0 for no glass.
-std::shared_ptr<Plat> drawLevel(const Plat& glass) {
-    const int n = glass.Level;
-    const int level = n >= 1 && n <= glassCount ? rng::range(levelsPerGlass * n - 2, levelsPerGlass * n + 1) : 0;
-    const LevelSet& bar = GameTables::MyJiubaMap;
-    auto drawn = std::make_shared<Plat>(bar.hasIndex(level - 1) ? *bar[level - 1] : glass);
-    drawn->Level = level;
-    drawn->Name = toText(level);
-    drawn->Scene = Plat::barSet;
-    return drawn;
 }
 
 void OnJinbiActivityBar(const Json& kv) {
@@ -193,7 +182,7 @@ void OnGoinActivityBar(const Json& kv) {
     if (code == eErrorCode::ERR_USER_NOT_ONLINE) DataBaseLoad::Islogin = false;
     if (code == eErrorCode::eSuccess) {
         DataBaseLoad::_barinfo.Chance = GetInt("Chance", kv);
-        const std::shared_ptr<Plat> level = drawLevel(*glass);
+        const std::shared_ptr<Plat> level = BarLevels::levelOf(*glass);
         if (info->Is_restart && inPlay)
             ButtonActionController::ArcadeSceneReload(level, *info);
         else if (!info->Is_restart && atHome())

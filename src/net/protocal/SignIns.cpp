@@ -66,16 +66,21 @@ void OnGetAllActivityLeiJiReward(const Json& kv) {
     DataBaseLoad::_LeiJiReward = List<SignReward>();
     const auto id = textId(kv, "activityid", "the sign-in's rewards");
     if (!id || !kv["Data"].isArray()) return;
-    const std::string where = fmt::format("day rewards of sign-in {}", *id);
-    SignInActivityRewart days{*id, {}};
-    for (const Json& day : kv["Data"].items()) {
-        DataBaseLoad::_LeiJiReward->add({GetInt("sort", day), GetString("prop_data", day)});
-        days.dic.add(parseDayReward(GetString("prop_data", day), where));
-    }
+    const auto& data = kv["Data"].items();
+    for (const Json& day : data) DataBaseLoad::_LeiJiReward->add({GetInt("sort", day), GetString("prop_data", day)});
     sortSignRewards(*DataBaseLoad::_LeiJiReward);
     for (SignInActivity& record : signinList)
-        if (record.ActivityId == *id) record.days = days.dic.size();
+        if (record.ActivityId == *id) record.days = static_cast<int>(data.size());
     SigninDicList.removeIf([&](const SignInActivityRewart& known) { return known.ActivityId == *id; });
+
+    // A day that cannot be read leaves the activity without day rewards, and so without a page.
+    const std::string where = fmt::format("day rewards of sign-in {}", *id);
+    SignInActivityRewart days{*id, {}};
+    for (const Json& day : data) {
+        auto goods = parseDayReward(GetString("prop_data", day), where);
+        if (!goods) return;
+        days.dic.add(std::move(*goods));
+    }
     SigninDicList.add(std::move(days));
     const int listed = DataBaseLoad::ActivityList.indexIf([&](const ActivityObj& act) { return act.id == *id; });
     if (listed >= 0 && isClaimOpen(signClaim(*id))) ActivitySignin(DataBaseLoad::ActivityList[listed]);
@@ -89,10 +94,13 @@ void showGrant(const std::string& propData) {
 
 void OnGetFourteenRewards(const Json& kv) {
     if (!succeeded(kv) || !kv["Data"].isArray() || GetInt("activity_id", kv["Data"][0]) != welcomeId) return;
-    fsignin.BeiZhu = DataBaseLoad::GetStr("content");
     List<DayReward> days;
-    for (const Json& day : kv["Data"].items())
-        days.add(parseDayReward(GetString("prop_data", day), "the fourteen-day sign-in's rewards"));
+    for (const Json& day : kv["Data"].items()) {
+        auto goods = parseDayReward(GetString("prop_data", day), "the fourteen-day sign-in's rewards");
+        if (!goods) return;
+        days.add(std::move(*goods));
+    }
+    fsignin.BeiZhu = DataBaseLoad::GetStr("content");
     fsignin.days = days.size();
     FourteenDic = std::move(days);
 }
@@ -122,10 +130,12 @@ bool ActivitySignin(const ActivityObj& act) {
         const auto& days = DataBaseLoad::_LeiJiReward;
         if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
         const std::string propData = (*days)[day - 1].propdata;
+        const auto goods = parseDayReward(propData, "the signed day");
+        if (!goods) return;
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
         TaikingDataCtrl::DailyNewSign(day);
         closeClaim(what);
-        grantDayReward(parseDayReward(propData, "the signed day"), SignInKind::Cumulative);
+        grantDayReward(*goods, SignInKind::Cumulative);
         if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
         showGrant(propData);
     });
@@ -162,10 +172,12 @@ bool GetActivitySign() {
         const std::string propData = GetString("Data", kv);
         // Every day has goods: an answer without them is garbled, and the claim waits for a sound one.
         if (propData.empty()) return logs::warn("the fourteen-day sign's answer names no goods");
+        const auto goods = parseDayReward(propData, "the fourteen-day sign");
+        if (!goods) return;
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
         TaikingDataCtrl::DailyNewSign(GetInt("Day", kv));
         closeClaim(welcomeClaim);
-        grantDayReward(parseDayReward(propData, "the fourteen-day sign"), SignInKind::FourteenDay);
+        grantDayReward(*goods, SignInKind::FourteenDay);
         if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::FourteenDay);
         showGrant(propData);
     });

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::streamoff fullSize = 1 << 20;
 
+const dataFolder::File reportsFile(fileName), olderReports("reports.old.txt");
+
 std::terminate_handler usualEnd = nullptr;
 
 void reportCrash() {
@@ -27,12 +29,12 @@ void reportCrash() {
 }  // namespace
 
 void write(std::string_view service, const List<std::string>& fields) {
-    const std::filesystem::path path = dataFolder::path() / fileName;
+    const std::filesystem::path path = reportsFile.path();
     std::ofstream file(path, std::ios::app);
     file << fmt::format("{}\t{}\t{}", wallclock::now().toText(), service, join(fields, "\t")) << std::endl;
 
     std::error_code problem;
-    if (file.tellp() > fullSize) rename(path, dataFolder::path() / "reports.old.txt", problem);
+    if (file.tellp() > fullSize) rename(path, olderReports.path(), problem);
     static bool wasFailing = false;
     const bool isFailing = !file || problem;
     if (!std::exchange(wasFailing, isFailing) && isFailing) logs::warn("{} cannot be written", path.string());

@@ -14,6 +14,7 @@
 namespace WeiXinSession {
 namespace {
 
+const dataFolder::File avatarFile("avatar.page");
 constexpr std::string_view openIdKey = "WeiXinOpenid";
 constexpr std::string_view accessTokenKey = "WeiXinAccess_token", accessEndKey = "WeiXinAccessTokenTimeEnd";
 constexpr std::string_view refreshTokenKey = "WeiXinRefresh_token", refreshEndKey = "WeiXinRefreshTokenTimeEnd";
@@ -50,7 +51,7 @@ bool storeTokens(const std::string& text) {
 
 void fetchAvatar(const std::string& address) {
     http::get(address, [](const http::Reply& reply) {
-        const Sprite picture = reply.ok() ? pictureFromBytes(reply.body, dataFolder::path() / "avatar.page") : Sprite();
+        const Sprite picture = reply.ok() ? pictureFromBytes(reply.body, avatarFile.path()) : Sprite();
         if (!picture) return;
         logs::info("微信头像下载成功！");
         DataBaseLoad::WXimage = DataBaseLoad::PPTouXiang = picture;

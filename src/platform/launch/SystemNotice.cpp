@@ -42,7 +42,7 @@ void SystemNotice::SystemNoticeOpen(const List<SystemMessage>& messages) {
     for (int i = 0; i < messages.size(); ++i) {
         const Ref<Object> tab = instantiate(yeqianprefab, content);
         tab->name = toText(i);
-        for (const Ref<Text>& title : tab->allInChildren<Text>()) title->text = escapeMarkup(messages[i].title);
+        for (const Ref<Text>& title : tab->allInChildren<Text>()) title->text = outsideText(messages[i].title);
         tab->at<Button>("Blue")->onClick.addListener([this, i, text = messages[i].message] { select(i, text); });
         messagebuttons_.add(tab);
     }
@@ -50,7 +50,7 @@ void SystemNotice::SystemNoticeOpen(const List<SystemMessage>& messages) {
 }
 
 void SystemNotice::select(int tab, const std::string& text) {
-    message->text = escapeMarkup(text);
+    message->text = outsideText(text);
     Object& page = message->object();
     const float height = message->preferredHeight();
     ScrollView& view = *page.parent()->require<ScrollView>();

@@ -12,6 +12,7 @@
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
+#include "events/bar/BarLevels.h"
 #include "home/CameraMovement.h"
 #include "home/UnlockLevels.h"
 #include "home/energy/Energy.h"
@@ -160,8 +161,9 @@ void LevelFlow::NextLevel() {
 void LevelFlow::replayLevel() {
     // The server starts the next try of an activity. Its refusal must clear `entering_`.
     if (GameController::is_Bar) {
-        auto glass = std::make_shared<Plat>(*PLayerInfo::MapPlayer);
-        glass->Level = activityStages::stageOf(glass->Level, activityStages::barLevels);
+        // The next try draws its level again among the glass's three.
+        auto glass =
+            BarLevels::drawGlass(activityStages::stageOf(PLayerInfo::MapPlayer->Level, activityStages::barLevels));
         MapInfo again{Timer::timer->replay().choice(), GameController::RuleName, GameController::SceneIndex, true};
         again.Is_restart = true;
         if (!Protocal::GoinActivityBar(std::move(glass), again)) entering_ = false;

@@ -123,7 +123,8 @@ void NameDialog::cancel() {
 
 void NameDialog::updateSettingsCard() {
     const Ref<Object> card = at("../Setting/player");
-    card->at<Text>("playername/playername")->text = shownPlayerName(DataLoader::player.PlayerName);
+    card->at<Text>("playername/playername")->text =
+        shownPlayerName(DataLoader::player.PlayerName, DataBaseLoad::iClientId);
     card->at<Image>("Image (1)/Image")->sprite = Avatars::FriendHead(DataLoader::player.Head);
     if (!DataBaseLoad::WXimage) DataBaseLoad::PPTouXiang = Avatars::FriendHead(DataLoader::player.Head);
 }

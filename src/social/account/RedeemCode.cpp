@@ -33,7 +33,7 @@ std::string refusalText(const Json& kv) {
     if (why == "1") return "该礼包码无效";
     if (why == "2") return "该礼包已领取";
     if (why == "3") return "该礼包码已被使用";
-    return escapeMarkup(why);
+    return outsideText(why);
 }
 
 }  // namespace

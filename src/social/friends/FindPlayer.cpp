@@ -94,7 +94,7 @@ void FindPlayer::OnGetUser(const Json& kv, const std::string& searched) {
     const std::string id = Protocal::GetString("clientid", found);
     Protocal::playerid = id;
     const std::string name = Protocal::GetString("playername", found);
-    card->at<Text>("name")->text = shownPlayerName(name.empty() ? "Player" + id : name);
+    card->at<Text>("name")->text = shownPlayerName(name, id);
     card->at<Image>("Head")->sprite = Avatars::FriendHead(Avatars::clamp(Protocal::GetInt("playericon", found)));
     rebind(card->at("add"), [this, id] { add(id); });
 }

@@ -120,7 +120,7 @@ void FriendList::OneFriendListOpen(const Json& entry) {
     const auto login = DateTime::tryParse(Protocal::GetString("lastlogintime", entry));
     entries_.add({
         .id = id,
-        .name = shownPlayerName(entry.has("b_name") ? Protocal::GetString("b_name", entry) : id),
+        .name = shownPlayerName(entry.has("b_name") ? Protocal::GetString("b_name", entry) : id, id),
         .avatar = Avatars::indexOf(Protocal::GetString("b_icon", entry)),
         // Without a readable login the row shows no line about it.
         .lastLogin = login ? lastLoginText((wallclock::now() - *login).days()) : "",
@@ -133,7 +133,9 @@ void FriendList::OneSystemFriendListOpen(const Json& entry) {
     entries_.add({
         .suggestion = true,
         .id = Protocal::GetString("clientid", entry),
-        .name = entry.has("playername") ? shownPlayerName(Protocal::GetString("playername", entry)) : "",
+        .name = entry.has("playername")
+                    ? shownPlayerName(Protocal::GetString("playername", entry), Protocal::GetString("clientid", entry))
+                    : "",
         .avatar = Avatars::indexOf(Protocal::GetString("playericon", entry)),
     });
 }

@@ -100,7 +100,8 @@ void MessageBox::OneFriendMessgaeOpen(const Json& entry) {
         .type = static_cast<Type>(kind),
         .id = Protocal::GetString("id", entry),
         .sender = sender,
-        .name = shownPlayerName(entry.has("addresseename") ? Protocal::GetString("addresseename", entry) : sender),
+        .name =
+            shownPlayerName(entry.has("addresseename") ? Protocal::GetString("addresseename", entry) : sender, sender),
         .gift = Protocal::GetString("prop_data", entry),
         .avatar = Avatars::indexOf(Protocal::GetString("addresseeicon", entry)),
     });

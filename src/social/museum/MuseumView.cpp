@@ -175,7 +175,7 @@ void MuseumView::showSpeech(int k, bool collected) {
     const bool none = record.Mission_info == noMission || record.Mission_info.empty();
     speech->at<Text>("Mission")->text = none        ? "今天的任务还在路上，明天再来看看吧"
                                         : collected ? "任务完成啦，谢谢你！礼物收好哦"
-                                                    : escapeMarkup(record.Mission_info);
+                                                    : outsideText(record.Mission_info);
     speech->at("Count")->setActive(!none);
     speech->at<Text>("Count")->text = fmt::format("{}/{}", record.Mission_count, record.Mission_max);
     const std::array props = {record.Prop1, record.Prop2, record.Prop3};

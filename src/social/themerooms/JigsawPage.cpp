@@ -28,7 +28,7 @@ void JigsawPopUp::PintuOpen(const ActivityObj& pintu) {
     page->setActive(true);
     page->at<Animator>("Button")->setBool("lingqu", true);
     if (!pintu.Description.empty())
-        for (const char* text : {"Zhu", "Zhu2"}) page->at<Text>(text)->text = escapeMarkup(pintu.Description);
+        for (const char* text : {"Zhu", "Zhu2"}) page->at<Text>(text)->text = outsideText(pintu.Description);
     rebind(page->at("wenhao"), [content = pintu.Content] { home().centre().huodonghelpopen(content); });
 
     // The offers come after the page: the tap asks whether there are any.

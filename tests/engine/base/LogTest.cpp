@@ -16,9 +16,11 @@ TEST(Log, WritesControlCharactersOfWhatItQuotesAsEscapes) {
     logs::removeListener(listener);
 
     const std::string escaped = R"(the entry "\x1b]0;PWNED\x07\x1b[2J\x0d\x7f\u009b31m 果园)"
-                                "\tline\nnext\""
+                                "\tline"
+                                R"(\x0anext")"
                                 R"( is left out)";
     ASSERT_EQ(heard, std::vector{escaped});
     EXPECT_NE(printed.find(escaped), std::string::npos) << printed;
     EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+    EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "one entry, one line";
 }

@@ -21,7 +21,7 @@ void showChallengePage(const ActivityObj& entry, const ChallengeLook& look, void
     word->require<Image>()->sprite = Sprite::load(look.word);
     word->setSize(look.wordSize);
     word->setLocalPosition(look.wordPlace);
-    if (!entry.Description.empty()) page->at<Text>("Zhu")->text = escapeMarkup(entry.Description);
+    if (!entry.Description.empty()) page->at<Text>("Zhu")->text = outsideText(entry.Description);
     rebind(page->at("wenhao"), [content = entry.Content] { home().centre().huodonghelpopen(content); });
     rebind(page->at("Button"), challenge);
 }
