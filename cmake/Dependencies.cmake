@@ -18,6 +18,7 @@ pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(Zstd REQUIRED IMPORTED_TARGET libzstd)
-# Debian's CMake packages for these two are broken or missing.
+# Debian's CMake packages for these are broken or missing.
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)

@@ -7,7 +7,7 @@ target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
                tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Load.cpp tests/soak/Outages.cpp
-               tests/soak/Trip.cpp tests/soak/FullDisks.cpp tests/soak/LateAnswers.cpp)
+               tests/soak/Trip.cpp tests/soak/Attacks.cpp tests/soak/FullDisks.cpp tests/soak/LateAnswers.cpp)
 target_link_libraries(orchard-soak PRIVATE engine server game drive_tools fuzz_targets)
 add_dependencies(orchard-soak bake)
 

@@ -1,4 +1,5 @@
 #include "home/CameraMovement.h"
+#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
 #include "core/sound/MusicController.h"
@@ -140,7 +141,7 @@ void CameraMovement::OnUpdate() {
     inScene<ExchangeCards>().openIfDue();
     welfare().CheckMengxinHuodong();
     tasks().TaskLiucheng();
-    if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !Pause_UI->active() &&
+    if (FinishMission && !Is_Task && player.CompleteTaskId != -1 && !panels::anyOpen() &&
         (player.Unlocklevel != firstTaskLevel || player.star > 0))
         taskPanel().ShowMissiomUI();
     dailyQueue().OnUpdate();
@@ -182,7 +183,7 @@ void CameraMovement::endTaskSequence() {
     DataLoader::player.is_comp_NewDB = true;
     PlayerUtils::playerSave(DataLoader::player);
     taskPanel().TopGameobjectSetTrue();
-    for (const char* backdrop : {"../DuihuaBack1", "../DuihuaBack2"}) Top->at(backdrop)->setActive(false);
+    showTalkBackdrops(false);
     cast().resumeIdling();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
 #include "home/UnlockLevels.h"
@@ -224,11 +225,14 @@ public:
     bool isClickLocked() const { return UIClickTime > 0; }
     void ClickSound();
 
-    /// Tanchukuang: a pop-up. Shows it and plays "UIOpen".
+    /// Tanchukuang: a pop-up. Shows it and plays "UIOpen"; `how` names its covers, as `homeDimmer()`.
     void TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime = 0);
+    void TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how);
     /// Plays "UIClose"; 0.7 s later hides it and calls `AfterClose`. With `tanchuang` the slot is freed soon after.
     void TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
                               std::function<void()> AfterClose = {});
+    /// The same, with the rest of the close as `how` says: when the covers go, what opens next.
+    void TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how);
     /// Closes whichever panel is open, unless the click lock or a task holds it.
     void CloseUI();
     void GotoRoom(int num);

@@ -1,4 +1,5 @@
 #include "home/DailyQueue.h"
+#include "core/screen/PanelMotion.h"
 
 #include <algorithm>
 #include <array>
@@ -93,7 +94,7 @@ struct DailyQueue::Step {
 unsigned DailyQueue::unmetGuards() {
     CameraMovement& scene = home();
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
-    const bool panelOpen = hasPanelToClose() || scene.Pause_UI->active() || scene.PopUpUIObj->active() ||
+    const bool panelOpen = hasPanelToClose() || panels::anyOpen() || scene.PopUpUIObj->active() ||
                            scene.getProp->active() || scene.Tenyuan->active() || scene.refill().Refill->active() ||
                            scene.notices().needsAnswer() || eventPanelShows();
     return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
@@ -190,7 +191,7 @@ DailyQueue::Outcome DailyQueue::timeLimitedBag() {
         !DataLoader::Is_timelimit || !isDueToday(SaveKeys::TIMELIMITBAGTANCHU))
         return Outcome::Done;
     home().giftBags().TimeLimitOpen();
-    return offerOutcome();
+    return offerOutcome(home().giftBags().object());
 }
 
 DailyQueue::Outcome DailyQueue::monthCard() {
@@ -199,11 +200,11 @@ DailyQueue::Outcome DailyQueue::monthCard() {
         !isDueToday(SaveKeys::YUEKABAGTANCHU))
         return Outcome::Done;
     home().monthCard().TengyuanOpen();
-    return offerOutcome();
+    return offerOutcome(home().monthCard().object());
 }
 
-DailyQueue::Outcome DailyQueue::offerOutcome() {
-    is_TimelimitOrMonthcard_open = home().Pause_UI->active();
+DailyQueue::Outcome DailyQueue::offerOutcome(const Ref<Object>& offer) {
+    is_TimelimitOrMonthcard_open = panels::isOpen(offer);
     return is_TimelimitOrMonthcard_open ? Outcome::Opened : Outcome::Done;
 }
 

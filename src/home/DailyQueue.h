@@ -42,8 +42,8 @@ private:
     Outcome comeback();
     Outcome timeLimitedBag();
     Outcome monthCard();
-    /// After either offer's opener, which may have declined.
-    Outcome offerOutcome();
+    /// After either offer's opener, which may have declined to open `offer`.
+    Outcome offerOutcome(const Ref<Object>& offer);
     Outcome bar();
     Outcome themeRooms();
     Outcome advertOffer();

@@ -3,7 +3,6 @@
 #include "home/HomePopUps.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "daily/DailyPanels.h"
@@ -85,16 +84,30 @@ void SetAwardSize(Object& MissionAward, int count) {
     if (count >= 2 && count <= 4) MissionAward.at("award")->setSize(sizeForTwo + perReward * (count - 2.f));
 }
 
+panels::CoverHold homeDimmer(CoverLook look, std::optional<float> tapsAfter) {
+    return {home().Pause_UI, look, tapsAfter};
+}
+
 void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
     panels::open(ga, waittime);
 }
 
+void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how) {
+    panels::open(ga, std::move(how));
+}
+
 void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
                                           std::function<void()> AfterClose) {
-    panels::close(ga, waittime, closeSeconds, [this, tanchuang, AfterClose = std::move(AfterClose)] {
+    TanChuKuangCloseAnim(ga, tanchuang, {.delay = waittime, .afterClose = std::move(AfterClose)});
+}
+
+void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how) {
+    how.seconds = closeSeconds;
+    how.afterClose = [this, tanchuang, AfterClose = std::move(how.afterClose)] {
         if (AfterClose) AfterClose();
         if (tanchuang) TimeMgr::Wait(slotDelay, [this] { TanChuangCunZai = false; });
-    });
+    };
+    panels::close(ga, std::move(how));
 }
 
 void CameraMovement::CloseUI() {
@@ -127,10 +140,7 @@ void CameraMovement::CloseUI() {
     if (accountDialogShows()) closeAccountDialog();
     ThemeRoomScreens::closeTopmost();
     BarChances& chances = barChances();
-    if (chances.incchance->active()) {
-        chances.incchance->setActive(false);
-        Cover::of(Pause_UI).release(chances.incchance);
-    }
+    if (chances.incchance->active()) panels::hide(chances.incchance);
     // It gives the bar back, which this press leaves open.
     if (chances.ConfirmChangeUI->active()) return chances.ConfirmChanceUIClose();
     if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {

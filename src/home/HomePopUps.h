@@ -1,6 +1,11 @@
 #pragma once
 
-class Object;
+#include "core/screen/PanelMotion.h"
+
+/// The home's shared dimmer `Pause_UI`, as a home panel names it when it opens:
+///
+///     panels::open(panel, {.covers = {homeDimmer()}});
+panels::CoverHold homeDimmer(CoverLook look = {}, std::optional<float> tapsAfter = {});
 
 /// Whether one of the panels that `CameraMovement::CloseUI` closes is showing.
 bool hasPanelToClose();

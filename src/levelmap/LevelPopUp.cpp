@@ -3,7 +3,6 @@
 #include "boosters/shared/BoosterShop.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
@@ -23,6 +22,7 @@
 #include "events/bubbles/BubblePanel.h"
 #include "events/milestones/MilestonePanel.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/GoalRow.h"
 #include "levelmap/LevelLaunch.h"
@@ -61,11 +61,16 @@ constexpr int lastGuidedLevel = 6;
 constexpr int startsBeforeHint = 3;
 
 constexpr float growSeconds = 0.4f, backdropDelay = 0.35f, closeSeconds = 0.3f;
-/// How long a bridge between the pop-up and the panel it hands back to outlasts that panel's due time.
-constexpr float bridgeMargin = 0.5f;
+/// After the pop-up of a level of the bar or of a theme room, what it came from opens again.
+constexpr float returnSeconds = 0.6f, returnLockSeconds = 1;
 
-Cover& backdrop() {
-    return Cover::of(home().Pause_UI);
+/// The home's dimmer, which answers taps only past the guided levels, and as the window opens only once its
+/// buttons have come in; and the backing of its close button.
+List<panels::CoverHold> windowCovers(const Ref<Object>& closeBacking, bool opening) {
+    const bool answers = DataLoader::player.Unlocklevel >= lastGuidedLevel;
+    panels::CoverHold dimmer = homeDimmer({.takesTaps = answers && !opening});
+    if (answers && opening) dimmer.tapsAfter = backdropDelay;
+    return {dimmer, {closeBacking}};
 }
 /// The start label's place, and its shift right when it counts the plays of a jigsaw level.
 constexpr float playLabelY = 12, playsLabelShift = 20;
@@ -167,31 +172,21 @@ void LevelPopUp::openWindow() {
     stopAllRoutines();
     isPopup = true;
     setMapFrozen(true);
-    showWindow(true);
-    backdrop().hold(PopUpUIObj, {.takesTaps = false});
+    panels::open(PopUpUIObj, {.covers = windowCovers(PopUpUIBack, true)});
+    Func::PlayAnim(PopuiClose->object(), "CloseAppear");
     mapfinger->setActive(false);
     home().launch().showCost();
-    start(afterOpening());
     if (prefs::getInt(Timer::MAPFALLTIME) > startsBeforeHint) start(hintAtBooster());
 }
 
-Routine LevelPopUp::afterOpening() {
-    co_await waitSeconds(backdropDelay);
-    if (DataLoader::player.Unlocklevel >= lastGuidedLevel) backdrop().letTakeTaps(PopUpUIObj, true);
-}
-
 void LevelPopUp::showWindow(bool shown) {
-    PopUpUIBack->setActive(shown);
-    if (!shown) return PopUpUIObj->setActive(false);
-    panels::open(PopUpUIObj);
+    if (!shown) return panels::hide(PopUpUIObj);
+    panels::open(PopUpUIObj, {.covers = windowCovers(PopUpUIBack, false)});
     Func::PlayAnim(PopuiClose->object(), "CloseAppear");
-    backdrop().hold(PopUpUIObj, {.takesTaps = DataLoader::player.Unlocklevel >= lastGuidedLevel});
 }
 
 void LevelPopUp::showAgain() {
-    PopUpUIBack->setActive(true);
-    PopUpUIObj->setActive(true);
-    backdrop().hold(PopUpUIObj, {.takesTaps = DataLoader::player.Unlocklevel >= lastGuidedLevel});
+    panels::open(PopUpUIObj, {.covers = windowCovers(PopUpUIBack, false), .plays = false});
 }
 
 void LevelPopUp::setMapFrozen(bool frozen) {
@@ -226,34 +221,22 @@ void LevelPopUp::PopUpUIClose(int closetype) {
     setMapFrozen(false);
     home().milestones().LiChengBeiClose();
     if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->ShowPaoPaoClose();
-    start(PopUpUICloseAnim());
-    if (JiubaMapObj::JiubaToMap) start(backToBar());
-    if (std::exchange(CameraMovement::PintuToMap, false)) backToThemeRooms();
+    closeWindow(JiubaMapObj::JiubaToMap, std::exchange(CameraMovement::PintuToMap, false));
 }
 
-void LevelPopUp::backToThemeRooms() {
-    constexpr float backdropSeconds = 0.35f, carouselSeconds = 0.6f, lockSeconds = 1;
-    home().UIClickTime = lockSeconds;
-    TimeMgr::Wait(backdropSeconds, [] { backdrop().bridge(carouselSeconds - backdropSeconds + bridgeMargin); });
-    TimeMgr::Wait(carouselSeconds, [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); });
-}
-
-Routine LevelPopUp::backToBar() {
-    constexpr float backdropDelay = 0.3f, barDelay = 0.6f, lockSeconds = 1;
-    home().UIClickTime = lockSeconds;
-    co_await waitSeconds(backdropDelay);
-    backdrop().bridge(barDelay - backdropDelay + bridgeMargin);
-    co_await waitSeconds(barDelay - backdropDelay);
-    home().UIClickTime = 0;
-    if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
-}
-
-Routine LevelPopUp::PopUpUICloseAnim() {
-    panels::closing(PopUpUIObj);
-    Func::PlayAnim(PopUpUIObj, "UIClose");
+void LevelPopUp::closeWindow(bool toBar, bool toThemeRooms) {
+    panels::Closing how{.seconds = closeSeconds, .deafens = true};
+    if (toBar || toThemeRooms) {
+        home().UIClickTime = returnLockSeconds;
+        how.then = [toBar, toThemeRooms] {
+            if (toBar) {
+                home().UIClickTime = 0;
+                if (JiubaCtrl::_jiuba) JiubaCtrl::_jiuba->ShowActivityBar();
+            }
+            if (toThemeRooms) inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+        };
+        how.thenAfter = returnSeconds;
+    }
     Func::PlayAnim(PopuiClose->object(), "CloseDisAppear");
-    backdrop().letTakeTaps(PopUpUIObj, false);
-    co_await waitSeconds(closeSeconds);
-    showWindow(false);
-    backdrop().release(PopUpUIObj);
+    panels::close(PopUpUIObj, std::move(how));
 }

@@ -72,13 +72,9 @@ private:
     void startBoosterGuide();
     void setMapFrozen(bool frozen);
     void showWindow(bool shown);
-    /// After a glass's pop-up, the bar again.
-    Routine backToBar();
-    Routine afterOpening();
     Routine hintAtBooster();
-    Routine PopUpUICloseAnim();
-    /// After a jigsaw level's pop-up: the carousel opens again.
-    void backToThemeRooms();
+    /// After a glass's pop-up the bar opens again, after a jigsaw level's the carousel, over the same backdrop.
+    void closeWindow(bool toBar, bool toThemeRooms);
 
     /// Drawn for each opening.
     std::string RuleName;

@@ -3,10 +3,11 @@
 #include "boosters/shared/BoosterShop.h"
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/SingleBoosterPage.h"
@@ -112,8 +113,8 @@ void LevelPopUp::ShowDaoJuBuyPanel(int type) {
         // The page of one or three opens over the shop, which its cancel leaves in view.
         .single = [&booster] { inScene<SingleBoosterPage>().offer(booster); },
     });
-    // The window's hold lapsed as it hid; the shop keeps the home dimmed in its place.
-    Cover::of(home().Pause_UI).hold(home().boosterShop().object());
+    // The window let go of the backdrop as it hid; the shop keeps the home dimmed in its place.
+    panels::holdCovers(home().boosterShop().object(), {homeDimmer()});
 }
 
 void LevelPopUp::hideShop() {

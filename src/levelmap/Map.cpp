@@ -1,4 +1,5 @@
 #include "levelmap/Map.h"
+#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
@@ -112,8 +113,7 @@ void Map::setShaking(bool shaking) {
 
 bool Map::answersTaps() const {
     const CameraMovement& scene = home();
-    if (!map || scene.Pause_UI->active() || scene.store_plane->active() || scene.is_RoomEffect ||
-        scene.PopUpUIObj->active())
+    if (!map || panels::anyOpen() || scene.store_plane->active() || scene.is_RoomEffect || scene.PopUpUIObj->active())
         return false;
     const Ref<Collider> collider = get<Collider>();
     return collider && collider->running() &&
@@ -121,7 +121,7 @@ bool Map::answersTaps() const {
 }
 
 void Map::onPress() {
-    if (!map || home().Pause_UI->active() || home().store_plane->active()) return;
+    if (!map || panels::anyOpen() || home().store_plane->active()) return;
     is_MouseHover = true;
     object().child(Face)->setLocalScale({pressedScale, pressedScale, 1});
 }
@@ -129,7 +129,7 @@ void Map::onPress() {
 void Map::onRelease() {
     object().child(Face)->setLocalScale(1);
     const CameraMovement& scene = home();
-    if (!is_MouseHover || scene.is_RoomEffect || scene.Pause_UI->active() || scene.PopUpUIObj->active()) return;
+    if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpen() || scene.PopUpUIObj->active()) return;
 
     sounds().Click();
     prefs::setFloat("LASTPOS", object().position().y);

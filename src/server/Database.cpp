@@ -59,6 +59,14 @@ void Database::rollBack() {
     if (!sqlite3_get_autocommit(handle_)) script("ROLLBACK");
 }
 
+std::int64_t Database::bytesInUse() {
+    const Row pages = first(
+                          "SELECT page_count - freelist_count AS used, page_size FROM pragma_page_count(), "
+                          "pragma_freelist_count(), pragma_page_size()")
+                          .value();
+    return pages.number("used") * pages.number("page_size");
+}
+
 std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr));

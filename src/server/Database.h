@@ -54,6 +54,8 @@ public:
     void script(const char* sql);
     /// Does nothing if a failure, such as a full disk, has ended the transaction already.
     void rollBack();
+    /// What its pages hold, not counting free ones; within a transaction, as the transaction has left it.
+    std::int64_t bytesInUse();
 
 private:
     using Value = std::variant<std::int64_t, std::string>;

@@ -1,98 +1,43 @@
 #include "server/Gate.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
-#include <optional>
+#include <deque>
+#include <list>
+#include <mutex>
 #include <stdexcept>
-#include <string_view>
-#include <system_error>
-#include <utility>
-#include <vector>
+#include <thread>
+
+#include "server/Share.h"
 
 namespace server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How often a waiting thread looks whether the server is stopping.
-constexpr int pollMilliseconds = 100;
-constexpr std::size_t block = 1 << 16;
-
-/// Waits until the socket can be read, the time is up or the server stops.
-bool waitToRead(int socket, Clock::time_point until, const std::atomic<bool>& stopping) {
-    while (!stopping) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd waiting{socket, POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long>(left, pollMilliseconds)));
-        if (ready > 0) return true;
-        if (ready < 0 && errno != EINTR) return false;
-    }
-    return false;
-}
-
-bool sendAll(int socket, const char* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t sent = ::send(socket, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return false;
-        bytes += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-/// What a head says of the body that follows it.
-struct Framing {
-    enum Kind {
-        Length,
-        /// Of a kind that is not taken (chunked).
-        Unsupported,
-        /// With two lengths, or one that is no number: its end cannot be agreed on.
-        Malformed,
-    } kind;
-    std::size_t length = 0;
-};
-
-Framing framingOf(std::string_view head) {
-    Framing framing{Framing::Length};
-    bool lengthSeen = false;
-    for (std::size_t end = head.find("\r\n"); end != std::string_view::npos && end + 2 < head.size();) {
-        const std::size_t start = end + 2;
-        end = head.find("\r\n", start);
-        const std::string_view line = head.substr(start, end == std::string_view::npos ? end : end - start);
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string name = lowered(line.substr(0, colon));
-        if (name == "transfer-encoding") return {Framing::Unsupported};
-        if (name != "content-length") continue;
-        if (std::exchange(lengthSeen, true)) return {Framing::Malformed};
-        std::string_view value = line.substr(colon + 1);
-        while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-        if (value.empty() || value.size() > 15 ||
-            !std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }))
-            return {Framing::Malformed};
-        framing.length = std::stoull(std::string(value));
-    }
-    return framing;
-}
+/// How often the serving thread looks for late connections and whether the server is stopping.
+constexpr int tickMilliseconds = 50;
+constexpr std::size_t block = 64 << 10;
+/// Descriptors kept free for the database, the published files and whatever else shares the process.
+constexpr int spareDescriptors = 128;
+/// How long a stopping server goes on writing the answers it has.
+constexpr auto lastWrites = std::chrono::seconds(1);
 
 int listenOn(const std::string& host, int port) {
     addrinfo hints{};
@@ -102,7 +47,7 @@ int listenOn(const std::string& host, int port) {
     addrinfo* found = nullptr;
     if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
         throw std::runtime_error("cannot listen on " + host);
-    const int socket = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int socket = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     const int yes = 1;
     const bool ok = socket >= 0 && ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes) == 0 &&
                     ::bind(socket, found->ai_addr, found->ai_addrlen) == 0 && ::listen(socket, SOMAXCONN) == 0;
@@ -114,178 +59,435 @@ int listenOn(const std::string& host, int port) {
     return socket;
 }
 
-int boundPort(int socket) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
-    return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-}
-
-/// The address and port of either end of a connection.
-std::pair<std::string, int> addressOf(int socket, bool peer) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    const int got = peer ? ::getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size)
-                         : ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    if (got != 0) return {"", 0};
+std::pair<std::string, int> addressOf(const sockaddr* address) {
     char text[INET6_ADDRSTRLEN] = {};
-    if (address.ss_family == AF_INET6) {
-        const auto* six = reinterpret_cast<const sockaddr_in6*>(&address);
+    if (!address) return {"", 0};
+    if (address->sa_family == AF_INET6) {
+        const auto* six = reinterpret_cast<const sockaddr_in6*>(address);
         ::inet_ntop(AF_INET6, &six->sin6_addr, text, sizeof text);
         return {text, ntohs(six->sin6_port)};
     }
-    const auto* four = reinterpret_cast<const sockaddr_in*>(&address);
+    const auto* four = reinterpret_cast<const sockaddr_in*>(address);
     ::inet_ntop(AF_INET, &four->sin_addr, text, sizeof text);
     return {text, ntohs(four->sin_port)};
 }
 
-constexpr std::string_view badRequest = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+std::pair<std::string, int> ownAddressOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {"", 0};
+    return addressOf(reinterpret_cast<const sockaddr*>(&address));
+}
+
+/// As many connections as the process may open descriptors for, and no more than asked.
+int connectionsWithin(int asked) {
+    rlimit descriptors{};
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return asked;
+    return std::max(16, std::min(asked, static_cast<int>(descriptors.rlim_cur) - spareDescriptors));
+}
+
+bool isNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return !text.empty() && text.size() <= 15 &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// A body whose end two peers could read differently: two lengths, or one that is no number.
+bool framingInDoubt(MHD_Connection* connection) {
+    struct Count {
+        int lengths = 0;
+        bool bad = false;
+    } count;
+    MHD_get_connection_values(
+        connection, MHD_HEADER_KIND,
+        [](void* into, MHD_ValueKind, const char* key, const char* value) {
+            auto& count = *static_cast<Count*>(into);
+            if (::strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+                ++count.lengths;
+                count.bad |= !value || !isNumber(value);
+            }
+            return MHD_YES;
+        },
+        &count);
+    return count.lengths > 1 || count.bad;
+}
+
+std::string headerOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+/// Where a connection is, for its deadlines.
+enum class Phase {
+    /// Its peer is sending a request, or may begin the next one.
+    Reading,
+    /// It waits for its turn or its answer: the server's doing, so no deadline runs.
+    Waiting,
+    /// Its answer is being written.
+    Writing,
+};
 
 }  // namespace
 
-Gate::Gate(const std::string& host, int port, Answer answer, Limits limits)
-    : answer_(std::move(answer)), limits_(limits), listening_(listenOn(host, port)), port_(boundPort(listening_)) {
-    acceptor_ = std::thread(&Gate::acceptAll, this);
-}
+struct Gate::Running {
+    struct Exchange;
 
-bool Gate::Call::write(std::string_view bytes) const {
-    return sendAll(client, bytes.data(), bytes.size());
+    /// One for each open connection.
+    struct Link {
+        int socket = -1;
+        /// Its request, if one is on its way.
+        Exchange* exchange = nullptr;
+        Phase phase = Phase::Reading;
+        Clock::time_point since = Clock::now();
+        bool cut = false;
+        std::list<Link>::iterator self;
+    };
+
+    /// One request on its way through.
+    struct Exchange {
+        enum State {
+            /// Its head is in; it waits for its address's turn, its body unread.
+            Held,
+            Reading,
+            /// Whole, with the answering threads.
+            Answering,
+            Replied,
+        };
+
+        MHD_Connection* connection = nullptr;
+        /// Null once the connection has closed.
+        Link* link = nullptr;
+        State state = Held;
+        /// It has a place in its address's share, to be handed on when it is done.
+        bool going = false;
+        bool suspended = false;
+        /// Let go while the server stops: it is closed unanswered.
+        bool dropped = false;
+        Call call;
+        Answer answer;
+    };
+
+    Running(Answering answering, Limits limits)
+        : answering(std::move(answering)), limits(limits), share(limits.requestsPerAddress) {}
+    ~Running() {
+        if (daemon) MHD_stop_daemon(daemon);
+        for (const int descriptor : {waiting, wake})
+            if (descriptor >= 0) ::close(descriptor);
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    static void enter(Link* link, Phase phase) {
+        if (!link) return;
+        link->phase = phase;
+        link->since = Clock::now();
+    }
+
+    /// Resumes a connection and has the serving thread take it up at once.
+    void resume(Exchange& exchange) {
+        MHD_resume_connection(exchange.connection);
+        const std::uint64_t one = 1;
+        if (::write(wake, &one, sizeof one) < 0) {
+            // Full, so a wake is due anyway.
+        }
+    }
+
+    void suspend(Exchange& exchange) {
+        MHD_suspend_connection(exchange.connection);
+        exchange.suspended = true;
+        ++suspended;
+        enter(exchange.link, Phase::Waiting);
+    }
+
+    MHD_Result refuse(Exchange& exchange, unsigned int status) {
+        MHD_Response* response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(exchange.connection, status, response);
+        MHD_destroy_response(response);
+        exchange.state = Exchange::Replied;
+        return queued;
+    }
+
+    MHD_Result request(MHD_Connection* connection, const char* url, const char* method, const char* upload,
+                       std::size_t* uploadSize, void** context) {
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange) return begin(connection, url, method, context);
+        if (exchange->suspended) {
+            exchange->suspended = false;
+            --suspended;
+        }
+        switch (exchange->state) {
+        case Exchange::Held:
+            // Its turn has come, or the server is stopping.
+            if (exchange->dropped) return MHD_NO;
+            exchange->state = Exchange::Reading;
+            enter(exchange->link, Phase::Reading);
+            // The daemon asks again as it did with the head; if that was all there is, it asks once more.
+            if (*uploadSize == 0) return MHD_YES;
+            [[fallthrough]];
+        case Exchange::Reading:
+            if (*uploadSize > 0) {
+                if (exchange->call.body.size() + *uploadSize > limits.longestBody) return MHD_NO;
+                exchange->call.body.append(upload, *uploadSize);
+                *uploadSize = 0;
+                return MHD_YES;
+            }
+            // Suspended first, so that no answering thread resumes it before.
+            exchange->state = Exchange::Answering;
+            suspend(*exchange);
+            {
+                const std::lock_guard lock(mutex);
+                calls.push_back(exchange);
+            }
+            work.notify_one();
+            return MHD_YES;
+        case Exchange::Answering:
+            return reply(*exchange);
+        case Exchange::Replied:
+            break;
+        }
+        return MHD_NO;
+    }
+
+    MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+        auto* exchange = new Exchange{.connection = connection};
+        *context = exchange;
+        exchange->link =
+            static_cast<Link*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
+        exchange->link->exchange = exchange;
+        Call& call = exchange->call;
+        call.method = method;
+        call.path = url;
+        call.contentType = headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+        call.range = headerOf(connection, MHD_HTTP_HEADER_RANGE);
+        call.peer =
+            addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
+        call.local = ownAddressOf(exchange->link->socket).first;
+
+        if (stopping) return MHD_NO;
+        if (framingInDoubt(connection)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
+        const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
+        if (length && std::strtoull(length, nullptr, 10) > limits.longestBody)
+            return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
+        if (share.enter(call.peer, exchange)) {
+            exchange->going = true;
+            exchange->state = Exchange::Reading;
+        } else {
+            suspend(*exchange);
+        }
+        return MHD_YES;
+    }
+
+    MHD_Result reply(Exchange& exchange) {
+        Answer& answer = exchange.answer;
+        MHD_Response* response = nullptr;
+        if (answer.body) {
+            const auto size = static_cast<std::uint64_t>(answer.body->size());
+            response = MHD_create_response_from_callback(
+                size, block,
+                [](void* body, std::uint64_t offset, char* into, std::size_t most) -> ssize_t {
+                    const std::size_t read = (*static_cast<std::shared_ptr<Body>*>(body))
+                                                 ->read(static_cast<std::int64_t>(offset), into, most);
+                    return read > 0 ? static_cast<ssize_t>(read) : MHD_CONTENT_READER_END_WITH_ERROR;
+                },
+                new std::shared_ptr<Body>(std::move(answer.body)),
+                [](void* body) { delete static_cast<std::shared_ptr<Body>*>(body); });
+        } else {
+            auto* text = new std::string(std::move(answer.text));
+            response = MHD_create_response_from_buffer_with_free_callback_cls(
+                text->size(), text->data(), [](void* text) { delete static_cast<std::string*>(text); }, text);
+        }
+        if (!response) return MHD_NO;
+        for (const auto& [name, value] : answer.headers) MHD_add_response_header(response, name.c_str(), value.c_str());
+        const MHD_Result queued =
+            MHD_queue_response(exchange.connection, static_cast<unsigned>(answer.status), response);
+        MHD_destroy_response(response);
+        exchange.state = Exchange::Replied;
+        enter(exchange.link, Phase::Writing);
+        return queued;
+    }
+
+    void completed(void** context) {
+        auto* exchange = static_cast<Exchange*>(*context);
+        if (!exchange) return;
+        *context = nullptr;
+        if (exchange->suspended) --suspended;
+        if (exchange->going) {
+            if (const auto next = share.leave(exchange->call.peer)) {
+                (*next)->going = true;
+                resume(**next);
+            }
+        }
+        // Its connection may carry the next request.
+        if (exchange->link) exchange->link->exchange = nullptr;
+        enter(exchange->link, Phase::Reading);
+        delete exchange;
+    }
+
+    void connection(int what, MHD_Connection* connection, void** context) {
+        if (what == MHD_CONNECTION_NOTIFY_STARTED) {
+            Link& link = links.emplace_back();
+            link.self = std::prev(links.end());
+            link.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            *context = &link;
+        } else if (auto* link = static_cast<Link*>(*context)) {
+            if (link->exchange) link->exchange->link = nullptr;
+            links.erase(link->self);
+            *context = nullptr;
+        }
+    }
+
+    /// Cuts off each connection past its deadline, at once: what its peer has not taken is dropped. Its socket stays
+    /// open until the daemon sees it ended and closes it, on this same thread, so no other connection can have taken
+    /// its number.
+    void cutLate() {
+        const auto now = Clock::now();
+        const auto read = std::chrono::milliseconds(limits.readMilliseconds);
+        const auto write = std::chrono::milliseconds(limits.writeMilliseconds);
+        for (Link& link : links) {
+            if (link.cut || link.phase == Phase::Waiting) continue;
+            if (now - link.since > (link.phase == Phase::Reading ? read : write)) {
+                const linger reset{.l_onoff = 1, .l_linger = 0};
+                ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                ::shutdown(link.socket, SHUT_RDWR);
+                link.cut = true;
+            }
+        }
+    }
+
+    bool writing() const {
+        return std::any_of(links.begin(), links.end(),
+                           [](const Link& link) { return link.phase == Phase::Writing && !link.cut; });
+    }
+
+    /// Waits for the daemon's sockets, a resumed connection or the next tick, and runs the daemon.
+    void runOnce() {
+        int wait = tickMilliseconds;
+        MHD_UNSIGNED_LONG_LONG due = 0;
+        if (MHD_get_timeout(daemon, &due) == MHD_YES)
+            wait = static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(due, wait));
+        epoll_event events[2];
+        if (::epoll_wait(waiting, events, 2, wait) > 0) {
+            std::uint64_t woken = 0;
+            if (::read(wake, &woken, sizeof woken) < 0) {
+                // Not woken by a resumption: the daemon's sockets are ready.
+            }
+        }
+        MHD_run(daemon);
+    }
+
+    void serve() {
+        bool quiet = false;
+        for (;;) {
+            runOnce();
+            cutLate();
+            if (!stopping) continue;
+            if (!quiet) {
+                // Nothing new comes in; whatever waits for its turn is closed unread.
+                const MHD_socket listening = MHD_quiesce_daemon(daemon);
+                if (listening != MHD_INVALID_SOCKET) ::close(listening);
+                share.dropWaiting([this](Exchange* exchange) {
+                    exchange->dropped = true;
+                    resume(*exchange);
+                });
+                quiet = true;
+            }
+            if (suspended == 0) break;
+        }
+        for (const auto until = Clock::now() + lastWrites; writing() && Clock::now() < until;) runOnce();
+    }
+
+    void answerAll() {
+        for (;;) {
+            Exchange* exchange = nullptr;
+            {
+                std::unique_lock lock(mutex);
+                work.wait(lock, [this] { return quit || !calls.empty(); });
+                if (calls.empty()) return;
+                exchange = calls.front();
+                calls.pop_front();
+            }
+            try {
+                exchange->answer = answering(exchange->call);
+            } catch (const std::exception& failure) {
+                std::fprintf(stderr, "server: a request from %s was not answered: %s\n", exchange->call.peer.c_str(),
+                             failure.what());
+                exchange->answer = Answer{.status = MHD_HTTP_INTERNAL_SERVER_ERROR};
+            }
+            resume(*exchange);
+        }
+    }
+
+    const Answering answering;
+    const Limits limits;
+    MHD_Daemon* daemon = nullptr;
+    /// Written to resume; it and the daemon's own epoll set make up `waiting`.
+    int wake = -1, waiting = -1;
+    std::atomic<bool> stopping = false;
+
+    // Only the serving thread touches these.
+    Share<Exchange*> share;
+    std::list<Link> links;
+    int suspended = 0;
+
+    std::mutex mutex;
+    std::condition_variable work;
+    std::deque<Exchange*> calls;
+    bool quit = false;
+
+    std::thread serving;
+    std::vector<std::thread> answerers;
+};
+
+Gate::Gate(const std::string& host, int port, Answering answering, Limits limits)
+    : running_(std::make_unique<Running>(std::move(answering), limits)) {
+    Running& running = *running_;
+    const int listening = listenOn(host, port);
+    port_ = ownAddressOf(listening).second;
+    const auto onRequest = [](void* running, MHD_Connection* connection, const char* url, const char* method,
+                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
+        return static_cast<Running*>(running)->request(connection, url, method, upload, uploadSize, context);
+    };
+    const auto onCompleted = [](void* running, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        static_cast<Running*>(running)->completed(context);
+    };
+    const auto onConnection = [](void* running, MHD_Connection* connection, void** context,
+                                 MHD_ConnectionNotificationCode what) {
+        static_cast<Running*>(running)->connection(what, connection, context);
+    };
+    running.daemon = MHD_start_daemon(
+        MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest, &running, MHD_OPTION_LISTEN_SOCKET,
+        listening, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(connectionsWithin(limits.mostConnections)),
+        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.connectionsPerAddress),
+        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+        limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running, MHD_OPTION_NOTIFY_CONNECTION,
+        +onConnection, &running, MHD_OPTION_END);
+    if (!running.daemon) {
+        ::close(listening);
+        throw std::runtime_error("cannot serve on " + host + ":" + std::to_string(port_));
+    }
+    running.wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    running.waiting = ::epoll_create1(EPOLL_CLOEXEC);
+    for (const int watched : {running.wake, MHD_get_daemon_info(running.daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd}) {
+        epoll_event readable{.events = EPOLLIN, .data = {.fd = watched}};
+        if (watched < 0 || running.waiting < 0 || ::epoll_ctl(running.waiting, EPOLL_CTL_ADD, watched, &readable) != 0)
+            throw std::runtime_error("cannot serve on " + host + ":" + std::to_string(port_));
+    }
+    for (int i = 0; i < limits.answeringThreads; ++i) running.answerers.emplace_back(&Running::answerAll, &running);
+    running.serving = std::thread(&Running::serve, &running);
 }
 
 Gate::~Gate() {
-    stopping_ = true;
-    ::shutdown(listening_, SHUT_RDWR);
-    acceptor_.join();
-    ::close(listening_);
-    std::unique_lock lock(mutex_);
-    allGone_.wait(lock, [this] { return threads_ == 0; });
-}
-
-void Gate::acceptAll() {
-    while (!stopping_) {
-        pollfd waiting{listening_, POLLIN, 0};
-        if (::poll(&waiting, 1, pollMilliseconds) <= 0) continue;
-        const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) {
-            // Out of descriptors: the waiting connection stays readable, so take a breath before trying again.
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                std::this_thread::sleep_for(std::chrono::milliseconds(pollMilliseconds));
-            continue;
-        }
-        const std::string peer = addressOf(client, true).first;
-        const std::lock_guard lock(mutex_);
-        if (!admit(peer)) {
-            ::close(client);
-            continue;
-        }
-        const Entry entry = connections_.insert(connections_.end(), Connection{.peer = peer, .socket = client});
-        ++open_;
-        ++perPeer_[peer];
-        ++threads_;
-        try {
-            std::thread([this, entry] {
-                serve(entry);
-                const int socket = entry->socket;
-                // Only once it is off the list, so that no cut can reach a later connection under the same number.
-                leave(entry);
-                ::close(socket);
-            }).detach();
-        } catch (const std::system_error&) {
-            --open_;
-            if (--perPeer_[peer] == 0) perPeer_.erase(peer);
-            --threads_;
-            connections_.erase(entry);
-            ::close(client);
-        }
+    Running& running = *running_;
+    running.stopping = true;
+    running.serving.join();
+    {
+        const std::lock_guard lock(running.mutex);
+        running.quit = true;
     }
-}
-
-bool Gate::admit(const std::string& peer) {
-    if (open_ < limits_.mostConnections) return true;
-    const auto own = perPeer_.find(peer);
-    const int held = own == perPeer_.end() ? 0 : own->second;
-    const int addresses = static_cast<int>(perPeer_.size()) + (own == perPeer_.end() ? 1 : 0);
-    const int share = std::max(1, limits_.mostConnections / addresses);
-    if (held + 1 > share) return cutOldestUnfinished(peer);
-    std::vector<std::pair<int, std::string>> over;
-    for (const auto& [address, count] : perPeer_)
-        if (count > share) over.emplace_back(count, address);
-    std::sort(over.begin(), over.end(), std::greater<>());
-    return std::any_of(over.begin(), over.end(), [&](const auto& most) { return cutOldestUnfinished(most.second); });
-}
-
-bool Gate::cutOldestUnfinished(const std::string& peer) {
-    const auto oldest = std::find_if(connections_.begin(), connections_.end(), [&](const Connection& connection) {
-        return connection.peer == peer && !connection.whole && !connection.cut;
-    });
-    if (oldest == connections_.end()) return false;
-    oldest->cut = true;
-    // Its thread wakes at once, finds the connection ended and leaves.
-    ::shutdown(oldest->socket, SHUT_RDWR);
-    --open_;
-    if (--perPeer_[peer] == 0) perPeer_.erase(peer);
-    return true;
-}
-
-bool Gate::handOn(Entry entry) {
-    const std::lock_guard lock(mutex_);
-    if (entry->cut) return false;
-    entry->whole = true;
-    return true;
-}
-
-void Gate::leave(Entry entry) {
-    const std::lock_guard lock(mutex_);
-    if (!entry->cut) {
-        --open_;
-        if (--perPeer_[entry->peer] == 0) perPeer_.erase(entry->peer);
-    }
-    connections_.erase(entry);
-    if (--threads_ == 0) allGone_.notify_all();
-}
-
-void Gate::serve(Entry entry) {
-    const int client = entry->socket;
-    const int yes = 1;
-    ::setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-    // Nor may a peer that stops reading the answer hold its thread for good.
-    const timeval stalled{.tv_sec = 10, .tv_usec = 0};
-    ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &stalled, sizeof stalled);
-
-    // The whole request, head and body, within the deadline.
-    const auto until = Clock::now() + std::chrono::milliseconds(limits_.deadlineMilliseconds);
-    std::string request;
-    std::optional<std::size_t> wanted;
-    char bytes[block];
-    for (;;) {
-        if (!wanted) {
-            const std::size_t end = request.find("\r\n\r\n");
-            if ((end == std::string::npos ? request.size() : end) > limits_.longestHead) return;
-            if (end != std::string::npos) {
-                const Framing framing = framingOf(std::string_view(request).substr(0, end + 2));
-                if (framing.kind == Framing::Malformed) {
-                    sendAll(client, badRequest.data(), badRequest.size());
-                    return;
-                }
-                if (framing.kind == Framing::Unsupported || framing.length > limits_.longestBody) return;
-                wanted = end + 4 + framing.length;
-            }
-        }
-        if (wanted && request.size() >= *wanted) break;
-        if (!waitToRead(client, until, stopping_)) return;
-        const ssize_t got = ::recv(client, bytes, sizeof bytes, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return;
-        request.append(bytes, static_cast<std::size_t>(got));
-    }
-    request.resize(*wanted);
-    if (!handOn(entry)) return;
-
-    Call call{.request = std::move(request), .client = client};
-    std::tie(call.peer, call.peerPort) = addressOf(client, true);
-    std::tie(call.local, call.localPort) = addressOf(client, false);
-    answer_(call);
+    running.work.notify_all();
+    for (std::thread& answerer : running.answerers) answerer.join();
 }
 
 }  // namespace server

@@ -47,6 +47,13 @@ Json reply(Code code, Json fields) {
     return fields;
 }
 
+StoredBytes StoredBytes::of(const Json& data) {
+    const StoredBytes defaults;
+    const Json bounds = data.value("storedBytes", Json::object());
+    return {.account = bounds.value("account", defaults.account),
+            .database = bounds.value("database", defaults.database)};
+}
+
 std::string dateTimeText(std::int64_t unixMilliseconds) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::localtime(static_cast<std::time_t>(unixMilliseconds / 1000)));
 }

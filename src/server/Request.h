@@ -38,6 +38,15 @@ inline Json success(Json fields = Json::object()) {
     return reply(Code::Success, std::move(fields));
 }
 
+/// What the server keeps of what players send is bounded, by the data file's "storedBytes": the records of one account
+/// (its own and the copies archived), and the whole database. A request that would store more is answered 3.
+struct StoredBytes {
+    std::int64_t account = 1 << 20;
+    std::int64_t database = std::int64_t{256} << 20;
+
+    static StoredBytes of(const Json& data);
+};
+
 /// "yyyy-MM-dd HH:mm:ss" in local time.
 std::string dateTimeText(std::int64_t unixMilliseconds);
 /// 32 hexadecimal digits nobody can guess.

@@ -1,19 +1,21 @@
 #include "server/Server.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
+#include <microhttpd.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +28,7 @@ namespace {
 constexpr std::size_t largestForm = 1 << 20;
 constexpr std::size_t fileBlock = 1 << 16;
 constexpr std::size_t mostRanges = 4;
-/// Requests answered at once; more only wait longer for the one database.
-constexpr std::size_t workerCount = 16;
+constexpr const char* octets = "application/octet-stream";
 
 Json readData(const Options& options) {
     std::ifstream file(options.dataFile);
@@ -47,22 +48,31 @@ std::int64_t systemTime() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-/// Read by hand because httplib's own form reader gives up at 8 kB, less than a long game's record.
-std::map<std::string, std::string> readForm(const httplib::Request& request, const httplib::ContentReader& read) {
-    if (request.is_multipart_form_data()) throw Refusal{Code::Refused};
-    std::string body;
-    const auto append = [&](const char* bytes, std::size_t size) {
-        return body.append(bytes, size).size() <= largestForm;
+/// The fields of a url-encoded form; the first of a name counts.
+std::map<std::string, std::string> readForm(const Call& call) {
+    if (call.contentType.starts_with("multipart/") || call.body.size() > largestForm) throw Refusal{Code::Refused};
+    const auto decoded = [](std::string_view text) {
+        std::string out(text);
+        std::replace(out.begin(), out.end(), '+', ' ');
+        out.resize(MHD_http_unescape(out.data()));
+        return out;
     };
-    const bool hasBody = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
-    if (hasBody && !read(append)) throw Refusal{Code::Refused};
-    httplib::Params fields;
-    httplib::detail::parse_query_text(body, fields);
-    return {fields.begin(), fields.end()};
+    std::map<std::string, std::string> fields;
+    for (std::string_view rest = call.body; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('&'), rest.size());
+        const std::string_view pair = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (pair.empty()) continue;
+        const std::size_t equals = std::min(pair.find('='), pair.size());
+        fields.emplace(decoded(pair.substr(0, equals)), decoded(pair.substr(std::min(equals + 1, pair.size()))));
+    }
+    return fields;
 }
 
-void send(httplib::Response& response, const Json& body) {
-    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+Answer json(const Json& body, int status = 200) {
+    return {.status = status,
+            .headers = {{"Content-Type", "application/json"}},
+            .text = body.dump(-1, ' ', false, Json::error_handler_t::replace)};
 }
 
 /// A range of bytes, both ends included.
@@ -115,136 +125,82 @@ struct Piece {
     std::int64_t length() const { return text.empty() ? bytes.last - bytes.first + 1 : std::ssize(text); }
 };
 
-void providePieces(const std::filesystem::path& path, std::vector<Piece> pieces, const std::string& type,
-                   httplib::Response& response) {
-    std::int64_t total = 0;
-    for (const Piece& piece : pieces) total += piece.length();
-    auto file = std::make_shared<std::ifstream>(path, std::ios::binary);
-    const auto provide = [file, pieces = std::move(pieces)](std::size_t offset, std::size_t length,
-                                                            httplib::DataSink& sink) {
+/// A body made of pieces of one file and texts between them, read from the file as the peer takes it.
+class FileBody final : public Body {
+public:
+    FileBody(const std::filesystem::path& path, std::vector<Piece> pieces)
+        : file_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), pieces_(std::move(pieces)) {
+        if (file_ < 0) throw std::runtime_error(path.string() + ": cannot be read");
+    }
+    ~FileBody() override { ::close(file_); }
+    FileBody(const FileBody&) = delete;
+    FileBody& operator=(const FileBody&) = delete;
+
+    std::int64_t size() const override {
+        std::int64_t total = 0;
+        for (const Piece& piece : pieces_) total += piece.length();
+        return total;
+    }
+    std::size_t read(std::int64_t offset, char* into, std::size_t most) override {
         // The piece in which `offset` lies, and how far into it.
-        auto at = static_cast<std::int64_t>(offset);
-        auto piece = pieces.begin();
-        for (; piece != pieces.end() && at >= piece->length(); ++piece) at -= piece->length();
-        if (piece == pieces.end()) return false;
-        const auto size = static_cast<std::size_t>(
-            std::min({piece->length() - at, static_cast<std::int64_t>(length), static_cast<std::int64_t>(fileBlock)}));
-        if (!piece->text.empty()) return sink.write(piece->text.data() + at, size);
-        std::string block(size, '\0');
-        file->seekg(static_cast<std::streamoff>(piece->bytes.first + at));
-        return file->read(block.data(), std::ssize(block)) && sink.write(block.data(), block.size());
-    };
-    if (total > 0) response.set_content_provider(static_cast<std::size_t>(total), type, provide);
+        auto piece = pieces_.begin();
+        for (; piece != pieces_.end() && offset >= piece->length(); ++piece) offset -= piece->length();
+        if (piece == pieces_.end()) return 0;
+        const auto size = static_cast<std::size_t>(std::min(piece->length() - offset, static_cast<std::int64_t>(most)));
+        if (!piece->text.empty()) {
+            std::memcpy(into, piece->text.data() + offset, size);
+            return size;
+        }
+        const ssize_t got = ::pread(file_, into, size, piece->bytes.first + offset);
+        return got > 0 ? static_cast<std::size_t>(got) : 0;
+    }
+
+private:
+    const int file_;
+    const std::vector<Piece> pieces_;
+};
+
+Answer pieces(const std::filesystem::path& path, std::vector<Piece> pieces, const std::string& type, int status = 200) {
+    Answer answer{.status = status, .headers = {{"Content-Type", type}}};
+    answer.body = std::make_shared<FileBody>(path, std::move(pieces));
+    return answer;
 }
 
 /// HEAD, and GET of the whole file or of a few byte ranges.
-void sendFile(const std::filesystem::path& path, const httplib::Request& request, httplib::Response& response) {
+Answer sendFile(const std::filesystem::path& path, const Call& call) {
     std::error_code error;
-    if (!is_regular_file(symlink_status(path, error))) {
-        response.status = 404;
-        return send(response, reply(Code::NoData));
-    }
+    if (!is_regular_file(symlink_status(path, error))) return json(reply(Code::NoData), 404);
     const auto size = static_cast<std::int64_t>(file_size(path));
-    constexpr const char* octets = "application/octet-stream";
-    const auto spans =
-        size > 0 && request.has_header("Range") ? rangesOf(request.get_header_value("Range"), size) : std::nullopt;
-    if (!spans) return providePieces(path, {{.bytes = {0, size - 1}}}, octets, response);
+    const auto spans = size > 0 && !call.range.empty() ? rangesOf(call.range, size) : std::nullopt;
+    if (!spans)
+        return pieces(path, size > 0 ? std::vector<Piece>{{.bytes = {0, size - 1}}} : std::vector<Piece>{}, octets);
 
     std::vector<Span> sorted = *spans;
     std::sort(sorted.begin(), sorted.end(), [](const Span& a, const Span& b) { return a.first < b.first; });
     bool overlaps = false;
     for (std::size_t i = 1; i < sorted.size(); ++i) overlaps |= sorted[i].first <= sorted[i - 1].last;
     // None that can be had; or so many, or overlapping, that one small request could ask for the file many times over.
-    if (sorted.empty() || sorted.size() > mostRanges || overlaps) {
-        response.status = 416;
-        response.set_header("Content-Range", fmt::format("bytes */{}", size));
-        return;
-    }
-    response.status = 206;
+    if (sorted.empty() || sorted.size() > mostRanges || overlaps)
+        return {.status = 416, .headers = {{"Content-Range", fmt::format("bytes */{}", size)}}};
     const auto contentRange = [size](const Span& span) {
         return fmt::format("bytes {}-{}/{}", span.first, span.last, size);
     };
     if (spans->size() == 1) {
-        response.set_header("Content-Range", contentRange(spans->front()));
-        return providePieces(path, {{.bytes = spans->front()}}, octets, response);
+        Answer answer = pieces(path, {{.bytes = spans->front()}}, octets, 206);
+        answer.headers.emplace_back("Content-Range", contentRange(spans->front()));
+        return answer;
     }
     const std::string boundary = randomToken();
-    std::vector<Piece> pieces;
+    std::vector<Piece> parts;
     for (const Span& span : *spans) {
-        pieces.push_back({.text = fmt::format("--{}\r\nContent-Type: {}\r\nContent-Range: {}\r\n\r\n", boundary, octets,
-                                              contentRange(span))});
-        pieces.push_back({.bytes = span});
-        pieces.push_back({.text = "\r\n"});
+        parts.push_back({.text = fmt::format("--{}\r\nContent-Type: {}\r\nContent-Range: {}\r\n\r\n", boundary, octets,
+                                             contentRange(span))});
+        parts.push_back({.bytes = span});
+        parts.push_back({.text = "\r\n"});
     }
-    pieces.push_back({.text = fmt::format("--{}--\r\n", boundary)});
-    providePieces(path, std::move(pieces), "multipart/byteranges; boundary=" + boundary, response);
+    parts.push_back({.text = fmt::format("--{}--\r\n", boundary)});
+    return pieces(path, std::move(parts), "multipart/byteranges; boundary=" + boundary, 206);
 }
-
-/// A request that the gate has read whole, to be answered on its connection.
-class CallStream final : public httplib::Stream {
-public:
-    explicit CallStream(const Gate::Call& call) : call_(call) {}
-
-    bool is_readable() const override { return read_ < call_.request.size(); }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, std::size_t size) override {
-        const std::size_t taken = std::min(size, call_.request.size() - read_);
-        std::memcpy(bytes, call_.request.data() + read_, taken);
-        read_ += taken;
-        return static_cast<ssize_t>(taken);
-    }
-    ssize_t write(const char* bytes, std::size_t size) override {
-        return call_.write({bytes, size}) ? static_cast<ssize_t>(size) : -1;
-    }
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip = call_.peer;
-        port = call_.peerPort;
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        ip = call_.local;
-        port = call_.localPort;
-    }
-    socket_t socket() const override { return call_.client; }
-
-private:
-    const Gate::Call& call_;
-    std::size_t read_ = 0;
-};
-
-/// httplib's reading, routing and writing, for requests that come whole from the gate rather than from a socket of its
-/// own: nothing but the gate listens. A few workers answer them in the order they came whole, so that under load each
-/// waits about as long as the others, and a worker that is done takes the next one at once.
-class Workers : public httplib::Server {
-public:
-    // httplib takes a server without a listening socket for one that is stopping, and then streams no body. It never
-    // listens here, so it never closes this stand-in either (`stop` does nothing for a server that is not running).
-    Workers() { svr_sock_ = 0; }
-    ~Workers() override { pool_.shutdown(); }
-    Workers(const Workers&) = delete;
-    Workers& operator=(const Workers&) = delete;
-
-    /// Returns once the answer is written.
-    void answer(const Gate::Call& call) {
-        // Shared, since the worker may still be leaving `set_value` when this call returns.
-        const auto answered = std::make_shared<std::promise<void>>();
-        const std::future<void> done = answered->get_future();
-        pool_.enqueue([this, &call, answered] {
-            try {
-                CallStream stream(call);
-                bool closed = false;
-                // `sendFile` answers ranges from the header itself.
-                process_request(stream, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
-            } catch (const std::exception& failure) {
-                fmt::print(stderr, "server: a request from {} was not answered: {}\n", call.peer, failure.what());
-            }
-            answered->set_value();
-        });
-        done.wait();
-    }
-
-private:
-    httplib::ThreadPool pool_{workerCount};
-};
 
 bool anyAddress(const std::string& host) {
     in_addr four{};
@@ -264,55 +220,46 @@ std::string urlOf(std::string host, int port) {
 struct Server::Running {
     explicit Running(Options given) : options(std::move(given)), data(readData(options)), db(options.database) {}
 
-    void addRoutes();
-    void answer(const httplib::Request& incoming, httplib::Response& response, const httplib::ContentReader& read);
+    Answer answer(const Call& call);
+    Answer answerForm(const Call& call);
     Json inTransaction(Handler handler, const Request& request);
     std::string url() const { return urlOf(options.host, options.port); }
     /// The address that replies carry is the server's own: the one it was told to listen on or, when that is every
     /// address, the one the connection reached. Never the request's "Host", which its sender chooses.
-    std::string originOf(const httplib::Request& incoming) const {
-        return anyAddress(options.host) ? urlOf(incoming.local_addr, options.port) : url();
+    std::string originOf(const Call& call) const {
+        return anyAddress(options.host) ? urlOf(call.local, options.port) : url();
     }
 
     Options options;
     Json data;
     Database db;
     std::mutex oneAtATime;
-    Workers http;
     std::optional<Gate> gate;
 };
 
-void Server::Running::addRoutes() {
+Answer Server::Running::answer(const Call& call) {
     // One path segment only, so nothing outside the folder can be named.
-    http.Get("/files/([A-Za-z0-9_][A-Za-z0-9_.-]*)", [this](const auto& request, auto& response) {
-        if (options.files.empty())
-            response.status = 404;
-        else
-            sendFile(options.files / request.matches[1].str(), request, response);
-    });
-    http.Post("/.{0,200}", [this](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) { answer(request, response, read); });
-    http.set_payload_max_length(largestForm);
+    static const std::regex file("/files/([A-Za-z0-9_][A-Za-z0-9_.-]*)");
+    std::smatch name;
+    if ((call.method == "GET" || call.method == "HEAD") && std::regex_match(call.path, name, file) &&
+        !options.files.empty())
+        return sendFile(options.files / name[1].str(), call);
+    if (call.method == "POST" && call.path.size() <= 201) return answerForm(call);
+    return {.status = 404};
 }
 
-void Server::Running::answer(const httplib::Request& incoming, httplib::Response& response,
-                             const httplib::ContentReader& read) {
+Answer Server::Running::answerForm(const Call& call) {
     try {
-        const Request request{readForm(incoming, read),
-                              db,
-                              data,
-                              options.files,
-                              options.clock ? options.clock() : systemTime(),
-                              originOf(incoming),
-                              incoming.remote_addr};
-        const Handler handler = Route::find(incoming.path.substr(1), request.text("datatype"));
-        send(response, handler ? inTransaction(handler, request) : reply(Code::NoData));
+        const Request request{
+            readForm(call), db,       data, options.files, options.clock ? options.clock() : systemTime(),
+            originOf(call), call.peer};
+        const Handler handler = Route::find(call.path.substr(1), request.text("datatype"));
+        return json(handler ? inTransaction(handler, request) : reply(Code::NoData));
     } catch (const Refusal& refusal) {
-        send(response, reply(refusal.code));
+        return json(reply(refusal.code));
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "server: {}: {}\n", incoming.path, failure.what());
-        response.status = 500;
-        send(response, reply(Code::Refused));
+        fmt::print(stderr, "server: {}: {}\n", call.path, failure.what());
+        return json(reply(Code::Refused), 500);
     }
 }
 
@@ -320,7 +267,14 @@ Json Server::Running::inTransaction(Handler handler, const Request& request) {
     const std::lock_guard lock(oneAtATime);
     db.script("BEGIN IMMEDIATE");
     try {
+        const std::int64_t before = db.bytesInUse();
         Json result = handler(request);
+        // Past the bound, nothing more is kept, though what fits where something was removed may be.
+        const std::int64_t after = db.bytesInUse();
+        if (after > before && after > StoredBytes::of(data).database) {
+            db.rollBack();
+            return reply(Code::Refused);
+        }
         db.script("COMMIT");
         return result;
     } catch (...) {
@@ -331,10 +285,9 @@ Json Server::Running::inTransaction(Handler handler, const Request& request) {
 
 Server::Server(Options options) : running_(std::make_unique<Running>(std::move(options))) {
     Tables::createAll(running_->db);
-    running_->addRoutes();
     Running& running = *running_;
     running.gate.emplace(
-        running.options.host, running.options.port, [&running](const Gate::Call& call) { running.http.answer(call); },
+        running.options.host, running.options.port, [&running](const Call& call) { return running.answer(call); },
         Gate::Limits{});
     running.options.port = running.gate->port();
 }

@@ -1,4 +1,5 @@
 #include "story/GestureScrollRect.h"
+#include "core/screen/PanelMotion.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -76,7 +77,7 @@ void GestureScrollRect::onUpdate() {
     if (!DataLoader::Data || !DataLoader::Data->LoadingDone) return;
     if (!input::wantsText()) readKeys();
     if (!isResting()) return stepTransition();
-    if (storyHasTheScreen() || home().Pause_UI->active() || home().store_plane->active()) return;
+    if (storyHasTheScreen() || panels::anyOpen() || home().store_plane->active()) return;
     readPinch();
     stepTransition();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Stage.h"
 #include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
@@ -26,8 +28,7 @@ Cover& dimmer() {
 }
 
 void openWithCover(std::string_view name) {
-    panels::open(at(name));
-    dimmer().hold(at(name));
+    panels::open(at(name), {.covers = {{at("Dim")}}});
 }
 
 TEST(Cover, StaysUpWhileAnyPanelHoldsItWhateverTheOrderOfTheirCloses) {
@@ -124,6 +125,161 @@ TEST(PanelMotion, ACloseDuringACloseLeavesTheFirstToFinish) {
     }
     EXPECT_FALSE(at("A")->active());
     EXPECT_EQ(afterCloses, 1);
+}
+
+/// How each moment of a close's release shows: the cover goes when the panel says, never before the close and never
+/// after the hide, and the panel still goes at its time.
+TEST(PanelMotion, TheCoverGoesAtTheMomentTheCloseNames) {
+    struct Case {
+        std::optional<float> releaseAfter;
+        float coverGoneBy;
+    };
+    for (const Case& each : {Case{std::nullopt, 0.7f}, Case{0.f, 0.f}, Case{0.4f, 0.4f}, Case{1.f, 1.f}}) {
+        showTwoPanels();
+        openWithCover("A");
+        run(0.5f);
+        panels::close(at("A"), {.seconds = 0.7f, .releaseAfter = each.releaseAfter});
+        const std::string label = fmt::format("released after {}", each.releaseAfter.value_or(-1));
+        if (each.coverGoneBy > 0) {
+            run(each.coverGoneBy - 0.05f);
+            EXPECT_TRUE(at("Dim")->active()) << label;
+        }
+        run(0.1f);
+        EXPECT_FALSE(at("Dim")->active()) << label;
+        run(0.75f);
+        EXPECT_FALSE(at("A")->active()) << label;
+        EXPECT_FALSE(panels::anyOpen()) << label;
+    }
+}
+
+TEST(PanelMotion, AReopenDuringADelayedReleaseKeepsTheCoverAndCallsOffWhatFollows) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    bool afterClose = false, then = false;
+    panels::close(at("A"), {.seconds = 0.7f,
+                            .releaseAfter = 0.4f,
+                            .deafens = true,
+                            .afterClose = [&] { afterClose = true; },
+                            .then = [&] { then = true; },
+                            .thenAfter = 1.f});
+    EXPECT_FALSE(dimmer().takesTaps());
+    run(0.2f);
+    openWithCover("A");
+    EXPECT_TRUE(dimmer().takesTaps());
+    for (int frames = 0; frames < 90; ++frames) {
+        frame::step();
+        ASSERT_TRUE(at("Dim")->active()) << "frame " << frames;
+        ASSERT_TRUE(at("A")->active()) << "frame " << frames;
+    }
+    EXPECT_FALSE(afterClose);
+    EXPECT_FALSE(then);
+    EXPECT_EQ(panels::top(), at("A"));
+}
+
+TEST(PanelMotion, AHandOverKeepsTheCoverUpUntilTheNextPanelHoldsIt) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    panels::close(at("A"), {.seconds = 0.3f, .then = [] { openWithCover("B"); }, .thenAfter = 0.6f});
+    for (int frames = 0; frames < 60; ++frames) {
+        frame::step();
+        ASSERT_TRUE(at("Dim")->active()) << "frame " << frames;
+    }
+    EXPECT_FALSE(at("A")->active());
+    EXPECT_TRUE(at("B")->active());
+    EXPECT_EQ(panels::top(), at("B"));
+    // Once B holds it, the cover is B's alone: it goes with B, the hand-over's margin aside.
+    panels::close(at("B"), {.seconds = 0.7f});
+    run(1.3f);
+    EXPECT_FALSE(at("Dim")->active());
+}
+
+TEST(PanelMotion, AHandOverToNothingLapsesInRealTimeWhenTheGameIsPaused) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    panels::close(at("A"), {.seconds = 0.3f, .then = [] {}, .thenAfter = 0.3f});
+    run(0.35f);
+    EXPECT_TRUE(at("Dim")->active());
+    frame::setTimeScale(0);
+    run(1);
+    const bool up = at("Dim")->active();
+    frame::setTimeScale(1);
+    EXPECT_FALSE(up) << "a hand-over counted in game time outlasts a pause";
+}
+
+TEST(PanelMotion, ABackKeyInTheFrameOfATapOnCloseClosesItOnce) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    int afterCloses = 0;
+    // The tap and the back key, one after the other in one frame.
+    panels::close(at("A"), {.seconds = 0.7f, .afterClose = [&] { ++afterCloses; }});
+    panels::close(at("A"), {.seconds = 0.1f, .releaseAfter = 0.f, .afterClose = [&] { ++afterCloses; }});
+    EXPECT_TRUE(at("Dim")->active()) << "the second close may not change the first";
+    run(1);
+    EXPECT_EQ(afterCloses, 1);
+    EXPECT_FALSE(at("A")->active());
+    EXPECT_FALSE(at("Dim")->active());
+}
+
+TEST(PanelMotion, APanelShownAgainByHandIsOpenNotClosing) {
+    showTwoPanels();
+    panels::open(at("A"));
+    run(0.3f);
+    // It plays its own way out and hides itself; later something shows it again with a plain show.
+    panels::closing(at("A"));
+    EXPECT_TRUE(panels::isClosing(at("A")));
+    at("A")->setActive(false);
+    frame::step();
+    at("A")->setActive(true);
+    EXPECT_FALSE(panels::isClosing(at("A")));
+    EXPECT_TRUE(panels::isOpen(at("A")));
+    bool closed = false;
+    panels::close(at("A"), {.seconds = 0.2f, .afterClose = [&] { closed = true; }});
+    run(0.5f);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(at("A")->active());
+}
+
+TEST(PanelMotion, ACoverThatWaitsForThePanelsButtonsStaysDeafIfTheCloseComesFirst) {
+    showTwoPanels();
+    panels::open(at("A"), {.covers = {{at("Dim"), {.takesTaps = false}, 0.35f}}});
+    EXPECT_FALSE(dimmer().takesTaps());
+    run(0.4f);
+    EXPECT_TRUE(dimmer().takesTaps());
+    panels::close(at("A"), {.seconds = 0.7f, .deafens = true});
+    run(0.1f);
+    panels::open(at("A"), {.covers = {{at("Dim"), {.takesTaps = false}, 0.35f}}});
+    run(0.1f);
+    // The first open's wish lands now; it is not this open's.
+    panels::close(at("A"), {.seconds = 0.7f, .deafens = true});
+    run(0.5f);
+    EXPECT_FALSE(dimmer().takesTaps());
+}
+
+TEST(PanelMotion, AnyOpenAndTopFollowThePanelsInFront) {
+    // B has a dimmer of its own: it counts as much as the shared one.
+    show(R"(<use template="kit/Dimmer" name="Dim" active="false"/>
+            <use template="kit/Dimmer" name="Own" active="false"/>
+            <object name="A" active="false"><Animator clips="kit/panel"/></object>
+            <object name="B" active="false"><Animator clips="kit/panel"/></object>)");
+    EXPECT_FALSE(panels::anyOpen());
+    EXPECT_FALSE(panels::top());
+    panels::open(at("B"), {.covers = {{at("Own")}}});
+    EXPECT_TRUE(panels::anyOpen());
+    EXPECT_EQ(panels::top(), at("B"));
+    openWithCover("A");
+    EXPECT_EQ(panels::top(), at("A"));
+    panels::close(at("A"), {.seconds = 0.2f});
+    EXPECT_EQ(panels::top(), at("B")) << "a closing panel is no longer in front";
+    run(0.5f);
+    EXPECT_FALSE(at("Dim")->active());
+    panels::hide(at("B"));
+    EXPECT_FALSE(panels::anyOpen());
+    EXPECT_FALSE(at("Own")->active());
+    EXPECT_FALSE(panels::top());
 }
 
 }  // namespace

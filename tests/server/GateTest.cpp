@@ -1,198 +1,188 @@
 #include "server/Gate.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
+
+#include "server/RawPeer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-/// Longer than any test holds its answers back.
-constexpr auto releaseDeadline = 10s;
-
-/// A raw connection to the gate, for peers that behave badly, from any loopback address.
-class Peer {
-public:
-    explicit Peer(int port, const char* from = "127.0.0.1") : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}};
-        ::inet_pton(AF_INET, from, &own.sin_addr);
-        sockaddr_in address{.sin_family = AF_INET,
-                            .sin_port = htons(static_cast<std::uint16_t>(port)),
-                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        connected_ = ::bind(socket_, reinterpret_cast<sockaddr*>(&own), sizeof own) == 0 &&
-                     ::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        // So that the gate takes connections in the order they are made.
-        std::this_thread::sleep_for(20ms);
-    }
-    ~Peer() { ::close(socket_); }
-
-    bool say(const std::string& text) { return ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL) >= 0; }
-    /// What comes until the gate closes, or "(open)" if it is still open after `wait`.
-    std::string hear(std::chrono::milliseconds wait = 2s) {
-        std::string heard;
-        for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
-            pollfd waiting{socket_, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0) continue;
-            char block[4096];
-            const ssize_t got = ::recv(socket_, block, sizeof block, 0);
-            if (got <= 0) return heard;
-            heard.append(block, static_cast<std::size_t>(got));
-        }
-        return heard + "(open)";
-    }
-    bool connected() const { return connected_; }
-
-private:
-    int socket_;
-    bool connected_ = false;
-};
-
-/// Answers what the gate hands on with "welcome", keeping the requests; `hold` keeps the answers back until
-/// `release`, or for `releaseDeadline` at most.
+/// Answers each call with "welcome" and keeps it; `hold` keeps the answers of one address back until `release`, and
+/// `answer` answers with a body of its own.
 class Answers {
 public:
-    server::Gate::Answer answer() {
-        return [this](const server::Gate::Call& call) {
+    server::Gate::Answering answering() {
+        return [this](const server::Call& call) {
             std::unique_lock lock(mutex_);
-            requests_.push_back(call.request);
-            peers_.push_back(call.peer);
+            calls_.push_back(call);
+            ++busy_;
+            most_ = std::max(most_, busy_);
             changed_.notify_all();
-            if (!changed_.wait_for(lock, releaseDeadline, [this] { return !held_; }))
-                ADD_FAILURE() << "gave up waiting for the held answers to be released";
-            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nwelcome";
-            ::send(call.client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            const bool passed = changed_.wait_for(lock, 10s, [&] { return call.peer != held_; });
+            --busy_;
+            if (!passed) throw std::runtime_error("held for good");
+            return server::Answer{.text = body_};
         };
     }
-    void hold() { held_ = true; }
+    void hold(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        held_ = peer;
+    }
     void release() {
         const std::lock_guard lock(mutex_);
-        held_ = false;
+        held_.clear();
         changed_.notify_all();
     }
-    /// Waits a while for `count` requests to have been handed on.
-    bool awaitRequests(std::size_t count) {
+    void answer(std::string body) {
+        const std::lock_guard lock(mutex_);
+        body_ = std::move(body);
+    }
+    /// Waits a while for `count` calls to have come.
+    bool awaitCalls(std::size_t count) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, 2s, [&] { return requests_.size() >= count; });
+        return changed_.wait_for(lock, 5s, [&] { return calls_.size() >= count; });
     }
-    std::vector<std::string> requests() const {
+    std::vector<server::Call> calls() const {
         const std::lock_guard lock(mutex_);
-        return requests_;
+        return calls_;
     }
-    std::vector<std::string> peers() const {
+    /// The most calls answered at once.
+    int most() const {
         const std::lock_guard lock(mutex_);
-        return peers_;
+        return most_;
     }
 
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    bool held_ = false;
-    std::vector<std::string> requests_, peers_;
+    std::string held_, body_ = "welcome";
+    std::vector<server::Call> calls_;
+    int busy_ = 0, most_ = 0;
 };
 
-const std::string request = "POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello";
+std::string post(std::string_view body) {
+    return fmt::format("POST /login?x=1 HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}",
+                       body.size(), body);
+}
+
+bool welcomed(const std::string& heard) {
+    return heard.starts_with("HTTP/1.1 200") && heard.find("\r\n\r\nwelcome") != std::string::npos;
+}
 
 }  // namespace
 
-TEST(Gate, HandsOnAWholeRequestAndOnlyWhatItsLengthFrames) {
+TEST(Gate, HandsOnARequestOnceWholeWithItsPeerAndPath) {
     Answers answers;
-    const server::Gate gate("127.0.0.1", 0, answers.answer(), {.deadlineMilliseconds = 300});
-    Peer peer(gate.port(), "127.0.4.7");
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.readMilliseconds = 1000});
+    RawPeer peer(gate.port(), "127.0.4.7");
+    const std::string request = post("hello=1");
     peer.say(request.substr(0, 20));
     std::this_thread::sleep_for(50ms);
-    peer.say(request.substr(20) + "GET /more HTTP/1.1\r\n\r\n");
-    EXPECT_NE(peer.hear().find("\r\n\r\nwelcome"), std::string::npos);
-    EXPECT_EQ(answers.requests(), std::vector{request});
-    EXPECT_EQ(answers.peers(), std::vector<std::string>{"127.0.4.7"});
+    EXPECT_TRUE(answers.calls().empty());
+    peer.say(request.substr(20));
+    EXPECT_TRUE(welcomed(peer.hear(1s)));
+    ASSERT_EQ(answers.calls().size(), 1u);
+    const server::Call call = answers.calls().front();
+    EXPECT_EQ(call.method, "POST");
+    EXPECT_EQ(call.path, "/login");
+    EXPECT_EQ(call.body, "hello=1");
+    EXPECT_EQ(call.peer, "127.0.4.7");
+    EXPECT_EQ(call.local, "127.0.0.1");
 }
 
-TEST(Gate, CutsOffSlowAndSilentPeersWhileOthersAreAnswered) {
+TEST(Gate, CutsOffSlowAndSilentPeersAtTheDeadlineWhileOthersAreAnswered) {
     Answers answers;
-    const server::Gate gate("127.0.0.1", 0, answers.answer(), {.deadlineMilliseconds = 300});
-    Peer silent(gate.port()), slow(gate.port());
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.readMilliseconds = 300});
+    RawPeer silent(gate.port()), slow(gate.port()), slowBody(gate.port());
     slow.say("POST /login HTTP/1.1\r\n");
+    slowBody.say("POST /login HTTP/1.1\r\nContent-Length: 100\r\n\r\nabc");
     std::thread drip([&] {
         for (int i = 0; i < 10; ++i) {
             std::this_thread::sleep_for(60ms);
-            if (!slow.say("X-Drip: 1\r\n")) return;
+            if (!slow.say("X-Drip: 1\r\n") || !slowBody.say("d")) return;
         }
     });
-    Peer honest(gate.port());
-    honest.say(request);
-    EXPECT_NE(honest.hear().find("welcome"), std::string::npos);
-    EXPECT_EQ(silent.hear(), "") << "closed at the deadline, without an answer";
-    EXPECT_EQ(slow.hear(), "");
+    RawPeer honest(gate.port());
+    honest.say(post("a=1"));
+    EXPECT_TRUE(welcomed(honest.hear()));
+    for (RawPeer* cut : {&silent, &slow, &slowBody}) EXPECT_TRUE(cut->closedWithin(2s));
     drip.join();
-    EXPECT_EQ(answers.requests().size(), 1u) << "nothing unfinished was handed on";
+    EXPECT_EQ(answers.calls().size(), 1u) << "nothing unfinished was handed on";
 }
 
 TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubt) {
     Answers answers;
-    const server::Gate gate("127.0.0.1", 0, answers.answer(),
-                            {.deadlineMilliseconds = 2000, .longestHead = 64, .longestBody = 8});
-    const std::string badRequest = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.connectionMemory = 4096, .longestBody = 8});
     for (const auto& [bad, answer] : std::vector<std::pair<std::string, std::string>>{
-             {"GET / HTTP/1.1\r\nX: " + std::string(100, 'a') + "\r\n\r\n", ""},
-             {"POST / HTTP/1.1\r\nContent-Length: 9\r\n\r\n123456789", ""},
-             {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", ""},
-             {"POST / HTTP/1.1\r\nContent-Length: 1\r\ncontent-length: 3\r\n\r\nabc", badRequest},
-             {"POST / HTTP/1.1\r\nContent-Length: 1, 1\r\n\r\na", badRequest},
-             {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", badRequest},
+             {"GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(5000, 'a') + "\r\n\r\n", "HTTP/1.1 431"},
+             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 9\r\n\r\n123456789", "HTTP/1.1 413"},
+             {"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n123456789\r\n0\r\n\r\n", ""},
+             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 3\r\n\r\nabc", "HTTP/1.1 400"},
+             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1, 1\r\n\r\na", "HTTP/1.1 400"},
+             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", "HTTP/1.1 400"},
          }) {
-        Peer peer(gate.port());
+        RawPeer peer(gate.port());
         peer.say(bad);
-        EXPECT_EQ(peer.hear(), answer) << bad;
+        const std::string heard = peer.hear();
+        EXPECT_TRUE(answer.empty() ? heard.empty() : heard.starts_with(answer)) << bad << "\n" << heard;
     }
-    EXPECT_TRUE(answers.requests().empty());
+    EXPECT_TRUE(answers.calls().empty());
 }
 
-TEST(Gate, WhenFullCutsTheOldestUnfinishedRequestOfTheAddressFurthestOverItsShare) {
+TEST(Gate, LetsAFewRequestsOfOneAddressAtATimeGoOnAndTheRestWaitTheirTurnUnread) {
     Answers answers;
-    const server::Gate gate("127.0.0.1", 0, answers.answer(), {.deadlineMilliseconds = 4000, .mostConnections = 6});
-    std::vector<std::unique_ptr<Peer>> greedy, other;
-    for (int i = 0; i < 4; ++i) greedy.push_back(std::make_unique<Peer>(gate.port(), "127.0.2.1"));
-    for (int i = 0; i < 2; ++i) other.push_back(std::make_unique<Peer>(gate.port(), "127.0.2.2"));
-    for (auto& peer : greedy) peer->say("POST /login HTTP/1.1\r\n");
-
-    // Three addresses share six: the greedy one is two over.
-    Peer newcomer(gate.port(), "127.0.3.1");
-    newcomer.say(request);
-    EXPECT_NE(newcomer.hear().find("welcome"), std::string::npos);
-    EXPECT_EQ(greedy[0]->hear(100ms), "") << "the oldest";
-    for (std::size_t i = 1; i < greedy.size(); ++i) EXPECT_EQ(greedy[i]->hear(100ms), "(open)") << i;
-    for (auto& peer : other) EXPECT_EQ(peer->hear(100ms), "(open)");
-
-    // Full again; past its share, an address makes room only from its own.
-    Peer waiting(gate.port(), "127.0.3.1");
-    Peer more(gate.port(), "127.0.2.2");
-    more.say(request);
-    EXPECT_NE(more.hear().find("welcome"), std::string::npos);
-    EXPECT_EQ(other[0]->hear(100ms), "");
-    for (std::size_t i = 1; i < greedy.size(); ++i) EXPECT_EQ(greedy[i]->hear(100ms), "(open)") << i;
-    EXPECT_EQ(waiting.hear(100ms), "(open)");
-}
-
-TEST(Gate, LetsOneAddressHaveAllThatIsFreeButCutsNoWholeRequest) {
-    Answers answers;
-    answers.hold();
-    const server::Gate gate("127.0.0.1", 0, answers.answer(), {.deadlineMilliseconds = 4000, .mostConnections = 6});
-    std::vector<std::unique_ptr<Peer>> burst;
+    answers.hold("127.0.2.1");
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.requestsPerAddress = 2, .answeringThreads = 4});
+    std::vector<std::unique_ptr<RawPeer>> flood;
     for (int i = 0; i < 6; ++i) {
-        burst.push_back(std::make_unique<Peer>(gate.port(), "127.0.2.1"));
-        burst.back()->say(request);
+        flood.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.2.1"));
+        flood.back()->say(post("n=" + std::to_string(i)));
     }
-    ASSERT_TRUE(answers.awaitRequests(6));
-    Peer late(gate.port(), "127.0.3.1");
-    EXPECT_EQ(late.hear(300ms), "") << "refused, as nothing can be cut";
+    ASSERT_TRUE(answers.awaitCalls(2));
+    RawPeer other(gate.port(), "127.0.3.1");
+    other.say(post("other=1"));
+    EXPECT_TRUE(welcomed(other.hear())) << "another address is answered while the flood is held";
+    EXPECT_EQ(answers.calls().size(), 3u) << "the rest of the flood waits";
+
     answers.release();
-    for (auto& peer : burst) EXPECT_NE(peer->hear().find("welcome"), std::string::npos);
+    for (auto& peer : flood) EXPECT_TRUE(welcomed(peer->hear()));
+    std::vector<std::string> bodies;
+    for (const server::Call& call : answers.calls()) bodies.push_back(call.body);
+    EXPECT_EQ(bodies, (std::vector<std::string>{"n=0", "n=1", "other=1", "n=2", "n=3", "n=4", "n=5"}))
+        << "whole, and in the order they came";
+    EXPECT_LE(answers.most(), 3) << "two of the flood and the other at most";
+}
+
+TEST(Gate, APeerThatDoesNotReadItsAnswerHoldsNoAnsweringThreadAndIsCutOff) {
+    Answers answers;
+    answers.answer(std::string(8 << 20, 'x'));
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.writeMilliseconds = 500, .answeringThreads = 1});
+    RawPeer stalled(gate.port(), "127.0.5.1", 2048);
+    stalled.say(post("big=1"));
+    ASSERT_TRUE(answers.awaitCalls(1));
+    answers.answer("welcome");
+    RawPeer next(gate.port(), "127.0.5.2");
+    next.say(post("small=1"));
+    EXPECT_TRUE(welcomed(next.hear()));
+    EXPECT_TRUE(stalled.closedWithin(3s));
+}
+
+TEST(Gate, BoundsTheConnectionsOfOneAddress) {
+    Answers answers;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.connectionsPerAddress = 3});
+    std::vector<std::unique_ptr<RawPeer>> held;
+    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.6.1"));
+    std::this_thread::sleep_for(100ms);
+    RawPeer oneTooMany(gate.port(), "127.0.6.1");
+    EXPECT_TRUE(oneTooMany.closedWithin(1s));
+    RawPeer other(gate.port(), "127.0.6.2");
+    other.say(post("a=1"));
+    EXPECT_TRUE(welcomed(other.hear()));
 }

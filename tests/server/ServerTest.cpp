@@ -246,6 +246,37 @@ TEST_F(StandInServer, WhatComesWithoutATokenIsBoundedAndOnlyForAccountsThereAre)
     EXPECT_EQ(server::Database(databaseFile).query("SELECT * FROM discarded_profiles").size(), 5u);
 }
 
+TEST_F(StandInServer, ARecordIsKeptOnlyIfItsAnswerStaysWithinBounds) {
+    const std::string token = login();
+    EXPECT_EQ(errorOf(save(token, std::string(1'000'000, 'a'))), 0);
+    EXPECT_EQ(errorOf(save(token, std::string(200'000, '\x01'))), 3) << "six bytes each in its answer";
+    EXPECT_EQ(load(token)["Data"][0]["userdata"].text()->size(), 1'000'000u);
+}
+
+TEST_F(StandInServer, AnAccountAndTheWholeDatabaseKeepNoMoreThanTheirBounds) {
+    restart(R"({"storedBytes": {"account": 50000}})");
+    const std::string token = login();
+    const std::string id = post("login", {{"username", "alice"}})["iClientId"].printed();
+    const auto archive = [&](const std::string& account, std::size_t size) {
+        return errorOf(
+            post("savecoverdata", {{"username", account}, {"userdata", std::string(size, 'c')}, {"covertype", 1}}));
+    };
+    EXPECT_EQ(errorOf(save(token, std::string(20'000, 'a'))), 0);
+    EXPECT_EQ(archive(id, 20'000), 0);
+    EXPECT_EQ(archive("0" + id, 20'000), 3) << "the same account, however its id is written";
+    EXPECT_EQ(errorOf(save(token, std::string(40'000, 'a'))), 3);
+    EXPECT_EQ(errorOf(save(token, std::string(25'000, 'a'))), 0) << "what was refused left nothing behind";
+    EXPECT_EQ(login("bob").size(), 32u) << "another account has bounds of its own";
+
+    const std::int64_t used = server::Database(databaseFile).bytesInUse();
+    restart(fmt::format(R"({{"storedBytes": {{"database": {}}}}})", used + 10'000));
+    const std::string bob = login("bob");
+    EXPECT_EQ(errorOf(save(bob, std::string(20'000, 'b'))), 3);
+    EXPECT_EQ(errorOf(save(bob, "small")), 0) << "what fits in the pages there are";
+    EXPECT_EQ(errorOf(save(token, "smaller")), 0) << "and in those that a smaller record leaves";
+    EXPECT_EQ(errorOf(save(bob, std::string(20'000, 'b'))), 0);
+}
+
 TEST_F(StandInServer, RefusesToStartWithoutItsDataOrItsPort) {
     EXPECT_THROW(server::Server({.dataFile = "missing.json"}), std::runtime_error);
     EXPECT_THROW(server::Server({.port = server->port(), .dataFile = "content/server/server.json"}),

@@ -251,8 +251,8 @@ void load(const DriverOptions& options, const Arguments& arguments) {
     std::vector<std::thread> threads;
     for (int k = 0; k < players; ++k)
         threads.emplace_back([&, k] {
-            // 127.0.1.1 and on: each player is a peer of its own, as on a phone; or all are 127.0.1.1.
-            const in_addr_t address = htonl((127u << 24) | (1u << 8) | static_cast<unsigned>(oneAddress ? 1 : k + 1));
+            // 127.1.0.1 and on: each player is a peer of its own, as on a phone; or all are 127.1.0.1.
+            const in_addr_t address = htonl((127u << 24) + (1u << 16) + static_cast<unsigned>(oneAddress ? 1 : k + 1));
             for (int day = 1; Clock::now() < end; ++day) {
                 const std::string name = fmt::format("load-{}-{}-{}", options.seed, k, day);
                 Player player(address, port, name, tally);

@@ -39,6 +39,20 @@ bool Cover::anyHeld() {
     return false;
 }
 
+void Cover::releaseEverywhere(const Ref<Object>& holder) {
+    for (const std::unique_ptr<Cover>& cover : covers)
+        if (cover->backdrop_) cover->release(holder);
+}
+
+void Cover::letTakeTapsEverywhere(const Ref<Object>& holder, bool takesTaps) {
+    for (const std::unique_ptr<Cover>& cover : covers)
+        if (cover->backdrop_ && cover->heldBy(holder)) cover->letTakeTaps(holder, takesTaps);
+}
+
+void Cover::forgetAll() {
+    covers.clear();
+}
+
 void Cover::hold(const Ref<Object>& holder, Look look) {
     if (!holder) fail("a cover's holder must exist");
     if (holder == backdrop_) fail("{} cannot hold itself", backdrop_->name);
@@ -50,7 +64,7 @@ void Cover::hold(const Ref<Object>& holder, Look look) {
 void Cover::bridge(float seconds, Look look) {
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
     // Behind the panels' holds: a panel that opens during the gap decides the look, not the gap.
-    holds_.insert(0, {backdrop_, look, frame::count(), frame::time() + seconds});
+    holds_.insert(0, {backdrop_, look, frame::count(), frame::realTime() + seconds});
     settle();
 }
 
@@ -81,7 +95,7 @@ bool Cover::takesTaps() {
 void Cover::dropLapsed(bool frameEnds) {
     // A panel may hold its cover a moment before it is shown, so a hold counts from the end of its frame.
     const long now = frame::count();
-    const double time = frame::time();
+    const double time = frame::realTime();
     holds_.removeIf([&](const Hold& hold) {
         if (hold.until) return time >= *hold.until;
         return !hold.holder || (!hold.holder->activeInTree() && (frameEnds || hold.since < now));

@@ -6,10 +6,8 @@
 #include "engine/scene/Object.h"
 
 /// A backdrop that several panels share, such as the home's `Pause_UI`, or a panel's own dimmer. It is up exactly
-/// while some panel holds it:
-///
-///     Cover::of(home().Pause_UI).hold(object());      // as the panel opens
-///     Cover::of(home().Pause_UI).release(object());   // as it closes
+/// while some panel holds it. Panels do not hold it themselves: they name it as they open (`panels::open`), and the
+/// owner of their motion holds and lets go of it for them.
 ///
 /// A hold belongs to its holder's object and lapses by itself once that object is destroyed or is no longer active
 /// in the tree, so neither a panel that closes nor a delayed hold that lands after its panel went can leave the
@@ -32,14 +30,19 @@ public:
 
     /// The owner of that backdrop, made on first use. It goes with the backdrop.
     static Cover& of(const Ref<Object>& backdrop);
-    /// Whether some cover with a holder is up; for the judges of tests and tools.
+    /// Whether some cover with a holder is up; `panels::anyOpen` asks it.
     static bool anyHeld();
+    /// Lets go of every hold of `holder`, or changes its wish, on whichever covers it holds.
+    static void releaseEverywhere(const Ref<Object>& holder);
+    static void letTakeTapsEverywhere(const Ref<Object>& holder, bool takesTaps);
+    /// Forgets every cover, as a fresh game has none.
+    static void forgetAll();
 
     /// A second hold of the same holder replaces the first and comes to the front.
     void hold(const Ref<Object>& holder, Look look = Look());
     /// Holds it with no panel for a moment: for the gap between one panel's close and the next one's open, which
-    /// then holds it for itself. It lapses by itself after `seconds`, whether or not the next panel came, and any
-    /// panel's hold decides the look before it.
+    /// then holds it for itself. It lapses by itself after `seconds` of real time, whether or not the next panel
+    /// came and whatever the time scale, and any panel's hold decides the look before it.
     void bridge(float seconds, Look look = Look());
     /// Lets go of this holder's hold; holds of others stay. Releasing what is not held does nothing.
     void release(const Ref<Object>& holder);
@@ -63,7 +66,7 @@ private:
         Ref<Object> holder;
         Look look;
         long since;
-        /// When a bridge lapses; a panel's hold has none.
+        /// When a bridge lapses, in real time; a panel's hold has none.
         std::optional<double> until;
     };
 

@@ -1,31 +1,101 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "core/screen/Cover.h"
 #include "engine/scene/Object.h"
 
-/// How every pop-up opens and closes, so that an open and a close of it are safe at any moment of each other.
+/// The one place where panels open and close, with the backdrops they hold. A panel makes one call each way:
 ///
-/// - An open during its own close calls the close off: the panel is not hidden, and what was to follow the close
-///   does not happen.
-/// - A close during an open simply starts: the open has nothing left to do once the panel is shown. A close during
-///   a close does nothing: the first one stands, with what was to follow it.
-/// - A tap on a panel as it closes (in the same frame as the back key, say) is answered as at any other time: what
-///   it opens holds its own cover, so the close cannot leave that one bare or take its cover away.
-/// - A reply or a timer that lands during either finds the panel in a plain state: open, closing or closed.
+///     panels::open(panel, {.covers = {{home().Pause_UI}}});
+///     panels::close(panel, {.seconds = 0.7f, .afterClose = next});
 ///
-/// The panel's own cover, if it holds one (`Cover`), lapses by itself when it is hidden.
+/// and every case of the two meeting is decided here:
+///
+/// - An open during its own close calls the close off: the panel is not hidden, its covers are not let go (even by
+///   a release that was to come later), and neither `afterClose` nor `then` runs.
+/// - A close during an open simply starts. A close during a close does nothing: the first one stands, with what was
+///   to follow it, so a back key in the same frame as a tap on Close closes it once.
+/// - A tap on a panel as it closes is answered as at any other time: what it opens holds its own covers.
+/// - A panel shown again by a plain `setActive(true)` after it was hidden is open, not closing: the state follows
+///   the object, whoever hid it.
+/// - A hand-over (`then`) keeps the covers up from this panel's release until the next one opens over them,
+///   counted in real time, so that a paused game cannot keep them up for ever.
+///
+/// A cover is up exactly while something holds it (`Cover`); nothing else turns a backdrop on or off, and nothing
+/// else reads one to learn whether a panel is open: ask `anyOpen` or `top`.
 namespace panels {
 
-/// Shows it and plays "UIOpen", faded in from whatever it played over `crossFade` seconds.
-void open(const Ref<Object>& panel, float crossFade = 0);
-/// Plays "UIClose" `delay` seconds from now; `seconds` after that the panel is hidden and `afterClose` runs.
-void close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose = {});
-/// Marks it open, as `open` does, for a panel that plays its own way in: a close of it under way is called off.
-void opened(const Ref<Object>& panel);
-/// Marks it closing, as `close` does, for a panel that plays its own way out and hides itself.
-void closing(const Ref<Object>& panel);
-/// True from the start of a close until it is hidden or opened again.
+/// A backdrop a panel holds while it is open: the scene's shared dimmer, its own, or a part shown with it.
+struct CoverHold {
+    Ref<Object> backdrop;
+    CoverLook look = {};
+    /// The cover begins to answer taps this long after the open, as once the panel's buttons have come in.
+    std::optional<float> tapsAfter = {};
+};
+
+struct Opening {
+    List<CoverHold> covers = {};
+    /// Fades "UIOpen" in over this long from whatever the panel played.
+    float crossFade = 0;
+    /// False for a panel that is simply shown, or that plays its own way in.
+    bool plays = true;
+};
+
+struct Closing {
+    /// Before "UIClose" starts.
+    float delay = 0;
+    /// From the start of "UIClose" to the hide.
+    float seconds = 0.7f;
+    /// When it lets go of its covers, counted from the close being asked for; by default as it is hidden. Past the
+    /// hide, the covers stay up that much longer on their own.
+    std::optional<float> releaseAfter = {};
+    /// The covers stop answering taps as soon as the close is asked for.
+    bool deafens = false;
+    /// Runs as it is hidden.
+    std::function<void()> afterClose = {};
+    /// Opens what comes next: `thenAfter` seconds after the close is asked for, or right after `afterClose`. The
+    /// covers stay up in between, and `thenAfter` plus a margin at most should the next panel never come.
+    std::function<void()> then = {};
+    std::optional<float> thenAfter = {};
+    /// False for a panel that plays its own way out; it is still hidden after `delay` + `seconds`.
+    bool plays = true;
+};
+
+/// Shows it, plays "UIOpen" and holds its covers. A close of it under way is called off.
+void open(const Ref<Object>& panel, Opening how = {});
+/// Plays "UIClose" after `how.delay`, lets go of the covers and hides it as `how` says.
+void close(const Ref<Object>& panel, Closing how = {});
+/// Hides it at once and lets go of whatever it holds, calling off any close of it; nothing follows.
+void hide(const Ref<Object>& panel);
+
+/// For what is no panel but dims the scene while it runs, such as a talk or a guide's mask: `holder` holds these
+/// until `releaseCovers`, or until it is hidden.
+void holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers);
+void releaseCovers(const Ref<Object>& holder);
+/// Whether the covers it holds answer taps, as while a guide points into it.
+void letCoversTakeTaps(const Ref<Object>& holder, bool takesTaps);
+
+/// Shown and not closing. A panel shown by hand counts as well: the answer follows the object.
+bool isOpen(const Ref<Object>& panel);
+/// From the start of a close until it is hidden or opened again.
 bool isClosing(const Ref<Object>& panel);
+/// Whether anything stands over the scene: a panel with a cover, its own dimmer included, or a hand-over between
+/// two. This is the question every "is a panel open" asks.
+bool anyOpen();
+/// The panel opened last through `open` that is still open; absent for none.
+Ref<Object> top();
+
+/// Forgets every panel and cover, as a fresh game has none.
+void reset();
+
+/// The forms of the calls above for panels that still hold their covers themselves.
+void open(const Ref<Object>& panel, float crossFade);
+void close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose = {});
+/// Marks it open, for a panel that plays its own way in.
+void opened(const Ref<Object>& panel);
+/// Marks it closing, for a panel that plays its own way out and hides itself.
+void closing(const Ref<Object>& panel);
 
 }  // namespace panels

@@ -1,7 +1,6 @@
 #include "core/settings/SetGame.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/settings/Heads.h"
 #include "core/sound/SoundController.h"
@@ -22,6 +21,8 @@ namespace {
 
 /// Long enough for either of the panel's animations.
 constexpr float animationSeconds = 0.5f;
+/// The backdrop answers taps once the panel's buttons are in, and goes early in the close.
+constexpr float backdropDeafSeconds = 0.35f, backdropCloseSeconds = 0.2f;
 
 /// A button to which the scene has bound nothing stays hidden.
 void offer(Button& button, int channelSwitch) {
@@ -45,10 +46,8 @@ void SetGame::open() {
     bottomIcon->at<Animator>("Set_up")->play("Button5-11");
     for (const Ref<Object>& part : {back(), back()->at("Close")}) part->setActive(true);
     anim->setEnabled(true);
-    panels::open(Ref(&object()));
-    Cover::of(Pause_UI).hold(Ref(&object()), {.takesTaps = false});
+    panels::open(Ref(&object()), {.covers = {{Pause_UI, {.takesTaps = false}, backdropDeafSeconds}}});
     Func::PlayAnim(back()->at("Close"), "CloseAppear");
-    TimeMgr::Wait(0.35f, [this] { Cover::of(Pause_UI).letTakeTaps(Ref(&object()), true); });
     TimeMgr::Wait(animationSeconds, [this] {
         if (anim->enabled()) get<Animator>()->setEnabled(false);  // Unless it is closing already.
     });
@@ -74,18 +73,21 @@ void SetGame::fillCard() const {
 }
 
 void SetGame::CloseAnim() {
-    Closetcdk();
-    Cover::of(Pause_UI).letTakeTaps(Ref(&object()), false);
-    TimeMgr::Wait(0.2f, [this] {
-        if (panels::isClosing(Ref(&object()))) Cover::of(Pause_UI).release(Ref(&object()));
-    });
+    close(backdropCloseSeconds);
     MiliSdkUtil::CreateAd("guanbi1");
 }
 
 void SetGame::Closetcdk() {
+    close(std::nullopt);
+}
+
+void SetGame::close(std::optional<float> releaseAfter) {
     sounds().Click();
     anim->setEnabled(false);
-    panels::close(Ref(&object()), 0, animationSeconds, [this] { back()->setActive(false); });
+    panels::close(Ref(&object()), {.seconds = animationSeconds,
+                                   .releaseAfter = releaseAfter,
+                                   .deafens = releaseAfter.has_value(),
+                                   .afterClose = [this] { back()->setActive(false); }});
     Func::PlayAnim(back()->at("Close"), "CloseDisAppear");
     if (CameraMovement::mcamera) home().UIClickTime = 0.6f;
 }

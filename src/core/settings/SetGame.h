@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -22,6 +24,8 @@ public:
 
 private:
     void open();
+    /// Lets go of the backdrop, deaf meanwhile, that long after the close starts; by default as it is hidden.
+    void close(std::optional<float> releaseAfter);
     void showChannelButtons() const;
     void fillCard() const;
     Ref<Object> back() const { return at("../Back"); }

@@ -2,8 +2,8 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
-#include "core/timers/Func.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -60,8 +60,7 @@ void EnergyRefill::RefillShow(Closed onClosed) {
     Item_Ad->setActive(DataBaseLoad::IsGGtili && (!atHome() || DataLoader::player.energy <= mostEnergyForAdvert));
     AskFriends->setActive(atHome() && UnlockLevels::hasPassed(UnlockLevels::sociallevel));
     isRefillShow = true;
-    Refill->setActive(true);
-    Func::PlayAnim(Refill, "UIOpen");
+    panels::open(Refill);
     refresh();
     // These two stand only until the next recovery step.
     headline->text = openingHeadline();
@@ -91,12 +90,10 @@ void EnergyRefill::close(bool refilled) {
     if (!isRefillShow) return;
     isRefillShow = false;
     NativeAd::NativeAdClose();
-    Func::PlayAnim(Refill, "UIClose");
-    TimeMgr::Wait(hideSeconds, [this, refilled] {
-        Refill->setActive(false);
-        if (atHome() && mapTookTaps_) DataLoader::enableclick = true;
-        if (const Closed onClosed = std::exchange(onClosed_, {})) onClosed(refilled);
-    });
+    panels::close(Refill, {.seconds = hideSeconds, .afterClose = [this, refilled] {
+                               if (atHome() && mapTookTaps_) DataLoader::enableclick = true;
+                               if (const Closed onClosed = std::exchange(onClosed_, {})) onClosed(refilled);
+                           }});
 }
 
 void EnergyRefill::BuyFullHeart() {

@@ -3,7 +3,7 @@
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
 #include "core/player/SaveKeys.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "engine/base/Text.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/profile/ProfileChoice.h"
@@ -131,7 +132,7 @@ void MapGuideCtrl::StartMapPropGuide(int type) {
     lockAll(home().PopUpUIObj->parent(), slot);
     showMask();
     // The pop-up's backdrop stays deaf until the mask goes.
-    Cover::of(home().Pause_UI).hold(AllMark->object(), {.takesTaps = false});
+    panels::holdCovers(AllMark->object(), {homeDimmer({.takesTaps = false})});
     addMark(CircularMark, slot, slot->size() + Vec2(60, 60));
     addArrow(Arrow_d, slot, {0, 205});
     TipsList = GuideTips::GetPropTipsInfo(guide.tips);

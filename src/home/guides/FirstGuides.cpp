@@ -1,7 +1,7 @@
 // The guides that the player's progress starts: the level button, the first tasks and the zoom.
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
@@ -40,10 +40,9 @@ bool levelButtonAnswers() {
     return home().MapBtn->require<Map>()->answersTaps();
 }
 
-/// No panel lies over the home. The backdrop's cover counts from the frame in which a panel holds it, and a panel
-/// with a dimmer of its own, such as the day's sign-in, counts too.
+/// No panel lies over the home, one with a dimmer of its own, such as the day's sign-in, included.
 bool homeIsFree() {
-    return !Cover::of(home().Pause_UI).held() && !hasPanelToClose();
+    return !panels::anyOpen() && !hasPanelToClose();
 }
 
 /// The buttons of the head-up display that the zoom-in guide takes out of reach: the counters, the settings, the

@@ -1,6 +1,6 @@
 #include "home/guides/MapGuideCtrl.h"
+#include "core/screen/PanelMotion.h"
 
-#include "core/screen/Cover.h"
 #include "engine/base/Log.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/Fields.h"
@@ -68,7 +68,7 @@ void MapGuideCtrl::DestroyAllList() {
     Duihua->setActive(false);
     AllMark->object().setActive(false);
     // A guide that follows in the same frame shows the mask again, so the hold the mask had must go now.
-    if (CameraMovement::mcamera) Cover::of(home().Pause_UI).release(Ref(&AllMark->object()));
+    panels::releaseCovers(Ref(&AllMark->object()));
     for (List<Ref<Object>>* visuals : {&MarkList, &ArrowList})
         for (const Ref<Object>& visual : std::exchange(*visuals, {})) destroy(visual);
 }

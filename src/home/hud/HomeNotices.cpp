@@ -1,7 +1,8 @@
 #include "home/hud/HomeNotices.h"
+#include "core/screen/PanelMotion.h"
+#include "home/HomePopUps.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -116,13 +117,11 @@ bool HomeNotices::needsAnswer() const {
 }
 
 void HomeNotices::BuyFurnitureLackOfStarOpen() {
-    NoStar->setActive(true);
-    Cover::of(home().Pause_UI).hold(NoStar);
+    panels::open(NoStar, {.covers = {homeDimmer()}, .plays = false});
 }
 
 void HomeNotices::BuyFurnitureLackOfStarClose() {
-    Cover::of(home().Pause_UI).release(NoStar);
-    NoStar->setActive(false);
+    panels::hide(NoStar);
 }
 
 void HomeNotices::FailConnectShow() {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int signInDays = 7;
 constexpr int mostArchivedCopies = 5;
+/// Of the record as `load` answers it, escaped as JSON: a record of control characters takes six times its size.
+constexpr std::size_t longestRecordReply = 1 << 20;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS profiles (
@@ -46,6 +48,21 @@ std::string recordBoundElsewhere(const Request& request, std::int64_t account, c
     return holder ? profileOf(request, holder->number("account")).at("userdata").get<std::string>() : "";
 }
 
+/// Refuses a change that leaves the account holding more than its bound of records, its own and those archived.
+void checkStoredBytes(const Request& request, const std::string& account) {
+    const Row stored = request.db
+                           .first(R"(
+        SELECT (SELECT COALESCE(SUM(length(CAST(userdata AS BLOB)) + length(CAST(dailysigndata AS BLOB)) +
+                                    length(CAST(dailytask AS BLOB)) + length(CAST(mengxin AS BLOB))), 0)
+                FROM profiles WHERE account = ?1) +
+               (SELECT COALESCE(SUM(length(CAST(userdata AS BLOB)) + length(CAST(dailytask AS BLOB)) +
+                                    length(CAST(playername AS BLOB))), 0)
+                FROM discarded_profiles WHERE account = ?1) AS bytes)",
+                                  account)
+                           .value();
+    if (stored.number("bytes") > StoredBytes::of(request.data).account) throw Refusal{Code::Refused};
+}
+
 Json load(const Request& request) {
     const auto account = request.account();
     Json profile = profileOf(request, account);
@@ -58,20 +75,24 @@ Json load(const Request& request) {
 
 Json save(const Request& request) {
     const auto account = request.account();
-    if (request.text("Info").empty()) return reply(Code::Refused);
+    const std::string record = request.text("Info");
+    if (record.empty() || Json(record).dump(-1, ' ', false, Json::error_handler_t::replace).size() > longestRecordReply)
+        return reply(Code::Refused);
     std::string signIns = request.text("dailysigndata");
     if (std::count(signIns.begin(), signIns.end(), ',') != signInDays - 1) signIns.clear();
     request.db.change("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", account,
                       request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
                       shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today());
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
+    checkStoredBytes(request, std::to_string(account));
     return success({{"Token", request.text("Token")}});
 }
 
 /// Comes without a token, so it may change nothing but the archive, and that only for an account there is, with a
 /// few copies each.
 Json archive(const Request& request) {
-    const std::string account = request.text("username");
+    // As the id is written in the accounts, so that "07" is no account of its own with copies of its own.
+    const std::string account = std::to_string(request.number("username"));
     if (!request.db.first("SELECT id FROM accounts WHERE id = ?", request.number("username")))
         return reply(Code::Refused);
     request.db.change(
@@ -82,6 +103,7 @@ Json archive(const Request& request) {
                       request.number("covertype"), request.text("userdata"), request.text("acheivedata"),
                       request.text("dailytask"), request.text("playername"), request.text("playericon"),
                       dateTimeText(request.now));
+    checkStoredBytes(request, account);
     return success();
 }
 

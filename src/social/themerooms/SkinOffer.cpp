@@ -40,11 +40,11 @@ ThemeRoomCarousel& carousel() {
     return inScene<ThemeRoomCarousel>();
 }
 
-/// The level pop-up's window and the backing that holds its close button. They are hidden rather than the object
-/// that holds them, whose own steps (a close, say) must go on meanwhile.
+/// The level pop-up's window, with the backing that holds its close button and the backdrop, which go as it hides.
+/// It is hidden by hand rather than closed, since its own steps (a close, say) must go on meanwhile.
 void showLevelPopUp(bool shown) {
-    home().popUp().PopUpUIObj->setActive(shown);
-    home().popUp().PopUpUIBack->setActive(shown);
+    if (shown) return home().popUp().showAgain();
+    home().popUp().PopUpUIObj->setActive(false);
 }
 
 Ref<Object> dustOf(int room) {
@@ -139,7 +139,6 @@ void SkinOffer::endPreview(From from) {
             return;
         }
         showLevelPopUp(true);
-        Cover::of(scene.Pause_UI).hold(scene.popUp().PopUpUIObj);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "story/dialogue/StoryRunner.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
@@ -23,11 +24,6 @@ bool isOpeningTalk() {
     return DataLoader::player.Unlocklevel == 1;
 }
 
-void showBackdrops(bool shown) {
-    home().Top->at("../DuihuaBack1")->setActive(shown && !isOpeningTalk());
-    home().Top->at("../DuihuaBack2")->setActive(shown);
-}
-
 List<Ref<Object>> everyone() {
     List<Ref<Object>> characters = home().NpcList;
     characters.addAll(home().PetList);
@@ -40,6 +36,15 @@ void startFirstLevel() {
 }
 
 }  // namespace
+
+void showTalkBackdrops(bool shown) {
+    const Ref<Object> talk(&home().story().object());
+    panels::releaseCovers(talk);
+    if (!shown) return;
+    List<panels::CoverHold> covers{{home().Top->at("../DuihuaBack2")}};
+    if (!isOpeningTalk()) covers.add({home().Top->at("../DuihuaBack1")});
+    panels::holdCovers(talk, covers);
+}
 
 void StoryRunner::GointoTask(const TaskAnalysis& task, bool is_qianzhi) {
     DataLoader& loader = *DataLoader::Data;
@@ -66,7 +71,7 @@ Routine StoryRunner::GotoDuibai(int taskId, int roomid) {
     co_await waitSeconds(seconds);
 
     home().Top->setActive(false);
-    showBackdrops(true);
+    showTalkBackdrops(true);
     for (const Ref<Object>& character : everyone()) character->setActive(false);
     const Ref<Object> anchor = home().cast().TalkNpc;
     anchor->setActive(true);
@@ -113,7 +118,7 @@ void StoryRunner::duihuaend(int taskId) {
         MapGuideCtrl::_guide->CheckMissionIn();
     if (isOpeningTalk()) return startFirstLevel();
 
-    showBackdrops(false);
+    showTalkBackdrops(false);
     controller._gestureScrollRect->setEnabled(true);
     if (!flow.QianzhiDuihua) flow.HouzhiDuihuaEnd = true;
     // While tasks wait, the end of their announcement restores the house.

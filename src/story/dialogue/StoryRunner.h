@@ -4,6 +4,9 @@
 
 struct TaskAnalysis;
 
+/// The dusk over the house and the layer that keeps a talk's taps from it, up while a talk plays.
+void showTalkBackdrops(bool shown);
+
 /// Sets the stage for a dialogue, hands it to `TaskDuihuaCtrl`, and clears up afterwards: `home().story()`.
 class StoryRunner : public Component {
 public:

@@ -1,7 +1,8 @@
 #include "story/house/FurnitureShop.h"
 
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
-#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float standHeight = -282;
 constexpr Color tooDear = Color::hex(0xffb0a0);
+/// The panel's way out when it is declined, and when it gives way to the delivery.
+constexpr float closeSeconds = 0.25f, deliverySeconds = 0.2f;
 
 /// The room-skin guide, which ends with a purchase: its level, its number and its steps.
 constexpr int skinGuideLevel = 31, skinGuide = 6, pointing = 2, bought = 3;
@@ -65,18 +68,17 @@ void FurnitureShop::offer(int furnitureId) {
     const Ref<Text> price = goumai->at<Text>("Row/Cost");
     price->text = toText(row.costnum);
     price->color = purseFor(row) < row.costnum ? tooDear : Color{};
-    BuyFurnitureUI->setActive(true);
+    panels::open(BuyFurnitureUI, {.plays = false});
 }
 
 void FurnitureShop::cancel() {
-    if (std::exchange(isAsking_, false)) start(close());
+    if (std::exchange(isAsking_, false)) close();
 }
 
-Routine FurnitureShop::close() {
-    Func::PlayAnim(BuyFurnitureUI, "UIClose");
-    co_await waitSeconds(0.25f);
-    BuyFurnitureUI->setActive(false);
-    is_buyfurniture = false;
+void FurnitureShop::close() {
+    panels::close(BuyFurnitureUI, {.seconds = closeSeconds, .afterClose = [self = Ref(this)] {
+                                       if (self) self->is_buyfurniture = false;
+                                   }});
 }
 
 void FurnitureShop::buy() {
@@ -98,7 +100,7 @@ void FurnitureShop::buy() {
 
 void FurnitureShop::refuse() {
     logs::info("货币不够");
-    start(close());
+    close();
     if (costsStars(story::furniture(id)))
         home().notices().BuyFurnitureLackOfStarOpen();
     else
@@ -107,9 +109,8 @@ void FurnitureShop::refuse() {
 
 Routine FurnitureShop::deliver() {
     delivering_ = true;
-    Func::PlayAnim(BuyFurnitureUI, "UIClose");
-    co_await waitSeconds(0.2f);
-    BuyFurnitureUI->setActive(false);
+    panels::close(BuyFurnitureUI, {.seconds = deliverySeconds});
+    co_await waitSeconds(deliverySeconds);
     home().Top->setActive(false);
     home().taskEffects().FastMail(story::skin(story::furniture(id).roomid).roonid);
     co_await waitSeconds(2.25f);

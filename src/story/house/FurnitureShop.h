@@ -20,7 +20,7 @@ public:
     void cancel();
 
 private:
-    Routine close();
+    void close();
     Routine deliver();
     void refuse();
 

@@ -1,7 +1,6 @@
 #include "story/tasks/TaskPanel.h"
 
 #include "core/buttons/ButtonMotion.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/AnimationCurveTutor.h"
@@ -18,6 +17,7 @@
 #include "events/bar/JiubaCtrl.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
 #include "platform/adverts/NativeAd.h"
@@ -64,7 +64,7 @@ COMPONENT(TaskPanel) {
 
 namespace {
 
-constexpr float closeSeconds = 0.5f;
+constexpr float closeSeconds = 0.5f, backdropSeconds = 0.4f;
 
 void setTappable(const Ref<Object>& control, bool enabled) {
     control->require<Button>()->setEnabled(enabled);
@@ -128,7 +128,8 @@ void AnimationCtrl::MissionUiclose() {
 
 void AnimationCtrl::MissionUiGoOn() {
     NativeAd::NativeAdClose();
-    panels::close(object(), 0, closeSeconds);
+    // The home shows again a moment before the panel has gone.
+    panels::close(object(), {.seconds = closeSeconds, .releaseAfter = backdropSeconds, .deafens = true});
     MissionUiColose();
     TimeMgr::Wait(closeSeconds, [] { home().tasks().op = false; });
 }
@@ -188,8 +189,7 @@ void TaskPanel::Showmission() {
     SetMissiomUIBtnstate(0);
     controller.tasks().MissionComplete();
     UpdateMissionInfo();
-    controller.TanChuKuangOpenAnim(controller.MissionUI);
-    Cover::of(controller.Pause_UI).hold(controller.MissionUI);
+    controller.TanChuKuangOpenAnim(controller.MissionUI, {.covers = {homeDimmer()}});
     controller.dailyPage().CheckDailyAward();
     controller.cast().hidePeople();
 
@@ -256,11 +256,6 @@ void TaskPanel::CloseMissionUI() {
     CameraMovement& controller = home();
     sounds().Click();
     if (!controller.tasks().isPlaying()) controller.cast().ShowNpc();
-    setBackdropEnabled(false);
-    // Unless the panel opened again meanwhile, which holds the cover anew.
-    TimeMgr::Wait(0.4f, [] {
-        if (panels::isClosing(home().MissionUI)) Cover::of(home().Pause_UI).release(home().MissionUI);
-    });
     if (controller._gestureScrollRect->gestureScrollRectState == GSRS_Normal) controller.RoomBtn->setActive(true);
     controller.Missionbtn->setActive(true);
     controller.UIClickTime = CameraMovement::clickLockSeconds;
@@ -313,7 +308,7 @@ void TaskPanel::setTabsEnabled(bool enabled) {
 }
 
 void TaskPanel::setBackdropEnabled(bool enabled) {
-    Cover::of(home().Pause_UI).letTakeTaps(home().MissionUI, enabled);
+    panels::letCoversTakeTaps(home().MissionUI, enabled);
 }
 
 void TaskPanel::flyStarTo(int id) {

@@ -1,0 +1,355 @@
+// Peers that are slow, idle, many or greedy against one stand-in server, while newcomers from fresh addresses open a
+// game (the game server's address, then a login) one after another: every newcomer must be answered within a second.
+// Each attacker binds its sockets to loopback addresses of its own, as peers from across the internet would come.
+#include <sys/resource.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "drive/Command.h"
+#include "drive/bot/Batch.h"
+#include "engine/assets/Content.h"
+#include "engine/base/Text.h"
+#include "engine/http/Json.h"
+#include "engine/storage/DataFolder.h"
+#include "server/RawPeer.h"
+#include "server/Server.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// How long a newcomer may wait for each answer.
+constexpr auto newcomerPatience = 1000ms;
+/// How long an attacker waits for an answer before it gives up on it.
+constexpr auto attackerPatience = 30s;
+constexpr std::size_t megabyte = 1'000'000;
+
+/// 127.`block`.x.y, a different one for each `number`; never a .0 or a .255.
+std::string loopback(int block, int number) {
+    return fmt::format("127.{}.{}.{}", block, 1 + number / 250 % 250, 1 + number % 250);
+}
+
+/// Only what a form reader would take for something else is escaped, so that a record of control characters is sent
+/// at its own size.
+std::string encoded(std::string_view text) {
+    std::string out;
+    for (const unsigned char c : text)
+        out += std::string_view("%&=+ ").find(static_cast<char>(c)) == std::string_view::npos && c < 0x80
+                   ? std::string(1, static_cast<char>(c))
+                   : fmt::format("%{:02X}", c);
+    return out;
+}
+
+std::string formPost(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + name + "=" + encoded(value);
+    return fmt::format(
+        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        path, body.size(), body);
+}
+
+/// The body of the answer to `request` from `from`, or nothing when none came whole within `patience`.
+std::optional<std::string> ask(int port, const std::string& from, const std::string& request,
+                               std::chrono::milliseconds patience) {
+    RawPeer peer(port, from);
+    if (!peer.connected() || !peer.say(request)) return std::nullopt;
+    const std::string heard = peer.hear(patience);
+    if (!heard.starts_with("HTTP/1.1 200") || heard.ends_with("(open)")) return std::nullopt;
+    return heard.substr(std::min(heard.size(), heard.find("\r\n\r\n") + 4));
+}
+
+int errorOf(const std::optional<std::string>& body) {
+    if (!body) return -1;
+    return static_cast<int>(Json::parse(*body)["Error"].integer().value_or(-1));
+}
+
+std::string tokenOf(int port, const std::string& from, const std::string& name) {
+    const auto body = ask(port, from, formPost("login", {{"username", name}}), attackerPatience);
+    const std::string token = body ? Json::parse(*body)["Token"].text().value_or("") : "";
+    if (token.empty()) fail("{} could not log in", name);
+    return token;
+}
+
+/// Sleeps for `time` unless the attack ends first; false once it has.
+bool pause(const std::atomic<bool>& over, std::chrono::milliseconds time) {
+    for (const auto until = Clock::now() + time; !over && Clock::now() < until;) std::this_thread::sleep_for(20ms);
+    return !over;
+}
+
+/// Newcomers open a game one after another, each from a fresh address, and time their answers.
+class Newcomers {
+public:
+    explicit Newcomers(int port)
+        : thread_([this, port] {
+              for (int k = 0; pause(over_, 200ms); ++k) {
+                  const std::string from = loopback(200, k);
+                  for (const auto& [what, request] : {
+                           std::pair{"getserverurl", formPost("api/getserverurl", {{"datatype", "1"}})},
+                           std::pair{"login", formPost("login", {{"username", fmt::format("newcomer-{}", k)}})},
+                       }) {
+                      const auto start = Clock::now();
+                      const bool answered = errorOf(ask(port, from, request, newcomerPatience)) == 0;
+                      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                      const std::lock_guard lock(mutex_);
+                      times_.push_back(ms);
+                      if (!answered) failures_.push_back(fmt::format("{} from {}", what, from));
+                  }
+              }
+          }) {}
+
+    /// Stops, prints how the newcomers fared, and names those that were not answered in time, if any.
+    std::string finish(const std::string& attack) {
+        over_ = true;
+        thread_.join();
+        std::sort(times_.begin(), times_.end());
+        const std::size_t answered = times_.size() - failures_.size();
+        fmt::print("{}: newcomers answered {} of {}, median {:.1f} ms, slowest {:.1f} ms\n", attack, answered,
+                   times_.size(), times_.empty() ? 0.0 : times_[times_.size() / 2],
+                   times_.empty() ? 0.0 : times_.back());
+        if (times_.empty()) return attack + ": no newcomer came";
+        if (failures_.empty()) return "";
+        return fmt::format("{}: {} newcomers were not answered within {} ms, first {}", attack, failures_.size(),
+                           newcomerPatience.count(), failures_.front());
+    }
+
+private:
+    std::atomic<bool> over_ = false;
+    std::mutex mutex_;
+    std::vector<double> times_;
+    std::vector<std::string> failures_;
+    std::thread thread_;
+};
+
+/// Threads of an attack, each looping until it ends.
+class Attackers {
+public:
+    template <class Loop>
+    void add(int count, Loop loop) {
+        for (int k = 0; k < count; ++k) threads_.emplace_back([this, loop, k] { loop(k, over_); });
+    }
+    void stop() {
+        over_ = true;
+        for (std::thread& thread : threads_) thread.join();
+        threads_.clear();
+    }
+    ~Attackers() { stop(); }
+
+    std::atomic<int> answered = 0, refused = 0;
+
+private:
+    std::atomic<bool> over_ = false;
+    std::vector<std::thread> threads_;
+};
+
+struct Target {
+    int port = 0;
+    std::filesystem::path database;
+    /// The server's process; 0 for this one.
+    int pid = 0;
+};
+
+/// Peers that ask for a long answer and read it slowly, 2 KB every 8 s; behind them cheap requests from a second
+/// address. The long answer is the largest record of control characters that the server keeps.
+void slowReaders(const Target& target, std::chrono::seconds time) {
+    const std::string token = tokenOf(target.port, "127.9.0.1", "slow-reader");
+    std::size_t size = megabyte;
+    for (; size > 1000; size /= 2) {
+        const auto saved =
+            ask(target.port, "127.9.0.1",
+                formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(size, '\x01')}}),
+                attackerPatience);
+        if (errorOf(saved) == 0) break;
+    }
+    const std::string load = formPost("load", {{"Token", token}, {"datatype", "8"}});
+    const auto answer = ask(target.port, "127.9.0.1", load, attackerPatience);
+    fmt::print("slow readers: a record of {} bytes kept, answered in {} bytes\n", size, answer ? answer->size() : 0);
+
+    Attackers attackers;
+    attackers.add(16, [&](int, const std::atomic<bool>& over) {
+        while (!over) {
+            RawPeer reader(target.port, "127.9.0.1", 2048);
+            if (!reader.say(load)) continue;
+            while (pause(over, 8s) && !reader.hear(20ms, 2048).empty()) {
+            }
+        }
+    });
+    const std::string getdate = formPost("getdate", {{"Token", tokenOf(target.port, "127.9.0.2", "cheap")}});
+    attackers.add(250, [&](int, const std::atomic<bool>& over) {
+        while (!over)
+            ++(errorOf(ask(target.port, "127.9.0.2", getdate, attackerPatience)) == 0 ? attackers.answered
+                                                                                      : attackers.refused);
+    });
+    Newcomers newcomers(target.port);
+    pause(std::atomic<bool>(false), time);
+    const std::string late = newcomers.finish("slow readers");
+    attackers.stop();
+    fmt::print("slow readers: {} cheap requests answered, {} not\n", attackers.answered.load(),
+               attackers.refused.load());
+    if (!late.empty()) fail("{}", late);
+}
+
+/// One connection from each of many addresses that sends a request's head a line every 2 s, or nothing at all, and
+/// comes back when cut; and now and then a player from a fresh address whose dozen requests arrive slowly.
+void manyAddresses(const Target& target, std::chrono::seconds time, int addresses, bool silent) {
+    const std::string token = tokenOf(target.port, "127.9.3.1", "slow-player");
+    const std::string getdate = formPost("getdate", {{"Token", token}});
+    Attackers attackers;
+    constexpr int threads = 20;
+    attackers.add(threads, [&](int k, const std::atomic<bool>& over) {
+        std::vector<std::unique_ptr<RawPeer>> peers(static_cast<std::size_t>(addresses / threads));
+        while (!over) {
+            for (std::size_t i = 0; i < peers.size() && !over; ++i) {
+                auto& peer = peers[i];
+                if (peer && !peer->closedWithin(0ms) && (silent || peer->say("X-Slow: 1\r\n"))) continue;
+                peer = std::make_unique<RawPeer>(target.port, loopback(11, k * static_cast<int>(peers.size()) + i));
+                if (!silent) peer->say("POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+            }
+            pause(over, 2s);
+        }
+    });
+    // A player's dozen requests at once, each sent in four pieces a quarter of a second apart.
+    std::atomic<int> players = 0;
+    attackers.add(1, [&](int, const std::atomic<bool>& over) {
+        for (int k = 0; pause(over, 1s); ++k) {
+            std::vector<std::unique_ptr<RawPeer>> burst;
+            for (int i = 0; i < 12; ++i) burst.push_back(std::make_unique<RawPeer>(target.port, loopback(12, k)));
+            const std::size_t piece = getdate.size() / 4 + 1;
+            for (std::size_t at = 0; at < getdate.size(); at += piece) {
+                for (auto& peer : burst) peer->say(getdate.substr(at, piece));
+                std::this_thread::sleep_for(250ms);
+            }
+            for (auto& peer : burst) {
+                const std::string heard = peer->hear(5s);
+                ++(heard.starts_with("HTTP/1.1 200") ? attackers.answered : attackers.refused);
+            }
+            ++players;
+        }
+    });
+    const std::string name = fmt::format("{} {} addresses", silent ? "silent" : "trickling", addresses);
+    std::this_thread::sleep_for(3s);
+    Newcomers newcomers(target.port);
+    pause(std::atomic<bool>(false), time);
+    const std::string late = newcomers.finish(name);
+    attackers.stop();
+    fmt::print("{}: {} slow players' requests answered of {}\n", name, attackers.answered.load(),
+               attackers.answered.load() + attackers.refused.load());
+    if (!late.empty()) fail("{}", late);
+    if (attackers.refused > 0) fail("{}: {} slow players' requests were cut", name, attackers.refused.load());
+}
+
+std::int64_t kilobytesOf(int pid, const char* field) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid == 0 ? "self" : std::to_string(pid)));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stoll(line.substr(std::strlen(field) + 1));
+    return 0;
+}
+
+/// Many connections from one address that save a record of 1 MB again and again.
+void flood(const Target& target, std::chrono::seconds time) {
+    const std::string save = formPost("save", {{"Token", tokenOf(target.port, "127.9.1.1", "flooder")},
+                                               {"datatype", "0"},
+                                               {"Info", std::string(megabyte, 'a')}});
+    const std::int64_t before = kilobytesOf(target.pid, "VmRSS:");
+    Attackers attackers;
+    attackers.add(250, [&](int, const std::atomic<bool>& over) {
+        while (!over)
+            ++(errorOf(ask(target.port, "127.9.1.1", save, attackerPatience)) == 0 ? attackers.answered
+                                                                                   : attackers.refused);
+    });
+    Newcomers newcomers(target.port);
+    std::int64_t most = 0;
+    for (const auto until = Clock::now() + time; Clock::now() < until; std::this_thread::sleep_for(200ms))
+        most = std::max(most, kilobytesOf(target.pid, "VmRSS:"));
+    const std::string late = newcomers.finish("flood");
+    attackers.stop();
+    fmt::print("flood: {} saves answered, {} not; the {} took {} MB at most, from {} MB\n", attackers.answered.load(),
+               attackers.refused.load(), target.pid == 0 ? "process" : "server", most / 1000, before / 1000);
+    if (!late.empty()) fail("{}", late);
+}
+
+std::int64_t bytesOnDisk(const std::filesystem::path& database) {
+    std::int64_t total = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(database.string() + suffix, error);
+        if (!error) total += static_cast<std::int64_t>(size);
+    }
+    return total;
+}
+
+/// Accounts of one address archive copies of a record of 1 MB.
+void fill(const Target& target) {
+    const std::int64_t before = bytesOnDisk(target.database);
+    std::vector<std::string> ids;
+    for (int k = 0; k < 20; ++k) {
+        const auto body = ask(target.port, "127.9.2.1", formPost("login", {{"username", fmt::format("filler-{}", k)}}),
+                              attackerPatience);
+        ids.push_back(body ? Json::parse(*body)["iClientId"].printed() : "");
+    }
+    int kept = 0, refused = 0;
+    const std::string copy(megabyte, 'c');
+    for (int k = 0; k < 100; ++k) {
+        const int error = errorOf(
+            ask(target.port, "127.9.2.1",
+                formPost("savecoverdata",
+                         {{"username", ids[static_cast<std::size_t>(k) % 20]}, {"userdata", copy}, {"covertype", "1"}}),
+                attackerPatience));
+        ++(error == 0 ? kept : refused);
+    }
+    Newcomers newcomers(target.port);
+    std::this_thread::sleep_for(2s);
+    const std::string late = newcomers.finish("fill");
+    fmt::print("fill: {} copies kept, {} refused; the database went from {:.1f} MB to {:.1f} MB\n", kept, refused,
+               static_cast<double>(before) / 1e6, static_cast<double>(bytesOnDisk(target.database)) / 1e6);
+    if (!late.empty()) fail("{}", late);
+}
+
+void attack(const DriverOptions& options, const Arguments& arguments) {
+    if (arguments.size() < 1) fail("attack wants the name of one");
+    const std::string kind = arguments.word(0);
+    const auto time = std::chrono::seconds(positiveOption(arguments, "--seconds", 20));
+    Target target{.database = arguments.option("--db", ""), .pid = std::stoi(arguments.option("--pid", "0"))};
+    // Without a server of its own, one in this process, on the system's clock.
+    std::optional<server::Server> embedded;
+    std::string url = options.server;
+    if (url.empty()) {
+        target.database = dataFolder::path() / "attack.db";
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(target.database.string() + suffix);
+        embedded.emplace(server::Options{.database = target.database,
+                                         .dataFile = content::sourceDir() / "server/server.json",
+                                         .files = content::packagedDir()});
+        url = embedded->url();
+    }
+    if (!url.starts_with("http://127.0.0.1:")) fail("attack wants --server http://127.0.0.1:PORT, or none");
+    target.port = std::stoi(url.substr(url.rfind(':') + 1));
+
+    if (kind == "slow-readers")
+        slowReaders(target, time);
+    else if (kind == "trickling" || kind == "silent")
+        manyAddresses(target, time, positiveOption(arguments, "--addresses", kind == "silent" ? 600 : 1000),
+                      kind == "silent");
+    else if (kind == "flood")
+        flood(target, time);
+    else if (kind == "fill")
+        fill(target);
+    else
+        fail("no attack is called \"{}\"", kind);
+}
+
+const DriverMode mode(
+    "attack slow-readers|trickling|silent|flood|fill [--server URL --db FILE --pid PID] [--seconds S] "
+    "[--addresses N]",
+    "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "
+    "one after another; fails unless each is answered within a second. Prints what the attack achieved",
+    attack);
+
+}  // namespace
