@@ -6,7 +6,7 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content ${SHARED_DIR}/content SYMBOLIC)
 target_compile_options(content_tools PRIVATE ${ORCHARD_ENGINE_FLAGS})
 
 # orchard-content without the game, so that baking waits for neither the engine nor the game to compile.
-add_executable(orchard-baker src/app/BakerMain.cpp src/engine/base/Error.cpp src/engine/base/Log.cpp
+add_executable(orchard-baker src/app/BakerMain.cpp src/engine/base/Error.cpp src/engine/base/Log.cpp src/engine/base/Statics.cpp
                src/engine/assets/Bundle.cpp src/engine/assets/Content.cpp src/engine/assets/ContentCheck.cpp
                src/engine/assets/Files.cpp src/engine/assets/PageFile.cpp)
 target_link_libraries(orchard-baker PRIVATE content_tools spdlog::spdlog PkgConfig::Zstd)

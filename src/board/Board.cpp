@@ -1,6 +1,7 @@
 #include "board/Board.h"
 
 #include "board/cells/CellObj.h"
+#include "engine/base/Statics.h"
 #include "pieces/JewelObj.h"
 
 namespace {
@@ -68,3 +69,9 @@ std::shared_ptr<ChildMap> liveBoardRecord() {
 void setLiveBoard(std::shared_ptr<ChildMap> board) {
     live = std::move(board);
 }
+
+namespace {
+
+const statics::Reset resetBoardState(statics::Order::Features, statics::restore(live));
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "core/DataLoader.h"
 
 #include "core/player/DailyReset.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 
 Player DataLoader::player;
@@ -49,3 +50,22 @@ void DataLoader::CheckRoomskinLost() {
     PlayerUtils::playerSave(player);
     if (http::isReachable()) PlayerUtils::playerSaveOnline(player);
 }
+
+namespace {
+
+const statics::Reset resetDataLoader(statics::Order::Features, statics::restore(DataLoader::weixindailytime));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetDataLoaderRecords(
+    statics::Order::Features,
+    statics::restore(DataLoader::player, DataLoader::playeronline, DataLoader::enableclick, DataLoader::monthcard,
+                     DataLoader::timelimit, DataLoader::newmember, DataLoader::gameplayon, DataLoader::Is_timelimit,
+                     DataLoader::Is_newmember, DataLoader::pifuShopList, DataLoader::TuijianShopList,
+                     DataLoader::isWeekCard, DataLoader::isMonthCard, DataLoader::MyLurraData,
+                     DataLoader::dailyMissionList, DataLoader::AllActivity, DataLoader::userMail,
+                     DataLoader::isquestion));
+
+}  // namespace

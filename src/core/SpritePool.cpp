@@ -1,4 +1,5 @@
 #include "core/SpritePool.h"
+#include "engine/base/Statics.h"
 
 void SpritePool::OnAwake() {
     AltasPrefabs.clear();
@@ -9,3 +10,9 @@ const AtlasMap* SpritePool::LoadGameObjct(std::string_view name) {
     const int index = AltasPrefabs.indexIf([&](const AtlasMap& atlas) { return atlas.name == name; });
     return index < 0 ? nullptr : &AltasPrefabs[index];
 }
+
+namespace {
+
+const statics::Reset resetSpritePool(statics::Order::Features, statics::restore(SpritePool::AltasPrefabs));
+
+}  // namespace

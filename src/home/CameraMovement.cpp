@@ -8,6 +8,7 @@
 #include "daily/tasks/DailyPage.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
@@ -215,3 +216,15 @@ void CameraMovement::ClickSound() {
 void CameraMovement::GotoRoom(int num) {
     _gestureScrollRect->SetState(GSRS_ChangeToBig, num);
 }
+
+namespace {
+
+const statics::Reset resetCameraMovement(
+    statics::Order::Features,
+    statics::restore(CameraMovement::is_popUp, CameraMovement::StarPointMoveIndex, CameraMovement::ContentPos,
+                     CameraMovement::scrollState, CameraMovement::is_playtomapGG, CameraMovement::Is_bar,
+                     CameraMovement::is_jiuba, CameraMovement::is_pintu, CameraMovement::PintuToMap,
+                     CameraMovement::PintuCanReward, CameraMovement::FinishPintuLevel, CameraMovement::PintuGuide,
+                     CameraMovement::MengxinGuide, CameraMovement::PintuGuideIndex, CameraMovement::MengxinGuideIndex));
+
+}  // namespace

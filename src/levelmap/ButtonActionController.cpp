@@ -4,6 +4,7 @@
 #include "core/player/PLayerInfo.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
@@ -143,3 +144,10 @@ void ButtonActionController::UnLockMap() {
 void ButtonActionController::AddShowLog(const std::string& newLog) {
     ShowLog += "\n" + newLog;
 }
+
+namespace {
+
+const statics::Reset resetButtonActionController(statics::Order::Features,
+                                                 statics::restore(ButtonActionController::ShowLog));
+
+}  // namespace

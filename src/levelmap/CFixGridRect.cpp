@@ -1,5 +1,6 @@
 #include "levelmap/CFixGridRect.h"
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Layout.h"
@@ -93,3 +94,9 @@ void CFixGridRect::turnPage(int direction) {
 void CFixGridRect::moveContentTo(float localX) {
     content->setLocalPosition(Vec2(localX, 0));
 }
+
+namespace {
+
+const statics::Reset resetCFixGridRect(statics::Order::Features, statics::restore(CFixGridRect::index));
+
+}  // namespace

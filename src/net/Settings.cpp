@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/Files.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Json.h"
 
 namespace {
@@ -32,3 +33,14 @@ void Settings::load(const std::filesystem::path& file) {
             fail("{}: \"{}\" is no setting, or has the wrong type", file.string(), key);
     }
 }
+
+namespace {
+
+const statics::Reset resetSettings(statics::Order::Features,
+                                   statics::restore(Settings::versionHost, Settings::statisticsHost,
+                                                    Settings::accountHost, Settings::DESKey, Settings::projectKey,
+                                                    Settings::appStoreUrl, Settings::eventHost, Settings::chatHost,
+                                                    Settings::shareHost, Settings::developmentHost,
+                                                    Settings::packageFolder, Settings::deviceId, Settings::offline));
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/player/PlayerUtils.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/assets/Content.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
@@ -190,3 +191,28 @@ void DataBaseLoad::GotoSetCSJAd() {
     else
         logs::warn("获取不到广告位");
 }
+
+namespace {
+
+const statics::Reset resetDataBaseLoad(
+    statics::Order::Features,
+    statics::restore(DataBaseLoad::Illegalcharacters, DataBaseLoad::TujiAB, DataBaseLoad::channellAB,
+                     DataBaseLoad::is_CheckQiangGeng, DataBaseLoad::androidcheckorderlost, DataBaseLoad::IntoLevel,
+                     DataBaseLoad::ReadMail, DataBaseLoad::ScreenCanvasSize, DataBaseLoad::is_startGame,
+                     DataBaseLoad::ShebeiId, DataBaseLoad::Is_AnalyticsStart, DataBaseLoad::IsNet,
+                     DataBaseLoad::Islogin, DataBaseLoad::iClientId, DataBaseLoad::UserPhone, DataBaseLoad::WeiXinCode,
+                     DataBaseLoad::WeiXinName, DataBaseLoad::WeiXinTouxiang, DataBaseLoad::WXimage,
+                     DataBaseLoad::PPTouXiang, DataBaseLoad::player, DataBaseLoad::dataFG, DataBaseLoad::is_dataCaver,
+                     DataBaseLoad::MySceneDataonline, DataBaseLoad::_baninfo, DataBaseLoad::_xianJinaActivity,
+                     DataBaseLoad::highestversion, DataBaseLoad::onlineversion, DataBaseLoad::apkpath,
+                     DataBaseLoad::heatrenewalpath, DataBaseLoad::is_version, DataBaseLoad::is_Map,
+                     DataBaseLoad::is_Configuration, DataBaseLoad::is_JiubaMaps, DataBaseLoad::is_PintuMaps,
+                     DataBaseLoad::is_Apk, DataBaseLoad::Filename, DataBaseLoad::jindu, DataBaseLoad::num,
+                     DataBaseLoad::ADInitSuccess, DataBaseLoad::IsGuanggaoA, DataBaseLoad::IsGuanggaoB,
+                     DataBaseLoad::IsGuanggaoC, DataBaseLoad::IsGuanggaoD, DataBaseLoad::IsGuanggaojiuba,
+                     DataBaseLoad::IsGuanggaoF, DataBaseLoad::IsGGdaoju, DataBaseLoad::IsGGshuangbei,
+                     DataBaseLoad::IsGGtili, DataBaseLoad::IsGGreplay, DataBaseLoad::IsGGchengjiudouble,
+                     DataBaseLoad::IsGGchengjiuliji, DataBaseLoad::IsGGzhuanpan, DataBaseLoad::IsGuanggaopintu,
+                     DataBaseLoad::CSJ_Ad));
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "play/GameController.h"
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "play/phases/LevelStart.h"
@@ -36,3 +37,15 @@ void GameController::onStart() {
 void GameController::AfterInsMap() {
     inScene<LevelStart>().AfterInsMap();
 }
+
+namespace {
+
+const statics::Reset resetGameController(
+    statics::Order::Features,
+    statics::restore(GameController::DROP_DELAY, GameController::is_PopBoomAndHV, GameController::is_PopSix,
+                     GameController::is_PopMagic, GameController::is_Addstep, GameController::Is_Adsmallboom,
+                     GameController::Is_Adboom, GameController::Is_Adrow, GameController::Is_Adcollumn,
+                     GameController::Is_Adaddstep, GameController::SceneIndex, GameController::RuleName,
+                     GameController::is_Bar, GameController::is_Pintu, GameController::is_Paopao));
+
+}  // namespace

@@ -26,7 +26,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t largestForm = 1 << 20;
-constexpr std::size_t fileBlock = 1 << 16;
 constexpr std::size_t mostRanges = 4;
 constexpr const char* octets = "application/octet-stream";
 

@@ -5,6 +5,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
@@ -168,3 +169,9 @@ void OnGetAllShopInfo(const Json& kv) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetCatalogue(statics::Order::Features, statics::restore(Protocal::allOffers));
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "platform/DataBaseLoad.h"
 
@@ -54,3 +55,10 @@ PayInfo PayInfo::begin(const StoreCoinCbj& goods) {
                         now.format("mmss"), rng::range(0, 1000)),
             goods};
 }
+
+namespace {
+
+const statics::Reset resetStoreCoinCbj(statics::Order::Features,
+                                       statics::restore(Protocal::StoreCoins, Protocal::StoreGiftBags));
+
+}  // namespace

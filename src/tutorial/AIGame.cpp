@@ -4,6 +4,7 @@
 #include "core/player/PLayerInfo.h"
 #include "core/tables/GameTables.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/DataFolder.h"
 #include "match/MoveEvaluation.h"
@@ -121,3 +122,10 @@ void AIGame::OnGameOver(bool) {
     scenes::load("PlayScene");
     logs::info("PlaySceneLoaded:");
 }
+
+namespace {
+
+const statics::Reset resetAIGameState(statics::Order::Features,
+                                      statics::restore(m_nMapID, ms_RunningCount, m_AllGatherInfos, finished));
+
+}  // namespace

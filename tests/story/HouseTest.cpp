@@ -13,6 +13,7 @@
 #include "story/StoryCheck.h"
 #include "story/StoryRows.h"
 #include "story/house/FurnitureShop.h"
+#include "story/house/HouseFurniture.h"
 
 using testing::HasSubstr;
 
@@ -124,6 +125,31 @@ TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
     EXPECT_TRUE(home().Top->active());
     EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
 }
+
+/// A skin's change, or the end of its preview, builds the house anew: a show of the old piece ends, and the game goes
+/// on as after the show. The parameter is how far the show has come.
+class FurnitureShopRebuilt : public testing::TestWithParam<const char*> {};
+
+TEST_P(FurnitureShopRebuilt, EndsTheShowAndKeepsThePurchase) {
+    constexpr int swing = 111;
+    Driver game;
+    game.run("house 9 2\nwait .5\ntap GardenSwing/GardenSwing\nwait .5\ntap goumai");
+    game.run(GetParam());
+    home().furniture().CreateFurniture();
+    game.run("wait 4");
+    EXPECT_TRUE(home().Top->active());
+    EXPECT_FALSE(home().furnitureShop().is_buyfurniture);
+    EXPECT_FALSE(game.isShown("JiajuGetEffect"));
+    EXPECT_TRUE(PlayerUtils::Load().FurnitureGet.contains(swing));
+    EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, FurnitureShopRebuilt,
+    testing::Values("wait 3",                                            // before the panel
+                    "until JiajuGetEffect\nwait 1",                      // awaiting the tap
+                    "until JiajuGetEffect\nwait 1\ntap 540 960\nwait 1"  // before the piece returns
+                    ));
 
 TEST(FurnitureShop, APanelThatOpensAsTheZoomInEndsLeavesTheTopBarToComeBack) {
     constexpr int swing = 111;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "net/Network.h"
 #include "support/ExpectedErrors.h"
 #include "support/StandIn.h"
@@ -18,6 +19,14 @@ void onLog(logs::Level level, std::string_view message) {
         ADD_FAILURE() << "logged error: " << message;
 }
 
+/// Every test starts from a clean game, as if the binary had been started for it alone.
+class CleanGame : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        statics::reset();
+        Network::standInPatch = cashActivityOff;
+    }
+};
+
 }  // namespace
 
 ExpectedErrors::ExpectedErrors() {
@@ -31,6 +40,6 @@ ExpectedErrors::~ExpectedErrors() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     logs::addListener(onLog);
-    Network::standInPatch = cashActivityOff;
+    testing::UnitTest::GetInstance()->listeners().Append(new CleanGame);
     return RUN_ALL_TESTS();
 }

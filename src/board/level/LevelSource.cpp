@@ -4,12 +4,14 @@
 
 #include "core/tables/LevelTables.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Statics.h"
 #include "net/update/InstalledContent.h"
 #include "play/GameController.h"
 
 namespace {
 
 Bundle replacement;
+const statics::Reset resetReplacement(statics::Order::Features, [] { replacement = {}; });
 
 }  // namespace
 
@@ -38,3 +40,9 @@ Bundle LevelSource::fromFolder(const std::filesystem::path& folder) {
     for (const auto& file : files::under(folder, ".txt")) texts[file.stem()] = files::read(file);
     return Bundle(texts);
 }
+
+namespace {
+
+const statics::Reset resetLevelSourceState(statics::Order::Features, statics::restore(replacement));
+
+}  // namespace

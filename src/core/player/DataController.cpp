@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Statics.h"
 #include "engine/http/Request.h"
 #include "net/Settings.h"
 
@@ -29,3 +30,10 @@ void IGetData(int userid) {
 }
 
 }  // namespace DataController
+
+namespace {
+
+const statics::Reset resetDataControllerState(statics::Order::Features,
+                                              statics::restore(DataController::playerdata, DataController::info));
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/player/SaveKeys.h"
 #include "core/tables/GameTables.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 
@@ -42,3 +43,10 @@ void SceneConfigurationUtils::SceneConfigurationSave(const List<SceneConfigurati
             prefs::setInt(skinKey(scene + 1, room), scenes[scene].RoomList[room]);
     prefs::setString(SaveKeys::SCENECONFIGURATION_DATA, "");
 }
+
+namespace {
+
+const statics::Reset resetSceneConfiguration(statics::Order::Features,
+                                             statics::restore(SceneConfigurationUtils::roomOnLook));
+
+}  // namespace

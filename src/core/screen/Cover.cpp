@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Error.h"
+#include "engine/base/Statics.h"
 #include "engine/input/Collider.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Button.h"
@@ -124,3 +125,9 @@ void Cover::apply(const Look& look) {
         image->color = look.tint.value_or(*ownTint_);
     }
 }
+
+namespace {
+
+const statics::Reset resetCovers(statics::Order::Features, [] { covers = {}; });
+
+}  // namespace

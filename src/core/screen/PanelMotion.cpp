@@ -3,6 +3,7 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/time/Frame.h"
 
 namespace {
@@ -219,3 +220,9 @@ void panels::closing(const Ref<Object>& panel) {
     ++motion.count;
     motion.closing = true;
 }
+
+namespace {
+
+const statics::Reset resetPanelMotionState(statics::Order::Features, statics::restore(motions));
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "core/scroll/PagerTabs.h"
+#include "engine/base/Statics.h"
 
 namespace {
 
@@ -40,3 +41,9 @@ void arrangePagerTabs(int index, const List<Ref<Object>>& tabs, const List<Ref<O
 int Which_UI() {
     return liveSelector ? shownPage : housePage;
 }
+
+namespace {
+
+const statics::Reset resetPagerTabsState(statics::Order::Features, statics::restore(liveSelector, shownPage));
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "core/settings/ScreenBrightnessCtrl.h"
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Slider.h"
 #include "platform/host/Host.h"
@@ -24,3 +25,9 @@ void ScreenBrightnessCtrl::SetSystemBrightness(float Brightness) {
 COMPONENT(ScreenBrightnessCtrl) {
     HANDLER(SetSystemBrightness);
 }
+
+namespace {
+
+const statics::Reset resetScreenBrightnessCtrlState(statics::Order::Features, statics::restore(windowBrightness));
+
+}  // namespace

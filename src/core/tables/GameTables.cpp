@@ -1,6 +1,7 @@
 #include "core/tables/GameTables.h"
 
 #include "engine/assets/Content.h"
+#include "engine/base/Statics.h"
 
 Bundle GameTables::configurationAB;
 LevelSet GameTables::MyData;
@@ -85,3 +86,29 @@ void GameTables::loadPackagedTables() {
     loadLaunchTables();
     loadHomeTables();
 }
+
+namespace {
+
+const statics::Reset resetGameTables(statics::Order::Features,
+                                     statics::restore(GameTables::mapAB, GameTables::jiubamapAB,
+                                                      GameTables::pintumapAB));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetGameTablesRecords(
+    statics::Order::Features,
+    statics::restore(GameTables::configurationAB, GameTables::MyData, GameTables::MyJiubaMap, GameTables::MyPintuMap,
+                     GameTables::MyMapGuideInfo, GameTables::MyMovie, GameTables::MyDongTaiNanDuData,
+                     GameTables::MyTaskData, GameTables::MyTaskDataMap, GameTables::MyRegionData,
+                     GameTables::MyRoomData, GameTables::MyRoomSkinInfo, GameTables::MyScenecig,
+                     GameTables::MySceneData, GameTables::MyFurnitureData, GameTables::MyFurnitureZujian,
+                     GameTables::MyJueseInfo, GameTables::MyClassicallinesData, GameTables::MyRewardData,
+                     GameTables::MyTimeLimitedRewardData, GameTables::MySevenSignInfo, GameTables::MyDailyTasks,
+                     GameTables::MyAchievement, GameTables::MyShouCaiData, GameTables::MyDaoJuGouMaiData,
+                     GameTables::MyMengxinInfo, GameTables::MyZhuXianJinDuData, GameTables::MyVelloqPayChannelInfo,
+                     GameTables::MyVelloqQudaoChannelInfo, GameTables::MyYiJianJiaQunData, GameTables::MyWebGameUrlInfo,
+                     GameTables::MyTujiInfo));
+
+}  // namespace

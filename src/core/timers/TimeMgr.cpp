@@ -2,6 +2,7 @@
 
 #include "engine/base/List.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 
 namespace {
 
@@ -53,3 +54,9 @@ int timerCount() {
 }
 
 }  // namespace TimeMgr
+
+namespace {
+
+const statics::Reset resetTimeMgrState(statics::Order::Features, statics::restore(Timers, RemoveTimers));
+
+}  // namespace

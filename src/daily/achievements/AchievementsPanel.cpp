@@ -9,6 +9,7 @@
 #include "daily/achievements/RoomHarvest.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -293,3 +294,9 @@ Ref<Object> AchievementsPanel::cardOf(int room) const {
     if (!isOpen()) return {};
     return chengJiuObj->at("top/content")->find(toText(room));
 }
+
+namespace {
+
+const statics::Reset resetAchievementsPanelState(statics::Order::Features, statics::restore(claimsInFlight));
+
+}  // namespace

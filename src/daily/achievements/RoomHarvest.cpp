@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -232,3 +233,15 @@ void RoomHarvest::collectNow(int room) {
     claimAfterAdvert = AdvertClaim{AdvertType::HarvestNow, {room, ChengJuShouCaiType(room)}};
     adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::HarvestNow);
 }
+
+namespace {
+
+const statics::Reset resetRoomHarvest(statics::Order::Features, statics::restore(RoomHarvest::GGLiJiRoomId));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetRoomHarvestState(statics::Order::Features, statics::restore(claimAfterAdvert));
+
+}  // namespace

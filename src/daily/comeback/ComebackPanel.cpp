@@ -5,6 +5,7 @@
 #include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/input/Collider.h"
 #include "engine/scene/Fields.h"
@@ -257,3 +258,10 @@ void ComebackPanel::CheckReturnHongDian() {
     const bool due = !tapped || tapped->date() != wallclock::now().date();
     CameraMovement::SetIconAnimState(home().LibaoIcon->at("return"), due);
 }
+
+namespace {
+
+const statics::Reset resetComebackPanel(statics::Order::Features,
+                                        statics::restore(ComebackPanel::offered, ComebackPanel::tanchureturn));
+
+}  // namespace

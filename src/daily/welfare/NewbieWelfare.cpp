@@ -10,6 +10,7 @@
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -371,3 +372,9 @@ void NewbieWelfare::MengxinYindao() {
     CameraMovement::MengxinGuideIndex = 0;
     CameraMovement::MengxinGuide = true;
 }
+
+namespace {
+
+const statics::Reset resetNewbieWelfare(statics::Order::Features, statics::restore(NewbieWelfare::mengxinhongdian));
+
+}  // namespace

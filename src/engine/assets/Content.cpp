@@ -4,6 +4,7 @@
 
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,8 @@ Folders& folders() {
     static Folders instance;
     return instance;
 }
+
+const statics::Reset resetFolders(statics::Order::Engine, [] { folders() = {}; });
 
 const std::map<std::string, fs::path>& textFiles() {
     auto& texts = folders().texts;

@@ -1,4 +1,5 @@
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 
 #include <cstdlib>
 #include <random>
@@ -10,6 +11,8 @@ Stream& game() {
     static Stream stream(std::random_device{}());
     return stream;
 }
+
+const statics::Reset reseed(statics::Order::Engine, [] { game() = Stream(std::random_device{}()); });
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/http/Http.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Request.h"
 #include "engine/http/Transfer.h"
@@ -32,6 +33,8 @@ Client& client() {
     static Client instance;
     return instance;
 }
+
+const statics::Reset resetClient(statics::Order::Engine, [] { client() = {}; });
 
 std::string_view originOf(std::string_view url) {
     return url.substr(0, url.find('/', url.find("://") + 3));

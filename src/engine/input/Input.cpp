@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/base/Statics.h"
 
 #include <cctype>
 #include <deque>
@@ -54,6 +55,7 @@ struct State {
     std::optional<Rect> textArea;
     bool blocked = false;
 } state;
+const statics::Reset resetState(statics::Order::Engine, [] { state = {}; });
 
 char upper(char letter) {
     return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

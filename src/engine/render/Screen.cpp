@@ -1,12 +1,14 @@
 #include "engine/render/Screen.h"
 
 #include "engine/base/Error.h"
+#include "engine/base/Statics.h"
 
 namespace screen {
 namespace {
 
 constexpr float narrowest = 9.f / 22, widest = 3.f / 4;
 Vec2 current{referenceWidth, referenceHeight};
+const statics::Reset resetShape(statics::Order::Engine, [] { current = {referenceWidth, referenceHeight}; });
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "engine/scene/Ref.h"
 
 struct RoutineTask;
 
@@ -42,6 +45,18 @@ public:
     struct promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
+    /// Ties the routine to an object or component that it works on without owning it, such as a piece of the house
+    /// that a panel holds up: once that is destroyed (or if it is absent already), the routine ends at its wait,
+    /// quietly, and the routine that awaits it goes on as if it had returned. So the awaiting one, or the component
+    /// that started it, is where whatever the routine leaves half done is put right.
+    ///
+    ///     co_await present(piece).endsWith(piece);
+    template <class T>
+    Routine endsWith(const Ref<T>& target) && {
+        frame_.promise().ties.push_back(Ref<Entity>(target));
+        return std::move(*this);
+    }
+
     struct ReturnToCaller {
         bool await_ready() const noexcept { return false; }
         std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
@@ -50,8 +65,16 @@ public:
 
     struct promise_type {
         RoutineTask* task = nullptr;
-        std::coroutine_handle<> caller;
+        Frame caller;
         std::exception_ptr failure;
+        /// See `endsWith`.
+        std::vector<Ref<Entity>> ties;
+
+        bool outlivesItsWork() const {
+            for (const Ref<Entity>& tie : ties)
+                if (!tie) return true;
+            return false;
+        }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Statics.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/detail/Cloner.h"
@@ -106,6 +107,17 @@ void clear() {
 }
 
 }  // namespace scenes
+
+namespace {
+
+const statics::Reset resetScenes(statics::Order::Scenes, [] {
+    scenes::clear();
+    request.reset();
+    currentName.clear();
+    loads = 0;
+});
+
+}  // namespace
 
 Ref<Object> findActive(std::string_view path) {
     const std::string_view name = path.substr(0, path.find('/'));

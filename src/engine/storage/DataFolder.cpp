@@ -13,6 +13,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/List.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/storage/Prefs.h"
 
 namespace fs = std::filesystem;
@@ -186,10 +187,23 @@ bool isOpen() {
     return lockFile >= 0;
 }
 
+namespace {
+
+/// Made when first needed, and again after a reset.
+std::unique_ptr<TemporaryFolder> temporary;
+
+const statics::Reset resetFolder(statics::Order::Engine, [] {
+    close();
+    temporary.reset();
+    madeTemporary = nullptr;
+});
+
+}  // namespace
+
 fs::path path() {
     if (isOpen()) return openFolder;
-    static const TemporaryFolder temporary;
-    return temporary.name;
+    if (!temporary) temporary = std::make_unique<TemporaryFolder>();
+    return temporary->name;
 }
 
 void removeTemporary() {

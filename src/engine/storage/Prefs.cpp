@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PrefsFile.h"
@@ -32,6 +33,9 @@ Store& store() {
     static Store instance;
     return instance;
 }
+
+// A data folder closes them first, and so saves them.
+const statics::Reset resetStore(statics::Order::Engine, [] { store() = {}; });
 
 const PrefsFile::Value* find(std::string_view key) {
     const auto found = store().values.find(key);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 
 namespace chrono = std::chrono;
@@ -130,6 +131,10 @@ namespace {
 std::atomic<bool> pinned = false;
 /// Added to the real Unix time, or to zero while pinned. Nanoseconds, so that steps of 1/60 s do not drift.
 std::atomic<std::int64_t> offset = 0;
+const statics::Reset unpin(statics::Order::Engine, [] {
+    pinned = false;
+    offset = 0;
+});
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/detail/Lifecycle.h"
 #include "engine/scene/detail/SceneSwitch.h"
 #include "engine/scene/detail/Scheduler.h"
@@ -24,6 +25,17 @@ bool quitting = false;
 
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+
+// The hooks stay: features add theirs once, as they are first used.
+const statics::Reset resetTime(statics::Order::Engine, [] {
+    frames = 0;
+    scale = 1;
+    delta = stepSeconds;
+    scaledTime = sceneLoadTime = fixedStepsOwed = 0;
+    quitting = false;
+    const std::scoped_lock lock(postedMutex);
+    posted.clear();
+});
 
 std::vector<void (*)()>& hooks(Phase phase) {
     static std::array<std::vector<void (*)()>, static_cast<int>(Phase::SceneLeft) + 1> byPhase;

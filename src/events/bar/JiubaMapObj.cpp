@@ -4,6 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -116,3 +117,10 @@ void JiubaMapObj::OpenMap(int chance, DateTime dt) {
         if (glass && CameraMovement::mcamera) home().popUp().PopUpShow(glass, false);
     });
 }
+
+namespace {
+
+const statics::Reset resetJiubaMapObj(statics::Order::Features,
+                                      statics::restore(JiubaMapObj::isup, JiubaMapObj::JiubaToMap));
+
+}  // namespace

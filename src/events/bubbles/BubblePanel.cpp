@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -234,3 +235,11 @@ void BubblePanel::SeePaoPaoJiangLiImage(int i) {
     preview->at("back/back2")->setAnchoredPosition({w, 0});
     group->setSize({w + groupSlack, previewHeight});
 }
+
+namespace {
+
+const statics::Reset resetBubblePanel(statics::Order::Features,
+                                      statics::restore(BubblePanel::PaoKai, BubblePanel::is_paopao,
+                                                       BubblePanel::tanchupaopao));
+
+}  // namespace

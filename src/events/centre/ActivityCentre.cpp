@@ -7,6 +7,7 @@
 #include "core/timers/TimeMgr.h"
 #include "daily/signin/SignInPages.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
@@ -304,3 +305,9 @@ Ref<Object> ActivityCentre::tabNamed(std::string_view name) const {
         if (tab && tab->name == name) return tab;
     return {};
 }
+
+namespace {
+
+const statics::Reset resetActivityCentre(statics::Order::Features, statics::restore(ActivityCentre::actbtn));
+
+}  // namespace

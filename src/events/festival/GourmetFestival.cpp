@@ -7,6 +7,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -170,3 +171,9 @@ void GourmetFestival::closePreview() {
     JiangliFestivalLeft->setActive(false);
     JiangliFestivalRight->setActive(false);
 }
+
+namespace {
+
+const statics::Reset resetGourmetFestival(statics::Order::Features, statics::restore(GourmetFestival::is_heartbeat));
+
+}  // namespace

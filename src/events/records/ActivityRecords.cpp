@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 
@@ -59,3 +60,17 @@ std::optional<DateTime> replyDate(const Json& kv, std::string_view key, std::str
     logs::warn("{}: \"{}\" is no date: \"{}\"", reply, key, text);
     return std::nullopt;
 }
+
+namespace {
+
+const statics::Reset resetActivityStatics(
+    statics::Order::Features,
+    statics::restore(ActivityStatics::ActivityList, ActivityStatics::ActWeekCard, ActivityStatics::ActMonthCard,
+                     ActivityStatics::_barinfo, ActivityStatics::_Paopaoinfo, ActivityStatics::_Heartbeatinfo,
+                     ActivityStatics::_Questioninfo, ActivityStatics::_Heartbeatward, ActivityStatics::_PaopaoReward,
+                     ActivityStatics::_Jiubareward, ActivityStatics::_LeiJiReward, ActivityStatics::_huiGuiActivity,
+                     ActivityStatics::_Questionreward));
+const statics::Reset resetSignIns(statics::Order::Features,
+                                  statics::restore(Protocal::fsignin, Protocal::JifenType, Protocal::Jifenactivityid));
+
+}  // namespace

@@ -1,7 +1,15 @@
 #include "events/shared/BusyRequest.h"
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Scenes.h"
 #include "net/protocal/Protocal.h"
+
+BusyRequest::BusyRequest() {
+    const statics::Reset free(statics::Order::Features, [this] {
+        inFlight_ = held_ = false;
+        heldInScene_ = 0;
+    });
+}
 
 bool BusyRequest::busy() const {
     return inFlight_ || (held_ && heldInScene_ == scenes::loadCount());

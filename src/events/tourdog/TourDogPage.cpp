@@ -4,6 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -196,3 +197,9 @@ void TourDogPage::lightRewardDots(bool on) {
     }
     CameraMovement::SetIconAnimState(home().HuoDongIcon->at("dovvik"), on);
 }
+
+namespace {
+
+const statics::Reset resetTourDogPage(statics::Order::Features, statics::restore(TourDogPage::is_tourdog));
+
+}  // namespace

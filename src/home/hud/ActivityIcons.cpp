@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -58,6 +59,7 @@ const ActivityIcon icons[] = {
 /// By icon: whether its activity has begun, as the last listed entry of its type says.
 std::map<std::string_view, bool>& begun() {
     static std::map<std::string_view, bool> flags;
+    static const statics::Reset forgotten(statics::Order::Features, [] { flags.clear(); });
     return flags;
 }
 

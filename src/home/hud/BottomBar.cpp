@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -58,3 +59,9 @@ void BottomBar::ChangeMapPicColor() {
     MapPic->sprite = Sprite::load(hard ? "MainSceneTop/DifficultMap" : "MainSceneTop/NormalMap");
     MapPic->at<Text>("Text")->outline = Color::hex(hard ? 0xa8301f : 0x2f7d1c);
 }
+
+namespace {
+
+const statics::Reset resetBottomBar(statics::Order::Features, statics::restore(BottomBar::isFolded));
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "home/pager/SliderControl.h"
 
 #include "core/scroll/PagerTabs.h"
+#include "engine/base/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -139,3 +140,9 @@ void Slider_Sigle::onDrag(const PointerEvent&) {
     time -= frame::deltaTime();
     if (time <= 0) direction = directionOf(input::pointerPosition() - starPos, direction);
 }
+
+namespace {
+
+const statics::Reset resetSlider_Sigle(statics::Order::Features, statics::restore(Slider_Sigle::direction));
+
+}  // namespace

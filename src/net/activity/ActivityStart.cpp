@@ -1,5 +1,6 @@
 #include "net/activity/ActivityStart.h"
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
 #include "net/activity/ActivityKind.h"
@@ -14,6 +15,7 @@ constexpr int jigsawType = 15;
 
 void SetActivityInfo() {
     static int dispatchedIn = -1;
+    static const statics::Reset forgotten(statics::Order::Features, [] { dispatchedIn = -1; });
     if (!CameraMovement::mcamera || !is_ActivityInfoGet || dispatchedIn == scenes::loadCount()) return;
     dispatchedIn = scenes::loadCount();
     bool jigsawSeen = false;

@@ -1,6 +1,7 @@
 #include "net/app/PlatformSDKManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "net/app/ProfileManager.h"
 #include "net/protocal/Session.h"
 
@@ -49,3 +50,10 @@ void SignOut() {
 }
 
 }  // namespace PlatformSDKManager
+
+namespace {
+
+const statics::Reset resetProfile(statics::Order::Features,
+                                  statics::restore(ProfileManager::UserId, ProfileManager::UserName));
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "daily/tasks/DailyTaskCounts.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -99,3 +100,9 @@ void ProfileChoice::takeServerCopy() {
     overwriteLocalRecord(CoverType::PlayerChoseServer);
     tsfg->setActive(false);
 }
+
+namespace {
+
+const statics::Reset resetProfileChoice(statics::Order::Features, statics::restore(ProfileChoice::finishcundang));
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/tables/GameTables.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "events/bar/BarChances.h"
@@ -298,3 +299,17 @@ void OnWeiXinActivityBar(const Json& kv) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetBar(statics::Order::Features, statics::restore(Protocal::Isweixinfenxiangjiuba));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetBarState(statics::Order::Features,
+                                   statics::restore(Protocal::map, Protocal::mapInfo, Protocal::_jiuba,
+                                                    Protocal::claimedGlass));
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "daily/tasks/DailyTaskCounts.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
@@ -91,6 +92,7 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
 
 bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {
     static bool inFlight = false;
+    static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     // Kept until the goods are saved, and so sent again under the same name when the player taps once more.
     const std::string what = fmt::format("daily task {} {}", wallclock::now().toDateText(), taskname);
@@ -114,6 +116,7 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
 bool UploadDailySign(const std::string& day, const std::string& data, int SignDay, const RewardConfig& ward,
                      DateTime signedOn) {
     static bool inFlight = false;
+    static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     const std::string what = fmt::format("seven-day sign {}", signedOn.toDateText());
     http::Form form = claimForm(Claim::SignIn, data, {"day", day});

@@ -4,6 +4,7 @@
 
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Json.h"
 #include "engine/scene/Scenes.h"
 #include "events/records/ActivityRecords.h"
@@ -159,3 +160,10 @@ bool GetActivityReturnReward(int id, std::function<void()> claimed) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetComebackState(statics::Order::Features,
+                                        statics::restore(Protocal::signInFlight, Protocal::tasksInFlight));
+
+}  // namespace

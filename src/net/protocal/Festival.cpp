@@ -1,6 +1,7 @@
 #include "net/protocal/Festival.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "events/festival/GourmetFestival.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -120,3 +121,17 @@ void OnGetActivityheartbeatReward(const Json& kv) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetFestival(statics::Order::Features, statics::restore(Protocal::_HeartbeatReward));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetFestivalState(statics::Order::Features,
+                                        statics::restore(Protocal::claimingNode, Protocal::seriesLevel,
+                                                         Protocal::waitingClaims));
+
+}  // namespace

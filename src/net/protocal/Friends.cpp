@@ -6,6 +6,7 @@
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -269,3 +270,14 @@ void GetUser(const std::string& info) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetFriends(statics::Order::Features,
+                                  statics::restore(Protocal::friendslist, Protocal::friendnum, Protocal::systemfirends,
+                                                   Protocal::SystemFirendsListLong, Protocal::AllSystemFriendsID,
+                                                   Protocal::AllAgreeFriendsID, Protocal::hongdiannum01,
+                                                   Protocal::hongdiannum02, Protocal::SendedFirendWant,
+                                                   Protocal::sendnum, Protocal::wantnum, Protocal::playerid));
+
+}  // namespace

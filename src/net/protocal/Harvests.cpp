@@ -3,6 +3,7 @@
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
@@ -141,3 +142,15 @@ bool UploadCheckShouCai(HarvestClaim claim, std::function<void()> allowed) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetHarvests(statics::Order::Features, statics::restore(Protocal::ShouCaiObjlist));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetHarvestsState(statics::Order::Features, statics::restore(Protocal::roomsInFlight));
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "events/records/ActivityRecords.h"
@@ -147,3 +148,9 @@ void ClaimAwaitedInvitations(int activityid) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetInvitations(statics::Order::Features, statics::restore(Protocal::LaXinID));
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "net/protocal/Lottery.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
@@ -200,3 +201,9 @@ void GetActivityChouJiangData(int id) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetLottery(statics::Order::Features, statics::restore(Protocal::ChouJiangID));
+
+}  // namespace

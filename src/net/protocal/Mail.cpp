@@ -4,6 +4,7 @@
 
 #include "daily/mail/MailPanel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
@@ -177,3 +178,15 @@ void UploadUserMail(const UserMail& mail, std::function<void()> done) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetMail(statics::Order::Features, statics::restore(Protocal::userMail, Protocal::ReadMail));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetMailState(statics::Order::Features, statics::restore(Protocal::claimsInFlight));
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
@@ -178,3 +179,10 @@ void OnGetActivityPaopaoReward(const Json& kv) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetPaopao(statics::Order::Features,
+                                 statics::restore(Protocal::_PaopaoReward, Protocal::_PaopaoRewardType));
+
+}  // namespace

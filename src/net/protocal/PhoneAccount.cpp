@@ -1,6 +1,7 @@
 #include "net/protocal/PhoneAccount.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/Host.h"
@@ -76,3 +77,9 @@ void Bindingphone(const std::string& phone) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetPhoneAccount(statics::Order::Features, statics::restore(Protocal::Phone));
+
+}  // namespace

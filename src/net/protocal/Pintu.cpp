@@ -7,6 +7,7 @@
 #include "core/sound/MusicController.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "home/CameraMovement.h"
@@ -350,3 +351,17 @@ void WeiXinActivityPintu() {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetPintu(statics::Order::Features, statics::restore(Protocal::pintulevel));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetPintuState(statics::Order::Features,
+                                     statics::restore(Protocal::goingIn, Protocal::claimingSkin, Protocal::buyingChance,
+                                                      Protocal::sharing, Protocal::claimingRewards));
+
+}  // namespace

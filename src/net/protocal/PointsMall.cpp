@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "net/protocal/Protocal.h"
@@ -182,3 +183,15 @@ void OnGetLinkCode(const Json& kv) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetPointsMall(statics::Order::Features, statics::restore(Protocal::Is_jifen));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetPointsMallState(statics::Order::Features, statics::restore(Protocal::inFlight));
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -173,3 +174,10 @@ void SaveCoverData(const Player& player, CoverType covertype) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetProfileState(statics::Order::Features,
+                                       statics::restore(Protocal::serverRecordText, Protocal::uploadWaits));
+
+}  // namespace

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
 
@@ -13,6 +15,7 @@ namespace Protocal {
 namespace {
 std::optional<std::string>& heldToken() {
     static std::optional<std::string> held;
+    static const statics::Reset forgotten(statics::Order::Features, [] { held.reset(); });
     return held;
 }
 }  // namespace
@@ -87,3 +90,12 @@ void UploadVelloqData(const std::string& ProjectCategory, const std::string& Pro
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetProtocal(statics::Order::Features,
+                                   statics::restore(Protocal::ServerId, Protocal::ChannelType, Protocal::QDSX,
+                                                    Protocal::PhoneType, Protocal::is_newMember, Protocal::IsLogin,
+                                                    Protocal::GetUserData, Protocal::dt, Protocal::URL));
+
+}  // namespace

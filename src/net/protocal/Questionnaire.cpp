@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
 #include "net/protocal/ClaimNames.h"
@@ -63,3 +64,9 @@ bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::stri
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetQuestionnaire(statics::Order::Features, statics::restore(Protocal::Questionendtime));
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -107,3 +108,15 @@ void DownLoadABToGS(const std::string& filename, http::Callback Jiexiab) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetSession(statics::Order::Features, statics::restore(Protocal::_version));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetSessionState(statics::Order::Features, statics::restore(Protocal::is_360Uplload));
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "daily/signin/DayRewardGrant.h"
 #include "daily/signin/SignInPages.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
@@ -118,6 +119,7 @@ void GetAllActivityLeiJiReward(int id) {
 
 bool ActivitySignin(const ActivityObj& act) {
     static bool inFlight = false;
+    static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     const std::string what = signClaim(act.id);
     claim(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}}, [what](const Json& kv) {
@@ -162,6 +164,7 @@ void OnFourteenDayNews(const Json& first) {
 
 bool GetActivitySign() {
     static bool inFlight = false;
+    static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     claim(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
         inFlight = false;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Content.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -185,3 +186,9 @@ void ContentUpdate::showVersion() {
     VersionString = GetBDVersion();
     VersionText->text = "当前版本：" + VersionString;
 }
+
+namespace {
+
+const statics::Reset resetContentUpdate(statics::Order::Features, statics::restore(ContentUpdate::VersionString));
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Download.h"
 #include "engine/http/Request.h"
 #include "engine/time/Frame.h"
@@ -67,3 +68,9 @@ float progress() {
 }
 
 }  // namespace HttpDownLoad
+
+namespace {
+
+const statics::Reset resetHttpDownLoadState(statics::Order::Features, statics::restore(HttpDownLoad::downloads));
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
@@ -115,3 +116,9 @@ void PackageUpdate::CloseGengXin() {
 void PackageUpdate::GoIOSZhengbao() {
     OpenUrl::OpenUpdateweb(Settings::appStoreUrl);
 }
+
+namespace {
+
+const statics::Reset resetPackageUpdate(statics::Order::Features, statics::restore(PackageUpdate::Is_HaveUpdate));
+
+}  // namespace

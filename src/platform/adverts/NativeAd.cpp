@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/render/Camera.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -46,3 +47,9 @@ void NativeAdClose() {
 }
 
 }  // namespace NativeAd
+
+namespace {
+
+const statics::Reset resetNativeAd(statics::Order::Features, statics::restore(NativeAd::Is_NativeAd));
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -106,3 +107,9 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
 void Protocal::SetAdLog(AdvertType adtype) {
     HttpAPI::Post(URL_ADLOG, {{"Token", token()}, {"adtype", static_cast<int>(adtype)}, {"channel", ChannelType}});
 }
+
+namespace {
+
+const statics::Reset resetRewardedAdvertsState(statics::Order::Features, statics::restore(shown));
+
+}  // namespace

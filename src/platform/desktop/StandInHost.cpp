@@ -2,6 +2,7 @@
 
 #include <SDL_clipboard.h>
 
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
@@ -294,3 +295,9 @@ void StandInHost::addSystemMethods() {
             {{"Quit", "退出", answering("onEXITSuccess")}, {"Stay", "再玩一会", answering("onEXITFailed")}}};
     });
 }
+
+namespace {
+
+const statics::Reset resetStandInHostState(statics::Order::Features, statics::restore(live, nativeAdvert, veil));
+
+}  // namespace

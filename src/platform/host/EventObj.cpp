@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -99,3 +100,10 @@ void EventObj::VelloqAccountRecord() {
     for (const char* category : {"01011", "01021"})
         Protocal::UploadVelloqData(category, fmt::format("{0}/{0}/{0}/-1/-1", DataBaseLoad::iClientId));
 }
+
+namespace {
+
+const statics::Reset resetEventObj(statics::Order::Features,
+                                   statics::restore(EventObj::is_Buying, EventObj::payinfo, EventObj::isBackKeyUsed));
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/time/Frame.h"
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/host/EventObj.h"
@@ -76,3 +77,9 @@ void answer(const std::string& callback, std::string text) {
 }
 
 }  // namespace host
+
+namespace {
+
+const statics::Reset resetHostState(statics::Order::Features, statics::restore(host::connected));
+
+}  // namespace

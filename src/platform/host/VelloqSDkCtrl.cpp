@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "net/protocal/PointsMall.h"
 #include "net/protocal/PointsReports.h"
@@ -235,3 +236,10 @@ void OpenWebView(Words url) {
 }
 
 }  // namespace VelloqSDkCtrl
+
+namespace {
+
+const statics::Reset resetVelloqSDkCtrl(statics::Order::Features,
+                                        statics::restore(VelloqSDkCtrl::isInit, VelloqSDkCtrl::isLogin));
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "platform/host/WeiXinSession.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
@@ -122,3 +123,9 @@ void BdWeixinLogin() {
 }
 
 }  // namespace WeiXinSession
+
+namespace {
+
+const statics::Reset resetWeiXinSession(statics::Order::Features, statics::restore(WeiXinSession::isChangeWX));
+
+}  // namespace

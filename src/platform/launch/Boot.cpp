@@ -1,5 +1,6 @@
 #include "platform/launch/Boot.h"
 
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -30,3 +31,9 @@ void GameInit::GetChannelInfo(const std::string& code) {
 void MovieObj::onStart() {
     logs::warn("the film \"{}\" is skipped: this build plays no video", videoToPlay);
 }
+
+namespace {
+
+const statics::Reset resetBoot(statics::Order::Features, statics::restore(GameInit::e1, GameInit::e2, GameInit::e3));
+
+}  // namespace

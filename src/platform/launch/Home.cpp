@@ -4,6 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Figure.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -91,3 +92,9 @@ float LoginAniCtrl::GetActionTime(int type) {
     figure.keepPlaying(fmt::format("idle{}", type));
     return figure.animationLength(type) / figure.timeScale;
 }
+
+namespace {
+
+const statics::Reset resetHome(statics::Order::Features, statics::restore(Home::is_changetime));
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/SpritePool.h"
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -48,3 +49,10 @@ void Load_MtoP::SetSprite() {
 void LoadingCtrl::SetSprite(int index) {
     showPicture(object(), NormalBack, index);
 }
+
+namespace {
+
+const statics::Reset resetLoad_MtoP(statics::Order::Features, statics::restore(Load_MtoP::Type));
+const statics::Reset resetLoadingCtrl(statics::Order::Features, statics::restore(LoadingCtrl::Index));
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/screen/Cover.h"
 #include "core/settings/SetGame.h"
 #include "core/timers/TimeMgr.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/InputField.h"
@@ -106,3 +107,9 @@ void RedeemCode::connectTishiOpen(const std::string& str) {
 void RedeemCode::connectTishiClose() {
     if (connectObj) connectObj->setActive(false);
 }
+
+namespace {
+
+const statics::Reset resetRedeemCode(statics::Order::Features, statics::restore(RedeemCode::cdkclick));
+
+}  // namespace

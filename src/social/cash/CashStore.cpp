@@ -4,6 +4,7 @@
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -264,3 +265,9 @@ void CashStore::closeFront() {
     if (store("Finish")->active()) return CloseXianJinFinishPanel();
     CloseXianJinStore();
 }
+
+namespace {
+
+const statics::Reset resetCashStore(statics::Order::Features, statics::restore(CashStore::xianJinGuangGaoIndex));
+
+}  // namespace

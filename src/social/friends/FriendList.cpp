@@ -3,6 +3,7 @@
 #include "core/buttons/Rebind.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -224,3 +225,9 @@ void FriendList::markAsk(const std::string& id) {
     if (Entry* entry = friendNamed(id)) entry->asked = true;
     rows_.rebind();
 }
+
+namespace {
+
+const statics::Reset resetFriendList(statics::Order::Features, statics::restore(FriendList::ClickAkeytoadd));
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "core/buttons/Rebind.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -216,3 +217,9 @@ void MessageBox::oneKeyCollect() {
         --room;
     }
 }
+
+namespace {
+
+const statics::Reset resetMessageBox(statics::Order::Features, statics::restore(MessageBox::ClickAkeytoagree));
+
+}  // namespace

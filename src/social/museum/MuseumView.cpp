@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Figure.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -187,3 +188,15 @@ void MuseumView::showSpeech(int k, bool collected) {
     speech->setActive(true);
     speech->require<Animator>()->play("Speak");
 }
+
+namespace {
+
+const statics::Reset resetMuseumView(statics::Order::Features, statics::restore(MuseumView::is_CaiDan));
+
+}  // namespace
+
+namespace {
+
+const statics::Reset resetMuseumViewState(statics::Order::Features, statics::restore(current));
+
+}  // namespace

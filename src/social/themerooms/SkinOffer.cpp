@@ -9,6 +9,7 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
@@ -186,3 +187,9 @@ void SkinOffer::LingQuZhuTiWu() {
     home().isLingQuSkin = true;
     Protocal::PintuGetSkinID();
 }
+
+namespace {
+
+const statics::Reset resetSkinOffer(statics::Order::Features, statics::restore(SkinOffer::inSeeZhuTiWuSkin));
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -88,3 +89,10 @@ void SkinShow::finish() {
     if (reopen) inScene<ThemeRoomCarousel>().OpenZhuTiWu(-1);
     for (const auto& then : std::exchange(waiting_, {})) then();
 }
+
+namespace {
+
+const statics::Reset resetSkinShow(statics::Order::Features,
+                                   statics::restore(SkinShow::PintuSkinGet, SkinShow::MengxinSkinGet));
+
+}  // namespace

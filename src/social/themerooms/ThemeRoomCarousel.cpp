@@ -8,6 +8,7 @@
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
@@ -379,3 +380,10 @@ void ThemeRoomCarousel::CloseZhuTiWu() {
         });
     });
 }
+
+namespace {
+
+const statics::Reset resetThemeRoomCarousel(statics::Order::Features, statics::restore(ThemeRoomCarousel::zhuTiWuIndex,
+                                                                                       ThemeRoomCarousel::openings));
+
+}  // namespace

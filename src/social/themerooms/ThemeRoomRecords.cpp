@@ -1,6 +1,7 @@
 #include "social/themerooms/ThemeRoomRecords.h"
 
 #include "core/tables/GameTables.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 
 bool ActivityZhuTiWuInfo::hasFinished(std::string_view level) const {
@@ -69,3 +70,11 @@ const RoomSkin* findRoomSkin(int id) {
     const int row = skins.indexIf([id](const RoomSkin& skin) { return skin.id == id; });
     return row >= 0 ? &skins[row] : nullptr;
 }
+
+namespace {
+
+const statics::Reset resetThemeRoomData(statics::Order::Features,
+                                        statics::restore(ThemeRoomData::_wuinfo, ThemeRoomData::ZhuTiWuing,
+                                                         ThemeRoomData::_Pintu, ThemeRoomData::_Pintureward));
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "core/DataLoader.h"
 #include "daily/tasks/DailyPage.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
@@ -108,3 +109,10 @@ void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)>
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetMonthCardRequests(statics::Order::Features,
+                                            statics::restore(Protocal::is_buymonth, Protocal::is_MonthCardInfoGet));
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "levelmap/ButtonActionController.h"
@@ -190,3 +191,11 @@ void CheckIosReceipt() {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetIAPManagerState(statics::Order::Features,
+                                          statics::restore(IAPManager::Goods, IAPManager::initialize,
+                                                           IAPManager::initializeing, IAPManager::m_strWillBuyID));
+
+}  // namespace

@@ -54,18 +54,9 @@ Routine FurnitureShow::presentTaskFurniture(int level) {
     co_await home().taskEffects().RenwuChangeRoomSkin(task.RoomId);
 
     if (const Ref<Object> piece = house.piece(task.FurnitureId)) {
-        GetJiajuEffect(piece, task.TaskName);
-        co_await awaitTap();
-        co_await waitSeconds(flashSeconds);
-        flash().hide();
-        const float zoomSeconds = home()._gestureScrollRect->showRoom(task.RoomId);
-        if (HouseFurniture::isWallpaper(piece->name)) {
-            house.celebrate();
-        } else {
-            co_await waitSeconds(zoomSeconds);
-            co_await JiajuAni(piece);
-        }
-        house.grant(piece);
+        co_await unveilTaskPiece(piece, task.TaskName, task.RoomId).endsWith(piece);
+        endShow();
+        house.grant(task.FurnitureId);
         co_await waitSeconds(admireSeconds);
     } else {
         logs::error("the house has no furniture {} for task {}", task.FurnitureId, level);
@@ -73,10 +64,33 @@ Routine FurnitureShow::presentTaskFurniture(int level) {
     home().tasks().JiesuoJiajuEnd = true;
 }
 
+Routine FurnitureShow::unveilTaskPiece(Ref<Object> piece, std::string caption, int room) {
+    GetJiajuEffect(piece, std::move(caption));
+    co_await awaitTap();
+    co_await waitSeconds(flashSeconds);
+    flash().hide();
+    const float zoomSeconds = home()._gestureScrollRect->showRoom(room);
+    if (HouseFurniture::isWallpaper(piece->name)) {
+        home().furniture().celebrate();
+    } else {
+        co_await waitSeconds(zoomSeconds);
+        co_await JiajuAni(piece);
+    }
+}
+
 Routine FurnitureShow::JiajuGoumaiJiesuo(int ID) {
     const Ref<Object> piece = home().furniture().piece(ID);
     home().Top->setActive(false);
     flash().show();
+    co_await unveilBoughtPiece(piece).endsWith(piece);
+    endShow();
+    home().cast().ShowNpc();
+    home().taskPanel().TopGameobjectSetTrue();
+    home()._gestureScrollRect->setEnabled(true);
+    co_await waitSeconds(0.5f);
+}
+
+Routine FurnitureShow::unveilBoughtPiece(Ref<Object> piece) {
     co_await waitSeconds(1.3f);
     home().furniture().ChangeFurnitureZujianSkin(1, piece);
     piece->setLocalScale(0);
@@ -86,13 +100,13 @@ Routine FurnitureShow::JiajuGoumaiJiesuo(int ID) {
 
     co_await awaitTap();
     co_await waitSeconds(2.1f);
-    flash().hide();
     HouseFurniture::popIn(piece);
     sparkleOn(piece);
-    home().cast().ShowNpc();
-    home().taskPanel().TopGameobjectSetTrue();
-    home()._gestureScrollRect->setEnabled(true);
-    co_await waitSeconds(0.5f);
+}
+
+void FurnitureShow::endShow() {
+    if (panelUp_) takeDownPanel();
+    flash().hide();
 }
 
 void FurnitureShow::GetJiajuEffect(const Ref<Object>& piece, std::string caption) {
@@ -100,16 +114,21 @@ void FurnitureShow::GetJiajuEffect(const Ref<Object>& piece, std::string caption
     halo->setLocalPosition(Vec2(0, HouseFurniture::fitIntoFrame(Fuzhijiaju, standHeight)));
     JiajuGetText->text = std::move(caption);
     JiajuGetEffect->setActive(true);
+    panelUp_ = true;
     sounds().BuyProp02();
 }
 
 /// Ends with the panel going and the flash coming up.
 Routine FurnitureShow::awaitTap() {
-    constexpr float fadeSeconds = 0.4f;
     is_JiajuGet = true;
     do co_await nextFrame();
     while (!input::pointerPressed());
-    is_JiajuGet = false;
+    takeDownPanel();
+}
+
+void FurnitureShow::takeDownPanel() {
+    constexpr float fadeSeconds = 0.4f;
+    is_JiajuGet = panelUp_ = false;
     home().cast().hideEveryone();
     flash().show();
     Func::PlayAnim(JiajuGetEffect, "Leave");

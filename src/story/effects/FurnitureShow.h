@@ -22,10 +22,17 @@ public:
 
 private:
     Routine presentTaskFurniture(int level);
+    // The house may build its pieces anew while one is shown, as when the preview of a room's skin ends: these end
+    // with their piece, and `endShow` puts right what they leave.
+    Routine unveilTaskPiece(Ref<Object> piece, std::string caption, int room);
+    Routine unveilBoughtPiece(Ref<Object> piece);
+    void endShow();
     void GetJiajuEffect(const Ref<Object>& piece, std::string caption);
     Routine awaitTap();
+    void takeDownPanel();
     Routine JiajuAni(Ref<Object> piece);
 
     /// Fuzhi: the copy in the panel.
     Ref<Object> Fuzhijiaju;
+    bool panelUp_ = false;
 };

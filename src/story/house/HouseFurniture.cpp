@@ -124,13 +124,14 @@ void HouseFurniture::ChangeFurnitureZujianSkin(int skinid, const Ref<Object>& pi
     }
 }
 
-void HouseFurniture::grant(const Ref<Object>& piece) {
-    ChangeFurnitureZujianSkin(1, piece);
-    for (const Ref<Object>& part : piece->children()) part->setActive(true);
-    const int id = piece->require<FurnitureCtrl>()->FurnitureId;
-    if (!DataLoader::player.FurnitureGet.contains(id)) {
-        DataLoader::player.FurnitureGet.add(id);
-        if (completesRegion(id)) celebrate();
+void HouseFurniture::grant(int furnitureId) {
+    if (const Ref<Object> shown = piece(furnitureId)) {
+        ChangeFurnitureZujianSkin(1, shown);
+        for (const Ref<Object>& part : shown->children()) part->setActive(true);
+    }
+    if (!DataLoader::player.FurnitureGet.contains(furnitureId)) {
+        DataLoader::player.FurnitureGet.add(furnitureId);
+        if (completesRegion(furnitureId)) celebrate();
     }
     story::save();
 }

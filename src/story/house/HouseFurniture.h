@@ -25,8 +25,8 @@ public:
     void BlackGroundAndLock();
     /// Gives a piece its owned (1) or its placeholder (0) look.
     void ChangeFurnitureZujianSkin(int skinid, const Ref<Object>& piece);
-    /// Makes the piece the player's, and shows it.
-    void grant(const Ref<Object>& piece);
+    /// Makes the piece the player's, and shows it if its skin is shown.
+    void grant(int furnitureId);
     /// Returns a room to its base skin.
     void resetSkin(int room);
 

@@ -17,7 +17,7 @@ void revealFurnitureOf(const Plat& level) {
     home().taskPanel().animation().MissionUiGoOn();
     home().cast().hidePeople();
     TimeMgr::Wait(seconds, [id = level.furnitureunlock] {
-        if (const Ref<Object> piece = home().furniture().piece(id)) home().furniture().grant(piece);
+        if (home().furniture().piece(id)) home().furniture().grant(id);
     });
 }
 

@@ -45,6 +45,12 @@ Routine moveThenCount(Ref<Object> target, int* counter) {
     ++*counter;
 }
 
+/// Counts in `outer` once its part that works on `target` is over, however that ends.
+Routine countAfterMoving(Ref<Object> target, int* inner, int* outer) {
+    co_await moveThenCount(target, inner).endsWith(target);
+    ++*outer;
+}
+
 Routine stopItself(Ref<Probe> owner) {
     co_await nextFrame();
     owner->stopAllRoutines();
@@ -190,6 +196,33 @@ TEST(Routines, UsingADestroyedObjectLogsOneErrorAndTheFrameGoesOn) {
     EXPECT_THAT(expected.errors, ElementsAre(HasSubstr("\"victim\" has been destroyed")));
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(finished, 1);
+}
+
+TEST(Routines, OneTiedToWhatItWorksOnEndsQuietlyWithItAndWhatAwaitsItGoesOn) {
+    const Ref<Probe> probe = Object::create("a")->add<Probe>();
+    const Ref<Object> kept = Object::create("kept"), victim = Object::create("victim"), gone = Object::create("gone");
+    destroyNow(gone);
+    struct Counts {
+        int inner = 0, outer = 0;
+    } ofKept, ofVictim, ofGone;
+    probe->start(countAfterMoving(kept, &ofKept.inner, &ofKept.outer));
+    probe->start(countAfterMoving(victim, &ofVictim.inner, &ofVictim.outer));
+    probe->start(countAfterMoving(gone, &ofGone.inner, &ofGone.outer));
+    EXPECT_EQ(ofGone.outer, 1) << "what is absent already is not waited for";
+    const StartedRoutine alone = probe->start(moveLater(victim).endsWith(victim));
+    EXPECT_FALSE(probe->start(moveLater(gone).endsWith(gone)).running());
+    destroyNow(victim);
+
+    ExpectedErrors expected;
+    stepFrames(3);
+    EXPECT_TRUE(expected.errors.empty()) << expected.errors.front();
+    EXPECT_EQ(kept->localPosition(), Vec3(1, 1, 0));
+    EXPECT_EQ(ofKept.inner, 1);
+    EXPECT_EQ(ofKept.outer, 1);
+    EXPECT_EQ(ofVictim.inner, 0) << "the tied routine ends in its own callee's wait";
+    EXPECT_EQ(ofVictim.outer, 1);
+    EXPECT_EQ(ofGone.inner, 0);
+    EXPECT_FALSE(alone.running());
 }
 
 TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalValues) {

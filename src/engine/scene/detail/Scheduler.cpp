@@ -8,7 +8,8 @@ struct RoutineTask {
     Ref<Component> owner;
     std::string name;
     Routine::Frame outermost;
-    std::coroutine_handle<> innermost;
+    /// The routine that waits; those above it each await the one below.
+    Routine::Frame innermost;
     Wait wait;
     long parkedInFrame = 0;
     double wakeTime = 0;
@@ -45,6 +46,14 @@ bool isDue(const RoutineTask& task) {
     return false;
 }
 
+/// The outermost routine of the task that is tied to something destroyed since, if any.
+Routine::Frame outlived(const RoutineTask& task) {
+    Routine::Frame found;
+    for (Routine::Frame frame = task.innermost; frame; frame = frame.promise().caller)
+        if (frame.promise().outlivesItsWork()) found = frame;
+    return found;
+}
+
 }  // namespace
 
 StartedRoutine Scheduler::start(Component& owner, std::string_view name, Routine routine) {
@@ -52,6 +61,7 @@ StartedRoutine Scheduler::start(Component& owner, std::string_view name, Routine
         logs::info("{} is inactive and runs no routine", owner.object().path());
         return {};
     }
+    if (routine.frame_.promise().outlivesItsWork()) return {};
     auto task = std::make_shared<RoutineTask>();
     task->owner = owner;
     task->name = name;
@@ -75,6 +85,21 @@ void Scheduler::resume(RoutineTask& task) {
         report(task, failure);
     }
     finish(task);
+}
+
+bool Scheduler::endOutlived(RoutineTask& task) {
+    const Routine::Frame ending = outlived(task);
+    if (!ending) return false;
+    logs::info("routine {}{}of {} ends, since what it works on is gone", task.name, task.name.empty() ? "" : " ",
+               task.owner->type().name);
+    if (ending == task.outermost) {
+        finish(task);
+    } else {
+        // The awaiting routine goes on from its `co_await`, whose end destroys the frame of the one that ended.
+        task.innermost = ending.promise().caller;
+        resume(task);
+    }
+    return true;
 }
 
 void Scheduler::finish(RoutineTask& task) {
@@ -102,7 +127,7 @@ void Scheduler::resumeDue() {
     for (std::size_t i = 0, count = tasks().size(); i < count; ++i) {
         RoutineTask& task = *tasks()[i];
         try {
-            if (!task.ended && isDue(task) && !task.ended) resume(task);
+            if (!task.ended && !endOutlived(task) && isDue(task) && !task.ended) resume(task);
         } catch (const std::exception& failedCondition) {
             report(task, failedCondition);
             stop(task);
@@ -112,12 +137,14 @@ void Scheduler::resumeDue() {
 
 void Scheduler::resumeEndOfFrame() {
     for (std::size_t i = 0, count = tasks().size(); i < count; ++i)
-        if (RoutineTask& task = *tasks()[i]; !task.ended && task.wait.kind == Wait::Kind::EndOfFrame) resume(task);
+        if (RoutineTask& task = *tasks()[i];
+            !task.ended && !endOutlived(task) && task.wait.kind == Wait::Kind::EndOfFrame)
+            resume(task);
     std::erase_if(tasks(), [](const auto& task) { return task->ended; });
 }
 
 void Wait::park(RoutineTask& task, std::coroutine_handle<> waiting) {
-    task.innermost = waiting;
+    task.innermost = Routine::Frame::from_address(waiting.address());
     task.parkedInFrame = frame::count();
     task.wakeTime =
         (kind == Kind::RealSeconds ? frame::realTime() : frame::time()) + seconds - Scheduler::timeTolerance;
@@ -149,6 +176,7 @@ Routine::~Routine() {
 }
 
 std::coroutine_handle<> Routine::await_suspend(Frame caller) {
+    if (frame_.promise().outlivesItsWork()) return caller;
     frame_.promise().task = caller.promise().task;
     frame_.promise().caller = caller;
     return frame_;

@@ -18,5 +18,7 @@ public:
 
 private:
     static void resume(RoutineTask& task);
+    /// Ends the routines of the task that are tied to what has been destroyed: true if any were.
+    static bool endOutlived(RoutineTask& task);
     static void finish(RoutineTask& task);
 };

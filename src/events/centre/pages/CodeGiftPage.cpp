@@ -1,5 +1,6 @@
 // Activity type 11: the code giveaway. Each account gets one code of each giveaway, which stays on the device for good.
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
@@ -105,3 +106,9 @@ void GetCodeGift(int id) {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetCodeGiftPageState(statics::Order::Features, statics::restore(codeGiftAsking));
+
+}  // namespace
