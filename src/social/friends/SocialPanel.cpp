@@ -243,7 +243,8 @@ void SocialPanel::showAddFriends() {
     for (const char* button : {"Button (5)", "Button (5) (1)"}) AddFriendContent->at(button)->setActive(weixin);
     rebind(AddFriendContent->at("BtnIDAdd"), [this] {
         TimeMgr::Wait(findPlayerDelay, [self = Ref(this)] {
-            if (self) self->openFindPlayer();
+            // A panel closed meanwhile takes its search with it.
+            if (self && panels::isOpen(Ref(&self->object()))) self->openFindPlayer();
         });
     });
     ChangeFriendBtnState(AddFriends);
