@@ -1,7 +1,7 @@
 #include "events/bar/BarChances.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -14,6 +14,7 @@
 #include "events/bar/JiubaMapObj.h"
 #include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/Settings.h"
 #include "net/protocal/Bar.h"
@@ -62,7 +63,7 @@ void BarChances::JiubaNoChance() {
     TimeMgr::Wait(panelDelay, [self] {
         if (!self) return;
         const Ref<Object> group = self->incchance->at("group");
-        self->incchance->setActive(true);
+        panels::open(self->incchance, {.covers = {homeDimmer()}, .plays = false});
         if (!canShareToWeChat()) {
             group->at("WeixinShare")->setActive(false);
             group->at("FirendShare")->setActive(false);
@@ -73,7 +74,6 @@ void BarChances::JiubaNoChance() {
         // Offers that are hidden leave no gap.
         group->require<ColumnLayout>()->arrange();
         self->incchance->setSize({self->incchance->size().x, aboveOffers + group->size().y + belowOffers});
-        Cover::of(home().Pause_UI).hold(self->incchance);
     });
 }
 
@@ -85,7 +85,7 @@ void BarChances::WatchAdvert() {
 void BarChances::JiubaIncchanceClose() {
     sounds().Click();
     Func::PlayAnim(incchance->at("Close"), "Button5-11");
-    incchance->setActive(false);
+    panels::hide(incchance);
     openBar();
 }
 
@@ -113,8 +113,7 @@ void BarChances::share(int target) {
 }
 
 void BarChances::ConfirmChanceUIOpen(int type) {
-    ConfirmChangeUI->setActive(true);
-    Cover::of(home().Pause_UI).hold(ConfirmChangeUI);
+    panels::open(ConfirmChangeUI, {.covers = {homeDimmer()}, .plays = false});
     if (type != barChance && type != themeRoomChance) return;
     confirmed_ = type;
     Event<>& onClick = ConfirmChangeUI->at<Button>("Image")->onClick;
@@ -122,7 +121,7 @@ void BarChances::ConfirmChanceUIOpen(int type) {
     onClick.addListener([this, type] {
         sounds().Click();
         Func::PlayAnim(ConfirmChangeUI->at("Image"), "Button5-11");
-        ConfirmChangeUI->setActive(false);
+        panels::hide(ConfirmChangeUI);
         if (type == barChance)
             openBar();
         else
@@ -131,7 +130,7 @@ void BarChances::ConfirmChanceUIOpen(int type) {
 }
 
 void BarChances::ConfirmChanceUIClose() {
-    ConfirmChangeUI->setActive(false);
+    panels::hide(ConfirmChangeUI);
     // A theme room's play was bought from its carousel, which comes back; the bar has nothing to do with it.
     if (confirmed_ == themeRoomChance) return inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
     openBar();
@@ -140,5 +139,5 @@ void BarChances::ConfirmChanceUIClose() {
 void BarChances::ClosePropUI() {
     if (!JiubaMapObj::isup || !JiubaCtrl::_jiuba) return;
     // Its dim layer goes with it.
-    if (const Ref<Object> tooltip = JiubaCtrl::_jiuba->jiubaprop) tooltip->setActive(false);
+    if (const Ref<Object> tooltip = JiubaCtrl::_jiuba->jiubaprop) panels::hide(tooltip);
 }

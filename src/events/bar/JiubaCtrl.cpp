@@ -1,6 +1,6 @@
 #include "events/bar/JiubaCtrl.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
@@ -17,6 +17,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
+#include "home/HomePopUps.h"
 #include "platform/DataBaseLoad.h"
 #include "story/GestureScrollRect.h"
 
@@ -53,8 +54,7 @@ void JiubaCtrl::ShowActivityBar() {
     Jiubadawanle = Jiuba->at("dawanle");
     jiubaprop = Jiuba->at("Prop");
     jiubapauseui = Jiuba->at("pause_uijiuba");
-    scene.TanChuKuangOpenAnim(Jiuba, 0);
-    Cover::of(scene.Pause_UI).hold(Jiuba);
+    scene.TanChuKuangOpenAnim(Jiuba, {.covers = {homeDimmer()}});
     prefs::setInt(SaveKeys::JIUBATANCHU, 2);
     prefs::setString(DataBaseLoad::JIUBAHONGDIANTIME, wallclock::now().date().toText());
 
@@ -136,9 +136,9 @@ void JiubaCtrl::CloseActivityBar() {
     scene.dailyQueue().tanchujiuba = false;
     CameraMovement::Is_bar = false;
     const Ref<Object> panel = Jiuba;
-    scene.TanChuKuangCloseAnim(panel, 0, true, [this, panel] {
-        destroy(panel);
-        if (Jiuba == panel) Jiuba = {};
-        setMapMoving(true);
-    });
+    scene.TanChuKuangCloseAnim(panel, true, {.afterClose = [this, panel] {
+                                   destroy(panel);
+                                   if (Jiuba == panel) Jiuba = {};
+                                   setMapMoving(true);
+                               }});
 }

@@ -1,6 +1,6 @@
 #include "events/bar/JiubaMapObj.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
@@ -87,9 +87,9 @@ void JiubaMapObj::showReward() {
     tooltip->setLocalScale(tooltipScale);
     const Ref<Object> dim = panel->jiubapauseui;
     TimeMgr::Wait(tooltipDelay, [tooltip, dim] {
-        if (!tooltip) return;
-        tooltip->setActive(true);
-        if (dim) Cover::of(dim).hold(tooltip);
+        // The dimmer is the panel's: both go with it.
+        if (!tooltip || !dim) return;
+        panels::open(tooltip, {.covers = {{dim}}, .plays = false});
     });
 }
 

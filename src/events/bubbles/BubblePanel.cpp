@@ -7,7 +7,7 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "core/motion/PaoPaoGiftInfo.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Animator.h"
@@ -136,7 +136,8 @@ void BubblePanel::GetPaoPaoJiangLi(int index) {
     if (stage == stageCount || !rewards) return;
     const std::array stages = {rewards->Jieduan01, rewards->Jieduan02, rewards->Jieduan03};
     if (stages[stage].empty()) return;
-    paopaoMask->setActive(true);
+    // Over the window while the claim is asked for; its dimmer comes with the gift.
+    panels::open(paopaoMask, {.plays = false});
     const Ref<BubblePanel> self = this;
     const int type = atHome() ? Protocal::homeClaim : Protocal::playClaim;
     TimeMgr::Wait(claimDelay, [self, stage, type, index] {
@@ -157,8 +158,7 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
     isGetPPReward = true;
     const Ref<Object> gift = paopaoMask->at("Image");
     gift->require<Image>()->sprite = Sprite::load("paopao/bao" + std::to_string(index + 1));
-    paopaoMask->setActive(true);
-    Cover::of(paopaoMask->at("Pause_UI")).hold(paopaoMask);
+    panels::open(paopaoMask, {.covers = {{paopaoMask->at("Pause_UI")}}, .plays = false});
     gift->setActive(true);
     PopUpUIObj->setActive(false);
     tween::moveTo(gift, maskHome, flightSeconds, {.ease = Ease::Linear, .local = true});
@@ -181,7 +181,7 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
 
 void BubblePanel::rewardClosed() {
     if (!std::exchange(isGetPPReward, false)) return;
-    paopaoMask->setActive(false);
+    panels::hide(paopaoMask);
     if (atHome()) {
         // The level pop-up may have been closed under the reward; its frame then stays hidden.
         if (!home().popUp().isPopup) return;
@@ -194,7 +194,7 @@ void BubblePanel::rewardClosed() {
 }
 
 void BubblePanel::claimFailed() {
-    if (!isGetPPReward) paopaoMask->setActive(false);
+    if (!isGetPPReward) panels::hide(paopaoMask);
 }
 
 void BubblePanel::refreshPopCount() {

@@ -1,7 +1,7 @@
 // The bubbles' entry of the activity list (type 2), its page and its pop-up.
 #include "events/bubbles/BubblePopUp.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -13,6 +13,7 @@
 #include "events/centre/pages/ChallengePage.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/activity/ActivityKind.h"
 #include "net/protocal/Paopao.h"
@@ -62,9 +63,8 @@ void BubblePopUp::PaoPaoOpen(const ActivityObj& bar) {
 }
 
 void BubblePopUp::showPopUp() {
-    home().TanChuKuangOpenAnim(PaoPaoTanChuKuang, 0);
+    home().TanChuKuangOpenAnim(PaoPaoTanChuKuang, {.covers = {homeDimmer()}});
     Func::PlayAnim(PaoPaoTanChuKuang->at("Close"), "CloseAppear");
-    Cover::of(home().Pause_UI).hold(PaoPaoTanChuKuang);
 }
 
 void BubblePopUp::OpenPaoPaoPanel() {
@@ -113,7 +113,7 @@ void BubblePopUp::GoToLevels() {
 void BubblePopUp::PaoPaoTanChuClose() {
     if (!PaoPaoTanChuKuang->active()) return;
     sounds().Click();
-    home().TanChuKuangCloseAnim(PaoPaoTanChuKuang, 0, true);
+    home().TanChuKuangCloseAnim(PaoPaoTanChuKuang, true, panels::Closing{});
 }
 
 void BubblePopUp::PaoPaoDataGet() {

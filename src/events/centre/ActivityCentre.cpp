@@ -1,7 +1,6 @@
 #include "events/centre/ActivityCentre.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -22,6 +21,7 @@
 #include "events/records/ActivityRecords.h"
 #include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/ActivityIcons.h"
 #include "home/hud/HomeNotices.h"
 #include "net/activity/ActivityKind.h"
@@ -68,6 +68,13 @@ constexpr float stripStartX = 1389;
 constexpr float signInClickDelay = 0.35f;
 constexpr const char* fourteenDaysName = "七日奖励";
 constexpr int fourteenDaysId = 3, fullWeek = 7;
+
+/// The panel's own backdrop, and with `shared` the home's, for as long as the panel shows.
+List<panels::CoverHold> coversOf(const Ref<Object>& panel, bool shared) {
+    List<panels::CoverHold> covers{{panel->at("Pause_UI")}};
+    if (shared) covers.add(homeDimmer());
+    return covers;
+}
 
 const FourteenSignIn* firstFourteenDays() {
     if (DataLoader::AllActivity.empty()) return nullptr;
@@ -117,8 +124,7 @@ void ActivityCentre::openPanel() {
     Func::PlayAnim(HDUI->at("Bcak/Close"), "CloseAppear");
     TitleContent->setLocalPosition(Vec2(stripStartX, 0));
     HDUI->setLocalScale(1);
-    panels::open(HDUI);
-    holdCovers(true);
+    panels::open(HDUI, {.covers = coversOf(HDUI, true)});
     strip_->clear();
 }
 
@@ -202,16 +208,16 @@ void ActivityCentre::HuoDongClose() {
     scene.ClickSound();
     scene.activityIcons().HuoDongHongDianJianCe();
     // Both covers go at once, as the panel vanishes.
-    Cover::of(HDUI->at("Pause_UI")).release(HDUI);
-    Cover::of(scene.Pause_UI).release(HDUI);
     HDUI->setLocalScale(Vec3(0, 0, 1));
-    panels::close(HDUI, 0, closeSeconds, [this] { HDUI->setLocalScale(Vec3(0, 0, 1)); });
+    panels::close(HDUI, {.seconds = closeSeconds, .releaseAfter = 0, .afterClose = [this] {
+                             HDUI->setLocalScale(Vec3(0, 0, 1));
+                         }});
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     MiliSdkUtil::CreateAd("guanbi4");
 }
 
 bool ActivityCentre::isOpen() const {
-    return HDUI->active() && !panels::isClosing(HDUI);
+    return panels::isOpen(HDUI);
 }
 
 bool ActivityCentre::showsPage() const {
@@ -226,18 +232,17 @@ bool ActivityCentre::showsPageOf(int activityType) const {
 
 void ActivityCentre::huodonghelpopen(const std::string& str) {
     home().ClickSound();
-    HDUI->setActive(false);
     showHelp(str);
+    panels::hide(HDUI);
     Event<>& onQuit = helpQuit()->require<Button>()->onClick;
     onQuit.removeAllListeners();
     onQuit.addListener([this] { huodonghelpclose(); });
 }
 
 void ActivityCentre::showHelp(const std::string& str) {
-    huodonghelp->setActive(true);
-    // The panel that it hides itself behind gave up its hold of the shared cover.
-    Cover::of(home().Pause_UI).hold(huodonghelp);
-    home().TanChuKuangOpenAnim(huodonghelp->at("MailBack"));
+    // The panel that it hides itself behind gives up its hold of the shared cover.
+    panels::open(huodonghelp, {.covers = {homeDimmer()}, .plays = false});
+    panels::open(huodonghelp->at("MailBack"));
     huodonghelpText->text = outsideText(str);
     const Ref<Object> text = huodonghelpText->object();
     const Ref<ScrollView> scroll = text->getInParents<ScrollView>();
@@ -258,14 +263,8 @@ void ActivityCentre::showHelp(const std::string& str) {
 
 void ActivityCentre::huodonghelpclose() {
     home().ClickSound();
-    HDUI->setActive(true);
-    holdCovers(true);
-    huodonghelp->setActive(false);
-}
-
-void ActivityCentre::holdCovers(bool shared) {
-    Cover::of(HDUI->at("Pause_UI")).hold(HDUI);
-    if (shared) Cover::of(home().Pause_UI).hold(HDUI);
+    panels::open(HDUI, {.covers = coversOf(HDUI, true), .plays = false});
+    panels::hide(huodonghelp);
 }
 
 Ref<Object> ActivityCentre::helpQuit() const {
@@ -276,8 +275,7 @@ void ActivityCentre::buildShortcut(bool signIn) {
     HDUI->require<Animator>()->setEnabled(false);
     TitleContent->setLocalPosition(Vec2(stripStartX, 0));
     HDUI->setLocalScale(1);
-    panels::open(HDUI);
-    holdCovers(false);
+    panels::open(HDUI, {.covers = coversOf(HDUI, false)});
     strip_->clear();
     buildLocalTabs(false);
     // The last local tab, not the questionnaire's that follows it.

@@ -88,8 +88,6 @@ private:
     void serverTabClick(const Ref<Object>& tab, const ActivityObj& entry);
     void lightServerDot(const Ref<Object>& tab, const ActivityObj& entry);
     void buildShortcut(bool signIn);
-    /// The panel's own backdrop, and with `shared` the home's, for as long as the panel shows.
-    void holdCovers(bool shared);
 
     std::optional<TabStrip> strip_;
 };

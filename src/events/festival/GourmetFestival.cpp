@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
@@ -20,6 +20,7 @@
 #include "events/centre/RewardStrip.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Festival.h"
 #include "platform/DataBaseLoad.h"
@@ -79,11 +80,7 @@ void GourmetFestival::GourmetFestivalOpen(const ActivityObj& cate) {
         sounds().Click();
         if (isOpen()) {
             inScene<ActivityCentre>().HuoDongClose();
-            TimeMgr::Wait(popUpDelay, [this] {
-                GourmetFestivalTanChu();
-                GourmetFestivalTanChuUI->setActive(true);
-                Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
-            });
+            TimeMgr::Wait(popUpDelay, [this] { showPopUp(); });
         } else if (!DataBaseLoad::_Heartbeatinfo.Open) {
             home().notices().showTip("活动未开放");
         } else {
@@ -97,8 +94,7 @@ bool GourmetFestival::GourmetFestivalTanChu() {
     const ActivityHeartBeat& festival = DataBaseLoad::_Heartbeatinfo;
     const bool shows = prefs::getInt(SaveKeys::CATETANCHU, 1) == 1;
     if (shows) {
-        GourmetFestivalTanChuUI->setActive(true);
-        Cover::of(home().Pause_UI).hold(GourmetFestivalTanChuUI);
+        panels::open(GourmetFestivalTanChuUI, {.covers = {homeDimmer()}, .plays = false});
         prefs::setInt(SaveKeys::CATETANCHU, 2);
     }
     const Ref<Object> image = GourmetFestivalTanChuUI->at("Image");
@@ -131,19 +127,22 @@ bool GourmetFestival::GourmetFestivalTanChu() {
     return shows;
 }
 
+void GourmetFestival::showPopUp() {
+    GourmetFestivalTanChu();
+    panels::open(GourmetFestivalTanChuUI, {.covers = {homeDimmer()}, .plays = false});
+}
+
 void GourmetFestival::GourmetFestivalTanChuClose() {
     sounds().Click();
     closePreview();
-    GourmetFestivalTanChuUI->setActive(false);
+    panels::hide(GourmetFestivalTanChuUI);
     home().TanChuangCunZai = false;
 }
 
 void GourmetFestival::showPreview(int plate, std::string_view reward) {
     const Ref<Object> panel = plate % 2 == 1 ? JiangliFestivalRight : JiangliFestivalLeft;
-    JiangliFestivalLeft->setActive(false);
-    JiangliFestivalRight->setActive(false);
-    panel->setActive(true);
-    Cover::of(PauseUIFestivalJiangli).hold(panel);
+    closePreview();
+    panels::open(panel, {.covers = {{PauseUIFestivalJiangli}}, .plays = false});
     rebind(PauseUIFestivalJiangli, [this] {
         closePreview();
         logs::info("关闭奖励显示界面");
@@ -168,8 +167,8 @@ void GourmetFestival::showPreview(int plate, std::string_view reward) {
 }
 
 void GourmetFestival::closePreview() {
-    JiangliFestivalLeft->setActive(false);
-    JiangliFestivalRight->setActive(false);
+    panels::hide(JiangliFestivalLeft);
+    panels::hide(JiangliFestivalRight);
 }
 
 namespace {

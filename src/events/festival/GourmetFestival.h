@@ -33,6 +33,8 @@ public:
     void GourmetFestivalOpen(const ActivityObj& cate);
     /// Draws the pop-up and claims what is due; shows it only once a day by itself. True when it showed.
     bool GourmetFestivalTanChu();
+    /// Draws the pop-up and shows it, as the page's button does.
+    void showPopUp();
     void GourmetFestivalTanChuClose();
 
 private:

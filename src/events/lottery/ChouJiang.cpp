@@ -1,6 +1,6 @@
 #include "events/lottery/ChouJiang.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "core/timers/TimingCounter.h"
 #include "engine/base/Log.h"
@@ -99,7 +99,8 @@ void ChouJiang::TOToAddwupin() {
     const std::string& prize = Lottery::_chouJiangActivity->reward;
     // Without a prize there is no pop-up to give the wheel back, so the run ends here.
     if (prize.empty()) return prizeSeen();
-    Cover::of(panel.object().at("Pause_UI")).hold(panel.object());
+    // The wheel keeps the panel's own backdrop up over it until the prize has been seen.
+    panels::holdCovers(object(), {{panel.object().at("Pause_UI")}});
     panel.isGetZhuanPanProp = true;
     showingPrize_ = true;
     home().rewards().GetPropShow(prize, RewardSource::Lottery, false);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -23,6 +23,7 @@
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "net/protocal/Lottery.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
@@ -132,8 +133,7 @@ void LotteryPanel::OpenChouJiangPanel(float time) {
     if (DataBaseLoad::_baninfo.is_weixin == 0 || !DataBaseLoad::is_IosWeixinInstall)
         object().at("Button/weixin")->setActive(false);
 
-    scene.TanChuKuangOpenAnim(object());
-    Cover::of(scene.Pause_UI).hold(object());
+    scene.TanChuKuangOpenAnim(object(), {.covers = {homeDimmer()}});
     Func::CallAnim(0, object().at("Close"), "CloseAppear");
 }
 
@@ -206,7 +206,7 @@ void LotteryPanel::CloseChouJiangPanel() {
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     object().at<Animator>("Close")->play("Button5-11");
-    scene.TanChuKuangCloseAnim(object(), 0, true);
+    scene.TanChuKuangCloseAnim(object(), true, panels::Closing{});
 }
 
 bool LotteryPanel::isOpen() const {
@@ -215,7 +215,7 @@ bool LotteryPanel::isOpen() const {
 
 void LotteryPanel::closeTopmost() {
     if (chouJiangJiLu->active()) return ClosechouJiangJiLuPanel();
-    if (!object().at("Pause_UI")->active()) CloseChouJiangPanel();
+    if (!wheel().showingPrize()) CloseChouJiangPanel();
 }
 
 void LotteryPanel::GetWeiXinChouJiang() {
@@ -249,7 +249,6 @@ void LotteryPanel::GetChouJiangOldData() {
 }
 
 void LotteryPanel::GetChouJiangOldDataInfo() {
-    object().setActive(false);
     const Ref<Object> content = chouJiangJiLu->at("Mask/content");
     destroyChildren(content);
     const List<ChouJiangData>& history = Lottery::_chouJiangActivity->dataList;
@@ -281,28 +280,26 @@ void LotteryPanel::GetChouJiangOldDataInfo() {
         content->setAnchoredPosition({0, 0});
     }
     chouJiangJiLu->at("Empty")->setActive(history.empty());
-    chouJiangJiLu->setActive(true);
-    Cover::of(home().Pause_UI).hold(chouJiangJiLu);
+    panels::open(chouJiangJiLu, {.covers = {homeDimmer()}, .plays = false});
+    panels::hide(object());
 }
 
 void LotteryPanel::ClosechouJiangJiLuPanel() {
-    chouJiangJiLu->setActive(false);
-    object().setActive(true);
-    Cover::of(home().Pause_UI).hold(object());
+    panels::open(object(), {.covers = {homeDimmer()}, .plays = false});
+    panels::hide(chouJiangJiLu);
 }
 
 void LotteryPanel::ChouJiangHelpOpen(const std::string& str) {
     sounds().Click();
-    object().setActive(false);
     home().centre().showHelp(str);
+    panels::hide(object());
     rebind(home().centre().helpQuit(), [this] { ChouJiangHelpClose(); });
 }
 
 void LotteryPanel::ChouJiangHelpClose() {
     sounds().Click();
-    object().setActive(true);
-    Cover::of(home().Pause_UI).hold(object());
-    huodonghelp->setActive(false);
+    panels::open(object(), {.covers = {homeDimmer()}, .plays = false});
+    panels::hide(huodonghelp);
 }
 
 void LotteryPanel::ClickStart() {
@@ -316,7 +313,7 @@ void LotteryPanel::ClickStart() {
 
 void LotteryPanel::afterRewardPopup() {
     if (!isGetZhuanPanProp) return;
-    Cover::of(object().at("Pause_UI")).release(object());
+    panels::releaseCovers(wheel().object());
     if (Lottery::_chouJiangActivity) showCount();
     if (wheel().showingPrize()) wheel().prizeSeen();
 }

@@ -1,7 +1,7 @@
 #include "events/milestones/AfterWinTrack.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -53,7 +53,7 @@ void AfterWinTrack::CheckLCB() {
 void AfterWinTrack::InsLiChengBei() {
     if (!pastGate()) return;
     // Held by the track's own object, as it stays from the track through to the milestone's reward pop-up.
-    Cover::of(LiChengBeiPauseUI).hold(object());
+    panels::holdCovers(object(), {{LiChengBeiPauseUI}});
     LiChengBeiBack->require<Image>()->sprite = Sprite::load("UI1/line1");
     LiChengBeiBack->setActive(true);
     girl->setActive(true);
@@ -74,7 +74,7 @@ void AfterWinTrack::GetPropShowLCB() {
 }
 
 void AfterWinTrack::CloseGetPropShowLCB() {
-    Cover::of(LiChengBeiPauseUI).release(object());
+    panels::releaseCovers(object());
     if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->rewardClosed();
     const Player& player = DataLoader::player;
     if (const Ref<Object> counters = controller().SoapAndStar) {

@@ -1,7 +1,7 @@
 #include "events/milestones/LandMarkPlay.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/tables/GameTables.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/anim/Figure.h"
@@ -135,7 +135,7 @@ void LandMarkPlay::animate(AfterWinTrack& track) {
         AfterWinTrack& done = *owner;
         done.LiChengBeiBack->setActive(false);
         if (const Ref<Object> effect = done.girl->find("GetEffect")) destroyNow(effect);
-        if (done.LCBJiangLiId == 0) Cover::of(done.LiChengBeiPauseUI).release(done.object());
+        if (done.LCBJiangLiId == 0) panels::releaseCovers(done.object());
         done.girl->setActive(false);
         done.girl->setParent(done.LandMarkContent, Keep::World);
         if (done.LiChengBeiObj) destroyNow(done.LiChengBeiObj);

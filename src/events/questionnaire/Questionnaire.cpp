@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
@@ -102,14 +103,14 @@ void Questionnaire::QuestionUIOpen() {
     for (int i = 0; i < ques.size(); ++i) Answer.add({});
     QuesNum = adtinum = 0;
     tiankongti.clear();
-    TimeMgr::Wait(panelDelay, [this] { Question->setActive(true); });
+    TimeMgr::Wait(panelDelay, [this] { panels::open(Question, {.plays = false}); });
     rebind(Question->at("Close/Button"), [this] { QuestionUIClose(); });
     buildPage();
 }
 
 void Questionnaire::QuestionUIClose() {
     sounds().Click();
-    Question->setActive(false);
+    panels::hide(Question);
 }
 
 void Questionnaire::buildPage() {
@@ -172,7 +173,7 @@ void Questionnaire::nextQuestion() {
     if (QuesNum < ques.size()) return buildPage();
     List<std::string> parts;
     for (int i = 0; i < ques.size() - adtinum; ++i) parts.add(join(Answer[i], ","));
-    Question->setActive(false);
+    panels::hide(Question);
     Protocal::GetActivityQuestionnairesurvey(join(parts, "_"), tiankongti.empty() ? "" : tiankongti.first(),
                                              noSecondText);
 }

@@ -1,6 +1,7 @@
 #include "events/tourdog/TourDogPage.h"
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -92,7 +93,7 @@ void TourDogPage::openInCentre(float time) {
 void TourDogPage::guideOnce() {
     if (prefs::getInt(guideKey) == guideSeen) return;
     CameraMovement& scene = home();
-    if (scene.Pause_UI->active() || scene.TanChuangCunZai || scene.Is_Task || scene.isClickLocked()) return;
+    if (panels::anyOpen() || scene.TanChuangCunZai || scene.Is_Task || scene.isClickLocked()) return;
     const bool begun = DataBaseLoad::ActivityList.indexIf(
                            [](const ActivityObj& act) { return act.ActivityType == tourDogType && act.is_begin; }) >= 0;
     if (!begun) return;
@@ -180,12 +181,12 @@ void TourDogPage::showCollected(const std::string& prop) {
 
 void TourDogPage::noRewardUIOpen() {
     logs::info("没有奖励");
-    home().TanChuKuangOpenAnim(norewardui);
+    panels::open(norewardui);
 }
 
 void TourDogPage::noRewardUIClose() {
     sounds().Click();
-    norewardui->setActive(false);
+    panels::hide(norewardui);
 }
 
 void TourDogPage::lightRewardDots(bool on) {

@@ -1,0 +1,132 @@
+// The frame of the panel table: a row names a panel, how it opens and closes and the cover it holds. The cases
+// are in PanelTableTest.cpp; a folder instantiates `PanelTable` over its own rows, named by `panelRowName`.
+
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "drive/Targets.h"
+#include "drive/monkey/Covers.h"
+#include "engine/input/Input.h"
+#include "home/HomeFixture.h"
+
+struct PanelRow {
+    const char* name;
+    /// Where it opens: "home", or the driver's line that leads there, as "level 5".
+    const char* scene;
+    /// Through the taps a player makes; empty for a panel that only a feature opens.
+    const char* openTaps;
+    /// The call behind those taps, for an open that comes while the panel closes, or as a reply.
+    std::function<void()> open;
+    std::function<Ref<Object>()> panel, closeButton;
+    /// The backdrop it holds; absent for a panel whose dimmer is a part of it.
+    std::function<Ref<Object>()> cover;
+    /// What its close may give the screen back to, under the same cover, as the bar after the pop-up of its level.
+    std::function<Ref<Object>()> next = {};
+    /// Its close hands over to `next`, and the cover stays up in between.
+    bool handsOver = false;
+    /// False for a panel that only its close button closes: the back key passes over it.
+    bool backCloses = true;
+};
+
+inline void PrintTo(const PanelRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+inline std::string panelRowName(const testing::TestParamInfo<PanelRow>& info) {
+    std::string name = info.param.name;
+    std::erase(name, ' ');
+    return name;
+}
+
+class PanelTable : public HomeFixture, public testing::WithParamInterface<PanelRow> {
+protected:
+    void SetUp() override {
+        if (std::string_view(row().scene) == "home")
+            enter();
+        else
+            game.run(row().scene);
+    }
+
+    const PanelRow& row() const { return GetParam(); }
+
+    void open() {
+        if (*row().openTaps)
+            game.run(row().openTaps);
+        else
+            row().open();
+    }
+
+    /// The back key, as a player presses it.
+    void back() { game.run("back"); }
+
+    /// As a player closes it: by the back key, or by its button where the key passes over it.
+    void close() {
+        if (row().backCloses) return back();
+        const Vec2 point = targets::screenPosition(*row().closeButton());
+        input::inject::pointerDown(point);
+        game.step();
+        input::inject::pointerUp(point);
+        game.step();
+    }
+
+    /// Shown, for a panel that may have gone with the panel that made it.
+    static bool shown(const std::function<Ref<Object>()>& of) {
+        const Ref<Object> object = of ? of() : Ref<Object>();
+        return object && object->activeInTree();
+    }
+    bool panelShown() const { return shown(row().panel); }
+    bool nextShown() const { return shown(row().next); }
+
+    /// Closes it, and the cover must stay up in every frame until the next panel is there.
+    void closeAndHandOver(const char* moment) {
+        close();
+        constexpr int frames = 3 * 60;
+        for (int frame = 0; frame < frames && !nextShown(); ++frame) {
+            if (!shown(row().cover)) {
+                ADD_FAILURE() << moment << ": the cover fell in the hand-over, " << frame << " frames in";
+                break;
+            }
+            game.step();
+        }
+        EXPECT_TRUE(nextShown()) << moment << ": nothing came after it within three seconds";
+    }
+
+    /// A tap on the close button whose release lands in the same frame as the back key.
+    void tapCloseWithBack() {
+        const Vec2 point = targets::screenPosition(*row().closeButton());
+        input::inject::pointerDown(point);
+        game.step();
+        input::inject::pointerUp(point);
+        input::inject::back();
+        game.step();
+    }
+
+    /// Once every motion is over: the cover stands for the panel, and nothing is left bare.
+    void expectSettled(const char* moment) {
+        game.wait(1.5f);
+        const bool standing = panelShown() || nextShown();
+        if (row().cover) {
+            EXPECT_EQ(shown(row().cover), standing)
+                << moment << ": the cover is " << (standing ? "down under the open panel" : "up with the panel gone");
+        }
+        for (const Ref<Object>& bare : covers::bare()) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
+    }
+
+    /// Every case starts with the panel closed, and what it leads to. A tap on the cover closes that, as a tap
+    /// on a cover is the back key.
+    void closeIfOpen() {
+        for (int tries = 0; tries < 3 && panelShown(); ++tries) {
+            close();
+            game.wait(1.5f);
+        }
+        ASSERT_FALSE(panelShown()) << "it does not close";
+        for (int tries = 0; tries < 3 && nextShown(); ++tries) {
+            game.run("tap 5 5");
+            game.wait(1.5f);
+        }
+        ASSERT_FALSE(nextShown()) << "what came after it does not close";
+    }
+};
