@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <utility>
+
+#include <sys/resource.h>
 
 #include "server/Server.h"
 
@@ -13,6 +16,15 @@ server::Options defaultOptions() {
             .database = "orchard-server.db",
             .dataFile = shared / "content/server/server.json",
             .files = shared / "baked/packaged"};
+}
+
+/// A connection takes a descriptor, and the front holds thousands of idle ones.
+void openAsManyFilesAsAllowed() {
+    rlimit descriptors{};
+    if (getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == descriptors.rlim_max) return;
+    const rlim_t allowed = std::exchange(descriptors.rlim_cur, descriptors.rlim_max);
+    if (setrlimit(RLIMIT_NOFILE, &descriptors) != 0)
+        fmt::print(stderr, "orchard-server: cannot open more than {} files at once\n", allowed);
 }
 
 void serveUntilStopped(const server::Options& options) {
@@ -45,6 +57,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        openAsManyFilesAsAllowed();
         serveUntilStopped(options);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "orchard-server: {}\n", failure.what());

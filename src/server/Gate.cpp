@@ -15,14 +15,12 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <list>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "server/Share.h"
 
@@ -83,7 +81,7 @@ std::pair<std::string, int> ownAddressOf(int socket) {
 int connectionsWithin(int asked) {
     rlimit descriptors{};
     if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return asked;
-    return std::max(16, std::min(asked, static_cast<int>(descriptors.rlim_cur) - spareDescriptors));
+    return std::min(asked, std::max(16, static_cast<int>(descriptors.rlim_cur) - spareDescriptors));
 }
 
 bool isNumber(std::string_view text) {
@@ -124,8 +122,11 @@ enum class Phase {
     Reading,
     /// It waits for its turn or its answer: the server's doing, so no deadline runs.
     Waiting,
-    /// Its answer is being written.
+    /// Its answer, held whole, is being written.
     Writing,
+    /// Its answer is being read from a file as the peer takes it, which holds nothing but the connection: only the
+    /// daemon's stall timeout runs, so that a slow network may take a long file.
+    Streaming,
 };
 
 }  // namespace
@@ -236,11 +237,7 @@ struct Gate::Running {
             // Suspended first, so that no answering thread resumes it before.
             exchange->state = Exchange::Answering;
             suspend(*exchange);
-            {
-                const std::lock_guard lock(mutex);
-                calls.push_back(exchange);
-            }
-            work.notify_one();
+            calls.add(exchange->call.peer, exchange);
             return MHD_YES;
         case Exchange::Answering:
             return reply(*exchange);
@@ -282,7 +279,8 @@ struct Gate::Running {
     MHD_Result reply(Exchange& exchange) {
         Answer& answer = exchange.answer;
         MHD_Response* response = nullptr;
-        if (answer.body) {
+        const bool streamed = answer.body != nullptr;
+        if (streamed) {
             const auto size = static_cast<std::uint64_t>(answer.body->size());
             response = MHD_create_response_from_callback(
                 size, block,
@@ -304,8 +302,20 @@ struct Gate::Running {
             MHD_queue_response(exchange.connection, static_cast<unsigned>(answer.status), response);
         MHD_destroy_response(response);
         exchange.state = Exchange::Replied;
-        enter(exchange.link, Phase::Writing);
+        enter(exchange.link, streamed ? Phase::Streaming : Phase::Writing);
+        // An answer held whole keeps its place in the share until it is written, which bounds the memory that one
+        // address's slow readers hold; one read from a file holds none.
+        if (streamed) leaveShare(exchange);
         return queued;
+    }
+
+    /// Hands the exchange's place in its address's share to the next that waits, if it has one.
+    void leaveShare(Exchange& exchange) {
+        if (!std::exchange(exchange.going, false)) return;
+        if (const auto next = share.leave(exchange.call.peer)) {
+            (*next)->going = true;
+            resume(**next);
+        }
     }
 
     void completed(void** context) {
@@ -313,12 +323,7 @@ struct Gate::Running {
         if (!exchange) return;
         *context = nullptr;
         if (exchange->suspended) --suspended;
-        if (exchange->going) {
-            if (const auto next = share.leave(exchange->call.peer)) {
-                (*next)->going = true;
-                resume(**next);
-            }
-        }
+        leaveShare(*exchange);
         // Its connection may carry the next request.
         if (exchange->link) exchange->link->exchange = nullptr;
         enter(exchange->link, Phase::Reading);
@@ -346,7 +351,7 @@ struct Gate::Running {
         const auto read = std::chrono::milliseconds(limits.readMilliseconds);
         const auto write = std::chrono::milliseconds(limits.writeMilliseconds);
         for (Link& link : links) {
-            if (link.cut || link.phase == Phase::Waiting) continue;
+            if (link.cut || link.phase == Phase::Waiting || link.phase == Phase::Streaming) continue;
             if (now - link.since > (link.phase == Phase::Reading ? read : write)) {
                 const linger reset{.l_onoff = 1, .l_linger = 0};
                 ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
@@ -358,7 +363,7 @@ struct Gate::Running {
 
     bool writing() const {
         return std::any_of(links.begin(), links.end(),
-                           [](const Link& link) { return link.phase == Phase::Writing && !link.cut; });
+                           [](const Link& link) { return link.phase >= Phase::Writing && !link.cut; });
     }
 
     /// Waits for the daemon's sockets, a resumed connection or the next tick, and runs the daemon.
@@ -399,23 +404,18 @@ struct Gate::Running {
     }
 
     void answerAll() {
-        for (;;) {
-            Exchange* exchange = nullptr;
-            {
-                std::unique_lock lock(mutex);
-                work.wait(lock, [this] { return quit || !calls.empty(); });
-                if (calls.empty()) return;
-                exchange = calls.front();
-                calls.pop_front();
-            }
+        while (const auto next = calls.take()) {
+            Exchange& exchange = *next->second;
             try {
-                exchange->answer = answering(exchange->call);
+                exchange.answer = answering(exchange.call);
             } catch (const std::exception& failure) {
-                std::fprintf(stderr, "server: a request from %s was not answered: %s\n", exchange->call.peer.c_str(),
+                std::fprintf(stderr, "server: a request from %s was not answered: %s\n", exchange.call.peer.c_str(),
                              failure.what());
-                exchange->answer = Answer{.status = MHD_HTTP_INTERNAL_SERVER_ERROR};
+                exchange.answer = Answer{.status = MHD_HTTP_INTERNAL_SERVER_ERROR};
             }
-            resume(*exchange);
+            // Its address's next call may go before this one is resumed and written.
+            calls.done(next->first);
+            resume(exchange);
         }
     }
 
@@ -431,10 +431,7 @@ struct Gate::Running {
     std::list<Link> links;
     int suspended = 0;
 
-    std::mutex mutex;
-    std::condition_variable work;
-    std::deque<Exchange*> calls;
-    bool quit = false;
+    Turns<Exchange*> calls;
 
     std::thread serving;
     std::vector<std::thread> answerers;
@@ -482,11 +479,7 @@ Gate::~Gate() {
     Running& running = *running_;
     running.stopping = true;
     running.serving.join();
-    {
-        const std::lock_guard lock(running.mutex);
-        running.quit = true;
-    }
-    running.work.notify_all();
+    running.calls.finish();
     for (std::thread& answerer : running.answerers) answerer.join();
 }
 

@@ -44,11 +44,13 @@ struct Answer {
 ///
 /// Each request must come whole, head and body, within a deadline, and its answer must be taken within a longer one;
 /// a connection that makes no progress for a while is closed. One address may hold a bounded number of connections,
-/// and only a few of its requests go on to the answering threads at once: the rest wait unread, in order (`Share`).
+/// and only a few of its requests are read, answered and written at once, the rest waiting unread in order (`Share`);
+/// the answering threads take one request of each address at a time, the addresses in turn (`Turns`).
 class Gate {
 public:
     struct Limits {
         int readMilliseconds = 5000;
+        /// For an answer held whole; one with a `Body` is read as the peer takes it, however long.
         int writeMilliseconds = 30000;
         /// Without a byte either way.
         int stallSeconds = 10;
@@ -56,7 +58,7 @@ public:
         int mostConnections = 4096;
         /// Beyond this, an address's newcomers are closed at once.
         int connectionsPerAddress = 256;
-        /// Requests of one address being read, answered or written at once.
+        /// Requests of one address being read, answered or written at once; one with a `Body` stops counting once sent.
         int requestsPerAddress = 4;
         int answeringThreads = 4;
         /// Of the daemon's for each connection, which the head must fit in, with a little room to spare.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -66,6 +69,66 @@ private:
 
     const int perAddress_;
     std::map<std::string, Address> addresses_;
+};
+
+/// The answering threads' share: one call of each address at a time, the addresses taking turns. So a call from an
+/// address that has waited for nothing goes next, and waits for the handlers behind one call of each other address at
+/// most, not behind everything that a busy address has sent. Thread-safe.
+template <class Call>
+class Turns {
+public:
+    void add(const std::string& address, Call call) {
+        {
+            const std::lock_guard lock(mutex_);
+            std::deque<Call>& calls = waiting_[address];
+            calls.push_back(std::move(call));
+            if (calls.size() == 1 && !answering_.contains(address)) turns_.push_back(address);
+        }
+        changed_.notify_one();
+    }
+
+    /// The next call and its address, once there is one; nothing once `finish` was called and every call was taken.
+    std::optional<std::pair<std::string, Call>> take() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !turns_.empty() || (finishing_ && waiting_.empty()); });
+        if (turns_.empty()) return std::nullopt;
+        std::string address = std::move(turns_.front());
+        turns_.pop_front();
+        const auto calls = waiting_.find(address);
+        Call call = std::move(calls->second.front());
+        calls->second.pop_front();
+        if (calls->second.empty()) waiting_.erase(calls);
+        answering_.insert(address);
+        return std::pair{std::move(address), std::move(call)};
+    }
+
+    /// The call that `take` gave for `address` is answered: the address's next may go.
+    void done(const std::string& address) {
+        {
+            const std::lock_guard lock(mutex_);
+            answering_.erase(address);
+            if (waiting_.contains(address)) turns_.push_back(address);
+        }
+        changed_.notify_all();
+    }
+
+    /// `take` answers nothing once every call has been taken.
+    void finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            finishing_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::string, std::deque<Call>> waiting_;
+    /// Addresses with calls waiting and none being answered, in the order they are served.
+    std::deque<std::string> turns_;
+    std::set<std::string> answering_;
+    bool finishing_ = false;
 };
 
 }  // namespace server

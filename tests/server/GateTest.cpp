@@ -14,6 +14,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// As a file would be read.
+struct Letters : server::Body {
+    explicit Letters(std::int64_t size) : size_(size) {}
+    std::int64_t size() const override { return size_; }
+    std::size_t read(std::int64_t offset, char* into, std::size_t most) override {
+        const auto count = static_cast<std::size_t>(std::min<std::int64_t>(size_ - offset, most));
+        std::fill_n(into, count, 'x');
+        return count;
+    }
+    const std::int64_t size_;
+};
+
 /// Answers each call with "welcome" and keeps it; `hold` keeps the answers of one address back until `release`, and
 /// `answer` answers with a body of its own.
 class Answers {
@@ -28,8 +40,15 @@ public:
             const bool passed = changed_.wait_for(lock, 10s, [&] { return call.peer != held_; });
             --busy_;
             if (!passed) throw std::runtime_error("held for good");
-            return server::Answer{.text = body_};
+            server::Answer answer{.text = body_};
+            if (streamed_) answer.body = std::make_shared<Letters>(streamed_);
+            return answer;
         };
+    }
+    /// Answers with a body of `size` letters that is read as the peer takes it.
+    void stream(std::int64_t size) {
+        const std::lock_guard lock(mutex_);
+        streamed_ = size;
     }
     void hold(const std::string& peer) {
         const std::lock_guard lock(mutex_);
@@ -65,6 +84,7 @@ private:
     std::string held_, body_ = "welcome";
     std::vector<server::Call> calls_;
     int busy_ = 0, most_ = 0;
+    std::int64_t streamed_ = 0;
 };
 
 std::string post(std::string_view body) {
@@ -136,7 +156,7 @@ TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubt) {
     EXPECT_TRUE(answers.calls().empty());
 }
 
-TEST(Gate, LetsAFewRequestsOfOneAddressAtATimeGoOnAndTheRestWaitTheirTurnUnread) {
+TEST(Gate, AnswersOneRequestOfAnAddressAtATimeWhileOthersComeInBetween) {
     Answers answers;
     answers.hold("127.0.2.1");
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.requestsPerAddress = 2, .answeringThreads = 4});
@@ -145,22 +165,22 @@ TEST(Gate, LetsAFewRequestsOfOneAddressAtATimeGoOnAndTheRestWaitTheirTurnUnread)
         flood.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.2.1"));
         flood.back()->say(post("n=" + std::to_string(i)));
     }
-    ASSERT_TRUE(answers.awaitCalls(2));
+    ASSERT_TRUE(answers.awaitCalls(1));
     RawPeer other(gate.port(), "127.0.3.1");
     other.say(post("other=1"));
     EXPECT_TRUE(welcomed(other.hear())) << "another address is answered while the flood is held";
-    EXPECT_EQ(answers.calls().size(), 3u) << "the rest of the flood waits";
+    EXPECT_EQ(answers.calls().size(), 2u) << "the rest of the flood waits";
 
     answers.release();
     for (auto& peer : flood) EXPECT_TRUE(welcomed(peer->hear()));
     std::vector<std::string> bodies;
     for (const server::Call& call : answers.calls()) bodies.push_back(call.body);
-    EXPECT_EQ(bodies, (std::vector<std::string>{"n=0", "n=1", "other=1", "n=2", "n=3", "n=4", "n=5"}))
+    EXPECT_EQ(bodies, (std::vector<std::string>{"n=0", "other=1", "n=1", "n=2", "n=3", "n=4", "n=5"}))
         << "whole, and in the order they came";
-    EXPECT_LE(answers.most(), 3) << "two of the flood and the other at most";
+    EXPECT_LE(answers.most(), 2) << "one of the flood and the other at most";
 }
 
-TEST(Gate, APeerThatDoesNotReadItsAnswerHoldsNoAnsweringThreadAndIsCutOff) {
+TEST(Gate, APeerThatDoesNotReadItsAnswerHoldsNoAnsweringThreadAndIsCutOffUnlessItStreams) {
     Answers answers;
     answers.answer(std::string(8 << 20, 'x'));
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.writeMilliseconds = 500, .answeringThreads = 1});
@@ -172,6 +192,15 @@ TEST(Gate, APeerThatDoesNotReadItsAnswerHoldsNoAnsweringThreadAndIsCutOff) {
     next.say(post("small=1"));
     EXPECT_TRUE(welcomed(next.hear()));
     EXPECT_TRUE(stalled.closedWithin(3s));
+
+    // An answer read as the peer takes it holds nothing, so it may take as long as the peer needs.
+    answers.stream(4 << 20);
+    RawPeer slowDownload(gate.port(), "127.0.5.3", 2048);
+    slowDownload.say(post("file=1"));
+    std::this_thread::sleep_for(1s);
+    const std::string heard = slowDownload.hear(10s);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 200"));
+    EXPECT_EQ(heard.size() - heard.find("\r\n\r\n") - 4, std::size_t{4 << 20});
 }
 
 TEST(Gate, BoundsTheConnectionsOfOneAddress) {
@@ -185,4 +214,16 @@ TEST(Gate, BoundsTheConnectionsOfOneAddress) {
     RawPeer other(gate.port(), "127.0.6.2");
     other.say(post("a=1"));
     EXPECT_TRUE(welcomed(other.hear()));
+}
+
+TEST(Gate, WhenFullLetsNewcomersWaitForRoomRatherThanRefusingThem) {
+    Answers answers;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.readMilliseconds = 300, .mostConnections = 4});
+    std::vector<std::unique_ptr<RawPeer>> silent;
+    for (int i = 0; i < 4; ++i)
+        silent.push_back(std::make_unique<RawPeer>(gate.port(), fmt::format("127.0.7.{}", i + 1)));
+    std::this_thread::sleep_for(100ms);
+    RawPeer newcomer(gate.port(), "127.0.8.1");
+    newcomer.say(post("a=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
 }

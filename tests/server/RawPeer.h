@@ -6,11 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <cerrno>
+
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// A bare connection to a loopback server, from any loopback address, for peers that behave badly: all of 127.0.0.0/8
 /// is loopback, so each peer may be an address of its own.
@@ -87,3 +92,35 @@ private:
     int socket_;
     bool connected_ = false;
 };
+
+/// 127.`block`.x.y, a different one for each `number`; never a .0 or a .255.
+inline std::string loopbackAddress(int block, int number) {
+    return fmt::format("127.{}.{}.{}", block, 1 + number / 250 % 250, 1 + number % 250);
+}
+
+/// A form post, whole, that asks the server to close once it has answered. Only what a form reader would take for
+/// something else is escaped, so that a record of control characters is sent at its own size.
+inline std::string formPost(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        body += (body.empty() ? "" : "&") + name + "=";
+        for (const unsigned char c : value)
+            body += std::string_view("%&=+ ").find(static_cast<char>(c)) == std::string_view::npos && c < 0x80
+                        ? std::string(1, static_cast<char>(c))
+                        : fmt::format("%{:02X}", c);
+    }
+    return fmt::format(
+        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+        path, body.size(), body);
+}
+
+/// The body of the answer to `request` sent from `from`, or nothing when none came whole within `patience`.
+inline std::optional<std::string> askFrom(int port, const std::string& from, const std::string& request,
+                                          std::chrono::milliseconds patience) {
+    RawPeer peer(port, from);
+    if (!peer.connected() || !peer.say(request)) return std::nullopt;
+    const std::string heard = peer.hear(patience);
+    if (!heard.starts_with("HTTP/1.1 200") || heard.ends_with("(open)")) return std::nullopt;
+    return heard.substr(std::min(heard.size(), heard.find("\r\n\r\n") + 4));
+}

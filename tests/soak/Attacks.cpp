@@ -32,48 +32,13 @@ constexpr auto newcomerPatience = 1000ms;
 constexpr auto attackerPatience = 30s;
 constexpr std::size_t megabyte = 1'000'000;
 
-/// 127.`block`.x.y, a different one for each `number`; never a .0 or a .255.
-std::string loopback(int block, int number) {
-    return fmt::format("127.{}.{}.{}", block, 1 + number / 250 % 250, 1 + number % 250);
-}
-
-/// Only what a form reader would take for something else is escaped, so that a record of control characters is sent
-/// at its own size.
-std::string encoded(std::string_view text) {
-    std::string out;
-    for (const unsigned char c : text)
-        out += std::string_view("%&=+ ").find(static_cast<char>(c)) == std::string_view::npos && c < 0x80
-                   ? std::string(1, static_cast<char>(c))
-                   : fmt::format("%{:02X}", c);
-    return out;
-}
-
-std::string formPost(const std::string& path, const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string body;
-    for (const auto& [name, value] : fields) body += (body.empty() ? "" : "&") + name + "=" + encoded(value);
-    return fmt::format(
-        "POST /{} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
-        path, body.size(), body);
-}
-
-/// The body of the answer to `request` from `from`, or nothing when none came whole within `patience`.
-std::optional<std::string> ask(int port, const std::string& from, const std::string& request,
-                               std::chrono::milliseconds patience) {
-    RawPeer peer(port, from);
-    if (!peer.connected() || !peer.say(request)) return std::nullopt;
-    const std::string heard = peer.hear(patience);
-    if (!heard.starts_with("HTTP/1.1 200") || heard.ends_with("(open)")) return std::nullopt;
-    return heard.substr(std::min(heard.size(), heard.find("\r\n\r\n") + 4));
-}
-
 int errorOf(const std::optional<std::string>& body) {
     if (!body) return -1;
     return static_cast<int>(Json::parse(*body)["Error"].integer().value_or(-1));
 }
 
 std::string tokenOf(int port, const std::string& from, const std::string& name) {
-    const auto body = ask(port, from, formPost("login", {{"username", name}}), attackerPatience);
+    const auto body = askFrom(port, from, formPost("login", {{"username", name}}), attackerPatience);
     const std::string token = body ? Json::parse(*body)["Token"].text().value_or("") : "";
     if (token.empty()) fail("{} could not log in", name);
     return token;
@@ -91,13 +56,13 @@ public:
     explicit Newcomers(int port)
         : thread_([this, port] {
               for (int k = 0; pause(over_, 200ms); ++k) {
-                  const std::string from = loopback(200, k);
+                  const std::string from = loopbackAddress(200, k);
                   for (const auto& [what, request] : {
                            std::pair{"getserverurl", formPost("api/getserverurl", {{"datatype", "1"}})},
                            std::pair{"login", formPost("login", {{"username", fmt::format("newcomer-{}", k)}})},
                        }) {
                       const auto start = Clock::now();
-                      const bool answered = errorOf(ask(port, from, request, newcomerPatience)) == 0;
+                      const bool answered = errorOf(askFrom(port, from, request, newcomerPatience)) == 0;
                       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                       const std::lock_guard lock(mutex_);
                       times_.push_back(ms);
@@ -164,13 +129,13 @@ void slowReaders(const Target& target, std::chrono::seconds time) {
     std::size_t size = megabyte;
     for (; size > 1000; size /= 2) {
         const auto saved =
-            ask(target.port, "127.9.0.1",
-                formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(size, '\x01')}}),
-                attackerPatience);
+            askFrom(target.port, "127.9.0.1",
+                    formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(size, '\x01')}}),
+                    attackerPatience);
         if (errorOf(saved) == 0) break;
     }
     const std::string load = formPost("load", {{"Token", token}, {"datatype", "8"}});
-    const auto answer = ask(target.port, "127.9.0.1", load, attackerPatience);
+    const auto answer = askFrom(target.port, "127.9.0.1", load, attackerPatience);
     fmt::print("slow readers: a record of {} bytes kept, answered in {} bytes\n", size, answer ? answer->size() : 0);
 
     Attackers attackers;
@@ -185,8 +150,8 @@ void slowReaders(const Target& target, std::chrono::seconds time) {
     const std::string getdate = formPost("getdate", {{"Token", tokenOf(target.port, "127.9.0.2", "cheap")}});
     attackers.add(250, [&](int, const std::atomic<bool>& over) {
         while (!over)
-            ++(errorOf(ask(target.port, "127.9.0.2", getdate, attackerPatience)) == 0 ? attackers.answered
-                                                                                      : attackers.refused);
+            ++(errorOf(askFrom(target.port, "127.9.0.2", getdate, attackerPatience)) == 0 ? attackers.answered
+                                                                                          : attackers.refused);
     });
     Newcomers newcomers(target.port);
     pause(std::atomic<bool>(false), time);
@@ -210,7 +175,8 @@ void manyAddresses(const Target& target, std::chrono::seconds time, int addresse
             for (std::size_t i = 0; i < peers.size() && !over; ++i) {
                 auto& peer = peers[i];
                 if (peer && !peer->closedWithin(0ms) && (silent || peer->say("X-Slow: 1\r\n"))) continue;
-                peer = std::make_unique<RawPeer>(target.port, loopback(11, k * static_cast<int>(peers.size()) + i));
+                peer =
+                    std::make_unique<RawPeer>(target.port, loopbackAddress(11, k * static_cast<int>(peers.size()) + i));
                 if (!silent) peer->say("POST /login HTTP/1.1\r\nHost: 127.0.0.1\r\n");
             }
             pause(over, 2s);
@@ -221,7 +187,8 @@ void manyAddresses(const Target& target, std::chrono::seconds time, int addresse
     attackers.add(1, [&](int, const std::atomic<bool>& over) {
         for (int k = 0; pause(over, 1s); ++k) {
             std::vector<std::unique_ptr<RawPeer>> burst;
-            for (int i = 0; i < 12; ++i) burst.push_back(std::make_unique<RawPeer>(target.port, loopback(12, k)));
+            for (int i = 0; i < 12; ++i)
+                burst.push_back(std::make_unique<RawPeer>(target.port, loopbackAddress(12, k)));
             const std::size_t piece = getdate.size() / 4 + 1;
             for (std::size_t at = 0; at < getdate.size(); at += piece) {
                 for (auto& peer : burst) peer->say(getdate.substr(at, piece));
@@ -262,8 +229,8 @@ void flood(const Target& target, std::chrono::seconds time) {
     Attackers attackers;
     attackers.add(250, [&](int, const std::atomic<bool>& over) {
         while (!over)
-            ++(errorOf(ask(target.port, "127.9.1.1", save, attackerPatience)) == 0 ? attackers.answered
-                                                                                   : attackers.refused);
+            ++(errorOf(askFrom(target.port, "127.9.1.1", save, attackerPatience)) == 0 ? attackers.answered
+                                                                                       : attackers.refused);
     });
     Newcomers newcomers(target.port);
     std::int64_t most = 0;
@@ -291,18 +258,18 @@ void fill(const Target& target) {
     const std::int64_t before = bytesOnDisk(target.database);
     std::vector<std::string> ids;
     for (int k = 0; k < 20; ++k) {
-        const auto body = ask(target.port, "127.9.2.1", formPost("login", {{"username", fmt::format("filler-{}", k)}}),
-                              attackerPatience);
+        const auto body = askFrom(target.port, "127.9.2.1",
+                                  formPost("login", {{"username", fmt::format("filler-{}", k)}}), attackerPatience);
         ids.push_back(body ? Json::parse(*body)["iClientId"].printed() : "");
     }
     int kept = 0, refused = 0;
     const std::string copy(megabyte, 'c');
     for (int k = 0; k < 100; ++k) {
-        const int error = errorOf(
-            ask(target.port, "127.9.2.1",
-                formPost("savecoverdata",
-                         {{"username", ids[static_cast<std::size_t>(k) % 20]}, {"userdata", copy}, {"covertype", "1"}}),
-                attackerPatience));
+        const int error = errorOf(askFrom(
+            target.port, "127.9.2.1",
+            formPost("savecoverdata",
+                     {{"username", ids[static_cast<std::size_t>(k) % 20]}, {"userdata", copy}, {"covertype", "1"}}),
+            attackerPatience));
         ++(error == 0 ? kept : refused);
     }
     Newcomers newcomers(target.port);
