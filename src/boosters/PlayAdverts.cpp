@@ -2,6 +2,7 @@
 
 #include "boosters/ContinueOffer.h"
 #include "boosters/ReplayPage.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
@@ -42,8 +43,7 @@ bool PlayAdverts::offersLastChance() const {
 void PlayAdverts::OpenTanChuangADS() {
     isShwoXuBuADS = true;
     Timer::timer->continueOffer().hide();
-    TanChuangADS->setActive(true);
-    Func::PlayAnim(TanChuangADS, "UIOpen");
+    panels::open(TanChuangADS);
 }
 
 void PlayAdverts::watchToContinue() {
@@ -51,7 +51,7 @@ void PlayAdverts::watchToContinue() {
 }
 
 void PlayAdverts::CloseTanChuangADS() {
-    TanChuangADS->setActive(false);
+    panels::hide(TanChuangADS);
     Timer::timer->replay().GotoRestart();
 }
 
@@ -60,7 +60,7 @@ void PlayAdverts::grantContinue() {
 }
 
 void PlayAdverts::CloseXuBuGuangGao() {
-    TanChuangADS->setActive(false);
+    panels::hide(TanChuangADS);
 }
 
 bool PlayAdverts::offersReplay() {

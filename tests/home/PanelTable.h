@@ -10,6 +10,7 @@
 #include "drive/Targets.h"
 #include "drive/monkey/Covers.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "home/HomeFixture.h"
 
 struct PanelRow {
@@ -48,15 +49,30 @@ protected:
             enter();
         else
             game.run(row().scene);
+        // Where the back key is not the panel's, the game's question whether to leave is answered unseen.
+        game.run("host choose GameExit Stay");
+        scene_ = scenes::current();
     }
 
     const PanelRow& row() const { return GetParam(); }
 
+    /// Some panels close by leaving their scene, as a level's result leads home: the next case comes back.
+    bool inItsScene() const { return scenes::current() == scene_; }
+
     void open() {
+        if (!inItsScene()) {
+            game.run(row().scene);
+            ASSERT_EQ(scenes::current(), scene_) << row().scene << " does not lead back";
+        }
         if (*row().openTaps)
             game.run(row().openTaps);
         else
             row().open();
+    }
+
+    /// The call behind the taps, made at once: in a scene that it was leaving, nothing is left to open.
+    void openNow() {
+        if (inItsScene()) row().open();
     }
 
     /// The back key, as a player presses it.
@@ -64,6 +80,7 @@ protected:
 
     /// As a player closes it: by the back key, or by its button where the key passes over it.
     void close() {
+        if (!inItsScene()) return;
         if (row().backCloses) return back();
         const Vec2 point = targets::screenPosition(*row().closeButton());
         input::inject::pointerDown(point);
@@ -72,9 +89,9 @@ protected:
         game.step();
     }
 
-    /// Shown, for a panel that may have gone with the panel that made it.
-    static bool shown(const std::function<Ref<Object>()>& of) {
-        const Ref<Object> object = of ? of() : Ref<Object>();
+    /// Shown, for a panel that may have gone with the panel that made it, or with its scene.
+    bool shown(const std::function<Ref<Object>()>& of) const {
+        const Ref<Object> object = of && inItsScene() ? of() : Ref<Object>();
         return object && object->activeInTree();
     }
     bool panelShown() const { return shown(row().panel); }
@@ -96,6 +113,7 @@ protected:
 
     /// A tap on the close button whose release lands in the same frame as the back key.
     void tapCloseWithBack() {
+        if (!inItsScene()) return;
         const Vec2 point = targets::screenPosition(*row().closeButton());
         input::inject::pointerDown(point);
         game.step();
@@ -129,4 +147,7 @@ protected:
         }
         ASSERT_FALSE(nextShown()) << "what came after it does not close";
     }
+
+private:
+    std::string scene_;
 };

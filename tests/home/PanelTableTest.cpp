@@ -37,7 +37,7 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     game.wait(1);
     close();
     game.wait(0.15f);
-    row().open();
+    openNow();
     // Some panels refuse it while they go, some call the close off: either way the cover follows.
     expectSettled("opened during its close");
     closeIfOpen();
@@ -52,11 +52,11 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     // A reply that asks for it as it comes in, and again as it goes.
     open();
     game.wait(0.1f);
-    frame::post(row().open);
+    frame::post([this] { openNow(); });
     game.wait(1);
     close();
     game.wait(0.1f);
-    frame::post(row().open);
+    frame::post([this] { openNow(); });
     expectSettled("a reply during the tweens");
     closeIfOpen();
     expectSettled("closed after the replies");

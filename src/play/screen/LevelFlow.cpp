@@ -6,6 +6,7 @@
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
@@ -101,7 +102,7 @@ void LevelFlow::Lost(Loss type) {
     PopUpHost& host = Timer::timer->popUps();
     if (host.pause->active()) {
         host.pause->setActive(false);
-        host.PopUpUIObj->setActive(false);
+        panels::hide(host.PopUpUIObj);
     }
     TimeMgr::Wait(lossPageDelay, [type] { Timer::timer->popUps().PopUpUI(PopUpHost::Page::Lost, codeOf(type)); });
 }

@@ -38,7 +38,8 @@ void PauseMenu::SettingShow() {
 
 void PauseMenu::Pause() {
     if (controller().GameState == PlayState::WIN || controller().GameStep == 0) return;
-    panels::opened(PauseUI);
+    // It unfolds its card rather than the whole menu.
+    panels::open(PauseUI, {.plays = false});
     Func::PlayAnim(PauseBack, "PauseBackOpen");
     setButtonsEnabled(false);
     TimeMgr::Wait(unfoldSeconds, [this] { setButtonsEnabled(true); });
@@ -50,13 +51,10 @@ void PauseMenu::setButtonsEnabled(bool enabled) {
 
 void PauseMenu::OnBackClick() {
     Timer::timer->PopClicking = false;
-    if (!PauseUI->active() || panels::isClosing(PauseUI)) return;
-    panels::closing(PauseUI);
+    // Folding the card again as it folds would start it over.
+    if (!panels::isOpen(PauseUI)) return;
     Func::PlayAnim(PauseBack, "PauseBackClose");
-    // Unless it was opened again as it folded.
-    TimeMgr::Wait(foldSeconds, [this] {
-        if (panels::isClosing(PauseUI)) PauseUI->setActive(false);
-    });
+    panels::close(PauseUI, {.seconds = foldSeconds, .plays = false});
 }
 
 void PauseMenu::PauseClick() {

@@ -7,6 +7,7 @@
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
@@ -81,7 +82,8 @@ void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
     Timer& screen = *Timer::timer;
     open();
     if (type == Page::Win) {
-        setShown({Pause_Back, PopUpUIBack}, false);
+        // The win screen is the board itself, undimmed.
+        panels::releaseCovers(PopUpUIObj);
         screen.flow().IEWin();
     } else if (type == Page::Lost) {
         screen.flow().LostAnim(static_cast<Loss>(eventtype));
@@ -91,15 +93,14 @@ void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
 }
 
 void PopUpHost::open() {
-    setShown({PopUpUIObj, Pause_Back, PopUpUIBack}, true);
-    Func::PlayAnim(PopUpUIObj, "UIOpen");
+    panels::open(PopUpUIObj, {.covers = {{Pause_Back}, {PopUpUIBack}}});
 }
 
 void PopUpHost::showWinAtOnce() {
     PopUpUIObj->require<Animator>()->setEnabled(false);
     PopUpUIObj->setLocalScale(1);
-    setShown({Pause_Back, PopUpUIBack}, false);
-    setShown({PopUpUIObj, WinUI}, true);
+    panels::open(PopUpUIObj, {.plays = false});
+    WinUI->setActive(true);
 }
 
 void PopUpHost::showOnly(const Ref<Object>& page) {
@@ -128,7 +129,8 @@ void PopUpHost::PopUpUIClose() {
 void PopUpHost::returnToReplayPage() {
     Timer& screen = *Timer::timer;
     DaoJuBuyPanel->setActive(false);
-    setShown({Replay, PopUpUIBack}, true);
+    // The host may have let its dimmer go for the win screen: the page dims the board itself.
+    panels::open(Replay, {.covers = {{PopUpUIBack}}, .plays = false});
     if (GameController::isMainLevel()) {
         setShown({Replay->find("../LevelInformation")}, true);
         if (screen.isShowPP) setShown({Replay->find("../paopao")}, true);
@@ -149,12 +151,12 @@ void PopUpHost::PopUpUICloseAnim() {
     }
     followClosing();
 
-    // Unless the host opened again meanwhile: its new page and backdrop are not this close's to hide.
-    TimeMgr::Wait(panelsHideAfter, [this] {
-        if (!PopUpUIObj->active()) hidePanels();
-    });
     DataLoader::enableclick = true;
-    setShown({PopUpUIObj, Pause_Back, screen.NoSelect, DaoJuBuyPanel}, false);
+    setShown({screen.NoSelect, DaoJuBuyPanel}, false);
+    // The host goes at once and its pages a moment later, unless it opened again meanwhile: its new page is not
+    // this close's to hide.
+    panels::close(PopUpUIObj,
+                  {.seconds = 0, .then = [this] { hidePanels(); }, .thenAfter = panelsHideAfter, .plays = false});
 }
 
 /// Where closing leads depends on the state of play.
@@ -175,7 +177,7 @@ void PopUpHost::hidePanels() {
     Timer& screen = *Timer::timer;
     screen.continueOffer().hide();
     screen.isShowoutofmoveLiBao = screen.PopClicking = false;
-    setShown({Failtobuy, nomoremove, WinUI, comfirm, PopUpUIBack, BuyProp, comfirmtobuy, pause}, false);
+    setShown({Failtobuy, nomoremove, WinUI, comfirm, BuyProp, comfirmtobuy, pause}, false);
 }
 
 void PopUpHost::ComfirmShow() {

@@ -4,6 +4,7 @@
 
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "engine/anim/Tween.h"
 #include "engine/base/Random.h"
@@ -41,7 +42,8 @@ void openLevelPage(int level) {
     screen.replay().showNextLevel(level);
     host.showOnly(host.G03);
     host.pause->setActive(false);
-    host.PopUpUIBack->setActive(true);
+    // The win screen let the host's dimmers go: the level's page dims the board itself.
+    panels::open(host.G03, {.covers = {{host.PopUpUIBack}}, .plays = false});
     screen.isShowPP = true;
     screen.milestones().LiChengBeiOpen();
     if (const Ref<BubblePanel> bubbles = BubblePanel::current()) bubbles->ShowPaoPaoOpen();

@@ -1,0 +1,77 @@
+// The pop-ups of a level in the panel table. The host's pages share its dimmer, and most of them close by leaving
+// the level; in a level the back key asks to leave the game, so each closes through its own button.
+
+#include "boosters/BoosterPurchase.h"
+#include "boosters/ContinueOffer.h"
+#include "boosters/PlayAdverts.h"
+#include "engine/scene/Scenes.h"
+#include "home/PanelTable.h"
+#include "play/Timer.h"
+#include "play/screen/LevelFlow.h"
+#include "play/screen/PauseMenu.h"
+#include "play/screen/PopUpHost.h"
+
+namespace {
+
+/// Past the levels that hide the settings button.
+constexpr const char* inALevel = "level 12";
+
+PopUpHost& host() {
+    return Timer::timer->popUps();
+}
+
+Ref<Object> hostDimmer() {
+    return host().PopUpUIBack;
+}
+
+void openLoss(Loss type) {
+    host().PopUpUI(PopUpHost::Page::Lost, static_cast<int>(type));
+}
+
+const PanelRow playRows[] = {
+    {.name = "quit page",
+     .scene = inALevel,
+     .openTaps = "tap Setting\nwait 0.4\ntap Leave_Button",
+     .open = [] { inScene<PauseMenu>().PauseClick(); },
+     .panel = [] { return host().pause; },
+     .closeButton = [] { return host().G02->at("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "pause menu",
+     .scene = inALevel,
+     .openTaps = "tap Setting",
+     .open = [] { host().PopUpUI(PopUpHost::Page::Pause); },
+     .panel = [] { return inScene<PauseMenu>().PauseUI; },
+     .closeButton = [] { return inScene<PauseMenu>().PauseUI->at("PauseBack/Close_Button"); },
+     .cover = {},
+     .backCloses = false},
+    // It gives way to the replay page, a page of the same host under the same dimmer.
+    {.name = "continue offer",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { openLoss(Loss::OutOfSteps); },
+     .panel = [] { return Timer::timer->continueOffer().outofmove; },
+     .closeButton = [] { return Timer::timer->continueOffer().outofmove->at("Close"); },
+     .cover = {},
+     .backCloses = false},
+    {.name = "replay page",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { openLoss(Loss::NoMove); },
+     .panel = [] { return host().Replay; },
+     .closeButton = [] { return host().Replay->at("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "booster shop",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { Timer::timer->boosterPurchase().BuyPropShow(1); },
+     .panel = [] { return host().DaoJuBuyPanel; },
+     .closeButton = [] { return host().DaoJuBuyPanel->find("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, PanelTable, testing::ValuesIn(playRows), panelRowName);
+
+}  // namespace
