@@ -6,6 +6,7 @@
 #include "core/scroll/ScrollAndMap.h"
 #include "core/scroll/ScrollControl.h"
 #include "core/scroll/ScrollRectMe.h"
+#include "engine/base/Statics.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace stage;
 
 int clicks = 0;
+const statics::Reset resetClicks(statics::Order::Features, [] { clicks = 0; });
 
 void showButton(std::string_view helper) {
     show(fmt::format(R"(<use template="kit/Button" name="B" size="600"><BoxCollider/>{}</use>)", helper));

@@ -79,6 +79,10 @@ Json firstActivity(const char* kind, const std::map<std::string, std::string>& f
     return activities;
 }
 
+const Json barPatched = {
+    {"activities", {{"bar", firstActivity("bar", {{"description", longText(5000)}, {"content", longText(1 << 20)}})}}}};
+const std::string openBarPage = "tap bottomIcon/Activity\nwait 1.5\nscroll Content/1/Blue\ntap Content/1/Blue\nwait 1";
+
 const std::string openMail = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue3\nwait 2";
 
 const Screen screens[] = {
@@ -127,6 +131,12 @@ const Screen screens[] = {
       {"Content/1/Blue/Shadow", Box::OneLine},
       {"Content/10/Yellow/Caption", Box::OneLine},
       {"SignInPage(Clone)/Zhu", Box::Lines}}},
+    {"ActivityPage", barPatched, {}, openBarPage, {{"huodongui//Zhu", Box::Lines}}},
+    {"ActivityHelp",
+     barPatched,
+     {},
+     openBarPage + "\ntap huodongui//wenhao\nwait 1",
+     {{"huodonghelp//Viewport/Text", Box::Scrolling}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 
 namespace {
 
@@ -23,10 +24,19 @@ Catalogue readCatalogue() {
     return clips;
 }
 
+/// The catalogue of the baked folder in use, once a reset has let it change.
+const Catalogue* current = nullptr;
+const statics::Reset forgetCurrent(statics::Order::Engine, [] { current = nullptr; });
+
 const Catalogue& catalogue() {
-    // Never destroyed: statics of the game hold clips until the process ends.
-    static const Catalogue* const instance = new Catalogue(readCatalogue());
-    return *instance;
+    // Never destroyed: statics of the game hold clips until the process ends. One for each folder read.
+    static std::map<std::filesystem::path, const Catalogue*> read;
+    if (!current) {
+        const Catalogue*& known = read[content::bakedDir()];
+        if (!known) known = new Catalogue(readCatalogue());
+        current = known;
+    }
+    return *current;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 
 namespace {
 
@@ -64,10 +65,19 @@ struct Catalogue {
     }
 };
 
+/// The catalogue of the baked folder in use, once a reset has let it change.
+Catalogue* current = nullptr;
+const statics::Reset forgetCurrent(statics::Order::Engine, [] { current = nullptr; });
+
 Catalogue& catalogue() {
-    // Never destroyed: statics of the game hold sprites until the process ends.
-    static Catalogue* const instance = new Catalogue;
-    return *instance;
+    // Never destroyed: statics of the game hold sprites until the process ends. One for each folder read.
+    static std::map<std::filesystem::path, Catalogue*> read;
+    if (!current) {
+        Catalogue*& known = read[content::bakedDir()];
+        if (!known) known = new Catalogue;
+        current = known;
+    }
+    return *current;
 }
 
 const Sprite::Data* lookUp(const std::unordered_map<std::string, const Sprite::Data*>& map, const std::string& key) {

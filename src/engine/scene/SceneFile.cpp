@@ -5,6 +5,7 @@
 
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/detail/Builder.h"
 
 namespace scenefile {
@@ -62,6 +63,15 @@ struct Preparation {
 
 /// At most one, and only for as long as it is under way.
 std::optional<Preparation> preparation;
+
+// A fresh process has built nothing; the models, which are of the content read so far, go with their sources.
+const statics::Reset forgetModels(statics::Order::Scenes, [] {
+    preparation.reset();
+    for (const auto& [source, model] : models())
+        if (model) destroyNow(model);
+    models().clear();
+    builtScenes().clear();
+});
 
 void endPreparation() {
     if (preparation->linked) builtScenes().emplace(preparation->scene);

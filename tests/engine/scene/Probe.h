@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Statics.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
@@ -29,6 +30,8 @@ public:
 private:
     void note(const std::string& callback) { trace.push_back(object().name + "." + callback); }
 };
+
+inline const statics::Reset resetProbeTrace(statics::Order::Features, [] { Probe::trace.clear(); });
 
 inline void stepFrames(int count) {
     for (int i = 0; i < count; ++i) frame::step();

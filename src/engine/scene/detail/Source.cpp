@@ -6,6 +6,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Statics.h"
 
 namespace scenefile {
 namespace {
@@ -61,9 +62,21 @@ const Attribute* Element::attribute(std::string_view name) const {
     return index < 0 ? nullptr : &attributes[index];
 }
 
-Library& Library::instance() {
-    static Library library;
+namespace {
+
+/// Read again after a reset, from the content folder of that time.
+std::unique_ptr<Library>& current() {
+    static std::unique_ptr<Library> library;
     return library;
+}
+
+const statics::Reset forgetLibrary(statics::Order::Engine, [] { current().reset(); });
+
+}  // namespace
+
+Library& Library::instance() {
+    if (!current()) current().reset(new Library);
+    return *current();
 }
 
 Library::Library() {
