@@ -122,27 +122,25 @@ bool ActivitySignin(const ActivityObj& act) {
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     const std::string what = signClaim(act.id);
-    requestOrNull(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}},
-                  [what](const Json& kv) {
-                      inFlight = false;
-                      if (GetErrorCode(kv) != eErrorCode::eSuccess) {
-                          if (endsClaim(kv)) closeClaim(what);
-                          return;
-                      }
-                      const int day = GetInt("Sign", kv);
-                      const auto& days = DataBaseLoad::_LeiJiReward;
-                      if (!days || !days->hasIndex(day - 1))
-                          return logs::warn("the sign-in names day {}, which has no reward", day);
-                      const std::string propData = (*days)[day - 1].propdata;
-                      const auto goods = parseDayReward(propData, "the signed day");
-                      if (!goods) return;
-                      TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
-                      TaikingDataCtrl::DailyNewSign(day);
-                      closeClaim(what);
-                      grantDayReward(*goods, SignInKind::Cumulative);
-                      if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
-                      showGrant(propData);
-                  });
+    claim(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}}, [what](const Json& kv) {
+        inFlight = false;
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) {
+            if (endsClaim(kv)) closeClaim(what);
+            return;
+        }
+        const int day = GetInt("Sign", kv);
+        const auto& days = DataBaseLoad::_LeiJiReward;
+        if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
+        const std::string propData = (*days)[day - 1].propdata;
+        const auto goods = parseDayReward(propData, "the signed day");
+        if (!goods) return;
+        TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
+        TaikingDataCtrl::DailyNewSign(day);
+        closeClaim(what);
+        grantDayReward(*goods, SignInKind::Cumulative);
+        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
+        showGrant(propData);
+    });
     return true;
 }
 
@@ -168,7 +166,7 @@ bool GetActivitySign() {
     static bool inFlight = false;
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
+    claim(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
         inFlight = false;
         if (!succeeded(kv)) {
             if (endsClaim(kv)) closeClaim(welcomeClaim);
