@@ -62,12 +62,18 @@ void OnGetActivitySignin(const Json& kv) {
         signinList.add(record);
 }
 
+}  // namespace
+
 void OnGetAllActivityLeiJiReward(const Json& kv) {
     if (!succeeded(kv)) return;
     DataBaseLoad::_LeiJiReward = List<SignReward>();
     const auto id = textId(kv, "activityid", "the sign-in's rewards");
-    if (!id || !kv["Data"].isArray()) return;
+    if (!id) return;
+    if (!kv["Data"].isArray()) return logs::warn("the sign-in's rewards: \"Data\" is no list");
     const auto& data = kv["Data"].items();
+    // A day that is no record would read as day 0 without goods, and take a place in the list that is not its own.
+    if (const int odd = data.indexIf([](const Json& day) { return !day.isObject(); }); odd >= 0)
+        return logs::warn("the sign-in's rewards: day {} of \"Data\" is no object", odd + 1);
     for (const Json& day : data) DataBaseLoad::_LeiJiReward->add({GetInt("sort", day), GetString("prop_data", day)});
     sortSignRewards(*DataBaseLoad::_LeiJiReward);
     for (SignInActivity& record : signinList)
@@ -87,6 +93,8 @@ void OnGetAllActivityLeiJiReward(const Json& kv) {
     if (listed >= 0 && isClaimOpen(signClaim(*id))) ActivitySignin(DataBaseLoad::ActivityList[listed]);
     if (listed >= 0 && CameraMovement::mcamera) SignInPages::SignInActivity(DataBaseLoad::ActivityList[listed]);
 }
+
+namespace {
 
 /// The day's goods, shown at home.
 void showGrant(const std::string& propData) {
