@@ -6,6 +6,7 @@
 #include "daily/signin/SevenDaySignIn.h"
 #include "daily/welfare/NewbieWelfare.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Button.h"
 #include "events/records/ActivityRecords.h"
 #include "home/PanelTable.h"
 
@@ -36,6 +37,16 @@ const PanelRow dailyRows[] = {
      .panel = [] { return home().welfare().MengXin; },
      .closeButton = [] { return home().welfare().MengXin->at("Close"); },
      .cover = homeDimmerObject},
+    // Its rules stand in its place, and give it back.
+    {.name = "welfare rules",
+     .scene = "home",
+     .openTaps = "tap HuoDongIcon/mengxin\nwait 1\ntap MengXin/Image/wenhao",
+     .open = [] { home().welfare().MengXin->at("Image/wenhao")->require<Button>()->onClick.invoke(); },
+     .panel = [] { return home().welfare().MengXin->at("../WelfareHelp"); },
+     .closeButton = [] { return home().welfare().MengXin->at("../WelfareHelp/Close"); },
+     .cover = homeDimmerObject,
+     .next = [] { return home().welfare().MengXin; },
+     .handsOver = true},
     // Its last task's button closes it and opens the task list over the same dimmer.
     {.name = "welfare to tasks",
      .scene = "home",

@@ -132,8 +132,7 @@ bool saveNow() {
     } catch (const Error& failure) {
         if (std::exchange(state.writeFailed, true)) return false;
         logs::warn("cannot save the game: {}", failure.what());
-        state.notice =
-            "设备存储空间已满，游戏进度无法保存。\n请腾出空间，游戏会自动保存；在此之前，领取奖励和购买暂停。";
+        state.notice = "设备存储空间已满，游戏进度无法保存。\n腾出空间后会自动保存，在此之前暂停领奖和购买。";
         return false;
     }
 }
