@@ -79,7 +79,8 @@ void JigsawPopUp::PinTuTanChu() {
         const Ref<Image> icon = button->at<Image>("Prop");
         icon->object().setActive(look);
         if (look) icon->sprite = RewardPictures::propsp(look->icon);
-        button->at<Text>("Prop/Text")->text = fields.size() >= 2 ? "×" + fields[1] : "";
+        const auto amount = fields.size() >= 2 ? tryParseInt(fields[1]) : std::nullopt;
+        button->at<Text>("Prop/Text")->text = amount ? "×" + toText(*amount) : "";
         rebind(button, [this, b] { tapPiece(b); });
     }
 
