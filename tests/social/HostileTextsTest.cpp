@@ -149,6 +149,12 @@ const Screen screens[] = {
                             .dump()}},
      "tap LibaoIcon/jiantou\nwait 0.5\ntap duiHuanCardBtn\nwait 1.5",
      {{"DuiHuanCard/Image/30/Image/Text", Box::OneLine}}},
+    {"GiftCode",
+     {},
+     {{"codegift", Json{{"Error", 0}, {"Data", longText(1 << 20)}, {"Activityid", "11"}}.dump()}},
+     "tap bottomIcon/Activity\nwait 1.5\nscroll Content/11/Blue\ntap Content/11/Blue\nwait 1\n"
+     "tap huodongui//Button\nwait 1",
+     {{"huodongui//InputField/Text", Box::OneLine}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},
