@@ -2,12 +2,12 @@
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
             tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp
             tests/fuzz/ServerTargets.cpp tests/support/Relay.cpp tests/support/OddServer.cpp
-            tests/support/ForgingServer.cpp)
+            tests/support/ForgingServer.cpp tests/support/FullDisk.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp
                tests/soak/BadReleases.cpp tests/soak/Ledger.cpp tests/soak/Load.cpp tests/soak/Outages.cpp
-               tests/soak/Trip.cpp tests/soak/Attacks.cpp)
+               tests/soak/Trip.cpp tests/soak/Attacks.cpp tests/soak/FullDisks.cpp tests/soak/LateAnswers.cpp)
 target_link_libraries(orchard-soak PRIVATE engine server game drive_tools fuzz_targets)
 add_dependencies(orchard-soak bake)
 
@@ -39,6 +39,8 @@ endforeach()
 add_soak_sample(kills kills tests/journeys/events.drive --count 6 --jobs 1)
 add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
 add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --sample 6 --jobs 1)
+add_soak_sample(full-disk full-disk tests/soak/claims.drive --sample 12 --jobs 1)
+add_soak_sample(late-answers late-answers tests/soak/claims.drive --trips 2 --jobs 1)
 add_soak_sample(bad-folders bad-folders --jobs 1)
 add_soak_sample(bad-releases bad-releases --jobs 1)
 add_soak_sample(load load --players 20 --seconds 5)

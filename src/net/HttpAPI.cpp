@@ -60,16 +60,32 @@ void Post(const std::string& url, const http::Form& form) {
     if (!isSilenced()) http::post(url, form);
 }
 
-void Post(const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure) {
+namespace {
+
+void post(http::Request (*send)(const std::string&, const http::Form&, http::Callback), const std::string& url,
+          const http::Form& form, JsonCallback callback, std::function<void()> onFailure) {
     if (isSilenced()) return onFailure();
     const auto onReply = [url, callback, onFailure](const http::Reply& reply) {
         if (reply.ok()) return callback(objectOrNull(reply));
+        // Kept back unsent, which says nothing of the network or the session.
+        if (reply.error == http::unsaved) return onFailure();
         stopWaitingForNotice();
         warnFailed(url, reply);
         DataBaseLoad::Islogin = false;
         onFailure();
     };
-    watch(http::post(url, form, onReply), stopWaitingForNotice);
+    watch(send(url, form, onReply), stopWaitingForNotice);
+}
+
+}  // namespace
+
+void Post(const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure) {
+    post(http::post, url, form, std::move(callback), std::move(onFailure));
+}
+
+void PostOnceSaved(const std::string& url, const http::Form& form, JsonCallback callback,
+                   std::function<void()> onFailure) {
+    post(http::postOnceSaved, url, form, std::move(callback), std::move(onFailure));
 }
 
 void PostBySign(const std::string& url, const http::Form& form, JsonCallback callback,

@@ -20,7 +20,11 @@ void Post(const std::string& url, const http::Form& form);
 /// after a failure or 8 s of silence. `onFailure` runs whenever the callback will not.
 void Post(
     const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
-/// The same, but sends only the field "Token": the form's values joined by "&" and encrypted.
+/// The same for a claim: it goes out only once the save holds all that the game has done before it, and while the
+/// disk refuses, it is not sent and `onFailure` runs (`http::postOnceSaved`).
+void PostOnceSaved(
+    const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
+/// The same as `Post`, but sends only the field "Token": the form's values joined by "&" and encrypted.
 void PostBySign(
     const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 

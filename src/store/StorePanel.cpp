@@ -1,8 +1,9 @@
 #include "store/StorePanel.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
-#include "core/timers/Func.h"
+#include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Fields.h"
@@ -35,6 +36,11 @@ constexpr float backdropDelay = 0.25f, closeSeconds = 0.25f;
 
 }  // namespace
 
+Ref<Object> StorePanel::waitHolder() const {
+    // The store's root, which is there for the whole wait, before the panel is shown.
+    return backdrop->parent();
+}
+
 Ref<StorePanel> StorePanel::current() {
     return findInScene<StorePanel>();
 }
@@ -49,7 +55,10 @@ void StorePanel::ShowStore() {
     StoreHuoJiaContent->setActive(true);
     isAwaitingCatalogue_ = true;
     Protocal::OpenStore();
-    TimeMgr::Wait(backdropDelay, [this] { backdrop->setActive(isAwaitingCatalogue_); });
+    // Only a wait that lasts is shown.
+    TimeMgr::Wait(backdropDelay, [this] {
+        if (isAwaitingCatalogue_) panels::holdCovers(waitHolder(), {{backdrop}});
+    });
 }
 
 void StorePanel::GotoShop() {
@@ -74,16 +83,15 @@ void StorePanel::open() {
     StoreLoading->setActive(false);
     tishi->setActive(!StoreHuoJiaContent->active() || StoreHuoJiaContent->childCount() == 0);
     coins->text = toText(DataLoader::player.soap);
-    if (object().active()) return;
+    if (panels::isOpen(object())) return;
     if (CameraMovement::mcamera) home().RoomBtn->setActive(false);
-    object().setActive(true);
     StoreHuoJiaContent->setAnchoredPosition({0, 0});
-    Func::PlayAnim(object(), "UIOpen");
+    panels::open(object());
 }
 
 void StorePanel::stopWaiting() {
     isAwaitingCatalogue_ = false;
-    backdrop->setActive(false);
+    panels::releaseCovers(waitHolder());
 }
 
 void StorePanel::showLoading(bool loading) {
@@ -95,13 +103,16 @@ void StorePanel::showLoading(bool loading) {
 void StorePanel::close() {
     if (EventObj::is_Buying) return;
     sounds().Click();
-    Func::PlayAnim(object(), "UIClose");
-    TimeMgr::Wait(closeSeconds, [this] { StoreClose(); });
+    panels::close(object(), {.seconds = closeSeconds, .afterClose = [this] { afterClose(); }});
 }
 
 void StorePanel::StoreClose() {
     if (!object().active()) return;
-    object().setActive(false);
+    panels::hide(object());
+    afterClose();
+}
+
+void StorePanel::afterClose() {
     if (CameraMovement::mcamera && home()._gestureScrollRect->gestureScrollRectState == GSRS_Normal)
         home().RoomBtn->setActive(true);
 }

@@ -40,5 +40,9 @@ public:
     void stopWaiting();
 
 private:
+    /// What holds `backdrop` during the wait.
+    Ref<Object> waitHolder() const;
+    void afterClose();
+
     bool isAwaitingCatalogue_ = false;
 };

@@ -259,6 +259,25 @@ TEST(PanelMotion, ACoverThatWaitsForThePanelsButtonsStaysDeafIfTheCloseComesFirs
     EXPECT_FALSE(dimmer().takesTaps());
 }
 
+TEST(PanelMotion, APanelShownAgainAfterAMomentHiddenHoldsItsCoversAgain) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    panels::hide(at("A"));
+    run(0.1f);
+    EXPECT_FALSE(at("Dim")->active());
+    panels::showAgain(at("A"));
+    run(0.1f);
+    EXPECT_TRUE(panels::isOpen(at("A")));
+    EXPECT_TRUE(at("Dim")->active());
+    // What the owner never opened has no covers to take up again.
+    panels::hide(at("A"));
+    panels::showAgain(at("B"));
+    run(0.1f);
+    EXPECT_TRUE(at("B")->active());
+    EXPECT_FALSE(at("Dim")->active());
+}
+
 TEST(PanelMotion, AnyOpenAndTopFollowThePanelsInFront) {
     // B has a dimmer of its own: it counts as much as the shared one.
     show(R"(<use template="kit/Dimmer" name="Dim" active="false"/>

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "daily/signin/DayRewardGrant.h"
+#include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "engine/ui/Layout.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
@@ -107,6 +109,57 @@ TEST_F(SignInOfARepeatedProp, KeepsTheDaysInOrderButHasNoDayRewardsToShow) {
     ASSERT_TRUE(DataBaseLoad::_LeiJiReward);
     EXPECT_EQ(DataBaseLoad::_LeiJiReward->size(), 2);
     EXPECT_TRUE(Protocal::SigninDicList.empty());
+}
+
+TEST(SignInRewardReplies, AFaultStopsTheReplyWhereItIsMet) {
+    // Before each reply: a record that counts 9 days, their rewards, and the list of another activity's days.
+    struct Case {
+        const char* reply;
+        /// What is left afterwards: the sorts of the days' list ("-" for the old list), the record's days, and the
+        /// activity's day rewards (-1 for none).
+        const char* sorts;
+        int days, rewards;
+    };
+    const Case cases[] = {
+        {R"({"Error": 0, "activityid": "30", "Data": [{"sort": 2, "prop_data": "1002_1"},
+            {"sort": 1, "prop_data": "1001_5"}, {"sort": 3, "prop_data": "1001_9,1008_1"}]})",
+         "1 2 3", 3, 3},
+        {R"({"Error": 6, "activityid": "30", "Data": []})", "-", 9, 9},
+        {R"({"Error": 0, "Data": [{"sort": 1, "prop_data": "1001_5"}]})", "", 9, 9},
+        {R"({"Error": 0, "activityid": "30", "Data": {"sort": 1, "prop_data": "1001_5"}})", "", 9, 9},
+        {R"({"Error": 0, "activityid": "30", "Data": [{"sort": 1, "prop_data": "1001_5"}, "1001_5"]})", "", 9, 9},
+        {R"({"Error": 0, "activityid": "30", "Data": [{"sort": 2, "prop_data": "1001_5"},
+            {"sort": 1, "prop_data": "1001"}]})",
+         "1 2", 2, -1},
+    };
+    for (const Case& given : cases) {
+        DataBaseLoad::Islogin = true;
+        DataBaseLoad::_LeiJiReward = List<SignReward>{{7, "1001_1"}};
+        Protocal::signinList = {};
+        Protocal::signinList.add({});
+        Protocal::signinList.first().ActivityId = 30;
+        Protocal::signinList.first().days = 9;
+        Protocal::SigninDicList = {{30, {}}};
+        for (int day = 0; day < 9; ++day) Protocal::SigninDicList.first().dic.add({});
+
+        const ExpectedErrors logged;
+        Protocal::OnGetAllActivityLeiJiReward(Json::parse(given.reply));
+        std::string sorts = "-";
+        if (DataBaseLoad::_LeiJiReward->size() != 1 || DataBaseLoad::_LeiJiReward->first().sort != 7) {
+            List<std::string> each;
+            for (const SignReward& day : *DataBaseLoad::_LeiJiReward) each.add(toText(day.sort));
+            sorts = join(each, " ");
+        }
+        EXPECT_EQ(sorts, given.sorts) << given.reply;
+        EXPECT_EQ(Protocal::signinList.first().days, given.days) << given.reply;
+        EXPECT_EQ(Protocal::SigninDicList.empty() ? -1 : Protocal::SigninDicList.first().dic.size(), given.rewards)
+            << given.reply;
+        EXPECT_EQ(DataBaseLoad::Islogin, !contains(given.reply, "\"Error\": 6")) << given.reply;
+        // The day rewards keep the order in which they came, the days' list that of their sorts.
+        if (given.rewards == 3) {
+            EXPECT_EQ(Protocal::SigninDicList.first().dic.first().count("1002"), 1);
+        }
+    }
 }
 
 TEST_F(SignInPagesTest, ADaysGrantTakesWhatItsKindGrants) {

@@ -148,6 +148,7 @@ TEST_F(Prefs, AnythingButAFileWhereTheGameKeepsOneRefusesTheFolderByName) {
         {"prefs.db-wal", "a fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         {"server.db", "a socket", makeSocket},
         {"log.txt", "a folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"secrets.key", "a fifo", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         {"settings.json", "a fifo",
          [](const fs::path& path) {
              ASSERT_EQ(mkfifo((path.parent_path() / "elsewhere").c_str(), 0600), 0);

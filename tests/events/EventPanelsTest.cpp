@@ -5,6 +5,7 @@
 #include "events/bar/BarLevels.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/bar/JiubaMapObj.h"
+#include "events/bubbles/BubblePanel.h"
 #include "events/bubbles/BubblePopUp.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/festival/GourmetFestival.h"
@@ -14,6 +15,8 @@
 #include "home/PanelTable.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/MapCloseButton.h"
+#include "platform/DataBaseLoad.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace {
 
@@ -103,6 +106,15 @@ const PanelRow eventRows[] = {
      .closeButton = [] { return inScene<BubblePopUp>().PaoPaoTanChuKuang->at("Close"); },
      .cover = homeDimmerObject,
      .backCloses = false},
+    {.name = "bubble gift",
+     .scene = atHome,
+     .openTaps = "",
+     .open = [] { BubblePanel::current()->ShowPaoPaoJiangLiAni(DataBaseLoad::_PaopaoReward->Jieduan01, 0); },
+     .panel = [] { return BubblePanel::current()->paopaoMask; },
+     .closeButton = [] { return RewardPopup::current()->getProp->at("Panel/Take"); },
+     .cover = [] { return BubblePanel::current()->paopaoMask->at("Pause_UI"); },
+     .backCloses = false,
+     .openSeconds = 2.5f},
     {.name = "activity centre",
      .scene = atHome,
      .openTaps = "tap bottomIcon/Activity",

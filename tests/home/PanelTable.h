@@ -30,6 +30,8 @@ struct PanelRow {
     bool handsOver = false;
     /// False for a panel that only its close button closes: the back key passes over it.
     bool backCloses = true;
+    /// From the open until it can be closed: its tween, or the coming of what closes it.
+    float openSeconds = 1;
 };
 
 inline void PrintTo(const PanelRow& row, std::ostream* out) {
@@ -124,7 +126,7 @@ protected:
 
     /// Once every motion is over: the cover stands for the panel, and nothing is left bare.
     void expectSettled(const char* moment) {
-        game.wait(1.5f);
+        game.wait(std::max(1.5f, row().openSeconds));
         const bool standing = panelShown() || nextShown();
         if (row().cover) {
             EXPECT_EQ(shown(row().cover), standing)

@@ -16,7 +16,7 @@
 
 TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     open();
-    game.wait(1);
+    game.wait(row().openSeconds);
     ASSERT_TRUE(panelShown()) << "it did not open";
     expectSettled("opened");
     if (row().handsOver)
@@ -34,7 +34,7 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     closeIfOpen();
 
     open();
-    game.wait(1);
+    game.wait(row().openSeconds);
     close();
     game.wait(0.15f);
     openNow();
@@ -43,7 +43,7 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     closeIfOpen();
 
     open();
-    game.wait(1);
+    game.wait(row().openSeconds);
     tapCloseWithBack();
     expectSettled("the back key in the frame of a tap on its close");
     EXPECT_FALSE(panelShown());
@@ -53,7 +53,7 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     open();
     game.wait(0.1f);
     frame::post([this] { openNow(); });
-    game.wait(1);
+    game.wait(row().openSeconds);
     close();
     game.wait(0.1f);
     frame::post([this] { openNow(); });

@@ -10,11 +10,14 @@
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PauseMenu.h"
 #include "play/screen/PopUpHost.h"
+#include "play/win/WinUI.h"
 
 namespace {
 
 /// Past the levels that hide the settings button.
 constexpr const char* inALevel = "level 12";
+/// Its win screen with its buttons shown.
+constexpr const char* wonALevel = "level 12\nsteps 99\nbot win\nuntil Skip\ntap Skip\nuntil Win/Tips\nwait 0.5";
 
 PopUpHost& host() {
     return Timer::timer->popUps();
@@ -68,6 +71,28 @@ const PanelRow playRows[] = {
      .open = [] { Timer::timer->boosterPurchase().BuyPropShow(1); },
      .panel = [] { return host().DaoJuBuyPanel; },
      .closeButton = [] { return host().DaoJuBuyPanel->find("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    // The level's last chance, over the continue offer: closing it gives way to the replay page.
+    {.name = "last chance advert",
+     .scene = inALevel,
+     .openTaps = "",
+     .open =
+         [] {
+             openLoss(Loss::OutOfSteps);
+             Timer::timer->adverts().OpenTanChuangADS();
+         },
+     .panel = [] { return Timer::timer->adverts().TanChuangADS; },
+     .closeButton = [] { return Timer::timer->adverts().TanChuangADS->at("Close"); },
+     .cover = {},
+     .backCloses = false},
+    // The win screen lets the host's dimmer go, and the page of the next level dims the board again.
+    {.name = "next level page",
+     .scene = wonALevel,
+     .openTaps = "tap Buttons/Next\nuntil RePlay/Next",
+     .open = [] { inScene<WinUI>().Next(); },
+     .panel = [] { return host().Replay; },
+     .closeButton = [] { return host().Replay->at("Close"); },
      .cover = hostDimmer,
      .backCloses = false},
 };

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -29,6 +31,7 @@
 #include "net/protocal/Lottery.h"
 #include "soak/Ledger.h"
 #include "store/purchase/Purchase.h"
+#include "support/FullDisk.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 
@@ -47,6 +50,8 @@ constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
 constexpr int lotteryId = 33;
 /// Far longer than any run of a journey takes: a game still running then is stuck.
 constexpr double runDeadlineSeconds = 600;
+/// Late answers come so much later at most, and so many in a hundred never.
+constexpr int latestAnswerMilliseconds = 3000, answersLost = 30;
 
 /// What the save holds that a kill must not take back.
 struct Progress {
@@ -87,6 +92,8 @@ struct Gauges {
     std::atomic<std::int64_t> clock = 0;
     std::atomic<pid_t> game = 0;
     std::atomic<bool> struck = false;
+    /// Every write to the game's save fails.
+    std::atomic<bool> diskFull = false;
     Progress saved, beingSaved;
     bool hasSaved = false;
 };
@@ -235,6 +242,7 @@ void playRun(const DriverOptions& options, const List<std::string>& lines, const
              int end, bool returning, bool lenient, std::int64_t clock, const std::optional<Progress>& saved) {
     frame::addHook(frame::Phase::Layout, atFrameEnd);
     http::setLockstep(true, 1s);
+    fillDiskWhen([] { return gauge().diskFull.load(); });
     Driver game(options);
     checkSave(saved);
     wallclock::pin(DateTime::fromUnixMilliseconds(clock));
@@ -304,11 +312,27 @@ const DriverMode tripRun("trip-run FOLDER SCRIPT", "plays one run of a trip of `
 
 }  // namespace
 
+/// The request of the run at whose arrival the disk fills: the one before the claim, or after it; -1 for before the
+/// run, and none at all for a claim past the run's last.
+int Trip::fillingRequest(const Run& run, const FullDisk& disk) {
+    if (disk.claim >= std::min(run.claims, Run::claimsKnown)) return std::numeric_limits<int>::max();
+    const int request = run.claimRequests[disk.claim];
+    switch (disk.moment) {
+    case FullDisk::Moment::BeforeRequest:
+        return request - 1;
+    case FullDisk::Moment::BeforeSave:
+        return std::numeric_limits<int>::max();
+    case FullDisk::Moment::AfterSave:
+        return request + 1;
+    }
+    return -1;
+}
+
 /// Stands between the game and a stand-in server, and brings about the trip's mishaps. Its second front is always
 /// sound.
 struct Trip::Front {
     Front(const Outages& outages, const fs::path& database)
-        : outages(outages), real(onTheGameClock(ledger::serverOptions(database))) {}
+        : outages(outages), late(outages.seed), real(onTheGameClock(ledger::serverOptions(database))) {}
     ~Front() { isOver = true; }
 
     static server::Options onTheGameClock(server::Options options) {
@@ -316,16 +340,36 @@ struct Trip::Front {
         return options;
     }
 
-    void beginRun(const std::optional<Kill>& runKill) {
+    /// `fillAt` is the request of the run at whose arrival the disk fills, if it does.
+    void beginRun(int run, const std::optional<Kill>& runKill, const std::optional<FullDisk>& disk, int fillAt) {
+        const std::lock_guard lock(counting);
         kill = runKill && runKill->frame < 0 ? runKill : std::nullopt;
+        this->disk = disk;
+        this->fillAt = fillAt;
         runRequests = runClaims = 0;
+        runClaimRequests.clear();
         downUntil = 0;
+        mishapsEnd = outages.runs >= 0 && run >= outages.runs;
     }
 
     std::string answer(const std::string& request) {
+        std::unique_lock lock(counting);
         const int index = requests++, inRun = runRequests++;
         const int claim = isClaim(request) ? runClaims++ : -1;
+        if (claim >= 0) runClaimRequests.push_back(inRun);
         if (kill && ((claim >= 0 && claim == kill->claim) || inRun == kill->request)) return strike(request);
+        if (disk) return fillDisk(request, inRun, claim);
+        if (mishapsEnd) return lock.unlock(), pass(request);
+        if (outages.mishap == Mishap::Late) {
+            const int delay = std::uniform_int_distribution(0, latestAnswerMilliseconds)(late);
+            const int before = std::uniform_int_distribution(0, delay)(late);
+            const bool lost = std::uniform_int_distribution(0, 99)(late) < answersLost;
+            lock.unlock();
+            std::this_thread::sleep_for(std::chrono::milliseconds(before));
+            const std::string reply = pass(request);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay - before));
+            return lost ? OddServer::hangUp : reply;
+        }
         const Mishap mishap = outages.mishap;
         const long frame = gauge().frames;
         const bool isDue =
@@ -337,7 +381,17 @@ struct Trip::Front {
         return isDue ? spoil(pass(request)) : pass(request);
     }
 
-    std::string pass(const std::string& request) const { return relay(real.port(), request); }
+    /// Through the front, so that the game stays behind it.
+    std::string pass(const std::string& request) const {
+        return asFrom(front.url(), real.port(), relay(real.port(), request));
+    }
+
+    std::string fillDisk(const std::string& request, int inRun, int claim) {
+        if (inRun == fillAt) gauge().diskFull = true;
+        const std::string reply = pass(request);
+        if (claim == disk->claim && disk->moment == FullDisk::Moment::BeforeSave) gauge().diskFull = true;
+        return reply;
+    }
 
     std::string strike(const std::string& request) {
         const int delay = kill->delay;
@@ -365,15 +419,29 @@ struct Trip::Front {
 
     const Outages outages;
     std::optional<Kill> kill;
+    std::optional<FullDisk> disk;
+    int fillAt = -1;
+    /// Late answers come all at once, so their bookkeeping takes turns.
+    std::mutex counting;
+    std::mt19937_64 late;
     int requests = 0, runRequests = 0, runClaims = 0;
+    std::vector<int> runClaimRequests;
     long downUntil = 0;
+    bool mishapsEnd = false;
     std::atomic<bool> isOver = false;
     server::Server real;
     /// Kills that come due a while after their answer; the gauges they use outlive the front.
     std::vector<std::jthread> strikes;
-    OddServer front{[this](const std::string& request) { return answer(request); }};
-    OddServer sound{[this](const std::string& request) { return pass(request); }};
+    OddServer front{[this](const std::string& request) { return answer(request); },
+                    outages.mishap == Mishap::Late ? OddServer::Serving::AllAtOnce : OddServer::Serving::OneByOne};
+    OddServer sound{
+        [this](const std::string& request) { return asFrom(sound.url(), real.port(), relay(real.port(), request)); }};
 };
+
+std::string FullDisk::text() const {
+    constexpr const char* moments[] = {"before", "between the answer and the save of", "after"};
+    return fmt::format("a disk that filled {} claim {} of run {}", moments[static_cast<int>(moment)], claim, run + 1);
+}
 
 std::string Kill::text() const {
     if (frame >= 0)
@@ -420,7 +488,8 @@ int Trip::claimCount() const {
     return count;
 }
 
-List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills) const {
+List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills,
+                             const std::optional<FullDisk>& disk) const {
     const fs::path root = dataFolder::path() / "trip";
     fs::create_directories(root);
     const GaugeFile gauges(root / gaugeFileName, true);
@@ -437,8 +506,12 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         const Run& run = runs_[i];
         if (run.restarted) clock = DateTime::fromUnixMilliseconds(clock).addHours(hoursBetweenRuns).unixMilliseconds();
         const std::optional<Kill> kill = i < kills.size() ? std::optional(kills[i]) : std::nullopt;
-        front.beginRun(kill);
+        const std::optional<FullDisk> runDisk = disk && disk->run == i ? disk : std::nullopt;
+        const int fillAt = runDisk ? fillingRequest(runs_[i], *runDisk) : -1;
+        front.beginRun(i, kill, runDisk, fillAt);
         Gauges& gauge = ::gauge();
+        // A disk that fills before the run's first request is full from its start.
+        gauge.diskFull = runDisk && fillAt < 0;
         gauge.plan = {.first = run.first,
                       .end = run.end,
                       .returning = run.returning,
@@ -454,14 +527,19 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         options.dataDir = folder(run.player);
         // As two phones would, so that the second player is not dealt the first one's name.
         options.seed += static_cast<std::uint64_t>(run.player);
+        const std::string mishap = kill ? " with " + kill->text() : runDisk ? " with " + runDisk->text() : "";
         expectEnd(options, root, script_, kill.has_value(),
-                  fmt::format("{}{}: its run from line {}{}", script_, kill ? " with " + kill->text() : "",
-                              run.first + 1, struck.empty() ? "" : ", after " + join(struck, ", ")));
+                  fmt::format("{}{}: its run from line {}{}", script_, mishap, run.first + 1,
+                              struck.empty() ? "" : ", after " + join(struck, ", ")));
+        gauge.diskFull = false;
+        if (runDisk) struck.add(fmt::format("{} in the run from line {}", runDisk->text(), run.first + 1));
         if (gauge.struck) struck.add(fmt::format("{} in the run from line {}", kill->text(), run.first + 1));
         saved[run.player] = gauge.struck ? std::optional(gauge.saved) : std::nullopt;
         clock = gauge.clock;
         played[i].requests = front.runRequests;
         played[i].claims = front.runClaims;
+        for (int claim = 0; claim < std::min(front.runClaims, Run::claimsKnown); ++claim)
+            played[i].claimRequests[claim] = front.runClaimRequests[claim];
         played[i].frames = gauge.runFrames;
     }
     const std::string story = struck.empty() ? "" : " after " + join(struck, ", ");
@@ -500,4 +578,8 @@ void Trip::undergo(const Outages& outages) const {
 
 void Trip::undergo(const List<Kill>& kills) const {
     travel({}, true, kills);
+}
+
+void Trip::undergo(const FullDisk& disk) const {
+    travel({}, true, {}, disk);
 }

@@ -1,18 +1,37 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "drive/Driver.h"
 #include "engine/base/List.h"
 
 /// What befalls a request of a journey. A stopped or silent server stays so for a while; slow, 500, rubbish and wrong
-/// types spoil the answer to a request that the server has acted on; a kill ends the game.
-enum class Mishap { Stopped, Silent, Slow, Status500, Rubbish, WrongTypes, Killed, None };
+/// types spoil the answer to a request that the server has acted on; a kill ends the game. Late answers come up to
+/// 3 s after the server has acted, in any order, and some never: the connection is closed instead.
+enum class Mishap { Stopped, Silent, Slow, Status500, Rubbish, WrongTypes, Killed, None, Late };
 
-/// A server's outages over a whole journey: from every `stride`-th request on, the first at request `phase`.
+/// A server's outages over a whole journey: from every `stride`-th request on, the first at request `phase`; only in
+/// the first `runs` runs, if that is not negative. `seed` draws the lateness of late answers.
 struct Outages {
     Mishap mishap = Mishap::None;
     int stride = 1, phase = 0;
+    int runs = -1;
+    std::uint64_t seed = 0;
+};
+
+/// The disk of the save fills in one run, at one of its claims, and has room again only once the run has ended.
+struct FullDisk {
+    /// Before the claim is asked for (as the request before it reaches the server), once the server has acted on it
+    /// and before the game has its answer, or once the game has saved what the answer gave (as the next request
+    /// reaches the server).
+    enum class Moment { BeforeRequest, BeforeSave, AfterSave };
+    int run = 0, claim = 0;
+    Moment moment = Moment::BeforeRequest;
+
+    std::string text() const;
 };
 
 /// The kill of one run of a journey.
@@ -54,6 +73,7 @@ public:
     void undergo(const Outages& outages) const;
     /// `kills` has one for each run; a run without a kill has a default one.
     void undergo(const List<Kill>& kills) const;
+    void undergo(const FullDisk& disk) const;
 
 private:
     struct Run {
@@ -62,11 +82,16 @@ private:
         bool returning = false, restarted = false;
         int requests = 0, claims = 0;
         long frames = 0;
+        /// Which of its requests were its first claims. Runs are shared between processes, so this is no list.
+        static constexpr int claimsKnown = 256;
+        std::array<int, claimsKnown> claimRequests{};
     };
 
     struct Front;
+    static int fillingRequest(const Run& run, const FullDisk& disk);
     /// Gives the runs as they were played.
-    List<Run> travel(const Outages& outages, bool lenient, const List<Kill>& kills) const;
+    List<Run> travel(const Outages& outages, bool lenient, const List<Kill>& kills,
+                     const std::optional<FullDisk>& disk = std::nullopt) const;
 
     DriverOptions options_;
     std::string script_;

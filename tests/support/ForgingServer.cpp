@@ -26,21 +26,7 @@ std::string ForgingServer::answer(const std::string& request) {
         ++requests_[address];
         if (const auto forged = bodies_.find(address); forged != bodies_.end()) return OddServer::ok(forged->second);
     }
-    return asFromHere(relay(realPort_, request));
-}
-
-std::string ForgingServer::asFromHere(std::string reply) const {
-    const std::size_t bodyStart = reply.find("\r\n\r\n");
-    if (bodyStart == std::string::npos) return reply;
-    const std::string real = fmt::format("http://127.0.0.1:{}", realPort_);
-    std::string body = reply.substr(bodyStart + 4);
-    if (body.find(real) == std::string::npos) return reply;
-    body = replace(body, real, url());
-    std::string head = reply.substr(0, bodyStart);
-    const std::string length = "Content-Length: ";
-    if (const std::size_t at = head.find(length); at != std::string::npos)
-        head.replace(at + length.size(), head.find("\r\n", at) - at - length.size(), std::to_string(body.size()));
-    return head + "\r\n\r\n" + body;
+    return asFrom(url(), realPort_, relay(realPort_, request));
 }
 
 std::string forged::longName(int characters) {

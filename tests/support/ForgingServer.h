@@ -22,9 +22,6 @@ public:
 
 private:
     std::string answer(const std::string& request);
-    /// The real server names its own address in some replies, such as where the game server is: this one's stands
-    /// there.
-    std::string asFromHere(std::string reply) const;
 
     int realPort_;
     mutable std::mutex mutex_;

@@ -27,7 +27,8 @@ std::string readRequest(int connection) {
 
 }  // namespace
 
-OddServer::OddServer(Answer answer) : answer_(std::move(answer)), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+OddServer::OddServer(Answer answer, Serving serving)
+    : answer_(std::move(answer)), serving_(serving), socket_(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -48,25 +49,34 @@ void OddServer::stopListening() {
 }
 
 void OddServer::serve() {
-    std::vector<int> silent;
     for (int connection = 0; (connection = accept(socket_, nullptr, nullptr)) >= 0;) {
-        const std::string request = readRequest(connection);
-        {
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(request);
-        }
-        const std::string reply = answer_(request);
-        if (reply == hangUp) {
-            close(connection);
-            continue;
-        }
-        send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-        if (reply.empty())
-            silent.push_back(connection);
+        if (serving_ == Serving::OneByOne)
+            answer(connection);
         else
-            close(connection);
+            answering_.emplace_back(&OddServer::answer, this, connection);
     }
-    for (const int connection : silent) close(connection);
+    for (std::thread& thread : answering_) thread.join();
+    for (const int connection : silent_) close(connection);
+}
+
+void OddServer::answer(int connection) {
+    const std::string request = readRequest(connection);
+    {
+        const std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+    }
+    const std::string reply = answer_(request);
+    if (reply == hangUp) {
+        close(connection);
+        return;
+    }
+    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (!reply.empty()) {
+        close(connection);
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    silent_.push_back(connection);
 }
 
 std::string OddServer::url() const {

@@ -13,7 +13,11 @@ public:
     /// `hangUp` closes it.
     using Answer = std::function<std::string(const std::string& request)>;
 
-    explicit OddServer(Answer answer);
+    /// One by one, each request waits for the answers to those before it; all at once, each is answered on a thread
+    /// of its own, in any order, and the answer must bear that.
+    enum class Serving { OneByOne, AllAtOnce };
+
+    explicit OddServer(Answer answer, Serving serving = Serving::OneByOne);
     ~OddServer();
 
     /// Without a final "/".
@@ -31,11 +35,16 @@ public:
 
 private:
     void serve();
+    /// Gives `connection` its answer and lets go of it, unless the answer is silence.
+    void answer(int connection);
 
     Answer answer_;
+    Serving serving_;
     int socket_ = -1;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
+    std::vector<int> silent_;
+    std::vector<std::thread> answering_;
     std::thread thread_;
 };

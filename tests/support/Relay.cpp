@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/Text.h"
+
 std::string relay(int port, const std::string& request) {
     const std::size_t firstLineEnd = request.find("\r\n");
     if (firstLineEnd == std::string::npos) return "";
@@ -19,4 +21,18 @@ std::string relay(int port, const std::string& request) {
     }
     close(connection);
     return reply;
+}
+
+std::string asFrom(const std::string& url, int port, std::string reply) {
+    const std::size_t bodyStart = reply.find("\r\n\r\n");
+    if (bodyStart == std::string::npos) return reply;
+    const std::string real = fmt::format("http://127.0.0.1:{}", port);
+    std::string body = reply.substr(bodyStart + 4);
+    if (body.find(real) == std::string::npos) return reply;
+    body = replace(body, real, url);
+    std::string head = reply.substr(0, bodyStart);
+    const std::string length = "Content-Length: ";
+    if (const std::size_t at = head.find(length); at != std::string::npos)
+        head.replace(at + length.size(), head.find("\r\n", at) - at - length.size(), std::to_string(body.size()));
+    return head + "\r\n\r\n" + body;
 }

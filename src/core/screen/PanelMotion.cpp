@@ -161,6 +161,11 @@ void panels::hide(const Ref<Object>& panel) {
     panel->setActive(false);
 }
 
+void panels::showAgain(const Ref<Object>& panel) {
+    const Motion* motion = findMotion(panel);
+    open(panel, {.covers = motion ? motion->covers : List<CoverHold>{}, .plays = false});
+}
+
 void panels::holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers) {
     hold(holder, covers, motionOf(holder).count);
 }

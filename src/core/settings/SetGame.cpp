@@ -81,13 +81,20 @@ void SetGame::Closetcdk() {
     close(std::nullopt);
 }
 
-void SetGame::close(std::optional<float> releaseAfter) {
+void SetGame::closeTowards(std::function<void()> next, float nextAfter) {
+    close(std::nullopt, std::move(next), nextAfter);
+}
+
+void SetGame::close(std::optional<float> releaseAfter, std::function<void()> next, float nextAfter) {
     sounds().Click();
     anim->setEnabled(false);
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
     panels::close(Ref(&object()), {.seconds = animationSeconds,
                                    .releaseAfter = releaseAfter,
                                    .deafens = releaseAfter.has_value(),
-                                   .afterClose = [this] { back()->setActive(false); }});
+                                   .afterClose = [this] { back()->setActive(false); },
+                                   .then = std::move(next),
+                                   .thenAfter = nextAt});
     Func::PlayAnim(back()->at("Close"), "CloseDisAppear");
     if (CameraMovement::mcamera) home().UIClickTime = 0.6f;
 }

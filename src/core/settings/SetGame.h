@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -21,11 +22,14 @@ public:
     void CloseAnim();
     /// Closes it on the way to the gift-code dialog, which keeps the backdrop.
     void Closetcdk();
+    /// The same for a dialog that `next` opens `nextAfter` seconds after the close starts: the backdrop stays up
+    /// between, for it to hold. Should the settings open again first, it does not come.
+    void closeTowards(std::function<void()> next, float nextAfter);
 
 private:
     void open();
     /// Lets go of the backdrop, deaf meanwhile, that long after the close starts; by default as it is hidden.
-    void close(std::optional<float> releaseAfter);
+    void close(std::optional<float> releaseAfter, std::function<void()> next = {}, float nextAfter = 0);
     void showChannelButtons() const;
     void fillCard() const;
     Ref<Object> back() const { return at("../Back"); }

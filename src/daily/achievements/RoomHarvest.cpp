@@ -4,7 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/ShouCiaTimeCout.h"
 #include "engine/anim/Animator.h"
@@ -199,10 +199,9 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
     setSprite(bk->at("GGshuangbei/shuangbei/Image"), "ShouCai/Group 14464");
     setSprite(bk->at("GGshuangbei/shuangbei/weizi"), "ShouCai/Group 14465");
 
-    GGshuangbeiObj->setActive(true);
     bk->at("GGMask")->setActive(true);
     GGshuangbeiObj->setParent(panel().chengJiuObj);
-    Cover::of(panel().chengJiuObj->at("ggMask")).hold(GGshuangbeiObj);
+    panels::open(GGshuangbeiObj, {.covers = {{panel().chengJiuObj->at("ggMask")}}, .plays = false});
     rebind(panel().chengJiuObj->at("ggMask"), [this] { dismissOffer(); });
     rebind(GGshuangbeiObj->at("lingqu/Image"), [this, claim] {
         dismissOffer();
@@ -218,7 +217,7 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
 void RoomHarvest::dismissOffer() {
     // The dimmer goes with the offer that holds it.
     if (!GGshuangbeiObj) return;
-    GGshuangbeiObj->setActive(false);
+    panels::hide(GGshuangbeiObj);
     if (chengjiuSB) {
         GGshuangbeiObj->setParent(chengjiuSB->at("bk"));
         chengjiuSB->at("bk/GGMask")->setActive(false);

@@ -2,7 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Statics.h"
@@ -18,6 +18,7 @@
 #include "events/centre/ZhuTiWuCountDown.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "levelmap/Map.h"
 #include "net/protocal/Comeback.h"
 #include "platform/DataBaseLoad.h"
@@ -85,8 +86,7 @@ void ComebackPanel::ComeBackOpen(float time) {
     countdown->endTime = record()->endTime;
     countdown->object().setActive(true);
     ClickDengLuBtn();
-    scene.TanChuKuangOpenAnim(backObj);
-    Cover::of(scene.Pause_UI).hold(backObj);
+    scene.TanChuKuangOpenAnim(backObj, {.covers = {homeDimmer()}});
     Func::PlayAnim(backObj->at("Close"), "CloseAppear");
 }
 
@@ -236,7 +236,7 @@ void ComebackPanel::ComeBackClose() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     scene.ClickSound();
-    scene.TanChuKuangCloseAnim(backObj, 0, true);
+    scene.TanChuKuangCloseAnim(backObj, true, panels::Closing{});
 }
 
 void ComebackPanel::showIcon() {

@@ -1,6 +1,7 @@
 #include "daily/mail/MailPanel.h"
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "daily/ListEntrance.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Mail.h"
@@ -134,7 +136,8 @@ void MailPanel::OpenMailContent(const UserMail& mail) {
         SocialPanel::showHudDot();
     }
     readerMail_ = mail.id;
-    mailcontent->setActive(true);
+    // It dims the house itself, whatever the social panel under it holds.
+    panels::open(mailcontent, {.covers = {homeDimmer()}, .plays = false});
     social().object().setActive(false);
     social().friendBack->setActive(false);
     mailcontent->at<Text>("MailBack/Image/content")->text = outsideText(mail.content);
@@ -194,7 +197,7 @@ void MailPanel::claim(const UserMail& mail) {
 }
 
 void MailPanel::CloseMailContent() {
-    mailcontent->setActive(false);
+    panels::hide(mailcontent);
     social().object().setActive(true);
     social().friendBack->setActive(true);
 }

@@ -1,13 +1,14 @@
 #include "daily/popups/AdvertOffer.h"
 
 #include "core/DataLoader.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
 
@@ -28,8 +29,7 @@ void AdvertOffer::OpenTanChuangADS(bool afterLevel) {
     if (scene.isClickLocked()) return;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     prefs::setInt(afterLevel ? SaveKeys::GUANGGAOTANCHU2 : SaveKeys::GUANGGAOTANCHU, shownToday);
-    scene.TanChuKuangOpenAnim(TanChuangADS);
-    Cover::of(scene.Pause_UI).hold(TanChuangADS);
+    scene.TanChuKuangOpenAnim(TanChuangADS, {.covers = {homeDimmer()}});
     Func::PlayAnim(TanChuangADS->at("Close"), "CloseAppear");
 }
 
@@ -48,5 +48,5 @@ void AdvertOffer::CloseTanChuangADS() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     Func::PlayAnim(TanChuangADS->at("Close"), "Button5-11");
-    scene.TanChuKuangCloseAnim(TanChuangADS, 0, true);
+    scene.TanChuKuangCloseAnim(TanChuangADS, true, panels::Closing{});
 }

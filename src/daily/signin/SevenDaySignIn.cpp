@@ -4,8 +4,8 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
-#include "core/timers/Func.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -103,8 +103,7 @@ void SevenDaySignIn::SignInOpen(int SignDay) {
     SG->require<Button>()->setEnabled(true);
     if (std::exchange(signed_, true)) return;
     signDay_ = SignDay;
-    SignInObj->setActive(true);
-    Func::PlayAnim(SignInObj, "UIOpen");
+    panels::open(SignInObj);
 
     const int offered = SignDay + 1;
     for (int i = 1; i <= weekLength && i <= SevenDays.size(); ++i) {
@@ -157,11 +156,7 @@ void SevenDaySignIn::claim() {
 
 void SevenDaySignIn::SignInClose() {
     SG->require<Button>()->setEnabled(false);
-    Func::PlayAnim(SignInObj, "UIClose");
-    TimeMgr::Wait(closeSeconds, [this] {
-        SignInObj->setActive(false);
-        home().TanChuangCunZai = false;
-    });
+    panels::close(SignInObj, {.seconds = closeSeconds, .afterClose = [] { home().TanChuangCunZai = false; }});
 }
 
 void SevenDaySignIn::zheshiyige(int day, const RewardConfig& reward, DateTime signedOn) {

@@ -5,7 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
@@ -42,8 +43,8 @@ constexpr int decorateTaskCount = 18;
 /// In `Player::MengXinFuLi` once the skin-change guide is over.
 constexpr int guideSeen = -1;
 constexpr float tipSeconds = 1.5f, guideDelay = 0.2f, closedPause = 0.45f;
-/// How long the cover waits past the pause for what comes next to hold it.
-constexpr float bridgeMargin = 0.1f;
+/// A home pop-up's close, to its hide.
+constexpr float panelCloseSeconds = 0.7f;
 /// Coins from this many show the larger pile.
 constexpr int largeCoins = 600;
 constexpr int smallPile = 1, largePile = 3;
@@ -141,8 +142,7 @@ void NewbieWelfare::MengxinTanchu() {
     for (int day = 1; day <= loginDays; ++day)
         if (claimed.contains(day) && prefs::getInt(countedHereKey) == 0) storeLoginDay(day);
 
-    scene.TanChuKuangOpenAnim(MengXin);
-    Cover::of(scene.Pause_UI).hold(MengXin);
+    scene.TanChuKuangOpenAnim(MengXin, {.covers = {homeDimmer()}});
     Func::PlayAnim(MengXin->at("Close"), "CloseAppear");
 
     if (claimed.size() == storyTask && !ownsSkin()) {
@@ -310,9 +310,8 @@ void NewbieWelfare::showRules() {
         sounds().Click();
         leaveRules();
     });
-    home().TanChuKuangOpenAnim(help);
-    Cover::of(home().Pause_UI).hold(help);
-    MengXin->setActive(false);
+    home().TanChuKuangOpenAnim(help, {.covers = {homeDimmer()}});
+    panels::hide(MengXin);
 }
 
 void NewbieWelfare::SetMengxinFinishColor(Object& Task, int info) {
@@ -335,24 +334,21 @@ void NewbieWelfare::closeFront() {
 }
 
 void NewbieWelfare::leaveRules() {
-    MengXin->at("../WelfareHelp")->setActive(false);
-    MengXin->setActive(true);
-    Cover::of(home().Pause_UI).hold(MengXin);
+    panels::hide(MengXin->at("../WelfareHelp"));
+    panels::open(MengXin, {.covers = {homeDimmer()}, .plays = false});
 }
 
 void NewbieWelfare::MengxinClose() {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
-    scene.TanChuKuangCloseAnim(MengXin, 0, true);
-    Cover::of(scene.Pause_UI).release(MengXin);
+    scene.TanChuKuangCloseAnim(MengXin, true, {.releaseAfter = 0});
 }
 
 void NewbieWelfare::closeThen(std::function<void()> after) {
-    home().TanChuKuangCloseAnim(MengXin, 0, true, [after = std::move(after)] {
-        Cover::of(home().Pause_UI).bridge(closedPause + bridgeMargin);
-        TimeMgr::Wait(closedPause, after);
-    });
+    // What follows opens a moment after the panel has gone, over the same dimmer.
+    home().TanChuKuangCloseAnim(MengXin, true,
+                                {.then = std::move(after), .thenAfter = panelCloseSeconds + closedPause});
 }
 
 bool NewbieWelfare::CheckMengxinYindao() {

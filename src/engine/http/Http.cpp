@@ -3,7 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
+#include "engine/http/Request.h"
 #include "engine/http/Transfer.h"
+#include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 
 namespace http {
@@ -51,6 +53,7 @@ void waitFor(const Transfer& transfer, std::chrono::steady_clock::time_point dea
 void begin(Transfer& transfer) {
     transfer.begun = true;
     if (client().offline) return transfer.refuse("there is no network");
+    if (transfer.waitsForSave && !prefs::saveNow()) return transfer.refuse(unsaved);
     // libcurl would take a bare word for the name of a host.
     if (!transfer.url.starts_with("http://") && !transfer.url.starts_with("https://"))
         return transfer.refuse("not an http or https address");

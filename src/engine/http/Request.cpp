@@ -74,6 +74,18 @@ std::shared_ptr<Request::Exchange> queued(const std::string& url, Callback callb
     return exchange;
 }
 
+std::shared_ptr<Request::Exchange> posted(const std::string& url, const std::string& body, Callback callback,
+                                          const Form& headers) {
+    auto exchange = queued(url, std::move(callback), headers);
+    exchange->connection.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    exchange->connection.set(CURLOPT_COPYPOSTFIELDS, body.c_str());
+    return exchange;
+}
+
+Form formHeaders() {
+    return {{"Content-Type", "application/x-www-form-urlencoded"}};
+}
+
 }  // namespace
 
 void driveRequests(std::chrono::milliseconds wait) {
@@ -114,13 +126,16 @@ Request head(const std::string& url, Callback callback) {
 }
 
 Request post(const std::string& url, const Form& form, Callback callback) {
-    return postBytes(url, form.encoded(), std::move(callback), {{"Content-Type", "application/x-www-form-urlencoded"}});
+    return postBytes(url, form.encoded(), std::move(callback), formHeaders());
 }
 
 Request postBytes(const std::string& url, const std::string& body, Callback callback, const Form& headers) {
-    const auto exchange = queued(url, std::move(callback), headers);
-    exchange->connection.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    exchange->connection.set(CURLOPT_COPYPOSTFIELDS, body.c_str());
+    return Request(posted(url, body, std::move(callback), headers));
+}
+
+Request postOnceSaved(const std::string& url, const Form& form, Callback callback) {
+    const auto exchange = posted(url, form.encoded(), std::move(callback), formHeaders());
+    exchange->waitsForSave = true;
     return Request(exchange);
 }
 

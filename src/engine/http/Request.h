@@ -49,4 +49,11 @@ Request head(const std::string& url, Callback callback = {});
 Request post(const std::string& url, const Form& form, Callback callback = {});
 Request postBytes(const std::string& url, const std::string& body, Callback callback = {}, const Form& headers = {});
 
+/// The `Reply::error` of a request that `postOnceSaved` kept back.
+inline constexpr const char* unsaved = "not sent while the game cannot be saved";
+/// For a request on whose answer the server pays, such as a claim: the save must hold what the game wrote down before
+/// it, its name and what it is for, or a restart would forget that the server has paid. It is sent only once every
+/// change to the preferences until then is on disk, and fails unsent, with `unsaved`, while they cannot be written.
+Request postOnceSaved(const std::string& url, const Form& form, Callback callback = {});
+
 }  // namespace http

@@ -53,6 +53,8 @@ public:
     virtual std::chrono::milliseconds givesUpAfter() const { return {}; }
 
     const std::string url;
+    /// It goes out only once the preferences hold every change made before it (see `postOnceSaved`).
+    bool waitsForSave = false;
     bool begun = false;
     /// It outlasted the patience of lockstep.
     bool overdue = false;

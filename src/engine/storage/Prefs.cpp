@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include <chrono>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -20,7 +21,13 @@ struct Store {
     std::optional<PrefsFile> file;
     std::string notice;
     bool writeFailed = false;
+    /// Counts the changes, so that a failing disk is tried again as soon as there is more to save.
+    long revision = 0, revisionTried = 0;
+    std::chrono::steady_clock::time_point lastTry;
 };
+
+/// While the disk refuses, how often the same changes are tried again.
+constexpr auto retryEvery = std::chrono::seconds(3);
 
 Store& store() {
     static Store instance;
@@ -45,6 +52,7 @@ void set(std::string_view key, PrefsFile::Value value) {
     if (const PrefsFile::Value* old = find(key); old && *old == value) return;
     store().values[std::string(key)] = std::move(value);
     store().changed.emplace(key);
+    ++store().revision;
 }
 
 void openOrBeginAnew(const fs::path& file) {
@@ -96,29 +104,48 @@ bool has(std::string_view key) {
 }
 
 void remove(std::string_view key) {
-    if (store().values.erase(std::string(key))) store().changed.emplace(key);
+    if (store().values.erase(std::string(key))) {
+        store().changed.emplace(key);
+        ++store().revision;
+    }
 }
 
 void removeAll() {
     std::erase_if(store().values, [](const auto& entry) {
         if (store().pinned.contains(entry.first)) return false;
         store().changed.insert(entry.first);
+        ++store().revision;
         return true;
     });
 }
 
-void commit() {
+bool saveNow() {
     Store& state = store();
-    if (!state.file || state.changed.empty()) return;
+    if (!state.file || state.changed.empty()) return !state.writeFailed;
+    state.lastTry = std::chrono::steady_clock::now();
+    state.revisionTried = state.revision;
     try {
         state.file->write(state.changed, state.values);
         state.changed.clear();
-        state.writeFailed = false;
+        if (std::exchange(state.writeFailed, false)) logs::info("the game is saved again");
+        return true;
     } catch (const Error& failure) {
-        if (std::exchange(state.writeFailed, true)) return;
+        if (std::exchange(state.writeFailed, true)) return false;
         logs::warn("cannot save the game: {}", failure.what());
-        state.notice = "无法保存进度：磁盘已满或无法写入。\n腾出空间后会自动保存，在此之前请不要退出游戏。";
+        state.notice = "设备存储空间已满，游戏进度无法保存。\n腾出空间后会自动保存，在此之前暂停领奖和购买。";
+        return false;
     }
+}
+
+void commit() {
+    const Store& state = store();
+    const bool waitsToRetry = state.writeFailed && state.revision == state.revisionTried &&
+                              std::chrono::steady_clock::now() - state.lastTry < retryEvery;
+    if (!waitsToRetry) saveNow();
+}
+
+bool isBehind() {
+    return store().writeFailed;
 }
 
 void pin(std::string_view key) {
@@ -150,7 +177,7 @@ void open(const fs::path& file) {
 }
 
 void close() {
-    commit();
+    saveNow();
     store() = {};
 }
 

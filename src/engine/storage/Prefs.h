@@ -25,8 +25,13 @@ void remove(std::string_view key);
 void removeAll();
 
 /// Writes all changes since the last call, or none of them. The frame loop calls it at the end of each frame.
-/// If writing fails, it leaves one notice and keeps the changes for the next call.
+/// If writing fails, it leaves one notice and keeps the changes: from then on it tries again when there is more to
+/// save, and every few seconds.
 void commit();
+/// Commits at once, however recently writing failed. True when every change is on disk, or there is no file.
+bool saveNow();
+/// The last commit failed, so the file lacks changes that the game has made. Claims wait until it is over.
+bool isBehind();
 
 /// Lets the key outlive `removeAll`, for this run: the driver's way to set a value before the first-run reset.
 void pin(std::string_view key);

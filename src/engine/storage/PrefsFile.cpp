@@ -6,8 +6,12 @@
 
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
+#include "engine/storage/DataFolder.h"
 
 namespace {
+
+/// The key that seals the secrets, beside the database.
+const dataFolder::File keyFileName("secrets.key");
 
 void check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
@@ -74,7 +78,7 @@ private:
 }  // namespace
 
 PrefsFile::PrefsFile(const std::filesystem::path& path)
-    : keyFile_(path.parent_path() / "secrets.key"), database_(nullptr, sqlite3_close) {
+    : keyFile_(path.parent_path() / keyFileName.name()), database_(nullptr, sqlite3_close) {
     sqlite3* database = nullptr;
     const int result = sqlite3_open(path.c_str(), &database);
     database_.reset(database);

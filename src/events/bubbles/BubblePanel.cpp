@@ -160,7 +160,8 @@ void BubblePanel::ShowPaoPaoJiangLiAni(const std::string& Data, int index) {
     gift->require<Image>()->sprite = Sprite::load("paopao/bao" + std::to_string(index + 1));
     panels::open(paopaoMask, {.covers = {{paopaoMask->at("Pause_UI")}}, .plays = false});
     gift->setActive(true);
-    PopUpUIObj->setActive(false);
+    // The gift stands in for the level's pop-up, which lets go of its covers until it comes back.
+    panels::hide(PopUpUIObj);
     tween::moveTo(gift, maskHome, flightSeconds, {.ease = Ease::Linear, .local = true});
     TimeMgr::Wait(openAt, [gift] {
         if (!gift) return;
@@ -188,7 +189,7 @@ void BubblePanel::rewardClosed() {
         home().popUp().showAgain();
         return refreshPopCount();
     }
-    PopUpUIObj->setActive(true);
+    panels::showAgain(PopUpUIObj);
     Timer::timer->replay().CheckPropMapCount(true);
     Timer::timer->replay().MustUseTimeLimitMapProp();
 }

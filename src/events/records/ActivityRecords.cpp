@@ -71,6 +71,13 @@ const statics::Reset resetActivityStatics(
                      ActivityStatics::_Jiubareward, ActivityStatics::_LeiJiReward, ActivityStatics::_huiGuiActivity,
                      ActivityStatics::_Questionreward));
 const statics::Reset resetSignIns(statics::Order::Features,
-                                  statics::restore(Protocal::fsignin, Protocal::JifenType, Protocal::Jifenactivityid));
+                                  statics::restore(Protocal::fsignin, Protocal::FourteenDic, Protocal::signinList,
+                                                   Protocal::SigninDicList, Protocal::JifenType,
+                                                   Protocal::Jifenactivityid, Protocal::is_ActivityInfoGet));
+const statics::Reset resetRequestedEntries(statics::Order::Features,
+                                           statics::restore(Protocal::actjiuba, Protocal::actpaopao,
+                                                            Protocal::actheartbeat, Protocal::actquestion,
+                                                            Protocal::acttourdog, Protocal::actpintu,
+                                                            Protocal::actleiji));
 
 }  // namespace

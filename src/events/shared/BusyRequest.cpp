@@ -20,7 +20,7 @@ bool BusyRequest::send(const std::string& url, const http::Form& form, HttpAPI::
     inFlight_ = true;
     held_ = false;
     // The guards are statics of their features, so they outlive any reply.
-    Protocal::requestOrNull(url, form, [this, handler = std::move(handler)](const Json& kv) {
+    Protocal::claim(url, form, [this, handler = std::move(handler)](const Json& kv) {
         inFlight_ = false;
         handler(kv);
     });

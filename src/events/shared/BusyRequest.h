@@ -15,8 +15,8 @@ public:
     BusyRequest& operator=(const BusyRequest&) = delete;
 
     bool busy() const;
-    /// Posts unless busy. The handler gets null for no usable reply, and runs after the request is freed.
-    /// False when refused.
+    /// Posts unless busy, as a claim (`Protocal::claim`). The handler gets null for no usable reply, and runs after the
+    /// request is freed. False when refused.
     bool send(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
     void hold();
     void release() { held_ = false; }

@@ -98,7 +98,7 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
     const std::string what = fmt::format("daily task {} {}", wallclock::now().toDateText(), taskname);
     http::Form form = claimForm(Claim::DailyTask, data, {"taskname", taskname});
     form.add("claim", claimName(what));
-    requestOrNull(URL_SAVE, form, [va, dailytasknum, what](const Json& kv) {
+    claim(URL_SAVE, form, [va, dailytasknum, what](const Json& kv) {
         inFlight = false;
         if (kv.isObject()) closeClaim(what);
         if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
@@ -121,7 +121,7 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
     const std::string what = fmt::format("seven-day sign {}", signedOn.toDateText());
     http::Form form = claimForm(Claim::SignIn, data, {"day", day});
     form.add("claim", claimName(what));
-    requestOrNull(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {
+    claim(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {
         inFlight = false;
         if (kv.isObject()) closeClaim(what);
         if (!succeeded(kv)) return;
@@ -140,7 +140,7 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
                              {"Info", data},
                              {"achievename", achievename},
                              {"claim", claimName(regionClaim(achievename))}};
-    requestOrNull(URL_SAVE, form, [va, roomId, firstTier, settled, achievename](const Json& kv) {
+    claim(URL_SAVE, form, [va, roomId, firstTier, settled, achievename](const Json& kv) {
         settled();
         if (!succeeded(kv)) return;
         closeClaim(regionClaim(achievename));
@@ -154,7 +154,7 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
 }
 
 void GetGengxinReward() {
-    request(URL_GETGENGXINREWARD, {{"Token", token()}, {"version", contentVersion()}}, [](const Json& kv) {
+    claim(URL_GETGENGXINREWARD, {{"Token", token()}, {"version", contentVersion()}}, [](const Json& kv) {
         const std::string reward = GetString("Data", kv);
         if (GetErrorCode(kv) != eErrorCode::eSuccess || reward.empty()) return;
         RewardPopup::give(reward, RewardSource::Update);

@@ -26,7 +26,8 @@ bool signInFlight = false;
 List<int> tasksInFlight;
 
 void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {
-    postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler));
+    const bool pays = step == ComebackStep::SignIn || step == ComebackStep::TaskReward;
+    postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler), pays);
 }
 
 std::string dayClaim(int day) {

@@ -61,22 +61,22 @@ void sendNodeClaim(int level) {
     if (level != seriesLevel) seriesLevel = _HeartbeatReward = level;
     claimingNode = true;
     const int id = actheartbeat.id;
-    requestOrNull(URL_ACTIVITYHEARTBEAT,
-                  {{"Token", token()},
-                   {"datatype", claimDatatype},
-                   {"level", level},
-                   {"activityid", id},
-                   {"claim", claimName(nodeClaim(id))}},
-                  [id](const Json& kv) {
-                      claimingNode = false;
-                      OnGetActivityheartbeatReward(kv);
-                      // Only a claim left unanswered keeps its name, for the next to go under.
-                      if (kv.isObject()) closeClaim(nodeClaim(id));
-                      if (waitingClaims.empty()) return;
-                      const int next = waitingClaims.first();
-                      waitingClaims.removeAt(0);
-                      sendNodeClaim(next);
-                  });
+    claim(URL_ACTIVITYHEARTBEAT,
+          {{"Token", token()},
+           {"datatype", claimDatatype},
+           {"level", level},
+           {"activityid", id},
+           {"claim", claimName(nodeClaim(id))}},
+          [id](const Json& kv) {
+              claimingNode = false;
+              OnGetActivityheartbeatReward(kv);
+              // Only a claim left unanswered keeps its name, for the next to go under.
+              if (kv.isObject()) closeClaim(nodeClaim(id));
+              if (waitingClaims.empty()) return;
+              const int next = waitingClaims.first();
+              waitingClaims.removeAt(0);
+              sendNodeClaim(next);
+          });
 }
 
 }  // namespace

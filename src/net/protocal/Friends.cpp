@@ -166,7 +166,7 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
                              {"datatype", static_cast<int>(type)},
                              {"messageid", toText(messageid)},
                              {"senderid", toText(senderid)}};
-    requestOrNull(URL_READMESSAGE, form, [type, messageid, senderid](const Json& kv) {
+    claim(URL_READMESSAGE, form, [type, messageid, senderid](const Json& kv) {
         SocialPanel* social = panel();
         const eErrorCode code = GetErrorCode(kv);
         const bool answered = code == eErrorCode::eSuccess || code == eErrorCode::ERR_LOAD_DATA;

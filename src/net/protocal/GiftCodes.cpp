@@ -42,15 +42,21 @@ bool removeCode(const char* key, const std::string& code) {
     return true;
 }
 
-/// Grants what an answer gives, once: a success, or a refusal as redeemed of a code whose earlier answer was lost,
-/// that no other answer has settled meanwhile and whose goods were never granted here. Any answer ends the wait for
-/// its code.
-bool settleCode(const Json& kv, const std::string& code, bool awaited) {
-    const bool stillAwaited = removeCode(awaitedCodesKey, code);
-    const bool lostRedeem =
-        awaited && stillAwaited && GetString("Error", kv) == "2" && !codesAt(grantedCodesKey).contains(code);
-    const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess || lostRedeem;
-    if (!granted) return false;
+/// The server's answer for a code that it has seen: "1" unknown, "2" redeemed before, with its goods again, "3" spent.
+/// Anything else, such as a lost session, says nothing of the code, which stays awaited.
+bool settlesCode(const Json& kv) {
+    const std::string why = GetString("Error", kv);
+    return GetErrorCode(kv) == eErrorCode::eSuccess || why == "1" || why == "2" || why == "3";
+}
+
+/// Grants what an answer gives, once on this device: a success, or a refusal as redeemed, which repeats the goods for
+/// a game whose earlier answer was lost, or whose save of them was. Either grants unless the record shows the code as
+/// redeemed, whatever became of the earlier answers.
+bool settleCode(const Json& kv, const std::string& code) {
+    if (!settlesCode(kv)) return false;
+    removeCode(awaitedCodesKey, code);
+    const bool redeemed = GetErrorCode(kv) == eErrorCode::eSuccess || GetString("Error", kv) == "2";
+    if (!redeemed || codesAt(grantedCodesKey).contains(code)) return false;
     addCode(grantedCodesKey, code);
     if (const std::string reward = GetString("Data", kv); !reward.empty())
         RewardPopup::give(reward, RewardSource::RedeemCode);
@@ -61,28 +67,26 @@ bool settleCode(const Json& kv, const std::string& code, bool awaited) {
 
 void GetInputCDK(const std::string& cdk) {
     if (RedeemCode::live) RedeemCode::live->connecting(true);
-    // A code whose answer was lost is still awaited: a refusal as redeemed means that it got through.
+    // Awaited until an answer settles it, so that one that is lost is asked for again at the next launch.
     const std::string code = codeKey(cdk);
-    const bool awaited = codesAt(awaitedCodesKey).contains(code);
     if (!codesAt(grantedCodesKey).contains(code)) addCode(awaitedCodesKey, code);
     const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    requestOrNull(URL_CHECKCDK, form, [code, awaited](const Json& kv) {
+    claim(URL_CHECKCDK, form, [code](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
             return;
         }
-        const bool granted = settleCode(kv, code, awaited);
+        const bool granted = settleCode(kv, code);
         if (RedeemCode::live) RedeemCode::live->answered(kv, granted);
     });
 }
 
 void RedeemAwaitedCode() {
     for (const std::string& code : codesAt(awaitedCodesKey))
-        requestOrNull(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}},
-                      [code](const Json& kv) {
-                          if (kv.isObject()) settleCode(kv, code, true);
-                      });
+        claim(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [code](const Json& kv) {
+            if (kv.isObject()) settleCode(kv, code);
+        });
 }
 
 }  // namespace Protocal

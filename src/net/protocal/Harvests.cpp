@@ -27,7 +27,8 @@ enum class HarvestStep { Fetch = 1, Collect, Start, StartMany, Check, CollectNow
 List<int> roomsInFlight;
 
 void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback handler) {
-    postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler));
+    const bool pays = step == HarvestStep::Collect || step == HarvestStep::CollectNow;
+    postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler), pays);
 }
 
 std::string collectionOf(int room) {

@@ -126,7 +126,7 @@ void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id) {
     if (!awaited) awaitClaim(line);
     const http::Form form = {
         {"Token", token()}, {"datatype", "2"}, {"activityid", toText(activityid)}, {"type", toText(type)}, {"id", id}};
-    requestOrNull(URL_WEIXININVITE, form, [line, awaited, type, id](const Json& kv) {
+    claim(URL_WEIXININVITE, form, [line, awaited, type, id](const Json& kv) {
         if (!kv.isObject()) return;
         const bool stillAwaited = settleClaim(line);
         const eErrorCode code = GetErrorCode(kv);

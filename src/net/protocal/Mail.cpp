@@ -77,7 +77,7 @@ void resendLostClaims(const List<UserMail>& listed) {
             continue;
         claimsInFlight.add(id);
         const http::Form form = {{"Mailid", id}, {"Token", token()}, {"claim", claimName(mailClaim(id))}};
-        requestOrNull(URL_READMAIL, form, [id](const Json& kv) {
+        claim(URL_READMAIL, form, [id](const Json& kv) {
             claimsInFlight.remove(id);
             const eErrorCode code = GetErrorCode(kv);
             if (!openMails().contains(id)) return;
@@ -163,7 +163,7 @@ void UploadUserMail(const UserMail& mail, std::function<void()> done) {
     claimsInFlight.add(mail.id);
     openMailClaim(mail);
     const http::Form form = {{"Mailid", mail.id}, {"Token", login}, {"claim", claimName(mailClaim(mail.id))}};
-    requestOrNull(URL_READMAIL, form, [mail, done](const Json& kv) {
+    claim(URL_READMAIL, form, [mail, done](const Json& kv) {
         claimsInFlight.remove(mail.id);
         if (!succeeded(kv)) return;
         closeMailClaim(mail.id);

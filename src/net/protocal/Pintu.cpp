@@ -228,8 +228,8 @@ void GetActivityPintuReward() {
     std::string ids = toText(ThemeRoomData::_wuinfo.first()->ActivityID);
     for (int i = 1; i < ThemeRoomData::_wuinfo.size(); ++i)
         if (const int id = ThemeRoomData::_wuinfo[i]->ActivityID; id != 0) ids += "," + toText(id);
-    requestOrNull(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", rewardDatatype}, {"activityid", ids}},
-                  OnGetActivityPintuReward);
+    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", rewardDatatype}, {"activityid", ids}},
+          OnGetActivityPintuReward);
 }
 
 void GoinActivityPintu(std::shared_ptr<Plat> map, const MapInfo& info, std::function<void()> onRefused) {
@@ -240,8 +240,8 @@ void GoinActivityPintu(std::shared_ptr<Plat> map, const MapInfo& info, std::func
     }
     goingIn = true;
     PendingLevel pending{std::move(map), info, std::move(onRefused)};
-    requestOrNull(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", goInDatatype}, {"activityid", *id}},
-                  [pending = std::move(pending)](const Json& kv) { OnGoinActivityPintu(pending, kv); });
+    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", goInDatatype}, {"activityid", *id}},
+          [pending = std::move(pending)](const Json& kv) { OnGoinActivityPintu(pending, kv); });
 }
 
 bool isEnteringPintu() {
@@ -284,22 +284,22 @@ void PintuGetSkinID() {
     }
     claimingSkin = true;
     const std::string ownSkin = ThemeRoomData::ZhuTiWuing->SkinID;
-    requestOrNull(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", skinDatatype}, {"activityid", *id}},
-                  [ownSkin](const Json& kv) {
-                      claimingSkin = false;
-                      if (!succeeded(kv)) {
-                          logs::info("shibai");
-                          return ThemeRoomScreens::exchangeEnded();
-                      }
-                      auto skin = readInteger(kv["SkinId"]);
-                      if (!skin) logs::warn("the skin reply names no readable \"SkinId\"; granting skin {}", ownSkin);
-                      const int granted = skin.value_or(parseInt(ownSkin));
-                      DataLoader::player.RoomSkinGet.add(granted);
-                      if (const auto offer = ThemeRoomData::offerOfSkin(toText(granted))) offer->GetSkin = true;
-                      saveEverywhere();
-                      logs::info("SkinID:{}", granted);
-                      ThemeRoomScreens::skinGranted(toText(granted));
-                  });
+    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", skinDatatype}, {"activityid", *id}},
+          [ownSkin](const Json& kv) {
+              claimingSkin = false;
+              if (!succeeded(kv)) {
+                  logs::info("shibai");
+                  return ThemeRoomScreens::exchangeEnded();
+              }
+              auto skin = readInteger(kv["SkinId"]);
+              if (!skin) logs::warn("the skin reply names no readable \"SkinId\"; granting skin {}", ownSkin);
+              const int granted = skin.value_or(parseInt(ownSkin));
+              DataLoader::player.RoomSkinGet.add(granted);
+              if (const auto offer = ThemeRoomData::offerOfSkin(toText(granted))) offer->GetSkin = true;
+              saveEverywhere();
+              logs::info("SkinID:{}", granted);
+              ThemeRoomScreens::skinGranted(toText(granted));
+          });
 }
 
 bool isClaimingSkin() {
@@ -309,46 +309,45 @@ bool isClaimingSkin() {
 void JinbiActivityPintu(ChancePrice price) {
     const auto id = currentOfferId("the play purchase");
     if (!id || std::exchange(buyingChance, true)) return;
-    requestOrNull(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", coinsDatatype}, {"activityid", *id}},
-                  [price](const Json& kv) {
-                      buyingChance = false;
-                      const auto chance = readInteger(kv["Chance"]);
-                      if (!succeeded(kv)) return;
-                      if (!chance) return logs::warn("the bought play came without a readable \"Chance\"");
-                      ThemeRoomData::setChance(*chance);
-                      Player& player = DataLoader::player;
-                      if (price == ChancePrice::Energy) {
-                          Energy::spend(chanceEnergy);
-                      } else {
-                          player.soap = std::max(0, player.soap - chanceCoins);
-                          ComebackPanel::ChangeReturnMissionState(comebackCoinsSpent, chanceCoins);
-                          TaikingDataCtrl::GoldCost(chanceCategory, chanceCoins);
-                      }
-                      saveEverywhere();
-                      ThemeRoomScreens::chanceBought();
-                  });
+    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", coinsDatatype}, {"activityid", *id}},
+          [price](const Json& kv) {
+              buyingChance = false;
+              const auto chance = readInteger(kv["Chance"]);
+              if (!succeeded(kv)) return;
+              if (!chance) return logs::warn("the bought play came without a readable \"Chance\"");
+              ThemeRoomData::setChance(*chance);
+              Player& player = DataLoader::player;
+              if (price == ChancePrice::Energy) {
+                  Energy::spend(chanceEnergy);
+              } else {
+                  player.soap = std::max(0, player.soap - chanceCoins);
+                  ComebackPanel::ChangeReturnMissionState(comebackCoinsSpent, chanceCoins);
+                  TaikingDataCtrl::GoldCost(chanceCategory, chanceCoins);
+              }
+              saveEverywhere();
+              ThemeRoomScreens::chanceBought();
+          });
 }
 
 void WeiXinActivityPintu() {
     if (std::exchange(sharing, true)) return;
-    requestOrNull(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", goInDatatype}, {"is_weixin", "1"}},
-                  [](const Json& kv) {
-                      sharing = false;
-                      if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
-                          ThemeRoomData::_Pintu.shared = true;
-                          return logs::info("分享过了");
-                      }
-                      if (!succeeded(kv)) return;
-                      const auto chance = readInteger(kv["Data"]);
-                      const auto time = DateTime::tryParse(kv["Time"].printed());
-                      if (!chance) return logs::warn("the shared play came without a readable \"Data\"");
-                      if (!time) logs::warn("the shared play came without a readable \"Time\"");
-                      if (time && time->date() == serverDay()) ThemeRoomData::_Pintu.shared = true;
-                      ThemeRoomData::setChance(*chance);
-                      TaikingDataCtrl::PintuChanceInfo();
-                      saveEverywhere();
-                      ThemeRoomScreens::shareRewarded();
-                  });
+    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", goInDatatype}, {"is_weixin", "1"}}, [](const Json& kv) {
+        sharing = false;
+        if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
+            ThemeRoomData::_Pintu.shared = true;
+            return logs::info("分享过了");
+        }
+        if (!succeeded(kv)) return;
+        const auto chance = readInteger(kv["Data"]);
+        const auto time = DateTime::tryParse(kv["Time"].printed());
+        if (!chance) return logs::warn("the shared play came without a readable \"Data\"");
+        if (!time) logs::warn("the shared play came without a readable \"Time\"");
+        if (time && time->date() == serverDay()) ThemeRoomData::_Pintu.shared = true;
+        ThemeRoomData::setChance(*chance);
+        TaikingDataCtrl::PintuChanceInfo();
+        saveEverywhere();
+        ThemeRoomScreens::shareRewarded();
+    });
 }
 
 }  // namespace Protocal

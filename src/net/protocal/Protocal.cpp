@@ -44,6 +44,10 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
     HttpAPI::Post(url, form, handler, [handler] { handler(Json()); });
 }
 
+void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
+    HttpAPI::PostOnceSaved(url, form, handler, [handler] { handler(Json()); });
+}
+
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
     HttpAPI::Post(url, form, [url, handler](const Json& kv) {
         if (kv.isObject())

@@ -59,6 +59,10 @@ std::string contentVersion();
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
 /// For a player who is waiting: the handler always runs, with null for rubbish or no reply. Its code is `eUnknown`.
 void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
+/// For every request on whose answer the server pays or spends: as `requestOrNull`, but it leaves only once the save
+/// holds the claim's record, and while the disk is full it is not sent at all and the handler gets null. So no answer
+/// can pay for goods that a restart would not know were asked for.
+void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
 
 eErrorCode GetErrorCode(const Json& kv);
 /// Whether the code is 0. Code 6 also clears `DataBaseLoad::Islogin`.

@@ -62,12 +62,18 @@ void OnGetActivitySignin(const Json& kv) {
         signinList.add(record);
 }
 
+}  // namespace
+
 void OnGetAllActivityLeiJiReward(const Json& kv) {
     if (!succeeded(kv)) return;
     DataBaseLoad::_LeiJiReward = List<SignReward>();
     const auto id = textId(kv, "activityid", "the sign-in's rewards");
-    if (!id || !kv["Data"].isArray()) return;
+    if (!id) return;
+    if (!kv["Data"].isArray()) return logs::warn("the sign-in's rewards: \"Data\" is no list");
     const auto& data = kv["Data"].items();
+    // A day that is no record would read as day 0 without goods, and take a place in the list that is not its own.
+    if (const int odd = data.indexIf([](const Json& day) { return !day.isObject(); }); odd >= 0)
+        return logs::warn("the sign-in's rewards: day {} of \"Data\" is no object", odd + 1);
     for (const Json& day : data) DataBaseLoad::_LeiJiReward->add({GetInt("sort", day), GetString("prop_data", day)});
     sortSignRewards(*DataBaseLoad::_LeiJiReward);
     for (SignInActivity& record : signinList)
@@ -87,6 +93,8 @@ void OnGetAllActivityLeiJiReward(const Json& kv) {
     if (listed >= 0 && isClaimOpen(signClaim(*id))) ActivitySignin(DataBaseLoad::ActivityList[listed]);
     if (listed >= 0 && CameraMovement::mcamera) SignInPages::SignInActivity(DataBaseLoad::ActivityList[listed]);
 }
+
+namespace {
 
 /// The day's goods, shown at home.
 void showGrant(const std::string& propData) {
@@ -122,27 +130,25 @@ bool ActivitySignin(const ActivityObj& act) {
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     const std::string what = signClaim(act.id);
-    requestOrNull(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}},
-                  [what](const Json& kv) {
-                      inFlight = false;
-                      if (GetErrorCode(kv) != eErrorCode::eSuccess) {
-                          if (endsClaim(kv)) closeClaim(what);
-                          return;
-                      }
-                      const int day = GetInt("Sign", kv);
-                      const auto& days = DataBaseLoad::_LeiJiReward;
-                      if (!days || !days->hasIndex(day - 1))
-                          return logs::warn("the sign-in names day {}, which has no reward", day);
-                      const std::string propData = (*days)[day - 1].propdata;
-                      const auto goods = parseDayReward(propData, "the signed day");
-                      if (!goods) return;
-                      TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
-                      TaikingDataCtrl::DailyNewSign(day);
-                      closeClaim(what);
-                      grantDayReward(*goods, SignInKind::Cumulative);
-                      if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
-                      showGrant(propData);
-                  });
+    claim(URL_SIGNIN, {{"Token", token()}, {"Activiid", act.id}, {"claim", claimName(what)}}, [what](const Json& kv) {
+        inFlight = false;
+        if (GetErrorCode(kv) != eErrorCode::eSuccess) {
+            if (endsClaim(kv)) closeClaim(what);
+            return;
+        }
+        const int day = GetInt("Sign", kv);
+        const auto& days = DataBaseLoad::_LeiJiReward;
+        if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
+        const std::string propData = (*days)[day - 1].propdata;
+        const auto goods = parseDayReward(propData, "the signed day");
+        if (!goods) return;
+        TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
+        TaikingDataCtrl::DailyNewSign(day);
+        closeClaim(what);
+        grantDayReward(*goods, SignInKind::Cumulative);
+        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
+        showGrant(propData);
+    });
     return true;
 }
 
@@ -168,7 +174,7 @@ bool GetActivitySign() {
     static bool inFlight = false;
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
-    requestOrNull(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
+    claim(URL_SIGN, {{"Token", token()}, {"claim", claimName(welcomeClaim)}}, [](const Json& kv) {
         inFlight = false;
         if (!succeeded(kv)) {
             if (endsClaim(kv)) closeClaim(welcomeClaim);

@@ -11,6 +11,7 @@ namespace Protocal {
 void GetActivitySignin(const ActivityObj& act);
 /// The day rewards of activity `id`; the reply rebuilds its page.
 void GetAllActivityLeiJiReward(int id);
+void OnGetAllActivityLeiJiReward(const Json& kv);
 /// Signs today. One sign at a time: false, and nothing sent, while one is on its way.
 bool ActivitySignin(const ActivityObj& act);
 

@@ -5,10 +5,11 @@
 
 namespace Protocal {
 
-void postStep(const std::string& url, int datatype, const http::Form& fields, HttpAPI::JsonCallback handler) {
+void postStep(const std::string& url, int datatype, const http::Form& fields, HttpAPI::JsonCallback handler,
+              bool pays) {
     http::Form form = {{"Token", token()}, {"datatype", datatype}};
     for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
-    requestOrNull(url, form, std::move(handler));
+    (pays ? claim : requestOrNull)(url, form, std::move(handler));
 }
 
 bool isAtHome() {

@@ -8,8 +8,9 @@
 // come (null for none), and screens that are touched only at home.
 namespace Protocal {
 
-/// Posts "Token", "datatype" and the fields; the handler always runs (`requestOrNull`).
-void postStep(const std::string& url, int datatype, const http::Form& fields, HttpAPI::JsonCallback handler);
+/// Posts "Token", "datatype" and the fields; the handler always runs (`requestOrNull`). A step on whose answer the
+/// server `pays` goes as a claim (`claim`).
+void postStep(const std::string& url, int datatype, const http::Form& fields, HttpAPI::JsonCallback handler, bool pays);
 /// The home scene is on, with its controller.
 bool isAtHome();
 

@@ -98,9 +98,10 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
             SetAdLog(adtype);
         }
     };
-    request(URL_WATCHAD,
-            {{"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"adtype", static_cast<int>(adtype)}},
-            OnGetGuanggaoRewaed);
+    const http::Form form = {
+        {"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"adtype", static_cast<int>(adtype)}};
+    // Only the confirmation pays.
+    (datatype == AdvertStep::Confirm ? claim : request)(URL_WATCHAD, form, OnGetGuanggaoRewaed);
 }
 
 void Protocal::SetAdLog(AdvertType adtype) {

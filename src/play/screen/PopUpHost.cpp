@@ -8,7 +8,6 @@
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
 #include "core/screen/PanelMotion.h"
-#include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"

@@ -3,7 +3,7 @@
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
 #include "core/player/PlayerUtils.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "net/protocal/PointsReports.h"
 #include "platform/DataBaseLoad.h"
@@ -38,9 +39,11 @@ constexpr const char* unchosen = "Player";
 }  // namespace
 
 void NameDialog::showSettings(bool shown) {
-    for (const char* sibling : {"../Setting", "../Back"}) at(sibling)->setActive(shown);
-    // The dialog stands in for the settings under the home's backdrop: whichever shows holds it.
-    Cover::of(home().Pause_UI).hold(shown ? at("../Setting") : Ref(&object()));
+    // The dialog stands in for the settings under the home's backdrop, in one frame, so the backdrop stays up.
+    const Ref<Object> settings = at("../Setting"), dialog = Ref(&object());
+    at("../Back")->setActive(shown);
+    panels::hide(shown ? dialog : settings);
+    panels::open(shown ? settings : dialog, {.covers = {homeDimmer()}, .plays = false});
 }
 
 void NameDialog::ChangePlayerNameOpen() {
@@ -59,7 +62,6 @@ void NameDialog::ChangePlayerNameOpen() {
     rebind(at("Back/nochange"), [this] { cancel(); });
     TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
         if (!self) return;
-        self->showSettings(false);
         const Player& player = DataLoader::player;
         if (contains(player.PlayerName, unchosen)) {
             self->hint->text = "首次需要输入昵称";
@@ -68,7 +70,7 @@ void NameDialog::ChangePlayerNameOpen() {
             const int head = prefs::getInt(SaveKeys::HEAD_DATA, player.Head);
             if (const Ref<Object> cell = self->headgroup->find(toText(head))) self->select(cell);
         }
-        self->object().setActive(true);
+        self->showSettings(false);
     });
 }
 
@@ -98,9 +100,7 @@ void NameDialog::confirm() {
         player.PlayerName = text;
         Protocal::Sendjifensavenicheng();
         TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
-            if (!self) return;
-            self->object().setActive(false);
-            self->showSettings(true);
+            if (self) self->showSettings(true);
         });
         updateSettingsCard();
     } else {
@@ -115,9 +115,7 @@ void NameDialog::confirm() {
 void NameDialog::cancel() {
     home().ClickSound();
     TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
-        if (!self) return;
-        self->showSettings(true);
-        self->object().setActive(false);
+        if (self) self->showSettings(true);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "social/account/PhoneBinding.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/PhoneAccount.h"
 #include "platform/adverts/MiliSdkUtil.h"
@@ -44,16 +45,14 @@ void PhoneBinding::onUpdate() {
 }
 
 void PhoneBinding::OpenBindingPhone() {
-    object().setActive(true);
-    // The settings close as with their own close button, but the backdrop stays under this panel.
+    // The settings close as with their own close button, under the backdrop that this panel holds from now on.
+    panels::open(Ref(&object()), {.covers = {homeDimmer()}, .plays = false});
     inScene<SetGame>().Closetcdk();
     MiliSdkUtil::CreateAd("guanbi1");
-    Cover::of(home().Pause_UI).hold(Ref(&object()));
 }
 
 void PhoneBinding::CloseBindingPhone() {
-    Cover::of(home().Pause_UI).release(Ref(&object()));
-    object().setActive(false);
+    panels::hide(Ref(&object()));
 }
 
 void PhoneBinding::GetAuthCode() {

@@ -1,6 +1,6 @@
 #include "social/account/RedeemCode.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Statics.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/GiftCodes.h"
 #include "net/protocal/Protocal.h"
@@ -49,12 +50,11 @@ void RedeemCode::onDestroy() {
 
 void RedeemCode::InputCDKOpen() {
     tip->text = "激活码兑换:";
-    inScene<SetGame>().Closetcdk();
-    TimeMgr::Wait(settingsCloseSeconds, [self = Ref(this)] {
-        if (!self) return;
-        self->object().setActive(true);
-        Cover::of(home().Pause_UI).hold(self->object());
-    });
+    inScene<SetGame>().closeTowards(
+        [self = Ref(this)] {
+            if (self) panels::open(self->object(), {.covers = {homeDimmer()}, .plays = false});
+        },
+        settingsCloseSeconds);
 }
 
 void RedeemCode::ConfirmInputCDK() {
@@ -72,7 +72,7 @@ void RedeemCode::ConfirmInputCDK() {
 }
 
 void RedeemCode::InputCDKClose() {
-    object().setActive(false);
+    panels::hide(Ref(&object()));
 }
 
 void RedeemCode::answered(const Json& kv, bool granted) {

@@ -90,7 +90,7 @@ void GetUserMonthCard() {
 }
 
 void UserMonthCardReward(MonthCardClaim datatype) {
-    request(URL_MONTHCARD, claimForm(datatype), [](const Json& kv) {
+    claim(URL_MONTHCARD, claimForm(datatype), [](const Json& kv) {
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
         const auto claimed = MonthCardClaim(tryParseInt(GetString("Datatype", kv)).value_or(0));
         if (claimed == MonthCardClaim::Gift) takeGift(GetString("PropData", kv));
@@ -99,7 +99,7 @@ void UserMonthCardReward(MonthCardClaim datatype) {
 }
 
 void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)> answer) {
-    requestOrNull(URL_MONTHCARD, claimForm(datatype), [answer, askedIn = scenes::loadCount()](const Json& kv) {
+    claim(URL_MONTHCARD, claimForm(datatype), [answer, askedIn = scenes::loadCount()](const Json& kv) {
         const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess;
         const auto date = readDate("Data", kv);
         if (date && !granted) dt = *date;

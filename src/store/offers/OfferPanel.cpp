@@ -1,10 +1,11 @@
 #include "store/offers/OfferPanel.h"
 
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/ui/Button.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 
 bool OfferPanel::openPanel() {
     if (home().isClickLocked()) return false;
@@ -16,23 +17,22 @@ bool OfferPanel::openPanel() {
 }
 
 void OfferPanel::show() {
-    home().TanChuKuangOpenAnim(object());
-    Cover::of(home().Pause_UI).hold(object());
+    home().TanChuKuangOpenAnim(object(), {.covers = {homeDimmer()}});
 }
 
 void OfferPanel::closePanel() {
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    home().TanChuKuangCloseAnim(object(), 0, true);
+    home().TanChuKuangCloseAnim(object(), true, panels::Closing{});
 }
 
 void OfferPanel::hideAtOnce() {
     if (!object().active()) return;
-    object().setActive(false);
+    panels::hide(object());
     home().TanChuangCunZai = false;
 }
 
 void OfferPanel::showHelp(const std::string& text) {
-    object().setActive(false);
+    panels::hide(object());
     ActivityCentre& centre = home().centre();
     centre.huodonghelpopen(text);
     Event<>& onQuit = centre.helpQuit()->require<Button>()->onClick;

@@ -172,7 +172,7 @@ void IosPayCheck(const std::string& receipt, const std::string& PropData, float 
                              {"Price", toText(cost)},
                              {"checktype", static_cast<int>(CheckType)},
                              {"order", order}};
-    requestOrNull(URL_IOSPAYCHECK, form, [CheckType](const Json& kv) {
+    claim(URL_IOSPAYCHECK, form, [CheckType](const Json& kv) {
         if (CheckType == ReceiptCheck::Fresh) eventObj().loading->setActive(false);
         OnIosPayCheck(kv);
     });

@@ -73,6 +73,8 @@ void BuySoap(const Offer& Coin) {
     // A refused press must leave `payinfo` alone, since it decides what a success does.
     if (eventObj().is_onPurchase) return;
     if (EventObj::is_Buying) return logs::info("Please Wait For Paying.");
+    // What is paid for now could not be saved when it comes; the player has been told that the disk is full.
+    if (prefs::isBehind()) return logs::info("no purchase while the game cannot be saved");
 
     EventObj::payinfo = PayInfo::begin(*Coin);
     TaikingDataCtrl::PayBefore(EventObj::payinfo);
@@ -136,7 +138,7 @@ bool giveUpTicket(const std::string& ticket) {
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {
     const http::Form form = {{"Token", token()}, {"datatype", paidOrdersDatatype}, {"ticket", deliveryTicket()}};
-    request(URL_LOAD, form, [endsPolling](const Json& kv) {
+    claim(URL_LOAD, form, [endsPolling](const Json& kv) {
         if (!succeeded(kv) || !kv["Data"].isArray()) return;
         if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
         if (GetInt("More", kv) == 1) fetchPaidOrders(false);

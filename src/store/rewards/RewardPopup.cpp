@@ -6,7 +6,8 @@
 #include "boosters/BoosterBar.h"
 #include "boosters/ReplayPage.h"
 #include "boosters/shared/BoosterSlots.h"
-#include "core/timers/Func.h"
+#include "core/screen/PanelMotion.h"
+#include "core/timers/TimeMgr.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -190,8 +191,7 @@ void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {
 
     title->text = heading;
     getProp->setAnchoredPosition({0, 0});
-    getProp->setActive(true);
-    Func::PlayAnim(getProp, "UIOpen");
+    panels::open(getProp);
 }
 
 void RewardPopup::addCell(RewardItem item, const Ref<Object>& page) {
@@ -234,7 +234,7 @@ void RewardPopup::CloseGetProp() {
     CameraMovement::PintuCanReward = false;
     Proplist.clear();
     for (const Ref<Object>& page : pages) destroyChildren(page);
-    getProp->setActive(false);
+    panels::hide(getProp);
     if (!atHome()) Timer::timer->afterWinTrack().CloseGetPropShowLCB();
 }
 

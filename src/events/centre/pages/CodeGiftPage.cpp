@@ -102,8 +102,7 @@ std::string codeGiftKey(int id) {
 
 void GetCodeGift(int id) {
     if (std::exchange(codeGiftAsking, true)) return;
-    requestOrNull(URL_CODEGIFT, {{"Token", token()}, {"Activityid", id}},
-                  [id](const Json& kv) { OnGetCodeGift(kv, id); });
+    claim(URL_CODEGIFT, {{"Token", token()}, {"Activityid", id}}, [id](const Json& kv) { OnGetCodeGift(kv, id); });
 }
 
 }  // namespace Protocal
