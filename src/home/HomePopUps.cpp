@@ -76,7 +76,7 @@ bool hasPanelOverTheView() {
     return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
            scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
            scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
-           scene.cash().isOpen() || inScene<LevelBrowser>().isOpen();
+           scene.cash().isOpen() || inScene<LevelBrowser>().isOpen() || ThemeRoomScreens::showsAnything();
 }
 
 void SetAwardSize(Object& MissionAward, int count) {

@@ -6,6 +6,7 @@
 #include "engine/time/DateTime.h"
 #include "events/LostAnswer.h"
 #include "home/HomeFixture.h"
+#include "net/protocal/Protocal.h"
 #include "support/ExpectedErrors.h"
 
 namespace {
@@ -97,6 +98,28 @@ TEST_F(DailyTasksTest, AClaimWhoseAnswerWasLostIsPaidOnceWhenTappedAgainThatDay)
     EXPECT_EQ(player.soap, coins + 60);
     EXPECT_FALSE(game.isShown("alreadyGetDailyReward"));
     EXPECT_EQ(PlayerUtils::Load().DailyTasks.PassLevel_get, 1);
+    EXPECT_FALSE(task.open());
+}
+
+TEST_F(DailyTasksTest, ALostSessionDoesNotEndAClaimWhoseAnswerWasLost) {
+    enter();
+    tasks = {.is_login = 1, .PassLevel = 2};
+    openPage();
+    const int coins = player.soap;
+    LostAnswer task("daily task 2027-01-04 成功通关2次");
+    task.send("save", [&] { game.run("tap Content/2/finish\nwait 0.5"); });
+    game.wait(1);
+    task.forget(player.soap, coins);
+    tasks.PassLevel_get = 0;
+    home().dailyPage().ShowDailyTask();
+    const std::string token = Protocal::token();
+    Protocal::setToken("unknown");
+    game.run("wait 1\ntap Content/2/finish\nwait 1");
+    EXPECT_TRUE(task.open());
+    Protocal::setToken(token);
+    game.run("wait 1\ntap Content/2/finish\nwait 1");
+    EXPECT_EQ(player.soap, coins + 60);
+    EXPECT_FALSE(game.isShown("alreadyGetDailyReward"));
     EXPECT_FALSE(task.open());
 }
 

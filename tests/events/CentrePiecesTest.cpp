@@ -52,8 +52,10 @@ TEST_F(CentrePieces, ARewardStripDrawsACellForEachItem) {
     for (const auto& [str, cells] : cases) EXPECT_EQ(draw(str), cells) << str;
 
     ExpectedErrors log;
-    EXPECT_EQ(draw("1002,1018_lots"), (std::vector<Cell>{{parcel, "x1"}, {parcel, "x1"}}));
-    EXPECT_EQ(log.warnings.size(), 2U);
+    // A count that is no number is not drawn as the server wrote it, markup, line breaks, length and all.
+    const std::string huge = "1001_" + std::string(1 << 20, '9');
+    EXPECT_EQ(draw("1002,1018_lots,1001_<size=400>9</size>,1008_5\n5," + huge), (std::vector<Cell>(5, {parcel, "x1"})));
+    EXPECT_EQ(log.warnings.size(), 5U);
 }
 
 TEST_F(CentrePieces, TheCountdownShowsWhatIsLeftAndTheBarsChancesComeBackOneByOne) {

@@ -32,6 +32,8 @@ struct PanelRow {
     bool backCloses = true;
     /// From the open until it can be closed: its tween, or the coming of what closes it.
     float openSeconds = 1;
+    /// Runs before the scene is entered, for what no tap can do: a WeChat login, say.
+    std::function<void()> before = {};
 };
 
 inline void PrintTo(const PanelRow& row, std::ostream* out) {
@@ -47,6 +49,7 @@ inline std::string panelRowName(const testing::TestParamInfo<PanelRow>& info) {
 class PanelTable : public HomeFixture, public testing::WithParamInterface<PanelRow> {
 protected:
     void SetUp() override {
+        if (row().before) row().before();
         if (std::string_view(row().scene) == "home")
             enter();
         else
@@ -143,8 +146,9 @@ protected:
             game.wait(1.5f);
         }
         ASSERT_FALSE(panelShown()) << "it does not close";
-        for (int tries = 0; tries < 3 && nextShown(); ++tries) {
-            game.run("tap 5 5");
+        // Where the panel that came after it lies over the corner, the back key itself.
+        for (int tries = 0; tries < 4 && nextShown(); ++tries) {
+            game.run(tries % 2 == 0 ? "tap 5 5" : "back");
             game.wait(1.5f);
         }
         ASSERT_FALSE(nextShown()) << "what came after it does not close";

@@ -3,9 +3,17 @@
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
 #include "home/PanelTable.h"
+#include "levelmap/LevelPopUp.h"
+#include "levelmap/MapCloseButton.h"
+#include "platform/DataBaseLoad.h"
 #include "social/account/NameDialog.h"
 #include "social/account/PhoneBinding.h"
 #include "social/account/RedeemCode.h"
+#include "social/cash/CashStore.h"
+#include "social/friends/FindPlayer.h"
+#include "social/friends/SocialPanel.h"
+#include "social/invite/InvitationPanel.h"
+#include "social/themerooms/ThemeRoomCarousel.h"
 
 namespace {
 
@@ -13,6 +21,13 @@ namespace {
 /// red packet's welcome.
 constexpr const char* atHome =
     "save 21 5\nhome\nwait 3\ntry tap HongBao(Clone)/Close/Button\nwait 2\ntry tap HongBao(Clone)/Open/Button\nwait 1";
+
+/// Far enough on for the activities, with their icons spread out.
+constexpr const char* withActivities =
+    "save 45 40\nhome\nwait 3\ntry tap HongBao(Clone)/Close/Button\nwait 2\ntry tap HongBao(Clone)/Open/Button\n"
+    "wait 1\ntap HuoDongIcon/jiantou\nwait 1";
+
+constexpr const char* toCarousel = "tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1";
 
 Ref<Object> homeCover() {
     return home().Pause_UI;
@@ -22,6 +37,18 @@ template <class Panel>
 Ref<Object> objectOf(const char* path = "") {
     Object& panel = inScene<Panel>().object();
     return *path ? panel.at(path) : Ref(&panel);
+}
+
+Ref<Object> carousel(const char* path = "") {
+    return objectOf<ThemeRoomCarousel>(path);
+}
+
+Ref<Object> levelPopUp() {
+    return home().popUp().PopUpUIObj;
+}
+
+SocialPanel& social() {
+    return home().social();
 }
 
 const PanelRow socialRows[] = {
@@ -59,6 +86,47 @@ const PanelRow socialRows[] = {
      .next = [] { return objectOf<RedeemCode>(); },
      .handsOver = true,
      .backCloses = false},
+    {.name = "invitation",
+     .scene = withActivities,
+     .openTaps = "tap HuoDongIcon/laxin",
+     .open = [] { inScene<InvitationPanel>().OpenLaXinPanel(0); },
+     .panel = [] { return objectOf<InvitationPanel>(); },
+     .closeButton = [] { return objectOf<InvitationPanel>("Close"); },
+     .cover = homeCover,
+     .before = [] { DataBaseLoad::WeiXinCode = "wx-inviter"; }},
+    {.name = "friends",
+     .scene = withActivities,
+     .openTaps = "tap bottomIcon/Social",
+     .open = [] { social().SocialBtnOpen(); },
+     .panel = [] { return Ref(&social().object()); },
+     .closeButton = [] { return social().friendBack->at("Close"); },
+     .cover = homeCover},
+    {.name = "player search",
+     .scene = withActivities,
+     .openTaps = "tap bottomIcon/Social\nwait 1\ntap BtnIDAdd",
+     .open = [] { social().FindPlayer->require<FindPlayer>()->open(); },
+     .panel = [] { return social().FindPlayer; },
+     .closeButton = [] { return social().FindPlayer->at("Back/Close"); },
+     .cover = homeCover,
+     .next = [] { return Ref(&social().object()); },
+     .handsOver = true},
+    {.name = "theme rooms",
+     .scene = withActivities,
+     .openTaps = toCarousel,
+     .open = [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); },
+     .panel = [] { return carousel(); },
+     .closeButton = [] { return carousel("Close"); },
+     .cover = homeCover},
+    // Play hands the backdrop over to the level pop-up, and the pop-up's close hands it back.
+    {.name = "level popup back to the theme rooms",
+     .scene = withActivities,
+     .openTaps = "tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1\ntap Bottom/Play\nuntil PopUpUI//Play/Play",
+     .open = [] { inScene<ThemeRoomCarousel>().OpenZhuTiWuMap(); },
+     .panel = levelPopUp,
+     .closeButton = [] { return Ref(&home().popUp().PopuiClose->object()); },
+     .cover = homeCover,
+     .next = [] { return carousel(); },
+     .handsOver = true},
 };
 
 }  // namespace

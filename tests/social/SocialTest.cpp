@@ -170,6 +170,30 @@ TEST_F(Social, ACodeRedeemedAtTheServerIsGrantedOnceWhileTheRecordDoesNotShowIt)
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
+TEST_F(Social, ACodeWhoseAnswerWasLostStaysAwaitedThroughAnAnswerThatSaysNothingOfIt) {
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const int before = player.soap;
+    {
+        const http::HeldReplies held("checkcdk");
+        game.run(
+            "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang"
+            "\ntap inputcdk/Confirm\nwait 0.5");
+        http::shutDown();
+    }
+    {
+        // The next home start asks again, but under a session that the server does not know.
+        const http::HeldReplies held("login");
+        Protocal::setToken("unknown");
+        enterHome(game);
+        game.wait(3);
+        EXPECT_EQ(player.soap, before);
+    }
+    game.wait(1);
+    enterHome(game);
+    game.wait(3);
+    EXPECT_EQ(player.soap, before + 500);
+}
+
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
     EXPECT_TRUE(game.isShown("Canvas_UI/Pause_UI"));  // the settings have closed under it

@@ -57,11 +57,24 @@ std::string_view printable(std::string_view message, std::string& escaped) {
     return escaped;
 }
 
+/// A quoted text from outside may be of any length; an entry keeps its head, which says what happened, and is cut
+/// after this many bytes (at the start of a character) with "…".
+constexpr std::size_t mostBytes = 4000;
+
+std::string_view bounded(std::string_view message, std::string& cut) {
+    if (message.size() <= mostBytes) return message;
+    std::size_t end = mostBytes;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xc0) == 0x80) --end;
+    cut.assign(message.substr(0, end));
+    cut += "…";
+    return cut;
+}
+
 }  // namespace
 
 void write(Level level, std::string_view given) {
-    std::string escaped;
-    const std::string_view message = printable(given, escaped);
+    std::string cut, escaped;
+    const std::string_view message = printable(bounded(given, cut), escaped);
     constexpr spdlog::level::level_enum consoleLevels[] = {spdlog::level::info, spdlog::level::warn,
                                                            spdlog::level::err};
     State& log = state();

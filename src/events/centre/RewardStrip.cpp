@@ -51,12 +51,11 @@ std::optional<std::string> countText(std::string_view propId, std::string_view c
     const PropLook* look = lookOf(propId);
     if (!look) return std::nullopt;
     if (look->badge == Badge::Timer) return "x1";
-    if (look->badge == Badge::Infinite) {
-        const auto minutes = tryParseInt(count);
-        if (!minutes) return std::nullopt;
-        return Rewards::ShowTiLiTime(*minutes);
-    }
-    return "x" + std::string(count);
+    // The server writes the count; anything but a number would be drawn as it stands, of any length.
+    const auto amount = tryParseInt(count);
+    if (!amount) return std::nullopt;
+    if (look->badge == Badge::Infinite) return Rewards::ShowTiLiTime(*amount);
+    return "x" + toText(*amount);
 }
 
 void InsPaoPaoJiangLiPanel(std::string_view str, const Ref<Object>& father, const Ref<Object>& cell) {

@@ -224,7 +224,7 @@ void OnGetActivityBarReward(const Json& kv) {
     const int sent = std::exchange(claimedGlass, 0);
     if (!succeeded(kv)) {
         // Only an unanswered claim keeps its name, to be sent again.
-        if (kv.isObject()) closeClaim(glassClaim(sent));
+        if (settlesClaim(kv)) closeClaim(glassClaim(sent));
         return;
     }
     const std::string text = GetString("Reward", kv);

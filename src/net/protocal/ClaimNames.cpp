@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/Protocal.h"
 
 namespace Protocal {
 namespace {
@@ -31,6 +33,11 @@ bool isClaimOpen(const std::string& what) {
 
 void closeClaim(const std::string& what) {
     prefs::remove(keyOf(what));
+}
+
+bool settlesClaim(const Json& kv) {
+    const eErrorCode code = GetErrorCode(kv);
+    return kv.isObject() && code != eErrorCode::ERR_USER_NOT_ONLINE && code != eErrorCode::eUnknown;
 }
 
 int firstOpenClaim(int count, const std::function<std::string(int)>& what) {

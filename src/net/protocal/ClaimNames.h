@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+class Json;
+
 // A claim whose answer may be lost after the server has granted it carries a name of its own in its "claim" field.
 // The name stays in the save until the claim's goods are saved: a claim sent again after a kill or an outage goes
 // under the same name, and the server answers it with the same goods, once, instead of refusing a repeat.
@@ -14,6 +16,9 @@ std::string claimName(const std::string& what);
 bool isClaimOpen(const std::string& what);
 /// Ends the open claim of `what`: call it in the frame that saves its goods.
 void closeClaim(const std::string& what);
+/// Whether an answer is the server's word on a claim, which may end it. No answer, a lost session or one without a
+/// code says nothing of the claim, which may have been paid under its name before: the name stays for the next try.
+bool settlesClaim(const Json& kv);
 /// The first of the claims `what(1)` to `what(count)` that is still open, or 0.
 int firstOpenClaim(int count, const std::function<std::string(int)>& what);
 

@@ -100,7 +100,7 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
     form.add("claim", claimName(what));
     claim(URL_SAVE, form, [va, dailytasknum, what](const Json& kv) {
         inFlight = false;
-        if (kv.isObject()) closeClaim(what);
+        if (settlesClaim(kv)) closeClaim(what);
         if (GetErrorCode(kv) == eErrorCode::eUserAlreadyExist) {
             DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, dailytasknum) = 1;
             if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
@@ -123,7 +123,7 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
     form.add("claim", claimName(what));
     claim(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {
         inFlight = false;
-        if (kv.isObject()) closeClaim(what);
+        if (settlesClaim(kv)) closeClaim(what);
         if (!succeeded(kv)) return;
         if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
         SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);

@@ -71,7 +71,7 @@ void sendNodeClaim(int level) {
               claimingNode = false;
               OnGetActivityheartbeatReward(kv);
               // Only a claim left unanswered keeps its name, for the next to go under.
-              if (kv.isObject()) closeClaim(nodeClaim(id));
+              if (settlesClaim(kv)) closeClaim(nodeClaim(id));
               if (waitingClaims.empty()) return;
               const int next = waitingClaims.first();
               waitingClaims.removeAt(0);

@@ -107,10 +107,13 @@ namespace {
 
 void OnClickActivityChouJiang(const Json& kv, int id) {
     logs::info("lottery spin: {}", nameOf(GetErrorCode(kv)));
-    // Without an answer the server may have drawn the prize; any answer settles the claim.
+    // Without an answer the server may have drawn the prize; only its word on the spin settles the claim.
     if (kv.isNull()) return;
     ChouJiangActivity* lottery = lotteryOf("spin");
-    if (!succeeded(kv) || !lottery) return closeClaim(spinClaim(id));
+    if (!succeeded(kv) || !lottery) {
+        if (settlesClaim(kv)) closeClaim(spinClaim(id));
+        return;
+    }
     // A prize may be empty, but it is always named: an answer without one is garbled, and the claim waits for the
     // next state reply, which sends it again for a sound answer.
     const std::optional<std::string> reward = kv["reward"].text();

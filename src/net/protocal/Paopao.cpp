@@ -149,7 +149,7 @@ void OnGetActivityPaopaoReward(const Json& kv) {
     if (!succeeded(kv)) {
         // Refused or unanswered: the claim stays pending, and the overlay gives the screen back. Only an unanswered
         // one keeps its name, to be sent again.
-        if (kv.isObject() && _PaopaoReward != -1) closeClaim(stageClaim(_PaopaoReward));
+        if (settlesClaim(kv) && _PaopaoReward != -1) closeClaim(stageClaim(_PaopaoReward));
         if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->claimFailed();
         return;
     }

@@ -53,9 +53,12 @@ bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::stri
                              {"two", tiankong2},
                              {"claim", claimName(answersClaim)}};
     return questionnaireAnswers().send(URL_QUESTION, form, [](const Json& kv) {
-        // Without a reply the server may have taken the answers; any reply settles them.
+        // Without a reply the server may have taken the answers; only its word on them settles them.
         if (kv.isNull()) return;
-        if (!succeeded(kv)) return closeClaim(answersClaim);
+        if (!succeeded(kv)) {
+            if (settlesClaim(kv)) closeClaim(answersClaim);
+            return;
+        }
         TaikingDataCtrl::PlayerQuestionSend(wallclock::now().format("yyyy/M/d"));
         RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
         closeClaim(answersClaim);

@@ -34,7 +34,7 @@ std::string signClaim(int id) {
 
 /// Whether the day's goods are saved and so the claim is done: a definite refusal ends it too.
 bool endsClaim(const Json& kv) {
-    return kv.isObject();
+    return settlesClaim(kv);
 }
 
 /// An id that a reply sends as text.

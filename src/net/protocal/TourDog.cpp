@@ -132,9 +132,12 @@ bool SendActivityTourDogGetReward() {
 }
 
 void OnSendActivityTourDogGetReward(const Json& kv) {
-    // Without an answer the server may have handed the reward over; any answer settles the claim.
+    // Without an answer the server may have handed the reward over; only its word on it settles the claim.
     if (kv.isNull()) return;
-    if (!succeeded(kv)) return closeClaim(collectClaim(acttourdog.id));
+    if (!succeeded(kv)) {
+        if (settlesClaim(kv)) closeClaim(collectClaim(acttourdog.id));
+        return;
+    }
     const std::string prop = GetString("Prop", kv);
     Rewards::incprop(prop);
     Rewards::save();

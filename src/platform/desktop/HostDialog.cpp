@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 
 COMPONENT(HostDialog) {
@@ -25,7 +26,7 @@ void HostDialog::open(const Question& question) {
 
 void HostDialog::present(const Question& question) {
     title->text = question.title;
-    body->text = question.text;
+    body->text = outsideText(question.text);
     icon->sprite = Sprite::load(question.icon);
     for (int i = 0; i < question.choices.size(); ++i) {
         const Choice& choice = question.choices[i];

@@ -33,8 +33,6 @@ COMPONENT(NameDialog) {
 namespace {
 
 constexpr float stepSeconds = 0.2f;
-/// A nickname that still holds this has never been chosen.
-constexpr const char* unchosen = "Player";
 
 }  // namespace
 
@@ -63,7 +61,7 @@ void NameDialog::ChangePlayerNameOpen() {
     TimeMgr::Wait(stepSeconds, [self = Ref(this)] {
         if (!self) return;
         const Player& player = DataLoader::player;
-        if (contains(player.PlayerName, unchosen)) {
+        if (contains(player.PlayerName, unchosenName)) {
             self->hint->text = "首次需要输入昵称";
         } else {
             self->nameField->text = player.PlayerName;
@@ -105,7 +103,7 @@ void NameDialog::confirm() {
         updateSettingsCard();
     } else {
         nameField->text.clear();
-        player.PlayerName = unchosen + DataBaseLoad::iClientId;
+        player.PlayerName = std::string(unchosenName) + DataBaseLoad::iClientId;
         hint->text = "名字包含敏感词汇";
     }
     PlayerUtils::playerSave(player);

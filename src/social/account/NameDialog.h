@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -12,6 +13,8 @@ class Text;
 class NameDialog : public Component {
 public:
     static constexpr int nameCharacters = 12;
+    /// A player who has never chosen a nickname is named this and their id; a nickname that holds it is unchosen.
+    static constexpr std::string_view unchosenName = "Player";
 
     /// The avatars' grid, and the template of one of its cells.
     Ref<Object> headgroup, HeadPrefab;

@@ -1,11 +1,11 @@
 // The result panel of a claim, and the red packet of the home scene.
-#include "core/screen/Cover.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "platform/DataBaseLoad.h"
 #include "social/cash/CashRecords.h"
 #include "social/cash/CashStore.h"
@@ -99,8 +99,7 @@ bool CashStore::OpenXianJinHongBao() {
     redPacket_ = packet->object();
     packet->backdropCloses = true;
     packet->onTaken = [this] { closeRedPacket(); };
-    home().TanChuKuangOpenAnim(redPacket_);
-    Cover::of(home().Pause_UI).hold(redPacket_);
+    home().TanChuKuangOpenAnim(redPacket_, {.covers = {homeDimmer()}});
     return true;
 }
 
@@ -108,5 +107,5 @@ void CashStore::closeRedPacket() {
     const Ref<Object> packet = std::exchange(redPacket_, {});
     if (!packet) return;
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    home().TanChuKuangCloseAnim(packet, 0, true, [packet] { destroy(packet); });
+    home().TanChuKuangCloseAnim(packet, true, {.afterClose = [packet] { destroy(packet); }});
 }

@@ -1,6 +1,5 @@
 #include "social/cash/CashStore.h"
 
-#include "core/screen/Cover.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/ActivityIcons.h"
 #include "levelmap/Map.h"
 #include "net/Settings.h"
@@ -117,8 +117,7 @@ void CashStore::ShowXianJinStore() {
     // Only taps wait for the click lock: this follows a reply, which must not be lost.
     home().UIClickTime = CameraMovement::clickLockSeconds;
     store("Finish")->setActive(false);
-    home().TanChuKuangOpenAnim(xianJinStore);
-    Cover::of(home().Pause_UI).hold(xianJinStore);
+    home().TanChuKuangOpenAnim(xianJinStore, {.covers = {homeDimmer()}});
     Func::PlayAnim(store("Close"), "CloseAppear");
     ShowXianJinTiXian();
     ShowXianJinQianDao();
@@ -253,7 +252,7 @@ void CashStore::XianJinTiXian() {
 void CashStore::CloseXianJinStore() {
     home().UIClickTime = CameraMovement::clickLockSeconds;
     Func::PlayAnim(store("Close"), pressed);
-    home().TanChuKuangCloseAnim(xianJinStore, 0, true);
+    home().TanChuKuangCloseAnim(xianJinStore, true, panels::Closing{});
 }
 
 bool CashStore::isOpen() const {

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::string_view unchosenName = "Player";
 /// The longest id a server may give: a 64-bit number.
 constexpr int idCharacters = 20;
 
@@ -14,5 +13,6 @@ constexpr int idCharacters = 20;
 std::string shownPlayerName(std::string_view name, std::string_view id) {
     std::string shown = oneLineName(name, NameDialog::nameCharacters);
     if (!drawsNothing(shown)) return shown;
-    return oneLineName(std::string(unchosenName) + std::string(id), unchosenName.size() + idCharacters);
+    constexpr std::string_view unchosen = NameDialog::unchosenName;
+    return oneLineName(std::string(unchosen) + std::string(id), static_cast<int>(unchosen.size()) + idCharacters);
 }

@@ -2,7 +2,6 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/hud/HomeNotices.h"
 #include "levelmap/LevelPopUp.h"
@@ -119,7 +119,7 @@ void SocialPanel::SocialBtnOpen() {
         if (!self->isGoToReturnRenWu) Func::PlayAnim(scene.bottomIcon->at("Social"), "Button5-11");
         panels::open(self->object());
         self->friendBack->setActive(true);
-        Cover::of(scene.Pause_UI).hold(self->family());
+        panels::holdCovers(self->family(), {homeDimmer()});
         Func::CallAnim(closeButtonDelay, self->friendBack->at("Close"), "CloseAppear");
         self->isGoToReturnRenWu = false;
     });
@@ -164,11 +164,11 @@ void SocialPanel::DailySendFirendsEnery() {
 void SocialPanel::SocialBtnClose() {
     CameraMovement& camera = home();
     camera.ClickSound();
-    panels::close(object(), 0, closeSeconds, [self = Ref(this)] {
-        if (!self) return;
-        self->friendBack->setActive(false);
-        Cover::of(home().Pause_UI).release(self->family());
-    });
+    panels::close(object(), {.seconds = closeSeconds, .afterClose = [self = Ref(this)] {
+                                 if (!self) return;
+                                 self->friendBack->setActive(false);
+                                 panels::releaseCovers(self->family());
+                             }});
     Func::PlayAnim(friendBack->at("Close"), "CloseDisAppear");
     Protocal::GetMessages();
     MiliSdkUtil::CreateAd("guanbi3");
@@ -243,7 +243,8 @@ void SocialPanel::showAddFriends() {
     for (const char* button : {"Button (5)", "Button (5) (1)"}) AddFriendContent->at(button)->setActive(weixin);
     rebind(AddFriendContent->at("BtnIDAdd"), [this] {
         TimeMgr::Wait(findPlayerDelay, [self = Ref(this)] {
-            if (self) self->openFindPlayer();
+            // A panel closed meanwhile takes its search with it.
+            if (self && panels::isOpen(Ref(&self->object()))) self->openFindPlayer();
         });
     });
     ChangeFriendBtnState(AddFriends);

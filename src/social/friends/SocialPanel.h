@@ -80,7 +80,8 @@ public:
 
 private:
     void findParts();
-    /// The panel with its dialogs, which it gives way to: they hold the home's cover together.
+    /// The panel with its dialogs (the search, a message, the mail reader), which stand in for it by turns: the
+    /// family holds the home's cover from the panel's open until its close is over, whichever of them shows.
     Ref<Object> family() const;
     void showAddFriends();
     void openFindPlayer();

@@ -4,7 +4,7 @@
 #include "core/buttons/ButtonMotion.h"
 #include "core/buttons/Rebind.h"
 #include "core/motion/PaoPaoGiftInfo.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -16,6 +16,7 @@
 #include "events/centre/ActivityCentre.h"
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "net/Settings.h"
 #include "net/protocal/Invitations.h"
 #include "platform/DataBaseLoad.h"
@@ -92,8 +93,7 @@ void InvitationPanel::OpenLaXinPanel(float time) {
         if (act.ActivityType == invitationType && act.id == record()->activityid) help = act.Content;
     rebind(laXinPanel->at("wenhao"), [this, help] { LaXinHelpOpen(help); });
 
-    camera.TanChuKuangOpenAnim(object(), 0);
-    Cover::of(camera.Pause_UI).hold(object());
+    camera.TanChuKuangOpenAnim(object(), {.covers = {homeDimmer()}});
     Func::CallAnim(0, object().at("Close"), "CloseAppear");
 }
 
@@ -168,7 +168,7 @@ void InvitationPanel::CloseLaXinPanel() {
     camera.UIClickTime = CameraMovement::clickLockSeconds;
     camera.ClickSound();
     Func::PlayAnim(object().at("Close"), "Button5-11");
-    camera.TanChuKuangCloseAnim(object(), 0, true);
+    camera.TanChuKuangCloseAnim(object(), true, panels::Closing{});
 }
 
 void InvitationPanel::closeTopmost() {
@@ -187,7 +187,9 @@ void InvitationPanel::GetLaXinJiangLiLevel(int type) {
 void InvitationPanel::claimed(int kind, const std::string& friendId, bool rewarded) {
     // Whatever was rebuilt meanwhile, only the slots and chests that exist now are touched.
     if (rewarded) {
-        Cover::of(object().at("Pause_UI")).hold(object());
+        // Its own dimmer lies over the window until the reward pop-up closes; the window's body holds it, so that
+        // letting go of it leaves the home's backdrop to the window.
+        panels::holdCovers(laXinPanel, {{object().at("Pause_UI")}});
         isGetLaXinJiangLi = true;
     }
     if (kind != LaXinFriendreWard::perFriend) {
@@ -208,7 +210,7 @@ void InvitationPanel::claimed(int kind, const std::string& friendId, bool reward
 
 void InvitationPanel::rewardClosed() {
     if (!isGetLaXinJiangLi) return;
-    Cover::of(object().at("Pause_UI")).release(object());
+    panels::releaseCovers(laXinPanel);
     isGetLaXinJiangLi = false;
 }
 
@@ -230,7 +232,7 @@ void InvitationPanel::LaXinPengYouQuan() {
 
 void InvitationPanel::LaXinHelpOpen(const std::string& str) {
     home().ClickSound();
-    object().setActive(false);
+    panels::hide(Ref(&object()));
     helpShown_ = true;
     home().centre().showHelp(str);
     // Other activities share the pop-up, so its close is bound anew.
@@ -240,9 +242,8 @@ void InvitationPanel::LaXinHelpOpen(const std::string& str) {
 void InvitationPanel::LaXinHelpClose() {
     helpShown_ = false;
     home().ClickSound();
-    object().setActive(true);
-    Cover::of(home().Pause_UI).hold(object());
-    huodonghelp->setActive(false);
+    panels::hide(huodonghelp);
+    panels::open(Ref(&object()), {.covers = {homeDimmer()}, .plays = false});
 }
 
 void InvitationPanel::SeeLaXinJiangLiImage(int i) {

@@ -1,5 +1,6 @@
 #include "social/museum/EasterEgg.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Figure.h"
 #include "engine/base/Random.h"
@@ -184,8 +185,8 @@ void ShadowCtrl::SetAvatar() {
 void ShadowCtrl::Tap() {
     MuseumView* museum = MuseumView::live();
     if (twelfth().is_Gift && museum) {
-        museum->Gife->setActive(true);
-        museum->BackUI->setActive(true);
+        // It plays its own way in, over the hall's dimmer, which goes as it hides.
+        panels::open(museum->Gife, {.covers = {{museum->BackUI}}, .plays = false});
         museum->Gife->require<Animator>()->play("Show");
         if (const Ref<Object> owner = twelfthObject()) owner->child(0)->setActive(false);
         return;
@@ -219,11 +220,7 @@ void AnimationCtrl::SetClose() {
 }
 
 void AnimationCtrl::GifeClose() {
-    const bool closes = is_end;
     SetClose();
-    // The cover goes with the gift panel.
-    if (closes)
-        if (MuseumView* museum = MuseumView::live()) museum->BackUI->setActive(false);
     if (!MuseumView::is_CaiDan) return;
     const Ref<Object> owner = twelfthObject();
     if (!owner) return;

@@ -2,7 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -13,6 +13,7 @@
 #include "events/bar/BarChances.h"
 #include "events/shared/ShareLines.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/Settings.h"
@@ -36,9 +37,7 @@ COMPONENT(JigsawChances) {
 
 namespace {
 
-constexpr float openDelay = 0.6f, shareReplyDelay = 1;
-/// How long the cover waits for the panel past its due time.
-constexpr float bridgeMargin = 0.2f;
+constexpr float shareReplyDelay = 1;
 constexpr int toChat = 0, toMoments = 1;
 
 }  // namespace
@@ -52,26 +51,23 @@ void JigsawChances::PintuNoChance() {
     CameraMovement::PintuToMap = false;
     CameraMovement::is_pintu = false;
     if (scene.PopUpUIObj->active()) scene.popUp().PopUpUIClose(LevelPopUp::atOnce);
-    // It takes the slot at once, and the cover, so that nothing opens beneath it while it comes.
+    // It takes the slot at once, so that nothing opens beneath it while it comes.
     ++ThemeRoomCarousel::openings;
     scene.TanChuangCunZai = true;
-    Cover::of(scene.Pause_UI).bridge(openDelay + bridgeMargin, {.takesTaps = false});
-    TimeMgr::Wait(openDelay, [self = Ref(this)] {
-        if (!self) return;
-        CameraMovement& home = ::home();
-        self->object().setActive(true);
-        const Ref<Object> advert = self->at("group/GuanggaoBuy");
-        advert->setActive(DataBaseLoad::IsGuanggaopintu);
-        if (DataBaseLoad::IsGuanggaopintu) {
-            rebind(advert->at("button"),
-                   [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
-        }
-        Cover::of(home.Pause_UI).hold(self->object());
-    });
+}
+
+void JigsawChances::comeIn() {
+    panels::open(Ref(&object()), {.covers = {homeDimmer()}, .plays = false});
+    const Ref<Object> advert = at("group/GuanggaoBuy");
+    advert->setActive(DataBaseLoad::IsGuanggaopintu);
+    if (DataBaseLoad::IsGuanggaopintu) {
+        rebind(advert->at("button"),
+               [] { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoD1, AdvertType::ActivityChance); });
+    }
 }
 
 void JigsawChances::hide() {
-    object().setActive(false);
+    panels::hide(Ref(&object()));
 }
 
 void JigsawChances::PinTuIncchanceClose() {

@@ -6,8 +6,13 @@
 /// Its object is the panel `PintuIncChance`.
 class JigsawChances : public Component {
 public:
-    /// Opens the panel; the level pop-up, if open, closes first.
+    /// How long after the panel that leads here begins to close it comes in.
+    static constexpr float openDelay = 0.6f;
+
+    /// Readies it for a player out of plays: the level pop-up, if open, closes at once, and the slot is taken. The
+    /// panel that leads here hands its backdrop over to `comeIn`, `openDelay` seconds after its close begins.
     void PintuNoChance();
+    void comeIn();
     /// Back to the carousel.
     void PinTuIncchanceClose();
     /// Back to the jigsaw pop-up.

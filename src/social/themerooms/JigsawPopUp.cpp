@@ -2,7 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/centre/RewardStrip.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
 #include "social/themerooms/JigsawChances.h"
@@ -33,6 +34,8 @@ COMPONENT(JigsawPopUp) {
 namespace {
 
 constexpr float backdropDelay = 0.45f, levelDelay = 0.45f, hintSeconds = 1.2f;
+/// The shared close hides the pop-up this long after it starts.
+constexpr float closeSeconds = 0.7f;
 /// Every piece of the offer is won (and paid, for the skin).
 bool isWhole(const List<int>& pieces) {
     const int levels = ThemeRoomData::ZhuTiWuing ? ThemeRoomData::ZhuTiWuing->Level.size() : 0;
@@ -76,25 +79,27 @@ void JigsawPopUp::PinTuTanChu() {
         const Ref<Image> icon = button->at<Image>("Prop");
         icon->object().setActive(look);
         if (look) icon->sprite = RewardPictures::propsp(look->icon);
-        button->at<Text>("Prop/Text")->text = fields.size() >= 2 ? "×" + fields[1] : "";
+        const auto amount = fields.size() >= 2 ? tryParseInt(fields[1]) : std::nullopt;
+        button->at<Text>("Prop/Text")->text = amount ? "×" + toText(*amount) : "";
         rebind(button, [this, b] { tapPiece(b); });
     }
 
     ++ThemeRoomCarousel::openings;
-    home().TanChuKuangOpenAnim(object(), 0);
-    Cover::of(home().Pause_UI).hold(object());
+    home().TanChuKuangOpenAnim(object(), {.covers = {homeDimmer()}});
     Func::CallAnim(0, at("Close"), "CloseAppear");
 }
 
 void JigsawPopUp::tapPiece(int b) {
     if (home().getProp->active() || CameraMovement::PintuCanReward) return;
-    PinTuTanChuClose(false);
+    // The pop-up hands its backdrop over to the piece's level pop-up, or to the out-of-chances panel.
     if (ThemeRoomData::_Pintu.chance != 0) {
-        TimeMgr::Wait(levelDelay, [self = Ref(this), b] {
-            if (self) self->ClickGotoPintuMap(b - 1);
-        });
-        return;
+        return closeInto(
+            [self = Ref(this), b] {
+                if (self) self->ClickGotoPintuMap(b - 1);
+            },
+            levelDelay);
     }
+    closeInto([] { inScene<JigsawChances>().comeIn(); }, JigsawChances::openDelay);
     home().TanChuangCunZai = true;
     inScene<JigsawChances>().PintuNoChance();
 }
@@ -105,16 +110,23 @@ void JigsawPopUp::close() {
 }
 
 void JigsawPopUp::PinTuTanChuClose(bool closepause) {
+    if (!closepause) return closeInto({}, 0);
     CameraMovement::is_pintu = false;
     const int opening = ThemeRoomCarousel::openings;
-    // Without `closepause` the cover passes to what this close leads to, which holds it for itself.
-    home().TanChuKuangCloseAnim(object(), 0, false, [opening, closepause] {
-        if (!closepause || opening != ThemeRoomCarousel::openings || home().popUp().isPopup) return;
-        Cover::of(home().Pause_UI).bridge(backdropDelay);
-        TimeMgr::Wait(backdropDelay, [opening] {
-            if (opening == ThemeRoomCarousel::openings && !home().popUp().isPopup) home().TanChuangCunZai = false;
-        });
-    });
+    // The backdrop outlasts the pop-up a little, and the slot goes with it.
+    home().TanChuKuangCloseAnim(object(), false,
+                                {.releaseAfter = closeSeconds + backdropDelay, .afterClose = [opening] {
+                                     TimeMgr::Wait(backdropDelay, [opening] {
+                                         if (opening == ThemeRoomCarousel::openings && !home().popUp().isPopup)
+                                             home().TanChuangCunZai = false;
+                                     });
+                                 }});
+}
+
+void JigsawPopUp::closeInto(std::function<void()> next, float nextAfter) {
+    CameraMovement::is_pintu = false;
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
+    home().TanChuKuangCloseAnim(object(), false, {.then = std::move(next), .thenAfter = nextAt});
 }
 
 void JigsawPopUp::ClickGotoPintuMap(int i) {

@@ -31,4 +31,7 @@ public:
 
 private:
     void tapPiece(int b);
+    /// Closes it without the backdrop's end: `next`, when given, opens what comes next `nextAfter` seconds on, over
+    /// the backdrop kept up.
+    void closeInto(std::function<void()> next, float nextAfter);
 };

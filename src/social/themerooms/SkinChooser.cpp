@@ -2,7 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "social/themerooms/RoomSkinSwitch.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
@@ -113,9 +114,8 @@ void SkinChooser::ChangeRoomSkinTanChu(int room) {
     selected_ = {};
     const Ref<Object> cells = at("kuang");
     destroyChildren(cells);
-    object().setActive(true);
     // The house shows through while the room's skins are chosen.
-    Cover::of(home().Pause_UI).hold(object(), {.tint = CameraMovement::toumingzi});
+    panels::open(Ref(&object()), {.covers = {homeDimmer({.tint = CameraMovement::toumingzi})}, .plays = false});
     ++ThemeRoomCarousel::openings;
     for (const RoomSkin& skin : DataLoader::MyRoomSkinInfo) {
         if (skin.roonid != room) continue;
@@ -159,6 +159,6 @@ void SkinChooser::useSelected() {
 }
 
 void SkinChooser::closeChooser() {
-    object().setActive(false);
+    panels::hide(Ref(&object()));
     selected_ = {};
 }

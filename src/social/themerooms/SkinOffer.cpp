@@ -4,7 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
-#include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "core/timers/TimeMgr.h"
@@ -15,6 +15,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "levelmap/LevelPopUp.h"
 #include "net/protocal/Pintu.h"
 #include "social/themerooms/RoomSkinSwitch.h"
@@ -89,7 +90,7 @@ void SkinOffer::beginPreview(From from) {
     from_ = from;
     carouselWaits = false;
     if (from == From::Carousel)
-        carousel().object().setActive(false);
+        panels::hide(carousel().object());
     else
         showLevelPopUp(false);
     scene.Top->setActive(false);
@@ -129,9 +130,7 @@ void SkinOffer::endPreview(From from) {
         self->object().setActive(false);
         scene.Top->setActive(true);
         if (from == From::Carousel) {
-            const Ref<Object> carousel = inScene<ThemeRoomCarousel>().object();
-            carousel->setActive(true);
-            return Cover::of(scene.Pause_UI).hold(carousel);
+            return panels::open(inScene<ThemeRoomCarousel>().object(), {.covers = {homeDimmer()}, .plays = false});
         }
         // A level pop-up closed during the preview stays closed, as shown again it would neither start nor close;
         // the carousel that its close brought back comes instead.

@@ -2,7 +2,6 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
-#include "core/screen/Cover.h"
 #include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
@@ -22,6 +21,7 @@
 #include "events/centre/RewardStrip.h"
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
+#include "home/HomePopUps.h"
 #include "levelmap/LevelPopUp.h"
 #include "platform/DataBaseLoad.h"
 #include "social/themerooms/JigsawChances.h"
@@ -108,7 +108,7 @@ bool ThemeRoomCarousel::isOpen() const {
 }
 
 bool ThemeRoomCarousel::takesTaps() const {
-    return isOpen() && !closing_;
+    return panels::isOpen(Ref(&object()));
 }
 
 void ThemeRoomCarousel::OpenZhuTiWu(float time) {
@@ -124,7 +124,6 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
     }
 
     ++openings;
-    closing_ = false;
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     const int count = ThemeRoomData::_wuinfo.size();
@@ -135,8 +134,7 @@ void ThemeRoomCarousel::OpenZhuTiWu(float time) {
 
     at("Top/Name/content")->setSize({tileWidth * static_cast<float>(count) - tileGap, stripHeight});
     placeStrip(true);
-    scene.TanChuKuangOpenAnim(object(), 0);
-    Cover::of(scene.Pause_UI).hold(object());
+    scene.TanChuKuangOpenAnim(object(), {.covers = {homeDimmer()}});
     Func::CallAnim(0, at("Close"), "CloseAppear");
 }
 
@@ -322,9 +320,25 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
     const std::shared_ptr<ActivityZhuTiWuInfo> offer = ThemeRoomData::ZhuTiWuing;
     if (!offer) return;
     CameraMovement& scene = home();
-    CloseZhuTiWu();
     const std::shared_ptr<Plat> level = jigsawLevel(offer->LevelID);
-    if (!level) return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
+    if (!level) {
+        CloseZhuTiWu();
+        return logs::warn("theme-room offer {} has no level to play", offer->ActivityID);
+    }
+    // The carousel hands its backdrop over to what comes next: the out-of-chances panel, or the level pop-up.
+    if (offer->Chance == 0)
+        closeInto([] { inScene<JigsawChances>().comeIn(); }, JigsawChances::openDelay);
+    else
+        closeInto(
+            [level] {
+                logs::info("zhuTiWuMap");
+                home().TanChuangCunZai = false;
+                CameraMovement::is_pintu = true;
+                // The pop-up follows the player's tap on Play: a click lock that started meanwhile does not stop it.
+                home().UIClickTime = 0;
+                home().popUp().PopUpShow(level, false);
+            },
+            levelPopUpDelay);
     CameraMovement::is_pintu = true;
     if (scene.centre().isOpen()) scene.centre().HuoDongClose();
     if (BubblePopUp& bubbles = inScene<BubblePopUp>(); bubbles.PaoPaoTanChuKuang->active()) bubbles.PaoPaoTanChuClose();
@@ -332,14 +346,6 @@ void ThemeRoomCarousel::OpenZhuTiWuMap() {
     if (offer->Chance == 0) return inScene<JigsawChances>().PintuNoChance();
     // The panel takes the slot now, so that the day's queue opens nothing in the pop-up's place.
     scene.TanChuangCunZai = true;
-    TimeMgr::Wait(levelPopUpDelay, [level] {
-        logs::info("zhuTiWuMap");
-        home().TanChuangCunZai = false;
-        CameraMovement::is_pintu = true;
-        // The pop-up follows the player's tap on Play: a click lock that started meanwhile does not stop it.
-        home().UIClickTime = 0;
-        home().popUp().PopUpShow(level, false);
-    });
 }
 
 void ThemeRoomCarousel::showHelp() {
@@ -349,36 +355,43 @@ void ThemeRoomCarousel::showHelp() {
 
 void ThemeRoomCarousel::ZhuTiWuhelpopen(const std::string& str) {
     sounds().Click();
-    object().setActive(false);
+    panels::hide(Ref(&object()));
     ThemeRoomHelp::open(str, [this] { ZhuTiWuhelpclose(); });
 }
 
 void ThemeRoomCarousel::ZhuTiWuhelpclose() {
     sounds().Click();
-    object().setActive(true);
-    Cover::of(home().Pause_UI).hold(object());
+    panels::open(Ref(&object()), {.covers = {homeDimmer()}, .plays = false});
     ThemeRoomHelp::close();
 }
 
 void ThemeRoomCarousel::CloseZhuTiWu() {
+    closeInto({}, 0);
+}
+
+void ThemeRoomCarousel::closeInto(std::function<void()> next, float nextAfter) {
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     sounds().Click();
     CameraMovement::PintuToMap = false;
     scene.dailyQueue().tanchupintu = false;
     CameraMovement::is_pintu = false;
-    closing_ = true;
     destroyChildren(at("Top/Image"));
     effectObj = {};
     Func::PlayAnim(at("Close"), "Button5-11");
     // The slot stays taken if another theme-room panel or the level pop-up opened in the meantime.
     const int opening = openings;
-    panels::close(object(), 0, closeSeconds, [opening] {
-        if (opening != openings || home().popUp().isPopup) return;
-        TimeMgr::Wait(slotDelay, [opening] {
-            if (opening == openings) home().TanChuangCunZai = false;
-        });
-    });
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
+    panels::close(object(), {.seconds = closeSeconds,
+                             .afterClose =
+                                 [opening] {
+                                     if (opening != openings || home().popUp().isPopup) return;
+                                     TimeMgr::Wait(slotDelay, [opening] {
+                                         if (opening == openings) home().TanChuangCunZai = false;
+                                     });
+                                 },
+                             .then = std::move(next),
+                             .thenAfter = nextAt});
 }
 
 namespace {

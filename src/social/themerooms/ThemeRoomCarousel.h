@@ -61,6 +61,8 @@ private:
     void applyStateRule(const ActivityZhuTiWuInfo& offer);
     void showSkinEffect(const ActivityZhuTiWuInfo& offer);
 
+    /// Closes it; `next`, when given, opens what comes next `nextAfter` seconds on, under the backdrop kept up.
+    void closeInto(std::function<void()> next, float nextAfter);
+
     std::string helpText_;
-    bool closing_ = false;
 };

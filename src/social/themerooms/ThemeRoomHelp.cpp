@@ -1,5 +1,6 @@
 #include "social/themerooms/ThemeRoomHelp.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -49,7 +50,7 @@ void open(const std::string& text, std::function<void()> back) {
 }
 
 void close() {
-    helpPanel()->setActive(false);
+    panels::hide(helpPanel());
 }
 
 }  // namespace ThemeRoomHelp

@@ -70,6 +70,11 @@ bool previewTakesBackKey() {
     return inScene<SkinOffer>().backKey();
 }
 
+bool showsAnything() {
+    return inScene<JigsawChances>().isOpen() || inScene<SkinChooser>().object().active() ||
+           inScene<JigsawPopUp>().object().active() || inScene<ThemeRoomCarousel>().isOpen();
+}
+
 void closeTopmost() {
     if (JigsawChances& chances = inScene<JigsawChances>(); chances.isOpen()) {
         chances.hide();

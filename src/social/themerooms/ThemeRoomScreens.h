@@ -20,6 +20,8 @@ void skinGranted(const std::string& skinId);
 void chanceBought();
 /// A shared play: the out-of-chances panel gives way to the jigsaw pop-up.
 void shareRewarded();
+/// Whether a theme-room panel shows, for the back key to close.
+bool showsAnything();
 /// The backdrop or the back key: closes the theme-room panel on top, if one shows. The out-of-chances panel gives way
 /// to the carousel.
 void closeTopmost();

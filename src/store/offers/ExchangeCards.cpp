@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/CameraMovement.h"
@@ -99,7 +100,7 @@ void ExchangeCards::showRight(const DuiHuanReward& right) {
         return showButton(*half.at("DuiHuan"), [this, type = right.DuiHuanCardType] { DuiHuanCardDuiHuan(type); });
     showButton(*half.at("FuZhi"), [code = right.DuiHuanCardKey] { VelloqSDkCtrl::CopyText(code); });
     half.at("Image")->setActive(true);
-    half.at<Text>("Image/Text")->text = right.DuiHuanCardKey;
+    half.at<Text>("Image/Text")->text = outsideText(right.DuiHuanCardKey);
 }
 
 namespace Protocal {

@@ -24,3 +24,21 @@ TEST(Log, WritesControlCharactersOfWhatItQuotesAsEscapes) {
     EXPECT_EQ(printed.find('\x1b'), std::string::npos);
     EXPECT_EQ(printed.find('\n'), printed.size() - 1) << "one entry, one line";
 }
+
+TEST(Log, CutsAnEntryThatQuotesAHugeTextAfterWholeCharacters) {
+    std::vector<std::string> heard;
+    const int listener = logs::addListener([&](logs::Level, std::string_view message) { heard.emplace_back(message); });
+    std::string huge;
+    while (huge.size() < (1 << 20)) huge += "果园";
+    logs::info("the title \"{}\" is left out", huge);
+    logs::removeListener(listener);
+
+    ASSERT_EQ(heard.size(), 1u);
+    const std::string& entry = heard[0];
+    EXPECT_LT(entry.size(), 5000u);
+    EXPECT_TRUE(entry.starts_with("the title \"果园果园"));
+    ASSERT_TRUE(entry.ends_with("…"));
+    // Every character before the ellipsis is whole: the quote is made of three-byte characters after an ASCII head.
+    const std::size_t quoted = entry.size() - std::string("…").size() - std::string("the title \"").size();
+    EXPECT_EQ(quoted % 3, 0u) << entry.substr(entry.size() - 12);
+}

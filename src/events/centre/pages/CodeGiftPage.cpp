@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/centre/pages/SmallPages.h"
@@ -85,7 +86,7 @@ void SmallPages::CodeGift(int id) {
     }
     button.setLocalPosition(copyButtonPos);
     page->at("InputField")->setActive(true);
-    page->at<InputField>("InputField")->text = code;
+    page->at<InputField>("InputField")->text = outsideText(code);
     setCaption(button, "复  制");
     onClick.addListener([code] { VelloqSDkCtrl::CopyText(code); });
 }
