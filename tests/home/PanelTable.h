@@ -32,7 +32,7 @@ struct PanelRow {
     bool backCloses = true;
     /// From the open until it can be closed: its tween, or the coming of what closes it.
     float openSeconds = 1;
-    /// Runs before the scene is entered, for what no tap can do: a WeChat login, say.
+    /// Runs before the game is made, for what no tap can do: a WeChat login, or an activity that the server lists.
     std::function<void()> before = {};
 };
 
@@ -46,10 +46,16 @@ inline std::string panelRowName(const testing::TestParamInfo<PanelRow>& info) {
     return name;
 }
 
-class PanelTable : public HomeFixture, public testing::WithParamInterface<PanelRow> {
+/// Runs a row's `before` ahead of the game, which the fixture makes as it is made.
+struct BeforeTheGame {
+    BeforeTheGame() {
+        if (const std::function<void()>& before = testing::WithParamInterface<PanelRow>::GetParam().before) before();
+    }
+};
+
+class PanelTable : private BeforeTheGame, public HomeFixture, public testing::WithParamInterface<PanelRow> {
 protected:
     void SetUp() override {
-        if (row().before) row().before();
         if (std::string_view(row().scene) == "home")
             enter();
         else

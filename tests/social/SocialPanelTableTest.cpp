@@ -5,6 +5,7 @@
 #include "home/PanelTable.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/MapCloseButton.h"
+#include "net/Network.h"
 #include "platform/DataBaseLoad.h"
 #include "social/account/NameDialog.h"
 #include "social/account/PhoneBinding.h"
@@ -86,6 +87,15 @@ const PanelRow socialRows[] = {
      .next = [] { return objectOf<RedeemCode>(); },
      .handsOver = true,
      .backCloses = false},
+    {.name = "cash store",
+     .scene = withActivities,
+     .openTaps = "until bottomIcon/jifen\ntap bottomIcon/jifen\nwait 1.5\ntry tap Finish/Close",
+     .open = [] { inScene<CashStore>().OpenXianJinStore(); },
+     .panel = [] { return inScene<CashStore>().xianJinStore; },
+     .closeButton = [] { return inScene<CashStore>().xianJinStore->at("Close"); },
+     .cover = homeCover,
+     // The tests leave the cash activity out of the server's list unless they ask for it.
+     .before = [] { Network::standInPatch.clear(); }},
     {.name = "invitation",
      .scene = withActivities,
      .openTaps = "tap HuoDongIcon/laxin",
