@@ -18,8 +18,11 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <map>
+#include <queue>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "server/Share.h"
@@ -137,6 +140,7 @@ struct Gate::Running {
     /// One for each open connection.
     struct Link {
         int socket = -1;
+        std::string address;
         /// Its request, if one is on its way.
         Exchange* exchange = nullptr;
         Phase phase = Phase::Reading;
@@ -170,7 +174,10 @@ struct Gate::Running {
     };
 
     Running(Answering answering, Limits limits)
-        : answering(std::move(answering)), limits(limits), share(limits.requestsPerAddress) {}
+        : answering(std::move(answering)),
+          limits(limits),
+          capacity(connectionsWithin(limits.mostConnections)),
+          share(limits.requestsPerAddress) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -335,6 +342,8 @@ struct Gate::Running {
             Link& link = links.emplace_back();
             link.self = std::prev(links.end());
             link.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            link.address =
+                addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
             *context = &link;
         } else if (auto* link = static_cast<Link*>(*context)) {
             if (link->exchange) link->exchange->link = nullptr;
@@ -352,12 +361,65 @@ struct Gate::Running {
         const auto write = std::chrono::milliseconds(limits.writeMilliseconds);
         for (Link& link : links) {
             if (link.cut || link.phase == Phase::Waiting || link.phase == Phase::Streaming) continue;
-            if (now - link.since > (link.phase == Phase::Reading ? read : write)) {
-                const linger reset{.l_onoff = 1, .l_linger = 0};
-                ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-                ::shutdown(link.socket, SHUT_RDWR);
-                link.cut = true;
-            }
+            if (now - link.since > (link.phase == Phase::Reading ? read : write)) cut(link);
+        }
+    }
+
+    static void reset(Link& link) {
+        const linger reset{.l_onoff = 1, .l_linger = 0};
+        ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::shutdown(link.socket, SHUT_RDWR);
+        link.cut = true;
+    }
+
+    /// A request that waits unread for its turn; its connection is suspended, so the daemon would not see it cut.
+    static bool held(const Link& link) {
+        return link.exchange && link.exchange->state == Exchange::Held && !link.exchange->going;
+    }
+
+    void cut(Link& link) {
+        reset(link);
+        if (!held(link)) return;
+        share.forget(link.exchange->call.peer, link.exchange);
+        link.exchange->dropped = true;
+        resume(*link.exchange);
+    }
+
+    /// Once nearly every connection is taken, cuts connections that lose nothing but a request not yet whole or one
+    /// waiting unread, of the addresses that hold the most, the oldest first. Otherwise a few addresses, each at its
+    /// bound, would fill the server with connections that wait for ever, and a newcomer would wait behind them.
+    void makeRoom() {
+        const int room = std::max(1, capacity / 16);
+        if (std::ssize(links) <= capacity - room) return;
+        std::map<std::string_view, int> open;
+        std::map<std::string_view, std::vector<Link*>> cuttable;
+        int total = 0;
+        for (Link& link : links) {
+            if (link.cut) continue;
+            ++total;
+            ++open[link.address];
+            if (link.phase == Phase::Reading || held(link)) cuttable[link.address].push_back(&link);
+        }
+        // The address that holds the most first and, among those that hold as many, the one whose oldest is oldest.
+        using Turn = std::tuple<int, Clock::rep, std::string_view>;
+        std::priority_queue<Turn> most;
+        const auto turnOf = [&](std::string_view address) {
+            return Turn{open[address], -cuttable[address].back()->since.time_since_epoch().count(), address};
+        };
+        for (auto& [address, candidates] : cuttable) {
+            std::sort(candidates.begin(), candidates.end(),
+                      [](const Link* a, const Link* b) { return a->since > b->since; });
+            most.push(turnOf(address));
+        }
+        while (total > capacity - room && !most.empty()) {
+            const std::string_view address = std::get<2>(most.top());
+            most.pop();
+            std::vector<Link*>& candidates = cuttable[address];
+            cut(*candidates.back());
+            candidates.pop_back();
+            --open[address];
+            --total;
+            if (!candidates.empty()) most.push(turnOf(address));
         }
     }
 
@@ -387,6 +449,7 @@ struct Gate::Running {
         for (;;) {
             runOnce();
             cutLate();
+            makeRoom();
             if (!stopping) continue;
             if (!quiet) {
                 // Nothing new comes in; whatever waits for its turn is closed unread.
@@ -421,6 +484,8 @@ struct Gate::Running {
 
     const Answering answering;
     const Limits limits;
+    /// The connections the daemon holds at most.
+    const int capacity;
     MHD_Daemon* daemon = nullptr;
     /// Written to resume; it and the daemon's own epoll set make up `waiting`.
     int wake = -1, waiting = -1;
@@ -455,7 +520,7 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
     };
     running.daemon = MHD_start_daemon(
         MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest, &running, MHD_OPTION_LISTEN_SOCKET,
-        listening, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(connectionsWithin(limits.mostConnections)),
+        listening, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(running.capacity),
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.connectionsPerAddress),
         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
         limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running, MHD_OPTION_NOTIFY_CONNECTION,

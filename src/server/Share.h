@@ -47,6 +47,11 @@ public:
         return std::nullopt;
     }
 
+    /// `ticket`, which waits, will never go on: forgets it.
+    void forget(const std::string& address, const Ticket& ticket) {
+        if (const auto own = addresses_.find(address); own != addresses_.end()) std::erase(own->second.waiting, ticket);
+    }
+
     /// Hands back every waiting ticket, which will never go on, and forgets them.
     template <class Each>
     void dropWaiting(Each each) {

@@ -227,3 +227,31 @@ TEST(Gate, WhenFullLetsNewcomersWaitForRoomRatherThanRefusingThem) {
     newcomer.say(post("a=1"));
     EXPECT_TRUE(welcomed(newcomer.hear()));
 }
+
+TEST(Gate, WhenNearlyFullCutsWhatWaitsOfTheAddressesThatHoldTheMostForANewcomer) {
+    Answers answers;
+    answers.hold("127.0.9.1");
+    // No deadline frees a connection while the test runs.
+    const server::Gate gate("127.0.0.1", 0, answers.answering(),
+                            {.readMilliseconds = 60000, .mostConnections = 16, .connectionsPerAddress = 8});
+    // Four of the first address's requests are with the handlers and four wait their turn unread; the second's
+    // connections send nothing. They take every connection, so the newcomer would wait for ever.
+    std::vector<std::unique_ptr<RawPeer>> first, second;
+    for (int i = 0; i < 8; ++i) {
+        first.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.9.1"));
+        first.back()->say(post("n=" + std::to_string(i)));
+    }
+    ASSERT_TRUE(answers.awaitCalls(1));
+    for (int i = 0; i < 8; ++i) second.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.9.2"));
+    RawPeer newcomer(gate.port(), "127.0.9.3");
+    newcomer.say(post("newcomer=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+
+    answers.release();
+    int answered = 0;
+    for (auto& peer : first) answered += welcomed(peer->hear()) ? 1 : 0;
+    EXPECT_EQ(answered, 7) << "the oldest that waited unread was cut, and none that was being answered";
+    int cut = 0;
+    for (auto& peer : second) cut += peer->closedWithin(0ms) ? 1 : 0;
+    EXPECT_EQ(cut, 1) << "then, holding the most, the other's oldest";
+}
