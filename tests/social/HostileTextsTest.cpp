@@ -155,6 +155,12 @@ const Screen screens[] = {
      "tap bottomIcon/Activity\nwait 1.5\nscroll Content/11/Blue\ntap Content/11/Blue\nwait 1\n"
      "tap huodongui//Button\nwait 1",
      {{"huodongui//InputField/Text", Box::OneLine}}},
+    {"TextedCode",
+     {},
+     {{"sendVcode", Json{{"state", "00"}, {"sms", longText(100000)}}.dump()}},
+     "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5\ntap PhoneRow/phone\ntype 13800138000\n"
+     "tap bindingphone/Back/Button\nwait 0.5",
+     {{"Host/Panel/Body", Box::Lines}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},
