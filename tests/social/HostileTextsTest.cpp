@@ -149,6 +149,18 @@ const Screen screens[] = {
                             .dump()}},
      "tap LibaoIcon/jiantou\nwait 0.5\ntap duiHuanCardBtn\nwait 1.5",
      {{"DuiHuanCard/Image/30/Image/Text", Box::OneLine}}},
+    {"GiftCode",
+     {},
+     {{"codegift", Json{{"Error", 0}, {"Data", longText(1 << 20)}, {"Activityid", "11"}}.dump()}},
+     "tap bottomIcon/Activity\nwait 1.5\nscroll Content/11/Blue\ntap Content/11/Blue\nwait 1\n"
+     "tap huodongui//Button\nwait 1",
+     {{"huodongui//InputField/Text", Box::OneLine}}},
+    {"TextedCode",
+     {},
+     {{"sendVcode", Json{{"state", "00"}, {"sms", longText(100000)}}.dump()}},
+     "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5\ntap PhoneRow/phone\ntype 13800138000\n"
+     "tap bindingphone/Back/Button\nwait 0.5",
+     {{"Host/Panel/Body", Box::Lines}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},
