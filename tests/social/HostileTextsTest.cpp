@@ -5,13 +5,17 @@
 
 #include <fstream>
 
+#include "core/DataLoader.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
+#include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Server.h"
+#include "social/account/NameDialog.h"
 #include "support/ForgingServer.h"
 #include "support/StandIn.h"
 
@@ -145,6 +149,18 @@ const Screen screens[] = {
                             .dump()}},
      "tap LibaoIcon/jiantou\nwait 0.5\ntap duiHuanCardBtn\nwait 1.5",
      {{"DuiHuanCard/Image/30/Image/Text", Box::OneLine}}},
+    {"GiftCode",
+     {},
+     {{"codegift", Json{{"Error", 0}, {"Data", longText(1 << 20)}, {"Activityid", "11"}}.dump()}},
+     "tap bottomIcon/Activity\nwait 1.5\nscroll Content/11/Blue\ntap Content/11/Blue\nwait 1\n"
+     "tap huodongui//Button\nwait 1",
+     {{"huodongui//InputField/Text", Box::OneLine}}},
+    {"TextedCode",
+     {},
+     {{"sendVcode", Json{{"state", "00"}, {"sms", longText(100000)}}.dump()}},
+     "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5\ntap PhoneRow/phone\ntype 13800138000\n"
+     "tap bindingphone/Back/Button\nwait 0.5",
+     {{"Host/Panel/Body", Box::Lines}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},
@@ -210,6 +226,23 @@ TEST(HostileNames, ANameThatDrawsNothingIsShownAsThatOfAPlayerWhoHasChosenNone) 
     }
     game.run("tap Friend/Tabs/Blue3\nwait 2");
     EXPECT_EQ(game.text("SystemMailContent/content/1/Sendername"), "Player");
+}
+
+// The nickname dialog offers the player's own name, as the server keeps it, for editing.
+TEST(HostileNames, TheNicknameDialogOffersAHugeNameOnOneLineAndNoLongerThanANameMayBe) {
+    server::Server real(standInOptions(dataFolder::path() / "nickname.db", withTestPatch("")));
+    ForgingServer hostile(real.port(), {});
+    Driver game({.dataDir = dataFolder::path() / "game", .server = hostile.url()});
+    game.run("host start");
+    storePlayerAt(21, 5);
+    enterHome(game);
+    DataLoader::player.PlayerName = "果\n园" + longText(1 << 20);
+    game.run("tap Set_up\nwait 1\ntap Buttons/Button (6)\nwait 1");
+    const Ref<InputField> field = game.find("PlayerName/Back/Named/name")->require<InputField>();
+    EXPECT_EQ(utf16Length(field->text), NameDialog::nameCharacters);
+    EXPECT_TRUE(field->text.starts_with("果园")) << field->text;
+    EXPECT_EQ(field->label->layout().lineCount, 1);
+    for (const PlacedGlyph& glyph : field->label->layout().glyphs) EXPECT_FALSE(glyph.tagged);
 }
 
 }  // namespace

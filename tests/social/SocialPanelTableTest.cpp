@@ -14,7 +14,10 @@
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/themerooms/JigsawChances.h"
+#include "social/themerooms/SkinChooser.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
+#include "social/themerooms/ThemeRoomRecords.h"
 
 namespace {
 
@@ -127,7 +130,30 @@ const PanelRow socialRows[] = {
      .panel = [] { return carousel(); },
      .closeButton = [] { return carousel("Close"); },
      .cover = homeCover},
+    // A long press on a room, with the house showing through.
+    {.name = "room skins",
+     .scene = withActivities,
+     .openTaps = "",
+     .open = [] { inScene<SkinChooser>().ChangeRoomSkinTanChu(1); },
+     .panel = [] { return objectOf<SkinChooser>(); },
+     .closeButton = [] { return objectOf<SkinChooser>("btn01"); },
+     .cover = homeCover},
     // Play hands the backdrop over to the level pop-up, and the pop-up's close hands it back.
+    // With no play left, Play hands the backdrop over to the out-of-chances panel.
+    {.name = "theme rooms to no plays left",
+     .scene = withActivities,
+     .openTaps = "",
+     .open =
+         [] {
+             inScene<ThemeRoomCarousel>().OpenZhuTiWu(0);
+             ThemeRoomData::setChance(0);
+         },
+     .panel = [] { return carousel(); },
+     .closeButton = [] { return carousel("Bottom/Play"); },
+     .cover = homeCover,
+     .next = [] { return objectOf<JigsawChances>(); },
+     .handsOver = true,
+     .backCloses = false},
     {.name = "level popup back to the theme rooms",
      .scene = withActivities,
      .openTaps = "tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1\ntap Bottom/Play\nuntil PopUpUI//Play/Play",

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/PlainText.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -111,12 +112,16 @@ void InputField::insert(const std::string& typed) {
 }
 
 void InputField::onLateUpdate() {
-    label->text = text;
+    // The field holds what was typed or given, which may be another's; its markup is drawn as letters.
+    const std::string_view held = text;
+    const std::size_t at = caret();
+    label->text = escapeMarkup(held.substr(0, at));
     label->caret = -1;
     if (focused()) {
-        label->text.insert(caret(), input::composition());
-        label->caret = static_cast<int>(caret() + input::composition().size());
+        label->text += escapeMarkup(input::composition());
+        label->caret = static_cast<int>(label->text.size());
     }
+    label->text += escapeMarkup(held.substr(at));
     if (placeholder) placeholder->setEnabled(label->text.empty());
 }
 

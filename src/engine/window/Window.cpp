@@ -11,7 +11,9 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/GlDevice.h"
 #include "engine/render/gl/KeptFrame.h"
+#include "engine/render/gl/Offscreen.h"
 #include "engine/render/gl/SoftwareThreads.h"
 #include "engine/time/Frame.h"
 #include "engine/window/LegacyTitle.h"
@@ -71,6 +73,9 @@ Window::Window(const std::string& title, glm::ivec2 size) {
     screen::setShape(size.x, size.y);
     size = fitToDisplay(size);
 
+    // Anything drawn so far was drawn in another context, which must no longer be current.
+    GlDevice::release();
+    Offscreen::releaseContext();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -93,6 +98,7 @@ Window::Window(const std::string& title, glm::ivec2 size) {
 Window::~Window() {
     // What the surface keeps goes while the context that holds it is current.
     surface_.reset();
+    GlDevice::release();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

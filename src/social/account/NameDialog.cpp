@@ -64,7 +64,10 @@ void NameDialog::ChangePlayerNameOpen() {
         if (contains(player.PlayerName, unchosenName)) {
             self->hint->text = "首次需要输入昵称";
         } else {
-            self->nameField->text = player.PlayerName;
+            // The name comes back from the server: the field gets it on one line and as long as a name may be.
+            std::string name = player.PlayerName;
+            std::erase_if(name, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; });
+            self->nameField->text = utf16Substring(name, 0, std::min(utf16Length(name), nameCharacters));
             const int head = prefs::getInt(SaveKeys::HEAD_DATA, player.Head);
             if (const Ref<Object> cell = self->headgroup->find(toText(head))) self->select(cell);
         }

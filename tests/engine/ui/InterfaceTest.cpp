@@ -308,6 +308,16 @@ TEST(Interface, TheKitsControlsAnswerTheFingerAndTheKeys) {
     EXPECT_NEAR(at("Volume")->get<Slider>()->value, 0.25f, 1e-3f);
     EXPECT_FALSE(input::wantsText());
     EXPECT_EQ(field->label->text, "果香a");
+
+    // Markup in it, given or typed, is drawn as letters.
+    field->maxLength = 0;
+    field->text = "<color=#ff0000>果";
+    tap({0, 0});
+    inject::text("</color>");
+    frame::step();
+    EXPECT_EQ(field->text, "<color=#ff0000>果</color>");
+    EXPECT_EQ(field->label->layout().glyphs.size(), 24U);
+    for (const PlacedGlyph& glyph : field->label->layout().glyphs) EXPECT_FALSE(glyph.tagged);
 }
 
 TEST(Interface, KitPanelsCloseUnseenAndOpenAgainEvenFromScaleZero) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -83,9 +84,23 @@ void enable(GLenum feature, bool on) {
 
 }  // namespace
 
-GlDevice& GlDevice::current() {
-    static GlDevice device;
+namespace {
+
+/// A context's buffers, shaders and textures end with it, so a device is let go of without deleting them.
+std::unique_ptr<GlDevice>& made() {
+    static std::unique_ptr<GlDevice> device;
     return device;
+}
+
+}  // namespace
+
+GlDevice& GlDevice::current() {
+    if (!made()) made().reset(new GlDevice);
+    return *made();
+}
+
+void GlDevice::release() {
+    made().reset();
 }
 
 GlDevice::GlDevice() {

@@ -7,8 +7,10 @@
 /// Turns draw lists into OpenGL ES 2 calls. Areas are pixels of the bound framebuffer.
 class GlDevice {
 public:
-    /// Made on first use, when a context must be current. A process has one context for its whole life.
+    /// Made on first use, when a context must be current, and again after `release`.
     static GlDevice& current();
+    /// Before the current context goes, or another takes its place: what was made in it is of no use in the next.
+    static void release();
 
     /// Builds every shader now rather than at its first draw, for a caller that would otherwise wait.
     void linkShaders();

@@ -37,6 +37,11 @@ Offscreen::Offscreen(int width, int height) : width_(width), height_(height) {
         fail("cannot draw a {}x{} picture off screen", width, height);
 }
 
+void Offscreen::releaseContext() {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) return;
+    eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
 Offscreen::~Offscreen() {
     glBindFramebuffer(GL_FRAMEBUFFER, previous_);
     glDeleteFramebuffers(1, &framebuffer_);

@@ -13,6 +13,9 @@ public:
 
     Screenshot read() const;
 
+    /// Lets go of the context made without a display, if it is current, so that a window can make its own.
+    static void releaseContext();
+
 private:
     int width_, height_;
     unsigned texture_ = 0, framebuffer_ = 0;
