@@ -197,6 +197,9 @@ bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto) {
     device.textures.beginFrame();
     device.textures.keep(std::exchange(pagesToKeep(), {}));
     static Surface offscreen;
+    // A window's surface ends with its context; this one outlives them all, and is painted afresh in each new one.
+    static int offscreenDevice = 0;
+    if (!onto && std::exchange(offscreenDevice, device.serial()) != device.serial()) offscreen.abandon();
     Surface& target = onto ? *onto : offscreen;
     // Only a surface whose frames follow one another can hold what barely moved; a screenshot is exact.
     if (onto && !target.steadier_) target.steadier_ = std::make_unique<Steadier>();
@@ -271,5 +274,14 @@ Sprite captureNextFrame() {
 Surface::Surface(bool keepsPixels) : keepsPixels_(keepsPixels) {}
 
 Surface::~Surface() = default;
+
+void Surface::abandon() {
+    look_ = 0;
+    effected_ = false;
+    size_ = Vec2(0);
+    if (kept_) kept_->abandon();
+    kept_.reset();
+    steadier_.reset();
+}
 
 }  // namespace renderer

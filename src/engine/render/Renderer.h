@@ -47,6 +47,8 @@ public:
 
 private:
     friend bool drawFrame(int pixelWidth, int pixelHeight, Surface* onto);
+    /// What it kept was made in a context that has ended.
+    void abandon();
 
     bool keepsPixels_;
     /// A digest of all that the last frame showed, and of what it was drawn with. Zero is no frame.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/base/Crypto.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/storage/DataFolder.h"
@@ -42,6 +43,19 @@ File plainLog, errorReport;
 std::string reportHeader;
 int errorCount = 0;
 List<std::string> recent;
+
+// The next game writes to a data folder of its own and listens again when it starts.
+const statics::Reset resetDumps(statics::Order::Features, [] {
+    if (listener) logs::removeListener(*listener);
+    listener.reset();
+    g_DelLogHander = nullptr;
+    const std::lock_guard lock(mutex);
+    plainLog = {};
+    errorReport = {};
+    reportHeader.clear();
+    errorCount = 0;
+    recent.clear();
+});
 
 std::string field(int tabs, std::string_view key, std::string_view value, std::string_view end = ",") {
     return fmt::format("{}\"{}\" : \"{}\"{}\n", std::string(tabs, '\t'), key, value, end);

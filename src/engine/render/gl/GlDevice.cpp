@@ -104,6 +104,8 @@ void GlDevice::release() {
 }
 
 GlDevice::GlDevice() {
+    static int made = 0;
+    serial_ = ++made;
     glGenBuffers(1, &buffer_);
 }
 

@@ -19,6 +19,8 @@ public:
     void draw(const DrawList& list, const Rect& area);
 
     Textures textures;
+    /// Tells this device from every one made before it in the process, as each is for a context of its own.
+    int serial() const { return serial_; }
 
 private:
     /// From the cheapest to the dearest.
@@ -37,5 +39,6 @@ private:
 
     std::array<Program, ShaderCount> programs_;
     unsigned buffer_ = 0;
+    int serial_;
     std::vector<DrawList::Point> placed_;
 };

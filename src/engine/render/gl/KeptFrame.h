@@ -23,6 +23,8 @@ public:
     const std::vector<Rect>& draw(const DrawList& frame, Color background, const Rect& area);
     /// Paints the next frame whole: the framebuffer holds something else.
     void forget() { repainter_.forget(); }
+    /// Its context has ended, and with it the framebuffers it made there: there is nothing left to delete.
+    void abandon() { framebuffer_ = settledFramebuffer_ = 0; }
 
 private:
     void resize(Vec2 size);
