@@ -33,8 +33,11 @@ bool ContentReport::attempt(const std::filesystem::path& file, int line, const s
     }
 }
 
-ContentCheck::ContentCheck(std::string name, Run run) {
-    checks().emplace(std::move(name), std::move(run));
+ContentCheck::ContentCheck(std::string name, Run run)
+    : registered_(checks().emplace(std::move(name), std::move(run))) {}
+
+ContentCheck::~ContentCheck() {
+    checks().erase(registered_);
 }
 
 void ContentCheck::runAll(ContentReport& report) {

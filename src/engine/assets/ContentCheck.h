@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,15 @@ class ContentCheck {
 public:
     using Run = std::function<void(ContentReport&)>;
 
+    /// Registered for as long as it lives: one made for a while, as a test's, goes with it.
     ContentCheck(std::string name, Run run);
+    ~ContentCheck();
+    ContentCheck(const ContentCheck&) = delete;
+    ContentCheck& operator=(const ContentCheck&) = delete;
 
     /// Runs every check, in the order of their names.
     static void runAll(ContentReport& report);
+
+private:
+    std::multimap<std::string, Run>::iterator registered_;
 };

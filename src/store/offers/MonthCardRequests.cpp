@@ -113,6 +113,7 @@ void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)>
 namespace {
 
 const statics::Reset resetMonthCardRequests(statics::Order::Features,
-                                            statics::restore(Protocal::is_buymonth, Protocal::is_MonthCardInfoGet));
+                                            statics::restore(Protocal::is_buymonth, Protocal::is_MonthCardInfoGet,
+                                                             Protocal::monthcardinfo));
 
 }  // namespace
