@@ -11,6 +11,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
+#include "support/FullDisk.h"
 #include "support/OddServer.h"
 
 using testing::HasSubstr;
@@ -19,6 +20,7 @@ using testing::StartsWith;
 namespace {
 
 const std::string panel = "Choice/tsfg/FWQBDDATA/";
+bool diskIsFull = false;
 
 class Profile : public ClientFixture {
 protected:
@@ -208,6 +210,32 @@ TEST_F(Profile, OverlappingClaimsAreAllGrantedEvenAfterTheHomeSceneIsLeft) {
     EXPECT_EQ(saved.energy, saved.energy_limit + 5);
     EXPECT_EQ(saved.MengXinFuLi, List<int>({1, 2}));
     EXPECT_NEAR((saved.InfiniteHeartTime - wallclock::now()).totalMinutes(), 45, 0.1);
+}
+
+TEST_F(Profile, NoWelcomeGiftIsClaimedWhileTheDiskIsFull) {
+    fillDiskWhen([] { return diskIsFull; });
+    const std::filesystem::path folder = dataFolder::path() / "save";
+    dataFolder::close();
+    dataFolder::open(folder);
+    enterHome();
+    scenes::loadText("Elsewhere", "<scene/>");
+    run();
+    diskIsFull = true;
+    ++local.star;
+    PlayerUtils::playerSave(local);
+    run();
+    Protocal::MengxinSaveOnlineData("1001_100", 1);
+    run();
+    EXPECT_EQ(local.soap, 100);
+    EXPECT_TRUE(local.MengXinFuLi.empty());
+
+    diskIsFull = false;
+    Protocal::MengxinSaveOnlineData("1001_100", 1);
+    run();
+    dataFolder::close();
+    dataFolder::open(folder);
+    EXPECT_EQ(PlayerUtils::Load().soap, 200);
+    fillDiskWhen({});
 }
 
 TEST_F(Profile, OnlyARepliedTokenReplacesTheOldAndOnlyALoginWithoutACodeSilencesTheClient) {

@@ -15,6 +15,7 @@
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
 #include "social/themerooms/JigsawChances.h"
+#include "social/themerooms/SkinChooser.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
@@ -128,6 +129,14 @@ const PanelRow socialRows[] = {
      .open = [] { inScene<ThemeRoomCarousel>().OpenZhuTiWu(0); },
      .panel = [] { return carousel(); },
      .closeButton = [] { return carousel("Close"); },
+     .cover = homeCover},
+    // A long press on a room, with the house showing through.
+    {.name = "room skins",
+     .scene = withActivities,
+     .openTaps = "",
+     .open = [] { inScene<SkinChooser>().ChangeRoomSkinTanChu(1); },
+     .panel = [] { return objectOf<SkinChooser>(); },
+     .closeButton = [] { return objectOf<SkinChooser>("btn01"); },
      .cover = homeCover},
     // Play hands the backdrop over to the level pop-up, and the pop-up's close hands it back.
     // With no play left, Play hands the backdrop over to the out-of-chances panel.

@@ -62,6 +62,9 @@ void grantWelfare(const std::string& rewarddata) {
 
 }  // namespace
 
+// Not a claim of its own but the tail of one already granted, so it is sent even while the disk is full: held back,
+// the minutes would be gone. The server keeps the end it answered and lengthens from it, so an answer that could not
+// be saved is named again by the next.
 void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
     const http::Form form = {{"Token", token()}, {"time", time}, {"date", toText(InfiniteTime.unixMilliseconds())}};
     request(URL_GETINFINITETIMEBYWORLD, form, [](const Json& kv) {
@@ -76,18 +79,21 @@ void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
 }
 
 void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
-    uploadRecord(DataLoader::player, [rewarddata, welfareId](const Json& kv) {
-        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        if (atHome()) home().welfare().claimConfirmed();
-        grantWelfare(rewarddata);
-        List<int>& claimed = DataLoader::player.MengXinFuLi;
-        if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
-        NewbieWelfare::CheckMengxinHongdian();
-        Rewards::save();
-        if (!atHome()) return;
-        RewardFlight::GetRewardAni(rewarddata);
-        home().welfare().GetMengXinSkin();
-    });
+    uploadRecord(
+        DataLoader::player,
+        [rewarddata, welfareId](const Json& kv) {
+            if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+            if (atHome()) home().welfare().claimConfirmed();
+            grantWelfare(rewarddata);
+            List<int>& claimed = DataLoader::player.MengXinFuLi;
+            if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
+            NewbieWelfare::CheckMengxinHongdian();
+            Rewards::save();
+            if (!atHome()) return;
+            RewardFlight::GetRewardAni(rewarddata);
+            home().welfare().GetMengXinSkin();
+        },
+        true);
 }
 
 bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {

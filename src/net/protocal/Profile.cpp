@@ -135,22 +135,22 @@ void settleProfile() {
     prefs::remove(disputeKey);
 }
 
-void uploadRecord(const Player& player, std::function<void(const Json&)> handler) {
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants) {
     if (token().empty() || isProfileInDispute()) return;
     // The token outlasts a restart, and another device may have played on since.
     uploadWaits = !GetUserData;
     if (uploadWaits) return;
-    request(URL_SAVE,
-            {{"datatype", wholeRecordDatatype},
-             {"Info", player.ToSaveString()},
-             {"dailysigndata", player.GetDailySigninfo()},
-             {"acheivedata", player.Achievement},
-             {"Token", token()},
-             {"dailytask", player.GetDailyTaskinfo()},
-             {"name", player.PlayerName},
-             {"head", player.Head},
-             {"mengxin", player.GetMengxinFuliInfo()}},
-            std::move(handler));
+    (grants ? claim : request)(URL_SAVE,
+                               {{"datatype", wholeRecordDatatype},
+                                {"Info", player.ToSaveString()},
+                                {"dailysigndata", player.GetDailySigninfo()},
+                                {"acheivedata", player.Achievement},
+                                {"Token", token()},
+                                {"dailytask", player.GetDailyTaskinfo()},
+                                {"name", player.PlayerName},
+                                {"head", player.Head},
+                                {"mengxin", player.GetMengxinFuliInfo()}},
+                               std::move(handler));
 }
 
 void UploadPlayerData(const Player& player) {
