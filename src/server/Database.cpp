@@ -42,7 +42,12 @@ Database::Database(const std::filesystem::path& file) {
         if (health.empty() || health.front().columns.begin()->second != "ok")
             throw std::runtime_error(health.empty() ? "no answer" : health.front().columns.begin()->second);
     } catch (const std::exception& failure) {
+        const int code = sqlite3_errcode(handle_) & 0xff;
         sqlite3_close(handle_);
+        // A full disk or a failing device says nothing of the file, which must stay where it is with all it holds.
+        if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY ||
+            code == SQLITE_PERM || code == SQLITE_NOMEM)
+            throw std::runtime_error(file.string() + ": " + failure.what());
         throw Damaged(file.string() + ": " + failure.what());
     }
 }

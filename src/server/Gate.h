@@ -54,7 +54,8 @@ public:
         int writeMilliseconds = 30000;
         /// Without a byte either way.
         int stallSeconds = 10;
-        /// Beyond this, newcomers wait to be taken.
+        /// Beyond this, newcomers wait to be taken; nearer than a sixteenth, what waits of the addresses that hold the
+        /// most is cut to make room.
         int mostConnections = 4096;
         /// Beyond this, an address's newcomers are closed at once.
         int connectionsPerAddress = 256;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr double hour = 3600;
-
 TEST(Achievements, AClaimPaysOnceOpensTheNextRegionAndStartsItsRoomsHarvest) {
     DailyRun run;
     const int coins = run.player.soap;

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "net/HttpAPI.h"
 #include "net/Network.h"
+#include "net/Settings.h"
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
 #include "support/ExpectedErrors.h"
@@ -30,6 +31,25 @@ TEST(Network, ADamagedServerDatabaseIsSetAsideAsASaveIsAndABadSettingIsNamed) {
 
     files::write(dataFolder::path() / "settings.json", R"({"offline": "yes"})");
     EXPECT_THROW(Network(), Error);
+}
+
+TEST(Network, AServerDatabaseThatCannotBeOpenedIsKeptWithAllItHolds) {
+    const std::filesystem::path file = dataFolder::path() / "server.db";
+    {
+        const Network network;
+        Protocal::UploadVelloqData("04100", "kept");
+    }
+    // Its log cannot be made, as on a full disk.
+    std::filesystem::create_directory(dataFolder::path() / "server.db-wal");
+    Settings::versionHost.clear();
+    {
+        ExpectedErrors logged;
+        const Network network;
+        EXPECT_THAT(logged.warnings, testing::Contains(testing::HasSubstr("plays offline")));
+    }
+    std::filesystem::remove(dataFolder::path() / "server.db-wal");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder::path() / "server.db.damaged-1"));
+    EXPECT_TRUE(server::Database(file).first("SELECT * FROM statistics"));
 }
 
 TEST(Network, AFailedRequestIsNamedBesideItsReason) {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int activityId = 901;  // The points activity of the data file.
-
 class CashStoreTest : private CashActivityListed, public HomeFixture {
 protected:
     /// The activity list names the activity, whose amounts and state follow.

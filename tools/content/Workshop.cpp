@@ -2,12 +2,16 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <thread>
@@ -103,7 +107,7 @@ std::string cacheKey(std::string_view recipe) {
     return hexDigest("SHA256", recipe).substr(0, 24);
 }
 
-std::string runProgram(const std::vector<std::string>& arguments) {
+std::string runProgram(const std::vector<std::string>& arguments, std::chrono::milliseconds patience) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -120,13 +124,40 @@ std::string runProgram(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_destroy(&streams);
     close(channel[1]);
 
+    // A tool that hangs (a synthesiser waiting on a device, a fetch on a dead network) must not hang the bake.
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    };
+    const auto giveUp = [&](std::string_view what) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        fail("gave up after {} ms waiting for {} to {}", patience.count(), arguments[0], what);
+    };
+
     std::string output;
     char buffer[4096];
-    for (ssize_t size; (size = read(channel[0], buffer, sizeof buffer)) > 0;) output.append(buffer, size);
+    while (started) {
+        if (left().count() <= 0) break;
+        pollfd readable{channel[0], POLLIN, 0};
+        const int ready = poll(&readable, 1, static_cast<int>(left().count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0) fail("cannot read the output of {}", arguments[0]);
+        if (ready == 0) break;
+        const ssize_t size = read(channel[0], buffer, sizeof buffer);
+        if (size <= 0) break;
+        output.append(buffer, size);
+    }
     close(channel[0]);
     if (!started) fail("cannot start {}: is it installed?", arguments[0]);
+    if (left().count() <= 0) giveUp("finish its output");
     int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) fail("{} failed: {}", arguments[0], output);
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+        if (left().count() <= 0) giveUp("exit");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ended != child || status != 0) fail("{} failed: {}", arguments[0], output);
     return output;
 }
 

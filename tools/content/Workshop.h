@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -41,8 +42,10 @@ std::vector<std::string> inParallel(std::size_t count, const std::function<void(
 std::string hexDigest(const char* algorithm, std::string_view bytes);
 std::string cacheKey(std::string_view recipe);
 
-/// Runs a program, without a shell, and returns all that it printed. Throws that text if the program fails.
-std::string runProgram(const std::vector<std::string>& arguments);
+/// Runs a program, without a shell, and returns all that it printed. Throws that text if the program fails, and
+/// kills it and throws if it has not finished within `patience`.
+std::string runProgram(const std::vector<std::string>& arguments,
+                       std::chrono::milliseconds patience = std::chrono::minutes(10));
 
 /// Split at blanks.
 std::vector<std::string> wordsOf(std::string_view text);

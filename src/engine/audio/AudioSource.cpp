@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 
@@ -61,6 +62,13 @@ void followSources() {
 }
 
 [[maybe_unused]] const bool hooked = frame::addHook(frame::Phase::Layout, followSources);
+
+// A voice names its source, which a reset has destroyed, so its sound stops with it.
+const statics::Reset forgetVoices(statics::Order::Engine, [] {
+    for (const Voice& voice : voices) mixer::stop(voice.sound);
+    voices.clear();
+    history.clear();
+});
 
 }  // namespace
 

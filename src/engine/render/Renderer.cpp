@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -30,6 +31,12 @@ std::vector<const SpritePage*>& pagesToKeep() {
     static std::vector<const SpritePage*> pages;
     return pages;
 }
+
+// What one game wished kept or captured names its own content, which the next game may not have.
+const statics::Reset forgetWishes(statics::Order::Engine, [] {
+    pagesToKeep().clear();
+    captureWanted = false;
+});
 
 /// A sprite for a copy of the frame, whose rows run from the bottom up.
 Sprite frameSprite(const char* name) {
