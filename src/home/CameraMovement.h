@@ -226,13 +226,10 @@ public:
     void ClickSound();
 
     /// Tanchukuang: a pop-up. Shows it and plays "UIOpen"; `how` names its covers, as `homeDimmer()`.
-    void TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime = 0);
-    void TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how);
-    /// Plays "UIClose"; 0.7 s later hides it and calls `AfterClose`. With `tanchuang` the slot is freed soon after.
-    void TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
-                              std::function<void()> AfterClose = {});
-    /// The same, with the rest of the close as `how` says: when the covers go, what opens next.
-    void TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how);
+    void TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how = {});
+    /// Plays "UIClose"; 0.7 s later hides it, and `how` says the rest: when the covers go, what opens next. With
+    /// `tanchuang` the slot is freed soon after.
+    void TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how = {});
     /// Closes whichever panel is open, unless the click lock or a task holds it.
     void CloseUI();
     void GotoRoom(int num);

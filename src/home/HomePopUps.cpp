@@ -88,17 +88,8 @@ panels::CoverHold homeDimmer(CoverLook look, std::optional<float> tapsAfter) {
     return {home().Pause_UI, look, tapsAfter};
 }
 
-void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, float waittime) {
-    panels::open(ga, waittime);
-}
-
 void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how) {
     panels::open(ga, std::move(how));
-}
-
-void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, float waittime, bool tanchuang,
-                                          std::function<void()> AfterClose) {
-    TanChuKuangCloseAnim(ga, tanchuang, {.delay = waittime, .afterClose = std::move(AfterClose)});
 }
 
 void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how) {

@@ -38,12 +38,12 @@ TEST(Cover, StaysUpWhileAnyPanelHoldsItWhateverTheOrderOfTheirCloses) {
     run(0.5f);
     // A closes after B opened: its close must not take B's cover down.
     dimmer().release(at("A"));
-    panels::close(at("A"), 0, 0.7f);
+    panels::close(at("A"));
     run(1);
     EXPECT_FALSE(at("A")->active());
     EXPECT_TRUE(at("Dim")->active());
     // B goes without a word to the cover: its hold lapses with it.
-    panels::close(at("B"), 0, 0.7f);
+    panels::close(at("B"));
     run(1);
     EXPECT_FALSE(at("Dim")->active());
     EXPECT_FALSE(Cover::anyHeld());
@@ -52,7 +52,7 @@ TEST(Cover, StaysUpWhileAnyPanelHoldsItWhateverTheOrderOfTheirCloses) {
 TEST(Cover, AHoldThatLandsAfterItsPanelWentIsNeverShown) {
     showTwoPanels();
     openWithCover("A");
-    panels::close(at("A"), 0, 0.2f);
+    panels::close(at("A"), {.seconds = 0.2f});
     // A delayed step of the open, as "show the cover after 0.3 s", lands after the close.
     TimeMgr::Wait(0.3f, [] { dimmer().hold(at("A")); });
     run(0.25f);
@@ -102,7 +102,7 @@ TEST(PanelMotion, AnOpenDuringItsCloseCallsTheCloseOff) {
     bool afterClose = false;
     panels::open(at("A"));
     run(0.5f);
-    panels::close(at("A"), 0, 0.7f, [&] { afterClose = true; });
+    panels::close(at("A"), {.afterClose = [&] { afterClose = true; }});
     run(0.3f);
     EXPECT_TRUE(panels::isClosing(at("A")));
     openWithCover("A");
@@ -120,7 +120,7 @@ TEST(PanelMotion, ACloseDuringACloseLeavesTheFirstToFinish) {
     run(0.5f);
     // Taps on Close quicker than the close itself.
     for (int taps = 0; taps < 3; ++taps) {
-        panels::close(at("A"), 0, 0.7f, [&] { ++afterCloses; });
+        panels::close(at("A"), {.afterClose = [&] { ++afterCloses; }});
         run(0.3f);
     }
     EXPECT_FALSE(at("A")->active());
@@ -229,7 +229,7 @@ TEST(PanelMotion, APanelShownAgainByHandIsOpenNotClosing) {
     panels::open(at("A"));
     run(0.3f);
     // It plays its own way out and hides itself; later something shows it again with a plain show.
-    panels::closing(at("A"));
+    panels::close(at("A"), {.plays = false});
     EXPECT_TRUE(panels::isClosing(at("A")));
     at("A")->setActive(false);
     frame::step();

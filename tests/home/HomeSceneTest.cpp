@@ -143,7 +143,7 @@ TEST_F(HomeSceneTest, APopUpFreesTheSlotOnlyAfterItsFollowUp) {
     const Ref<Object> panel = instantiate(loadTemplate("kit/Panel"), home().Top);
     home().TanChuangCunZai = true;
     bool takenDuringFollowUp = false;
-    home().TanChuKuangCloseAnim(panel, 0, true, [&] { takenDuringFollowUp = home().TanChuangCunZai; });
+    home().TanChuKuangCloseAnim(panel, true, {.afterClose = [&] { takenDuringFollowUp = home().TanChuangCunZai; }});
     game.wait(0.75f);
     EXPECT_TRUE(takenDuringFollowUp && home().TanChuangCunZai && !panel->active());
     game.wait(0.1f);

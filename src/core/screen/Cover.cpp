@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/base/Error.h"
-#include "engine/base/Statics.h"
 #include "engine/input/Collider.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Button.h"
@@ -125,9 +124,3 @@ void Cover::apply(const Look& look) {
         image->color = look.tint.value_or(*ownTint_);
     }
 }
-
-namespace {
-
-const statics::Reset resetCovers(statics::Order::Features, [] { covers = {}; });
-
-}  // namespace

@@ -6,8 +6,9 @@
 #include "engine/scene/Object.h"
 
 /// A backdrop that several panels share, such as the home's `Pause_UI`, or a panel's own dimmer. It is up exactly
-/// while some panel holds it. Panels do not hold it themselves: they name it as they open (`panels::open`), and the
-/// owner of their motion holds and lets go of it for them.
+/// while some panel holds it. This is the mechanism under the owner of panels' motion, and only that owner uses it:
+/// a panel never touches a `Cover`, but names its backdrops as it opens and asks what is open through `panels::`
+/// (PanelMotion.h), which holds and lets go of them for it.
 ///
 /// A hold belongs to its holder's object and lapses by itself once that object is destroyed or is no longer active
 /// in the tree, so neither a panel that closes nor a delayed hold that lands after its panel went can leave the
@@ -35,7 +36,7 @@ public:
     /// Lets go of every hold of `holder`, or changes its wish, on whichever covers it holds.
     static void releaseEverywhere(const Ref<Object>& holder);
     static void letTakeTapsEverywhere(const Ref<Object>& holder, bool takesTaps);
-    /// Forgets every cover, as a fresh game has none.
+    /// Forgets every cover, as a fresh game has none (`panels::reset`).
     static void forgetAll();
 
     /// A second hold of the same holder replaces the first and comes to the front.

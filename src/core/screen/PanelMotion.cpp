@@ -205,29 +205,8 @@ void panels::reset() {
     Cover::forgetAll();
 }
 
-void panels::open(const Ref<Object>& panel, float crossFade) {
-    open(panel, Opening{.crossFade = crossFade});
-}
-
-void panels::close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose) {
-    close(panel, Closing{.delay = delay, .seconds = seconds, .afterClose = std::move(afterClose)});
-}
-
-void panels::opened(const Ref<Object>& panel) {
-    Motion& motion = motionOf(panel);
-    ++motion.count;
-    motion.closing = false;
-    panel->setActive(true);
-}
-
-void panels::closing(const Ref<Object>& panel) {
-    Motion& motion = motionOf(panel);
-    ++motion.count;
-    motion.closing = true;
-}
-
 namespace {
 
-const statics::Reset resetPanelMotionState(statics::Order::Features, statics::restore(motions));
+const statics::Reset resetPanels(statics::Order::Features, panels::reset);
 
 }  // namespace

@@ -90,15 +90,7 @@ bool anyOpen();
 /// The panel opened last through `open` that is still open; absent for none.
 Ref<Object> top();
 
-/// Forgets every panel and cover, as a fresh game has none.
+/// Forgets every panel and cover, as a fresh game has none; it is the owner's part of the clean-game reset.
 void reset();
-
-/// The forms of the calls above for panels that still hold their covers themselves.
-void open(const Ref<Object>& panel, float crossFade);
-void close(const Ref<Object>& panel, float delay, float seconds, std::function<void()> afterClose = {});
-/// Marks it open, for a panel that plays its own way in.
-void opened(const Ref<Object>& panel);
-/// Marks it closing, for a panel that plays its own way out and hides itself.
-void closing(const Ref<Object>& panel);
 
 }  // namespace panels

@@ -72,9 +72,6 @@ void setTappable(const Ref<Object>& control, bool enabled) {
 }
 
 void tapLevelButton() {
-    // A panel that closed earlier in this frame leaves the backdrop up until the frame ends, and the level button
-    // ignores a press while the backdrop is up.
-    Cover::of(home().Pause_UI).settle();
     for (const Ref<Component>& component : List(home().MapBtn->components())) {
         auto* handler = dynamic_cast<ColliderHandler*>(&*component);
         if (!handler) continue;
