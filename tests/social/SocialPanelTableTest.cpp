@@ -2,6 +2,7 @@
 
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
+#include "events/centre/ActivityCentre.h"
 #include "home/PanelTable.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/MapCloseButton.h"
@@ -106,6 +107,17 @@ const PanelRow socialRows[] = {
      .panel = [] { return objectOf<InvitationPanel>(); },
      .closeButton = [] { return objectOf<InvitationPanel>("Close"); },
      .cover = homeCover,
+     .before = [] { DataBaseLoad::WeiXinCode = "wx-inviter"; }},
+    // Its rules stand in its place over the same dimmer, and give it back.
+    {.name = "invitation help",
+     .scene = withActivities,
+     .openTaps = "tap HuoDongIcon/laxin\nwait 1\ntap laXinPanel/wenhao",
+     .open = [] { inScene<InvitationPanel>().LaXinHelpOpen("rules"); },
+     .panel = [] { return home().centre().huodonghelp; },
+     .closeButton = [] { return home().centre().helpQuit(); },
+     .cover = homeCover,
+     .next = [] { return objectOf<InvitationPanel>(); },
+     .handsOver = true,
      .before = [] { DataBaseLoad::WeiXinCode = "wx-inviter"; }},
     {.name = "friends",
      .scene = withActivities,
