@@ -5,14 +5,21 @@
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
 #include "drive/Jobs.h"
+#include "drive/Targets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Process.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "events/records/ActivityRecords.h"
+#include "platform/DataBaseLoad.h"
+#include "net/protocal/Bar.h"
+#include "net/protocal/Paopao.h"
+#include "net/protocal/SignIns.h"
 #include "net/protocal/Urls.h"
 #include "server/Database.h"
 #include "server/Server.h"
@@ -40,8 +47,11 @@ struct ClaimRow {
     void (*setUp)(Player&) = nullptr;
     /// From home to the moment before the claim.
     const char* ready;
-    /// Claims it once.
-    const char* claim;
+    /// Claims it once: a script whose last line is a tap, or a call when empty.
+    const char* claim = "";
+    bool (*call)() = nullptr;
+    /// What the server must have heard from the game before, once home, if anything.
+    void (*due)() = nullptr;
     /// After a claim that failed for want of a server, claims it again; the claim itself when empty, and `again` after
     /// a restart when `nextLaunch`.
     const char* retry = "";
@@ -53,6 +63,13 @@ struct ClaimRow {
     /// How many the server has paid to the account ?1.
     const char* paidSql;
 };
+
+/// The activity of the list with that id.
+const ActivityObj& listedActivity(int id) {
+    const int listed = DataBaseLoad::ActivityList.indexIf([id](const ActivityObj& act) { return act.id == id; });
+    if (listed < 0) fail("the activity list has no {}", id);
+    return DataBaseLoad::ActivityList[listed];
+}
 
 const ClaimRow rows[] = {
     {.name = "Mail",
@@ -110,6 +127,50 @@ const ClaimRow rows[] = {
      .marker = &Player::soap,
      .markerCount = 100,
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'"},
+    {.name = "CumulativeSignIn",
+     .path = "activitysign",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::ActivitySignin(listedActivity(30)); },
+     .marker = &Player::soap,
+     .markerCount = 200,
+     .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM activity_signs WHERE account = ?1"},
+    {.name = "BarGlass",
+     .path = "activitybar",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 7",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityBarReward(1); },
+     .due = [] { Protocal::UploadActivityBar(1); },
+     .marker = &Player::LihgtBoom,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bar_state WHERE account = ?1"},
+    {.name = "BubbleStage",
+     .path = "activitypaopao",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 7",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityPaopaoReward(1, 1); },
+     .due = [] { Protocal::UploadActivityPaopao(5); },
+     .marker = &Player::Magic,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bubble_state WHERE account = ?1"},
+    {.name = "TourDogPresent",
+     .path = "activitytravel",
+     .sentAs = "claim=",
+     // Back at once: the server's clock is this process's, which a restarted game's does not move.
+     .patch = R"({"tourDog": {"minutes": 0, "rewards": [{"prop_data": "1007_1000", "weight": 1}]}})",
+     .player = "save 13 7\npref tourdog 1",
+     .ready = "until huodonguiprefab07(Clone)/Button01\nwait 1\ntap huodonguiprefab07(Clone)/Button01\nwait 1\n"
+              "tap HDUI//Close\nwait 1\ntap HuoDongIcon/dovvik\n"
+              "until huodonguiprefab07(Clone)/Button02\nwait 1",
+     .claim = "tap huodonguiprefab07(Clone)/Button02",
+     // The tap closes the centre; opening it again sends the claim again.
+     .retry = "wait 1\ntap HuoDongIcon/dovvik\nwait 1",
+     .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0"},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -142,8 +203,33 @@ protected:
             }
         }
         game->run("home\nwait 3", row().name);
-        if (fresh) game->run(row().ready, row().name);
+        if (!fresh) return *game;
+        if (row().due) {
+            row().due();
+            game->wait(1);
+        }
+        game->run(row().ready, row().name);
         return *game;
+    }
+
+    /// Makes the claim; `times` taps or calls all come in one frame.
+    void claim(int times = 1) {
+        if (row().call) {
+            for (int i = 0; i < times; ++i) row().call();
+            game->wait(0.5f);
+            return;
+        }
+        const std::string script = row().claim;
+        const std::size_t last = script.rfind('\n') + 1;
+        if (last > 0) game->run(script.substr(0, last), row().name);
+        if (!script.substr(last).starts_with("tap ")) fail("{}: a claim ends in a tap", row().name);
+        const Vec2 point = targets::pointToTap(*game->find(script.substr(last + 4)));
+        for (int i = 0; i < times; ++i) {
+            input::inject::pointerDown(point);
+            input::inject::pointerUp(point);
+        }
+        game->finishInput();
+        game->wait(0.5f);
     }
 
     static int goods() { return PlayerUtils::Load().*GetParam().marker; }
@@ -201,7 +287,7 @@ TEST_P(ClaimTable, AReplyThatFindsItsSceneGoneIsGrantedOnceInTheSaveWithItsRecor
     const int before = goods();
     {
         const http::HeldReplies held(row().path);
-        game.run(row().claim, row().name);
+        claim();
         scenes::loadText("Elsewhere", "<scene><Camera name='Camera'/></scene>");
         game.wait(0.5f);
     }
@@ -219,12 +305,16 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
             const int before = goods();
             prefs::setInt("ClaimTable.before", before);
             const std::string server = std::exchange(Protocal::URL, "http://127.0.0.1:1/");
-            game.run(std::string(row().claim) + "\nwait 2", row().name);
+            claim();
+            game.wait(2);
             if (goods() != before || paid() != 0)
                 fail("with no server, {} granted and {} paid", goods() - before, paid());
             Protocal::URL = server;
             if (atNextLaunch) return;
-            game.run(*row().retry ? row().retry : row().claim, row().name);
+            if (*row().retry)
+                game.run(row().retry, row().name);
+            else
+                claim();
         } else {
             game.run(row().again, row().name);
         }
@@ -242,16 +332,10 @@ TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
     const int before = goods();
     {
         const http::HeldReplies held(row().path);
-        game.run(row().claim, row().name);
-        try {
-            game.run(row().claim, row().name);
-        } catch (const Error&) {
-            // The first tap may have taken the button away: that refuses the second as well.
-        }
-        game.wait(0.5f);
+        claim(2);
     }
     game.wait(2);
-    EXPECT_EQ(claimsSent().size(), 1) << "the second tap sends nothing while the first is out";
+    EXPECT_EQ(claimsSent().size(), 1) << "the second sends nothing while the first is out";
     EXPECT_EQ(paid(), 1);
     ASSERT_EQ(claimsSent().size(), 1);
     replay(claimsSent()[0]);
@@ -263,7 +347,8 @@ TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
 TEST_P(ClaimTable, TheServerActsOnlyForTheTokensOwnPlayer) {
     Driver& game = start();
     const auto [token, other] = otherPlayer();
-    game.run(std::string(row().claim) + "\nwait 2", row().name);
+    claim();
+    game.wait(2);
     ASSERT_EQ(claimsSent().size(), 1);
     ASSERT_EQ(paid(), 1);
     replay(claimsSent()[0], token);
@@ -278,7 +363,7 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
             const int before = goods();
             prefs::setInt("ClaimTable.before", before);
             const http::HeldReplies held(row().path);
-            game.run(row().claim, row().name);
+            claim();
             game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
             game.wait(0.2f);
             // Killed: nothing runs that could save the reply.
