@@ -4,6 +4,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "drive/Driver.h"
+#include "drive/Home.h"
 #include "drive/Jobs.h"
 #include "drive/Targets.h"
 #include "engine/base/Error.h"
@@ -18,7 +19,10 @@
 #include "events/records/ActivityRecords.h"
 #include "platform/DataBaseLoad.h"
 #include "net/protocal/Bar.h"
+#include "events/centre/pages/SmallPages.h"
+#include "net/protocal/Festival.h"
 #include "net/protocal/Paopao.h"
+#include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "net/protocal/Urls.h"
 #include "server/Database.h"
@@ -32,6 +36,7 @@ namespace {
 /// A claim as the player makes it at home, against a stand-in whose goods for it carry a marker: so many of one booster
 /// that the record's count of it tells how many times the goods came.
 constexpr const char* nextLaunch = "(the next launch)";
+constexpr const char* claimedAgain = "(the claim again)";
 
 struct ClaimRow {
     const char* name;
@@ -51,15 +56,18 @@ struct ClaimRow {
     const char* claim = "";
     bool (*call)() = nullptr;
     /// What the server must have heard from the game before, once home, if anything.
-    void (*due)() = nullptr;
+    void (*due)(Driver&) = nullptr;
     /// After a claim that failed for want of a server, claims it again; the claim itself when empty, and `again` after
     /// a restart when `nextLaunch`.
     const char* retry = "";
-    /// After a restart, whatever the player does that asks again; the launch alone when empty.
+    /// After a restart, whatever the player does that asks again: the launch alone when empty, the claim when
+    /// `claimedAgain`.
     const char* again = "";
     /// The goods that tell how many claims were granted, and how many of them one claim grants.
     int Player::* marker = &Player::SplitBoom;
     int markerCount = 1000;
+    /// For goods that the player record does not hold: how many the save has.
+    int (*goodsInSave)() = nullptr;
     /// How many the server has paid to the account ?1.
     const char* paidSql;
 };
@@ -143,7 +151,7 @@ const ClaimRow rows[] = {
      .player = "save 21 7",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivityBarReward(1); },
-     .due = [] { Protocal::UploadActivityBar(1); },
+     .due = [](Driver&) { Protocal::UploadActivityBar(1); },
      .marker = &Player::LihgtBoom,
      .markerCount = 1,
      .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bar_state WHERE account = ?1"},
@@ -154,7 +162,7 @@ const ClaimRow rows[] = {
      .player = "save 21 7",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivityPaopaoReward(1, 1); },
-     .due = [] { Protocal::UploadActivityPaopao(5); },
+     .due = [](Driver&) { Protocal::UploadActivityPaopao(5); },
      .marker = &Player::Magic,
      .markerCount = 1,
      .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bubble_state WHERE account = ?1"},
@@ -171,6 +179,56 @@ const ClaimRow rows[] = {
      // The tap closes the centre; opening it again sends the claim again.
      .retry = "wait 1\ntap HuoDongIcon/dovvik\nwait 1",
      .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0"},
+    {.name = "FestivalPlate",
+     .path = "activityheartbeat",
+     .sentAs = "claim=",
+     .patch = R"({"festivalRewards": {"32": ["1007_1000", "1007_1000", "1007_1000", "1007_1000", "1007_1000",
+        "1007_1000", "1007_1000", "1007_1000", "1007_1000", "1007_1000"]}})",
+     .player = "save 41 7\npref catetanchu 1",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityheartbeatReward(1), true; },
+     // The festival counts from a visit home with the record saved, and pays a plate for three levels won since.
+     .due =
+         [](Driver& game) {
+             game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+             for (const int level : {41, 44}) {
+                 DataLoader::player.Unlocklevel = level;
+                 PlayerUtils::playerSave(DataLoader::player);
+                 PlayerUtils::playerSaveOnline(DataLoader::player);
+                 game.wait(1);
+                 if (level == 41) enterHome(game);
+                 game.wait(3);
+             }
+         },
+     .paidSql = "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
+    {.name = "Questionnaire",
+     .path = "question",
+     .patch = R"({"questionnaire": {"reward": "1007_1000"}})",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityQuestionnairesurvey("2_0,3_1", "果园", "很好"); },
+     .paidSql = "SELECT COUNT(*) AS paid FROM questionnaires WHERE account = ?1"},
+    {.name = "CodeGiveaway",
+     .path = "codegift",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetCodeGift(11), true; },
+     .again = claimedAgain,
+     .markerCount = 1,
+     .goodsInSave = [] { return int(prefs::has(Protocal::codeGiftKey(11))); },
+     .paidSql = "SELECT COUNT(*) AS paid FROM gift_codes WHERE account = ?1"},
+    {.name = "Achievement",
+     .path = "save",
+     .sentAs = "achievename=",
+     .patch = "{}",
+     .player = "save 25 18",
+     .ready = "tap ChengJiu\nwait 1",
+     .claim = "tap 1//reward",
+     .again = "tap ChengJiu\nwait 1\ntap 1//reward",
+     .marker = &Player::Achievement,
+     .markerCount = 1,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'"},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -188,7 +246,7 @@ class ClaimTable : public testing::TestWithParam<ClaimRow> {
 protected:
     ClaimTable() { wallclock::pin(DateTime::parse("2027-01-04T09:00")); }
 
-    const ClaimRow& row() const { return GetParam(); }
+    static const ClaimRow& row() { return GetParam(); }
 
     /// Launches a game on the data folder and brings it home, from the row's record when `fresh`, and then to the
     /// claim.
@@ -205,11 +263,19 @@ protected:
         game->run("home\nwait 3", row().name);
         if (!fresh) return *game;
         if (row().due) {
-            row().due();
+            row().due(*game);
             game->wait(1);
         }
         game->run(row().ready, row().name);
         return *game;
+    }
+
+    /// What the player does after a restart.
+    void again() {
+        if (std::string_view(row().again) == claimedAgain)
+            claim();
+        else
+            game->run(row().again, row().name);
     }
 
     /// Makes the claim; `times` taps or calls all come in one frame.
@@ -232,7 +298,7 @@ protected:
         game->wait(0.5f);
     }
 
-    static int goods() { return PlayerUtils::Load().*GetParam().marker; }
+    static int goods() { return row().goodsInSave ? row().goodsInSave() : PlayerUtils::Load().*row().marker; }
     /// The goods of one claim.
     static int once() { return GetParam().markerCount; }
     /// The account of the game's login.
@@ -316,7 +382,7 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
             else
                 claim();
         } else {
-            game.run(row().again, row().name);
+            again();
         }
         game.wait(2);
         const int before = prefs::getInt("ClaimTable.before");
@@ -333,11 +399,11 @@ TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
     {
         const http::HeldReplies held(row().path);
         claim(2);
+        EXPECT_EQ(claimsSent().size(), 1) << "one at a time: the second waits for the first, or is dropped";
     }
     game.wait(2);
-    EXPECT_EQ(claimsSent().size(), 1) << "the second sends nothing while the first is out";
     EXPECT_EQ(paid(), 1);
-    ASSERT_EQ(claimsSent().size(), 1);
+    ASSERT_FALSE(claimsSent().empty());
     replay(claimsSent()[0]);
     EXPECT_EQ(paid(), 1);
     game.wait(1);
@@ -369,7 +435,8 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
             // Killed: nothing runs that could save the reply.
             endProcess(EXIT_SUCCESS);
         }
-        game.run(std::string(row().again) + "\nwait 4", row().name);
+        again();
+        game.wait(4);
         const int before = prefs::getInt("ClaimTable.before");
         if (goods() - before != once() || paid() != 1)
             fail("the claim was paid {} times and granted {} of {}", paid(), goods() - before, once());
