@@ -229,6 +229,15 @@ const ClaimRow rows[] = {
      .marker = &Player::Achievement,
      .markerCount = 1,
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'"},
+    {.name = "EnergyGift",
+     .path = "readmessage",
+     .patch = R"({"neighbourWelcome": {"gifts": ["1007_1000", "1007_1000"]}})",
+     .player = "save 21 14",
+     .setUp = [](Player& player) { player.energy = 5; },
+     .ready = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue2\nwait 1",
+     .claim = "tap Button03#1",
+     .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
+     .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0"},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
