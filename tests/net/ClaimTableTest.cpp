@@ -16,17 +16,19 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
-#include "events/records/ActivityRecords.h"
-#include "platform/DataBaseLoad.h"
-#include "net/protocal/Bar.h"
 #include "events/centre/pages/SmallPages.h"
+#include "events/records/ActivityRecords.h"
+#include "net/protocal/Bar.h"
 #include "net/protocal/Festival.h"
 #include "net/protocal/Paopao.h"
+#include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
 #include "net/protocal/Urls.h"
+#include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "store/offers/MonthCardRequests.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 #include "support/StandIn.h"
@@ -77,6 +79,14 @@ const ActivityObj& listedActivity(int id) {
     const int listed = DataBaseLoad::ActivityList.indexIf([id](const ActivityObj& act) { return act.id == id; });
     if (listed < 0) fail("the activity list has no {}", id);
     return DataBaseLoad::ActivityList[listed];
+}
+
+/// Asks the game's server as the game's player, while the game goes on.
+Json askServer(Driver& game, const std::string& path, http::Form form) {
+    form.add("Token", Protocal::token());
+    const http::Request sent = http::post(Protocal::URL + path, form);
+    game.waitUntil([&] { return sent.isDone(); }, path);
+    return Json::parse(sent.reply().body);
 }
 
 const ClaimRow rows[] = {
@@ -238,6 +248,20 @@ const ClaimRow rows[] = {
      .claim = "tap Button03#1",
      .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
      .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0"},
+    {.name = "MonthCardGift",
+     .path = "monthcard",
+     .patch = R"({"monthCard": {"gift": "1007_1000"}})",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::UserMonthCardReward(Protocal::MonthCardClaim::Gift), true; },
+     // Bought elsewhere.
+     .due =
+         [](Driver& game) {
+             const Json order = askServer(game, "beforepay", {{"type", 21}});
+             askServer(game, "standin/pay", {{"order", order["Order"].printed()}});
+             Protocal::GetUserMonthCard();
+         },
+     .paidSql = "SELECT IFNULL(SUM(gift_taken), 0) AS paid FROM month_cards WHERE account = ?1"},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
