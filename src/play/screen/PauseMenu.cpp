@@ -57,6 +57,10 @@ void PauseMenu::OnBackClick() {
     panels::close(PauseUI, {.seconds = foldSeconds, .plays = false});
 }
 
+void PauseMenu::hide() {
+    panels::hide(PauseUI);
+}
+
 void PauseMenu::PauseClick() {
     Timer& screen = *Timer::timer;
     PopUpHost& host = screen.popUps();

@@ -20,7 +20,8 @@ public:
     void OnBackClick();
     /// The menu's leave button: opens the quit panel.
     void PauseClick();
-    void hide() { PauseUI->setActive(false); }
+    /// At once, as another panel takes its place or the level ends.
+    void hide();
 
 private:
     void setButtonsEnabled(bool enabled);
