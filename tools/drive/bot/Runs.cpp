@@ -6,6 +6,7 @@
 #include "core/tables/LevelTables.h"
 #include "drive/Levels.h"
 #include "drive/bot/Bot.h"
+#include "engine/base/Statics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "play/GameController.h"
@@ -56,6 +57,7 @@ bool isBeyondAIGame(const LevelFile& file) {
 }
 
 std::function<void()> sceneSetUp;
+const statics::Reset resetSceneSetUp(statics::Order::Scenes, [] { sceneSetUp = {}; });
 const bool hooked = frame::addHook(frame::Phase::SceneLeft, [] {
     if (sceneSetUp) sceneSetUp();
 });
@@ -84,7 +86,12 @@ void playRun(Driver& game, const BotPlan& plan, BotRun& run) {
         run.budget = file.steps;
         if (isMain && !plan.byDrags && !isBeyondAIGame(file)) addBot(plan, run, turns);
     });
-    enterLevel(game, plan);
+    try {
+        enterLevel(game, plan);
+    } catch (...) {
+        beforeEachScene({});  // Its set-up holds this run's locals.
+        throw;
+    }
     beforeEachScene({});
 
     const bool won = AIGame::IsRunning() ? watchBot(game, plan, turns) : playByDrags(game, plan, run);

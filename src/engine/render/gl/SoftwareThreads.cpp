@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 
 namespace {
@@ -30,6 +31,18 @@ std::vector<int> rasteriserThreads() {
     return threads;
 }
 
+/// The rasteriser's threads are made with its first context and live as long as the process, but each takes its
+/// name only once it runs: they are sought again, a few times at most, until as many are found as it was given. A
+/// program that makes contexts one game after another finds them anew for each game.
+struct Gathering {
+    std::vector<int> threads;
+    int searches = 0;
+    /// Where they are now: on one core, or spread (-1).
+    int gatheredOn = -1;
+};
+Gathering gathering;
+const statics::Reset resetGathering(statics::Order::Engine, [] { gathering = {}; });
+
 }  // namespace
 
 void limitSoftwareThreads() {
@@ -45,12 +58,7 @@ void gatherSoftwareThreads(bool together) {
     static const bool known = sched_getaffinity(0, sizeof all, &all) == 0 && CPU_COUNT(&all) > 1;
     static const int given =
         tryParseInt(std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "").value_or(0);
-    // They are made with the first context and live as long as the process, but each takes its name only once it
-    // runs: they are sought again, a few times at most, until as many are found as the rasteriser was given.
-    static std::vector<int> threads;
-    static int searches = 0;
-    // Where they are now: on one core, or spread (-1).
-    static int gatheredOn = -1;
+    auto& [threads, searches, gatheredOn] = gathering;
     const int core = together ? sched_getcpu() : -1;
     if (!known || given <= 0 || core == gatheredOn) return;
     if (std::ssize(threads) < given && searches < 10) {
