@@ -30,6 +30,9 @@ struct PanelRow {
     std::function<Ref<Object>()> next = {};
     /// What closes `next` where neither a tap on the corner nor the back key does, as the replay page's own button.
     std::function<Ref<Object>()> nextCloseButton = {};
+    /// Backdrops that stay down while it is up, for a screen that shows the scene through: the host's dimmers under
+    /// a level's win screen.
+    std::function<List<Ref<Object>>()> clearOf = {};
     /// Its close hands over to `next`, and the cover stays up in between.
     bool handsOver = false;
     /// False for a panel that only its close button closes: the back key passes over it.
@@ -153,6 +156,10 @@ protected:
         if (row().cover) {
             EXPECT_EQ(shown(row().cover), standing)
                 << moment << ": the cover is " << (standing ? "down under the open panel" : "up with the panel gone");
+        }
+        if (row().clearOf && panelShown()) {
+            for (const Ref<Object>& backdrop : row().clearOf())
+                EXPECT_FALSE(backdrop->activeInTree()) << moment << ": " << backdrop->path() << " dims it";
         }
         for (const Ref<Object>& bare : covers::bare())
             if (!answersItself(bare)) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
