@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/screen/PanelMotion.h"
 #include "drive/Targets.h"
 #include "drive/monkey/Covers.h"
 #include "engine/input/Input.h"
@@ -23,8 +24,8 @@ struct PanelRow {
     /// The call behind those taps, for an open that comes while the panel closes, or as a reply.
     std::function<void()> open;
     std::function<Ref<Object>()> panel, closeButton;
-    /// The backdrop it holds; absent for a panel whose dimmer is a part of it. Where it is the close button as well,
-    /// the panel is an overlay that a tap anywhere closes.
+    /// The backdrop it holds; absent for a panel whose dimmer is a part of it, or that stands over no cover. Where it
+    /// is the close button as well, the panel is an overlay that a tap anywhere closes.
     std::function<Ref<Object>()> cover;
     /// What its close may give the screen back to, under the same cover, as the bar after the pop-up of its level.
     std::function<Ref<Object>()> next = {};
@@ -33,7 +34,7 @@ struct PanelRow {
     /// Backdrops that stay down while it is up, for a screen that shows the scene through: the host's dimmers under
     /// a level's win screen.
     std::function<List<Ref<Object>>()> clearOf = {};
-    /// Its close hands over to `next`, and the cover stays up in between.
+    /// Its close hands over to `next`, and the cover, where it has one, stays up in between.
     bool handsOver = false;
     /// False for a panel that only its close button closes: the back key passes over it.
     bool backCloses = true;
@@ -72,6 +73,7 @@ protected:
         // Where the back key is not the panel's, the game's question whether to leave is answered unseen.
         game.run("host choose GameExit Stay");
         scene_ = scenes::current();
+        coversBefore_ = covers::up();
     }
 
     const PanelRow& row() const { return GetParam(); }
@@ -124,12 +126,12 @@ protected:
     bool panelShown() const { return shown(row().panel); }
     bool nextShown() const { return shown(row().next); }
 
-    /// Closes it, and the cover must stay up in every frame until the next panel is there.
+    /// Closes it, and its cover must stay up in every frame until the next panel is there.
     void closeAndHandOver(const char* moment) {
         close();
         constexpr int frames = 3 * 60;
         for (int frame = 0; frame < frames && !nextShown(); ++frame) {
-            if (!shown(row().cover)) {
+            if (row().cover && !shown(row().cover)) {
                 ADD_FAILURE() << moment << ": the cover fell in the hand-over, " << frame << " frames in";
                 break;
             }
@@ -149,7 +151,9 @@ protected:
         game.step();
     }
 
-    /// Once every motion is over: the cover stands for the panel, and nothing is left bare.
+    /// Once every motion is over: the cover stands for the panel, and nothing is left bare. With the panel gone and
+    /// no other come in its place, the covers up are those that were up before it came: this holds for a panel whose
+    /// dimmer is its own, or that has none, as well.
     void expectSettled(const char* moment) {
         game.wait(settleSeconds());
         const bool standing = panelShown() || nextShown();
@@ -163,6 +167,13 @@ protected:
         }
         for (const Ref<Object>& bare : covers::bare())
             if (!answersItself(bare)) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
+        if (standing || !inItsScene() || panels::top()) return;
+        const List<Ref<Object>> up = covers::up();
+        for (const Ref<Object>& cover : up)
+            if (!coversBefore_.contains(cover)) ADD_FAILURE() << moment << ": " << cover->path() << " is left up";
+        for (const Ref<Object>& cover : coversBefore_)
+            if (cover && !up.contains(cover))
+                ADD_FAILURE() << moment << ": " << cover->path() << ", up before, is gone";
     }
 
     /// An overlay that a tap anywhere closes, as a reward's preview, has nothing above its cover that takes a tap:
@@ -195,4 +206,5 @@ protected:
 
 private:
     std::string scene_;
+    List<Ref<Object>> coversBefore_;
 };
