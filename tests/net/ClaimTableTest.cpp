@@ -10,6 +10,7 @@
 #include "drive/Targets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Process.h"
+#include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
@@ -21,8 +22,10 @@
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Bar.h"
 #include "net/protocal/Claims.h"
+#include "net/protocal/Comeback.h"
 #include "net/protocal/Festival.h"
 #include "net/protocal/Paopao.h"
+#include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
@@ -264,6 +267,36 @@ const ClaimRow rows[] = {
              Protocal::GetUserMonthCard();
          },
      .paidSql = "SELECT IFNULL(SUM(gift_taken), 0) AS paid FROM month_cards WHERE account = ?1"},
+    {.name = "ComebackDay",
+     .path = "actreturn",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call =
+         [] {
+             const auto& comeback = ActivityStatics::_huiGuiActivity;
+             if (!comeback || comeback->returnSignList.empty()) fail("no comeback is offered");
+             return Protocal::UploadReturnSign(comeback->returnSignList.first().id, 1, [] {});
+         },
+     .marker = &Player::Magic,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(signdays), 0) AS paid FROM comebacks WHERE account = ?1"},
+    {.name = "JigsawLevel",
+     .path = "activitypintu",
+     .sentAs = "datatype=2",
+     .patch = "{}",
+     .player = "save 45 40",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityPintuReward(), true; },
+     // The first level of the kitchen's jigsaw, passed elsewhere.
+     .due =
+         [](Driver& game) {
+             askServer(game, "activitypintu", {{"datatype", 1}, {"passlevel", "1"}, {"activityid", 1501}});
+         },
+     .marker = &Player::soap,
+     .markerCount = 200,
+     .paidSql = "SELECT COUNT(*) AS paid FROM pintu_levels WHERE account = ?1 AND rewarded = 1"},
     {.name = "UpdateReward",
      .path = "getgengxinreward",
      .patch = R"({"updateRewards": {"1.5.0": "1007_1000"}})",
@@ -464,15 +497,16 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
     Driver& game = start();
     const int before = noteGoods();
+    const int earlier = claimsSent().size();
     {
         const http::HeldReplies held(row().path);
         claim(2);
-        EXPECT_EQ(claimsSent().size(), 1) << "one at a time: the second waits for the first, or is dropped";
+        EXPECT_EQ(claimsSent().size() - earlier, 1) << "one at a time: the second waits for the first, or is dropped";
     }
     game.wait(2);
     EXPECT_EQ(paid(), 1);
-    ASSERT_FALSE(claimsSent().empty());
-    replay(claimsSent()[0]);
+    ASSERT_GT(claimsSent().size(), earlier);
+    replay(claimsSent()[earlier]);
     EXPECT_EQ(paid(), 1);
     game.wait(1);
     EXPECT_EQ(goods() - before, once());
@@ -482,11 +516,12 @@ TEST_P(ClaimTable, TheServerActsOnlyForTheTokensOwnPlayer) {
     Driver& game = start();
     noteGoods();
     const auto [token, other] = otherPlayer();
+    const int earlier = claimsSent().size();
     claim();
     game.wait(2);
-    ASSERT_FALSE(claimsSent().empty());
+    ASSERT_GT(claimsSent().size(), earlier);
     ASSERT_EQ(paid(), 1);
-    replay(claimsSent()[0], token);
+    replay(claimsSent()[earlier], token);
     EXPECT_EQ(paid(), 1) << "nothing more for the player of the form's other fields";
     EXPECT_LE(paid(other), 1) << "and no more than one claim for the token's own";
 }
