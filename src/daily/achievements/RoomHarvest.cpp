@@ -199,9 +199,9 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
     setSprite(bk->at("GGshuangbei/shuangbei/Image"), "ShouCai/Group 14464");
     setSprite(bk->at("GGshuangbei/shuangbei/weizi"), "ShouCai/Group 14465");
 
-    bk->at("GGMask")->setActive(true);
     GGshuangbeiObj->setParent(panel().chengJiuObj);
-    panels::open(GGshuangbeiObj, {.covers = {{panel().chengJiuObj->at("ggMask")}}, .plays = false});
+    // The panel's mask takes the tap that dismisses it; the card's only dims the card.
+    panels::open(GGshuangbeiObj, {.covers = {{panel().chengJiuObj->at("ggMask")}, {bk->at("GGMask")}}, .plays = false});
     rebind(panel().chengJiuObj->at("ggMask"), [this] { dismissOffer(); });
     rebind(GGshuangbeiObj->at("lingqu/Image"), [this, claim] {
         dismissOffer();
@@ -215,12 +215,11 @@ void RoomHarvest::ChengJiuJiangShuangBei(HarvestClaim claim) {
 }
 
 void RoomHarvest::dismissOffer() {
-    // The dimmer goes with the offer that holds it.
+    // The masks go with the offer that holds them.
     if (!GGshuangbeiObj) return;
     panels::hide(GGshuangbeiObj);
     if (chengjiuSB) {
         GGshuangbeiObj->setParent(chengjiuSB->at("bk"));
-        chengjiuSB->at("bk/GGMask")->setActive(false);
     } else {
         destroy(GGshuangbeiObj);
     }

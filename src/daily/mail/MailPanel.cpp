@@ -138,7 +138,8 @@ void MailPanel::OpenMailContent(const UserMail& mail) {
     readerMail_ = mail.id;
     // It dims the house itself, whatever the social panel under it holds.
     panels::open(mailcontent, {.covers = {homeDimmer()}, .plays = false});
-    social().object().setActive(false);
+    // The reader stands in the social panel's place, which comes back as it stood when the reader goes.
+    panels::hide(Ref(&social().object()));
     social().friendBack->setActive(false);
     mailcontent->at<Text>("MailBack/Image/content")->text = outsideText(mail.content);
 
@@ -198,6 +199,6 @@ void MailPanel::claim(const UserMail& mail) {
 
 void MailPanel::CloseMailContent() {
     panels::hide(mailcontent);
-    social().object().setActive(true);
+    panels::showAgain(Ref(&social().object()));
     social().friendBack->setActive(true);
 }

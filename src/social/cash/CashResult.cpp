@@ -1,4 +1,5 @@
 // The result panel of a claim, and the red packet of the home scene.
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -54,7 +55,8 @@ void CashStore::OpenXianJinFinishPanel(int type, int ZuanNum) {
             });
         }
         text("Finish/Zuan/Text")->text = toText(ZuanNum);
-        store("Finish")->setActive(true);
+        // Its own dimmer comes with it; its card pops in by itself.
+        panels::open(store("Finish"), {.plays = false});
     });
 }
 
@@ -85,7 +87,7 @@ void CashStore::OKXianJinFinishPanel() {
 
 /// The counted balance gives way to the server's.
 void CashStore::hideFinishPanel() {
-    store("Finish")->setActive(false);
+    panels::hide(store("Finish"));
     if (!DataBaseLoad::_xianJinaActivity) return;
     ShowXianJinTiXian();
     ShowXianJinQianDao();

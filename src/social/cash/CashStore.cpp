@@ -1,5 +1,6 @@
 #include "social/cash/CashStore.h"
 
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/base/Log.h"
@@ -116,7 +117,7 @@ void CashStore::ShowXianJinStore() {
     if (!record()) return;
     // Only taps wait for the click lock: this follows a reply, which must not be lost.
     home().UIClickTime = CameraMovement::clickLockSeconds;
-    store("Finish")->setActive(false);
+    panels::hide(store("Finish"));
     home().TanChuKuangOpenAnim(xianJinStore, {.covers = {homeDimmer()}});
     Func::PlayAnim(store("Close"), "CloseAppear");
     ShowXianJinTiXian();

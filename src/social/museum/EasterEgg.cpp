@@ -185,7 +185,7 @@ void ShadowCtrl::SetAvatar() {
 void ShadowCtrl::Tap() {
     MuseumView* museum = MuseumView::live();
     if (twelfth().is_Gift && museum) {
-        // It plays its own way in, over the hall's dimmer, which goes as it hides.
+        // It plays its own way in, over the hall's dimmer, and lets go of it as it hides.
         panels::open(museum->Gife, {.covers = {{museum->BackUI}}, .plays = false});
         museum->Gife->require<Animator>()->play("Show");
         if (const Ref<Object> owner = twelfthObject()) owner->child(0)->setActive(false);
@@ -214,7 +214,8 @@ void AnimationCtrl::SetClose() {
         is_wait = true;
         return;
     }
-    object().setActive(false);
+    // With whatever it holds, as the gift holds the hall's dimmer.
+    panels::hide(Ref(&object()));
     pause(false);
     is_end = false;
 }

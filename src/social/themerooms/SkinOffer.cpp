@@ -94,7 +94,8 @@ void SkinOffer::beginPreview(From from) {
     else
         showLevelPopUp(false);
     scene.Top->setActive(false);
-    object().setActive(true);
+    // The house itself shows, with nothing over it.
+    panels::open(Ref(&object()), {.plays = false});
     for (const char* back : {"1", "2"}) at(back)->setActive(false);
     SeeRoomID = skin->roonid;
     wornBefore = RoomSkinSwitch::wornSkin(SeeRoomID);
@@ -127,7 +128,7 @@ void SkinOffer::endPreview(From from) {
     TimeMgr::Wait(returnSeconds, [self = Ref(this), from] {
         if (!self) return;
         CameraMovement& scene = home();
-        self->object().setActive(false);
+        panels::hide(Ref(&self->object()));
         scene.Top->setActive(true);
         if (from == From::Carousel) {
             return panels::open(inScene<ThemeRoomCarousel>().object(), {.covers = {homeDimmer()}, .plays = false});
