@@ -63,7 +63,7 @@ bool museumIsOpen() {
 }  // namespace
 
 bool hasPanelToClose() {
-    return hasPanelOverTheView() || museumIsOpen();
+    return hasPanelOverTheView() || museumIsOpen() || panels::isOpen(home().notices().clickStar);
 }
 
 bool hasPanelOverTheView() {
@@ -103,6 +103,8 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    // The stars' tip lies over everything, panels included.
+    if (panels::isOpen(notices().clickStar)) return notices().closeStarByBack();
     if (ThemeRoomScreens::previewTakesBackKey()) return;
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();

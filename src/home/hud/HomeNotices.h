@@ -36,8 +36,11 @@ public:
     void HeartLimit(std::function<void()> de);
     void answerHeartLimit(bool yes);
 
+    /// Shows the stars' tip; a tap anywhere closes it once it has been read for a second.
     void ClickStar();
     void CloseStar();
+    /// The back key closes the tip as a tap on it would.
+    void closeStarByBack();
     void BuyFurnitureLackOfStarOpen();
     void BuyFurnitureLackOfStarClose();
     void IllustrationUIShow();
@@ -55,6 +58,9 @@ public:
     void FailConnectHide();
 
 private:
-    float levelTishiTime = 0, heartLimitTime_ = 0;
+    /// Whether a tap on the stars' tip lets it go, with the hint that says so.
+    void letStarGo(bool onTap);
+
+    float levelTishiTime = 0, heartLimitTime_ = 0, starReadingLeft_ = 0;
     std::function<void()> claim_;
 };
