@@ -1,5 +1,6 @@
 #include "levelmap/LevelBrowser.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -21,7 +22,7 @@ void LevelBrowser::onUpdate() {
 }
 
 void LevelBrowser::openRing() {
-    if (!home().isClickLocked()) ringView->setActive(true);
+    if (!home().isClickLocked()) panels::open(ringView, {.plays = false});
 }
 
 void LevelBrowser::openOverview() {
@@ -29,7 +30,7 @@ void LevelBrowser::openOverview() {
 }
 
 void LevelBrowser::close() {
-    ringView->setActive(false);
+    panels::hide(ringView);
     object().require<LevelOverview>()->MapInformationClose();
 }
 

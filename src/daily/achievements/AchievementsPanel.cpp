@@ -1,6 +1,7 @@
 #include "daily/achievements/AchievementsPanel.h"
 
 #include <cmath>
+#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
@@ -128,7 +129,7 @@ void AchievementsPanel::ShowChengJiuOpen() {
     rebindButton(false);
     NativeAd::NativeAdClose();
     shouCaiTips->setActive(false);
-    chengJiuObj->setActive(true);
+    panels::open(chengJiuObj, {.plays = false});
     SetChengJiuTopImage(aboveThePanel, false);
 
     // Back to the first card, where the list rests, so that a rebuild does not spring into place.
@@ -205,7 +206,7 @@ void AchievementsPanel::claimRegion(int position) {
 void AchievementsPanel::ShowChengJiuClose() {
     home().ClickSound();
     harvest().dismissOffer();
-    chengJiuObj->setActive(false);
+    panels::hide(chengJiuObj);
     SetChengJiuTopImage(amongTheHud, true);
     rebindButton(true);
     CheckChengJuShouTips();
@@ -274,11 +275,11 @@ void AchievementsPanel::TryChangeTime(Notice strType) {
 
 void AchievementsPanel::ChengJiuHelpOpen() {
     ShowChengJiuClose();
-    ChengJiuHelp->setActive(true);
+    panels::open(ChengJiuHelp, {.plays = false});
 }
 
 void AchievementsPanel::ChengJiuHelpClose() {
-    ChengJiuHelp->setActive(false);
+    panels::hide(ChengJiuHelp);
     ShowChengJiuOpen();
 }
 

@@ -111,13 +111,21 @@ void HomeNotices::letStarGo(bool onTap) {
 }
 
 void HomeNotices::IllustrationUIShow() {
-    Illustration_UI->setActive(true);
+    panels::open(Illustration_UI, {.plays = false});
     home().ClickSound();
 }
 
 void HomeNotices::IllustrationUIClose() {
-    Illustration_UI->setActive(false);
+    panels::hide(Illustration_UI);
     home().ClickSound();
+}
+
+void HomeNotices::finishtestopen() {
+    panels::open(finishtest, {.plays = false});
+}
+
+void HomeNotices::finishtestclose() {
+    panels::hide(finishtest);
 }
 
 bool HomeNotices::needsAnswer() const {

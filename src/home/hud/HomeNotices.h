@@ -49,8 +49,8 @@ public:
     /// ask the host's question, the game's one, and a "yes" here would ask that one again.
     void ExitOK() { QuitUI->setActive(true); }
     void cancelExit() { QuitUI->setActive(false); }
-    void finishtestopen() { finishtest->setActive(true); }
-    void finishtestclose() { finishtest->setActive(false); }
+    void finishtestopen();
+    void finishtestclose();
     void Nolianwang() { lianwangtishi->setActive(true); }
     void closelianwang() { lianwangtishi->setActive(false); }
     /// The map takes no taps while it shows.
