@@ -1,10 +1,10 @@
 #include "daily/achievements/AchievementsPanel.h"
 
 #include <cmath>
-#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/achievements/RoomHarvest.h"
@@ -129,6 +129,7 @@ void AchievementsPanel::ShowChengJiuOpen() {
     rebindButton(false);
     NativeAd::NativeAdClose();
     shouCaiTips->setActive(false);
+    // Its wall is its own dimmer, and it comes in as it stands.
     panels::open(chengJiuObj, {.plays = false});
     SetChengJiuTopImage(aboveThePanel, false);
 
