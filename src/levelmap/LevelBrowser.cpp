@@ -1,6 +1,5 @@
 #include "levelmap/LevelBrowser.h"
 
-#include "core/screen/PanelMotion.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -22,7 +21,7 @@ void LevelBrowser::onUpdate() {
 }
 
 void LevelBrowser::openRing() {
-    if (!home().isClickLocked()) panels::open(ringView, {.plays = false});
+    if (!home().isClickLocked()) ringView->setActive(true);
 }
 
 void LevelBrowser::openOverview() {
@@ -30,7 +29,7 @@ void LevelBrowser::openOverview() {
 }
 
 void LevelBrowser::close() {
-    panels::hide(ringView);
+    ringView->setActive(false);
     object().require<LevelOverview>()->MapInformationClose();
 }
 
