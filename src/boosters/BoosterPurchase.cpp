@@ -8,6 +8,7 @@
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Text.h"
@@ -81,7 +82,7 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     Timer& screen = *Timer::timer;
     TypeNum = type;
     screen.inAgainDJStore = true;
-    screen.popUps().G03->setActive(false);
+    panels::hide(screen.popUps().G03);
     screen.replay().HideSoapAndStar();
     const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
     BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
@@ -107,7 +108,7 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {
     Timer::timer->inDJStore = false;
-    BuyBegionProp->setActive(false);
+    panels::hide(BuyBegionProp);
     Timer::timer->popUps().PopUpUIClose();
 }
 
@@ -152,7 +153,7 @@ void BoosterPurchase::openNextTryPage() {
     setPending(booster->priceOfOne, 1);
     // The extra steps are sold singly: no button offers three.
     BuyBegionProp->at("Panel/More")->setActive(booster->priceOfThree > 0);
-    BuyBegionProp->setActive(true);
+    panels::open(BuyBegionProp, {.plays = false});
 }
 
 void BoosterPurchase::AddDaoJuBtn() {

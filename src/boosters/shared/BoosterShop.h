@@ -30,8 +30,8 @@ public:
     Ref<Text> heading, purse;
 
     void ShowDaoJuBuyPanel(Stall stall);
-    void hide() { object().setActive(false); }
-    bool isOpen() const { return object().active(); }
+    void hide();
+    bool isOpen() const;
     /// The close button.
     void CloseDaoJuBuyPanel();
     /// The button that leads to the page of one or three.
