@@ -141,7 +141,7 @@ void BoosterPurchase::BuyPropUIShow(int type) {
     BuyProp->at("More")->setActive(booster.priceOfThree > 0);
     buyPropType = type;
     Prop->sprite = ConfirmProp->sprite = pictureOf(type);
-    BuyProp->setActive(true);
+    panels::open(BuyProp, {.plays = false});
     screen.popUps().showOnly({});
     screen.popUps().open();
     screen.replay().ShowSoapAndStar();
@@ -167,8 +167,8 @@ void BoosterPurchase::AgainAddDaoJuBtn() {
 }
 
 void BoosterPurchase::Buy() {
-    BuyProp->setActive(false);
-    (DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy)->setActive(true);
+    panels::hide(BuyProp);
+    panels::open(DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy, {.plays = false});
 }
 
 void BoosterPurchase::No() {

@@ -57,6 +57,7 @@ const PanelRow playRows[] = {
      .closeButton = [] { return Timer::timer->continueOffer().outofmove->at("Close"); },
      .cover = hostDimmer,
      .next = [] { return host().Replay; },
+     .nextCloseButton = [] { return host().Replay->at("Close"); },
      .handsOver = true,
      .backCloses = false},
     {.name = "replay page",
@@ -88,6 +89,7 @@ const PanelRow playRows[] = {
      .closeButton = [] { return Timer::timer->adverts().TanChuangADS->at("Close"); },
      .cover = hostDimmer,
      .next = [] { return host().Replay; },
+     .nextCloseButton = [] { return host().Replay->at("Close"); },
      .handsOver = true,
      .backCloses = false},
     // The win screen lets the host's dimmer go, and the page of the next level dims the board again.

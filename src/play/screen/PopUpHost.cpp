@@ -178,8 +178,8 @@ void PopUpHost::hidePanels() {
     Timer& screen = *Timer::timer;
     screen.continueOffer().hide();
     screen.isShowoutofmoveLiBao = screen.PopClicking = false;
-    setShown({Failtobuy, nomoremove, WinUI, comfirm, BuyProp, comfirmtobuy}, false);
-    panels::hide(pause);
+    for (const Ref<Object>& page : {Failtobuy, nomoremove, WinUI, comfirm, BuyProp, comfirmtobuy, pause})
+        if (page) panels::hide(page);
 }
 
 void PopUpHost::ComfirmShow() {
