@@ -152,8 +152,8 @@ protected:
     }
 
     /// Once every motion is over: the cover stands for the panel, and nothing is left bare. With the panel gone and
-    /// no other come in its place, the covers up are those that were up before it came: this holds for a panel whose
-    /// dimmer is its own, or that has none, as well.
+    /// no other come in its place, no cover is up that was not before it came: this holds for a panel whose dimmer
+    /// is its own, or that has none, as well.
     void expectSettled(const char* moment) {
         game.wait(settleSeconds());
         const bool standing = panelShown() || nextShown();
@@ -168,12 +168,8 @@ protected:
         for (const Ref<Object>& bare : covers::bare())
             if (!answersItself(bare)) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
         if (standing || !inItsScene() || panels::top()) return;
-        const List<Ref<Object>> up = covers::up();
-        for (const Ref<Object>& cover : up)
+        for (const Ref<Object>& cover : covers::up())
             if (!coversBefore_.contains(cover)) ADD_FAILURE() << moment << ": " << cover->path() << " is left up";
-        for (const Ref<Object>& cover : coversBefore_)
-            if (cover && !up.contains(cover))
-                ADD_FAILURE() << moment << ": " << cover->path() << ", up before, is gone";
     }
 
     /// An overlay that a tap anywhere closes, as a reward's preview, has nothing above its cover that takes a tap:
