@@ -55,10 +55,6 @@ void BoosterShop::hide() {
     panels::hide(Ref(&object()));
 }
 
-bool BoosterShop::isOpen() const {
-    return panels::isOpen(Ref(&object()));
-}
-
 void BoosterShop::CloseDaoJuBuyPanel() {
     if (const auto close = stall_.close) close();
 }

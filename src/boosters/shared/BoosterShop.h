@@ -8,7 +8,8 @@
 class Text;
 
 /// The panel that offers one booster (daoju) in four bundles for coins and, below them, the recommended gift bags
-/// (libao) for money. Its template is "boosters/Shop". Whoever opens it sells the bundles, and hides it.
+/// (libao) for money. Its template is "boosters/Shop". Whoever opens it sells the bundles, holds the covers it stands
+/// on, and hides it.
 class BoosterShop : public Component {
 public:
     struct Stall {
@@ -31,7 +32,7 @@ public:
 
     void ShowDaoJuBuyPanel(Stall stall);
     void hide();
-    bool isOpen() const;
+    bool isOpen() const { return object().active(); }
     /// The close button.
     void CloseDaoJuBuyPanel();
     /// The button that leads to the page of one or three.

@@ -128,8 +128,8 @@ void PopUpHost::PopUpUIClose() {
 void PopUpHost::returnToReplayPage() {
     Timer& screen = *Timer::timer;
     panels::hide(DaoJuBuyPanel);
-    // The host may have let its dimmer go for the win screen: the page dims the board itself.
-    panels::open(Replay, {.covers = {{PopUpUIBack}}, .plays = false});
+    // The host let its dimmers go for the shop, or for the win screen before it: the page dims the board itself.
+    panels::open(Replay, {.covers = {{Pause_Back}, {PopUpUIBack}}, .plays = false});
     if (GameController::isMainLevel()) {
         setShown({Replay->find("../LevelInformation")}, true);
         if (screen.isShowPP) setShown({Replay->find("../paopao")}, true);
