@@ -41,7 +41,8 @@ const PanelRow cardRows[] = {
      .closeButton = [] { return purchase(&BoosterPurchase::BuyProp)->at("Close"); },
      .cover = hostDimmer,
      .backCloses = false},
-    // Over the shop of an empty slot of the next try, which closing it leaves for the replay page.
+    // Over the shop of an empty slot of the next try, which closing it leaves for the replay page; the shop stands
+    // on the host's clear catcher alone, which the page takes over.
     {.name = "next try booster card",
      .scene = nextTry,
      .openTaps = "",
@@ -53,7 +54,7 @@ const PanelRow cardRows[] = {
          },
      .panel = [] { return purchase(&BoosterPurchase::BuyBegionProp); },
      .closeButton = [] { return purchase(&BoosterPurchase::BuyBegionProp)->at("Panel/Close"); },
-     .cover = hostDimmer,
+     .cover = [] { return host().Pause_Back; },
      .next = [] { return host().Replay; },
      .nextCloseButton = [] { return host().Replay->at("Close"); },
      .handsOver = true,

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/PanelTable.h"
 #include "play/Timer.h"
+#include "play/screen/FilmPanel.h"
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PauseMenu.h"
 #include "play/screen/PopUpHost.h"
@@ -91,6 +92,15 @@ const PanelRow playRows[] = {
      .next = [] { return host().Replay; },
      .nextCloseButton = [] { return host().Replay->at("Close"); },
      .handsOver = true,
+     .backCloses = false},
+    // A level's film, over the board as its intro waits; its dimmer is its own.
+    {.name = "film",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { inScene<FilmPanel>().OpenMoviePlayer("看好了", "missing"); },
+     .panel = [] { return Ref(&inScene<FilmPanel>().object()); },
+     .closeButton = [] { return inScene<FilmPanel>().object().at("Panel/Close"); },
+     .cover = [] { return inScene<FilmPanel>().object().at("Dimmer"); },
      .backCloses = false},
     // The win screen lets the host's dimmer go, and the page of the next level dims the board again.
     {.name = "next level page",
