@@ -133,7 +133,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
             if (stillTheClose(panel, count)) then();
         });
 
-    const auto finish = [panel, count, release, thenFollows, hideAfter, releaseAt, how = std::move(how)] {
+    const auto finish = [panel, count, release, thenFollows, hideAfter, releaseAt, thenAt, how = std::move(how)] {
         if (!panel) {
             if (how.afterClose) how.afterClose();
             return;
@@ -141,6 +141,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
         if (!stillTheClose(panel, count)) return;
         motionOf(panel).closing = false;
         if (releaseAt >= hideAfter) release();
+        if (thenAt) bridge(how.handsOverTo, std::max(0.f, *thenAt - hideAfter) + handOverMargin);
         if (const Ref<Animator> animator = panel->get<Animator>()) animator->setEnabled(false);
         panel->setActive(false);
         if (how.afterClose) how.afterClose();

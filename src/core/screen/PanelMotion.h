@@ -59,6 +59,9 @@ struct Closing {
     /// covers stay up in between, and `thenAfter` plus a margin at most should the next panel never come.
     std::function<void()> then = {};
     std::optional<float> thenAfter = {};
+    /// For a panel whose dimmer is a part of it, and so goes as it is hidden: what stands in for that dimmer from the
+    /// hide until `then` opens the next panel over it, as the next one's cover.
+    List<CoverHold> handsOverTo = {};
     /// False for a panel that plays its own way out; it is still hidden after `delay` + `seconds`.
     bool plays = true;
 };
