@@ -9,7 +9,7 @@ target_compile_options(content_tools PRIVATE ${ORCHARD_ENGINE_FLAGS})
 add_executable(orchard-baker src/app/BakerMain.cpp src/engine/base/Error.cpp src/engine/base/Log.cpp src/engine/base/Statics.cpp
                src/engine/assets/Bundle.cpp src/engine/assets/Content.cpp src/engine/assets/ContentCheck.cpp
                src/engine/assets/Files.cpp src/engine/assets/PageFile.cpp)
-target_link_libraries(orchard-baker PRIVATE content_tools spdlog::spdlog PkgConfig::Zstd)
+target_link_libraries(orchard-baker PRIVATE content_tools printable spdlog::spdlog PkgConfig::Zstd)
 
 # Runs in every build: the baker sees for itself what has changed. The font libraries keep their caches until exit.
 add_custom_target(bake ALL COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:orchard-baker> pack

@@ -15,8 +15,6 @@
 #include "events/festival/GourmetFestival.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
-#include "events/questionnaire/Questionnaire.h"
-#include "events/tourdog/TourDogPage.h"
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
@@ -77,11 +75,6 @@ bool isFirstOfferDue() {
     return Protocal::is_MonthCardInfoGet && Protocal::is_ActivityInfoGet;
 }
 
-/// The events' panels that dim the home world with a backdrop of their own.
-bool eventPanelShows() {
-    return inScene<Questionnaire>().Question->active() || inScene<TourDogPage>().norewardui->active();
-}
-
 }  // namespace
 
 struct DailyQueue::Step {
@@ -94,9 +87,7 @@ struct DailyQueue::Step {
 unsigned DailyQueue::unmetGuards() {
     CameraMovement& scene = home();
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
-    const bool panelOpen = hasPanelToClose() || panels::anyOpen() || scene.PopUpUIObj->active() ||
-                           scene.getProp->active() || scene.Tenyuan->active() || scene.refill().Refill->active() ||
-                           scene.notices().needsAnswer() || eventPanelShows();
+    const bool panelOpen = hasPanelToClose() || panels::anyOpen() || scene.notices().needsAnswer();
     return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
            unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |

@@ -107,8 +107,12 @@ void CameraMovement::CloseUI() {
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();
     if (cash().isOpen()) return cash().closeFront();
-    // The museum's back comes last: it goes when nothing stands in front of it.
-    if (museumIsOpen() && !hasPanelOverTheView()) return MuseumView::live()->BackToStory();
+    // The museum's back comes last: it goes when nothing stands in front of it. Its gift goes by a tap anywhere,
+    // and the key passes over it: leaving under it would keep it for the next visit, without its dimmer.
+    if (museumIsOpen() && !hasPanelOverTheView()) {
+        if (!panels::isOpen(MuseumView::live()->Gife)) MuseumView::live()->BackToStory();
+        return;
+    }
     if (achievements().showsAnything()) return achievements().closeTopmost();
     if (comeback().isOpen()) return comeback().ComeBackClose();
 

@@ -113,15 +113,14 @@ void Map::setShaking(bool shaking) {
 
 bool Map::answersTaps() const {
     const CameraMovement& scene = home();
-    if (!map || panels::anyOpen() || scene.store_plane->active() || scene.is_RoomEffect || scene.PopUpUIObj->active())
-        return false;
+    if (!map || panels::anyOpen() || scene.is_RoomEffect) return false;
     const Ref<Collider> collider = get<Collider>();
     return collider && collider->running() &&
            pointer::reachAt(pointer::toScreen(collider->bounds().center())).collider == &object();
 }
 
 void Map::onPress() {
-    if (!map || panels::anyOpen() || home().store_plane->active()) return;
+    if (!map || panels::anyOpen()) return;
     is_MouseHover = true;
     object().child(Face)->setLocalScale({pressedScale, pressedScale, 1});
 }
@@ -129,7 +128,7 @@ void Map::onPress() {
 void Map::onRelease() {
     object().child(Face)->setLocalScale(1);
     const CameraMovement& scene = home();
-    if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpen() || scene.PopUpUIObj->active()) return;
+    if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpen()) return;
 
     sounds().Click();
     prefs::setFloat("LASTPOS", object().position().y);

@@ -25,6 +25,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/base/Printable.h"
 #include "server/Share.h"
 
 namespace server {
@@ -472,8 +473,8 @@ struct Gate::Running {
             try {
                 exchange.answer = answering(exchange.call);
             } catch (const std::exception& failure) {
-                std::fprintf(stderr, "server: a request from %s was not answered: %s\n", exchange.call.peer.c_str(),
-                             failure.what());
+                std::fprintf(stderr, "server: a request from %s was not answered: %s\n",
+                             logs::printable(exchange.call.peer).c_str(), logs::printable(failure.what()).c_str());
                 exchange.answer = Answer{.status = MHD_HTTP_INTERNAL_SERVER_ERROR};
             }
             // Its address's next call may go before this one is resumed and written.

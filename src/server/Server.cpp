@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Printable.h"
 #include "server/Gate.h"
 #include "server/Request.h"
 
@@ -257,7 +258,7 @@ Answer Server::Running::answerForm(const Call& call) {
     } catch (const Refusal& refusal) {
         return json(reply(refusal.code));
     } catch (const std::exception& failure) {
-        fmt::print(stderr, "server: {}: {}\n", call.path, failure.what());
+        fmt::print(stderr, "server: {}: {}\n", logs::printable(call.path), logs::printable(failure.what()));
         return json(reply(Code::Refused), 500);
     }
 }

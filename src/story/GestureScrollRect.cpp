@@ -77,7 +77,7 @@ void GestureScrollRect::onUpdate() {
     if (!DataLoader::Data || !DataLoader::Data->LoadingDone) return;
     if (!input::wantsText()) readKeys();
     if (!isResting()) return stepTransition();
-    if (storyHasTheScreen() || panels::anyOpen() || home().store_plane->active()) return;
+    if (storyHasTheScreen() || panels::anyOpen()) return;
     readPinch();
     stepTransition();
 }

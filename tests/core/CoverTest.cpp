@@ -327,4 +327,28 @@ TEST(PanelMotion, AnyOpenAndTopFollowThePanelsInFront) {
     EXPECT_FALSE(panels::top());
 }
 
+TEST(PanelMotion, APanelWithItsDimmerInsideItIsOpenUntilItIsHiddenByWhoever) {
+    show(R"(<object name="C" active="false"><Animator clips="kit/panel"/>
+                <use template="kit/Dimmer" name="Inside"/></object>)");
+    const auto openThen = [](const std::function<void()>& hideIt, const char* how) {
+        panels::open(at("C"));
+        EXPECT_TRUE(panels::anyOpen()) << how;
+        hideIt();
+        EXPECT_FALSE(panels::anyOpen()) << how;
+    };
+    openThen([] { panels::hide(at("C")); }, "hidden by the owner");
+    openThen([] { at("C")->setActive(false); }, "hidden by hand");
+    openThen(
+        [] {
+            panels::close(at("C"), {.seconds = 0.3f});
+            run(0.1f);
+            EXPECT_TRUE(panels::anyOpen()) << "it stands over the scene until it is gone";
+            run(0.4f);
+        },
+        "closed");
+    // Shown again by hand, it is open: the answer follows the object, as `isOpen`'s does.
+    at("C")->setActive(true);
+    EXPECT_TRUE(panels::anyOpen());
+}
+
 }  // namespace

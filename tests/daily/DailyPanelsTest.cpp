@@ -1,7 +1,10 @@
 // The daily panels in the panel table, among them the newbie welfare's way to the task list, which hands the home's
 // dimmer from one panel to the next.
 
+#include "daily/achievements/AchievementsPanel.h"
+#include "daily/achievements/RoomHarvest.h"
 #include "daily/comeback/ComebackPanel.h"
+#include "daily/mail/MailPanel.h"
 #include "daily/popups/AdvertOffer.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "daily/welfare/NewbieWelfare.h"
@@ -9,11 +12,39 @@
 #include "engine/ui/Button.h"
 #include "events/records/ActivityRecords.h"
 #include "home/PanelTable.h"
+#include "net/protocal/Harvests.h"
+#include "net/protocal/Mail.h"
+#include "social/friends/SocialPanel.h"
 
 namespace {
 
 Ref<Object> homeDimmerObject() {
     return home().Pause_UI;
+}
+
+/// Far enough on for the achievements and the mailbox, past the day's first pop-ups.
+constexpr const char* withMailAndHarvests =
+    "save 25 18\nhome\nwait 3\ntry tap SignInObj//Draw\nwait 1.5\ntry tap getProp//Take\nwait 1.5\n"
+    "try tap chouJiangPanel/Close\nwait 1.5";
+
+AchievementsPanel& achievements() {
+    return home().achievements();
+}
+
+RoomHarvest& harvest() {
+    return *achievements().object().require<RoomHarvest>();
+}
+
+/// The reply that lets a ripe harvest be doubled, on the first room's card: with the panel shut by the back key,
+/// the player opens it again first.
+void offerDouble() {
+    if (!achievements().isOpen()) achievements().ShowChengJiuOpen();
+    harvest().ChengJiuJiangShuangBei({.room = 1, .nextTier = 1});
+}
+
+/// A mail without an attachment, which the reader only shows.
+const UserMail& notice() {
+    return Protocal::userMail[2];
 }
 
 /// A comeback under way, as the server sends it to a player who has been away.
@@ -76,6 +107,25 @@ const PanelRow dailyRows[] = {
      .panel = [] { return home().comeback().backObj; },
      .closeButton = [] { return home().comeback().backObj->at("Close"); },
      .cover = homeDimmerObject},
+    // Over the achievements, which stay when it goes, and whose own close the back key is.
+    {.name = "harvest double offer",
+     .scene = withMailAndHarvests,
+     .openTaps = "",
+     .open = offerDouble,
+     .panel = [] { return harvest().GGshuangbeiObj; },
+     .closeButton = [] { return harvest().GGshuangbeiObj->at("lingqu/Image"); },
+     .cover = [] { return achievements().chengJiuObj->at("ggMask"); },
+     .backCloses = false},
+    // It stands in the social panel's place over the same dimmer, and gives it back.
+    {.name = "mail reader",
+     .scene = withMailAndHarvests,
+     .openTaps = "tap bottomIcon/Social\nwait 1.5\ntap Tabs/Blue3\nwait 2\ntap content/3",
+     .open = [] { home().mail().OpenMailContent(notice()); },
+     .panel = [] { return home().mail().mailcontent; },
+     .closeButton = [] { return home().mail().mailcontent->at("MailBack/btngroup/Quit"); },
+     .cover = homeDimmerObject,
+     .next = [] { return Ref(&home().social().object()); },
+     .handsOver = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Daily, PanelTable, testing::ValuesIn(dailyRows), panelRowName);

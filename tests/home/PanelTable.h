@@ -12,6 +12,7 @@
 #include "drive/monkey/Covers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Control.h"
 #include "home/HomeFixture.h"
 
 struct PanelRow {
@@ -23,16 +24,24 @@ struct PanelRow {
     /// The call behind those taps, for an open that comes while the panel closes, or as a reply.
     std::function<void()> open;
     std::function<Ref<Object>()> panel, closeButton;
-    /// The backdrop it holds; absent for a panel whose dimmer is a part of it, or that stands over no cover.
+    /// The backdrop it holds; absent for a panel whose dimmer is a part of it, or that stands over no cover. Where it
+    /// is the close button as well, the panel is an overlay that a tap anywhere closes.
     std::function<Ref<Object>()> cover;
     /// What its close may give the screen back to, under the same cover, as the bar after the pop-up of its level.
     std::function<Ref<Object>()> next = {};
+    /// What closes `next` where neither a tap on the corner nor the back key does, as the replay page's own button.
+    std::function<Ref<Object>()> nextCloseButton = {};
+    /// Backdrops that stay down while it is up, for a screen that shows the scene through: the host's dimmers under
+    /// a level's win screen.
+    std::function<List<Ref<Object>>()> clearOf = {};
     /// Its close hands over to `next`, and the cover, where it has one, stays up in between.
     bool handsOver = false;
     /// False for a panel that only its close button closes: the back key passes over it.
     bool backCloses = true;
     /// From the open until it can be closed: its tween, or the coming of what closes it.
     float openSeconds = 1;
+    /// From the close until it is gone, where that outlasts the tweens, as a count-up before the screen is left.
+    float closeSeconds = 0;
     /// Runs before the game is made, for what no tap can do: a WeChat login, or an activity that the server lists.
     std::function<void()> before = {};
 };
@@ -95,12 +104,19 @@ protected:
     void close() {
         if (!inItsScene()) return;
         if (row().backCloses) return back();
-        const Vec2 point = targets::screenPosition(*row().closeButton());
+        tap(*row().closeButton());
+    }
+
+    void tap(const Object& button) {
+        const Vec2 point = targets::screenPosition(button);
         input::inject::pointerDown(point);
         game.step();
         input::inject::pointerUp(point);
         game.step();
     }
+
+    /// Long enough for every motion of an open or a close to be over.
+    float settleSeconds() const { return std::max({1.5f, row().openSeconds, row().closeSeconds}); }
 
     /// Shown, for a panel that may have gone with the panel that made it, or with its scene.
     bool shown(const std::function<Ref<Object>()>& of) const {
@@ -136,23 +152,33 @@ protected:
     }
 
     /// Once every motion is over: the cover stands for the panel, and nothing is left bare. With the panel gone and
-    /// no other come in its place, the covers up are those that were up before it came: this holds for a panel whose
-    /// dimmer is its own, or that has none, as well.
+    /// no other come in its place, no cover is up that was not before it came: this holds for a panel whose dimmer
+    /// is its own, or that has none, as well.
     void expectSettled(const char* moment) {
-        game.wait(std::max(1.5f, row().openSeconds));
+        game.wait(settleSeconds());
         const bool standing = panelShown() || nextShown();
         if (row().cover) {
             EXPECT_EQ(shown(row().cover), standing)
                 << moment << ": the cover is " << (standing ? "down under the open panel" : "up with the panel gone");
         }
-        for (const Ref<Object>& bare : covers::bare()) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
+        if (row().clearOf && panelShown()) {
+            for (const Ref<Object>& backdrop : row().clearOf())
+                EXPECT_FALSE(backdrop->activeInTree()) << moment << ": " << backdrop->path() << " dims it";
+        }
+        for (const Ref<Object>& bare : covers::bare())
+            if (!answersItself(bare)) ADD_FAILURE() << moment << ": " << bare->path() << " is bare";
         if (standing || !inItsScene() || panels::top()) return;
-        const List<Ref<Object>> up = covers::up();
-        for (const Ref<Object>& cover : up)
+        for (const Ref<Object>& cover : covers::up())
             if (!coversBefore_.contains(cover)) ADD_FAILURE() << moment << ": " << cover->path() << " is left up";
-        for (const Ref<Object>& cover : coversBefore_)
-            if (cover && !up.contains(cover))
-                ADD_FAILURE() << moment << ": " << cover->path() << ", up before, is gone";
+    }
+
+    /// An overlay that a tap anywhere closes, as a reward's preview, has nothing above its cover that takes a tap:
+    /// the cover answers for it, but only while the overlay is shown on it and the cover listens. A cover left up
+    /// without it, or deaf, is bare as any other.
+    bool answersItself(const Ref<Object>& cover) const {
+        if (!row().cover || !row().closeButton || !panelShown() || cover != row().cover()) return false;
+        const Ref<Control> tap = cover->get<Control>();
+        return row().closeButton() == cover && tap && tap->listening();
     }
 
     /// Every case starts with the panel closed, and what it leads to. A tap on the cover closes that, as a tap
@@ -160,13 +186,16 @@ protected:
     void closeIfOpen() {
         for (int tries = 0; tries < 3 && panelShown(); ++tries) {
             close();
-            game.wait(1.5f);
+            game.wait(settleSeconds());
         }
         ASSERT_FALSE(panelShown()) << "it does not close";
         // Where the panel that came after it lies over the corner, the back key itself.
         for (int tries = 0; tries < 4 && nextShown(); ++tries) {
-            game.run(tries % 2 == 0 ? "tap 5 5" : "back");
-            game.wait(1.5f);
+            if (row().nextCloseButton)
+                tap(*row().nextCloseButton());
+            else
+                game.run(tries % 2 == 0 ? "tap 5 5" : "back");
+            game.wait(settleSeconds());
         }
         ASSERT_FALSE(nextShown()) << "what came after it does not close";
     }

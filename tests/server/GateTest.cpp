@@ -117,6 +117,24 @@ TEST(Gate, HandsOnARequestOnceWholeWithItsPeerAndPath) {
     EXPECT_EQ(call.local, "127.0.0.1");
 }
 
+TEST(Gate, LogsAFailureThatQuotesThePeerOnOneLineWithoutItsControlCharacters) {
+    const server::Gate gate(
+        "127.0.0.1", 0, [](const server::Call& call) -> server::Answer { throw std::runtime_error(call.body); }, {});
+    RawPeer peer(gate.port());
+    testing::internal::CaptureStderr();
+    peer.say(
+        post("\x1b]0;owned\x07\x1b[2J\rserver: a forged line\n\xc2\x9b"
+             "31m\x7f\t果园"));
+    const std::string heard = peer.hear(5s);
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 500")) << heard;
+    EXPECT_EQ(printed,
+              "server: a request from 127.0.0.1 was not answered: "
+              R"(\x1b]0;owned\x07\x1b[2J\x0dserver: a forged line\x0a\u009b31m\x7f)"
+              "\t果园\n");
+}
+
 TEST(Gate, CutsOffSlowAndSilentPeersAtTheDeadlineWhileOthersAreAnswered) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.readMilliseconds = 300});

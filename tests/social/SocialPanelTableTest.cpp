@@ -1,5 +1,6 @@
 // The panels of players and their rooms, run through the panel table (home/PanelTable.h).
 
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
 #include "events/centre/ActivityCentre.h"
@@ -15,8 +16,12 @@
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
 #include "social/invite/InvitationPanel.h"
+#include "social/museum/EasterEgg.h"
+#include "social/museum/LurraInfo.h"
+#include "social/museum/MuseumView.h"
 #include "social/themerooms/JigsawChances.h"
 #include "social/themerooms/SkinChooser.h"
+#include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 
@@ -31,6 +36,10 @@ constexpr const char* atHome =
 constexpr const char* withActivities =
     "save 45 40\nhome\nwait 3\ntry tap HongBao(Clone)/Close/Button\nwait 2\ntry tap HongBao(Clone)/Open/Button\n"
     "wait 1\ntap HuoDongIcon/jiantou\nwait 1";
+
+constexpr const char* inTheMuseum =
+    "save 45 40\nhome\nwait 3\ntry tap HongBao(Clone)/Close/Button\nwait 2\ntry tap HongBao(Clone)/Open/Button\n"
+    "wait 1\ntap bottomIcon/Museum\nwait 1";
 
 constexpr const char* toCarousel = "tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1";
 
@@ -54,6 +63,41 @@ Ref<Object> levelPopUp() {
 
 SocialPanel& social() {
     return home().social();
+}
+
+CashStore& cash() {
+    return inScene<CashStore>();
+}
+
+/// The packet shown now, or the one closing; absent once it has gone.
+Ref<Object> redPacket() {
+    const List<Ref<Object>>& packets = cash().HongBaoFather->children();
+    return packets.empty() ? Ref<Object>() : packets.last();
+}
+
+Ref<Object> cashResult() {
+    return cash().xianJinStore->find("Finish");
+}
+
+/// The result of a claim in the cash store, which the player opens again should the back key have shut it.
+void claimCashMission() {
+    if (!panels::isOpen(cash().xianJinStore)) cash().ShowXianJinStore();
+    cash().OpenXianJinFinishPanel(CashStore::missionReward, 100);
+}
+
+MuseumView& museum() {
+    return *MuseumView::live();
+}
+
+/// Character 12 out of hiding with its gift, and a tap on it, in the museum that the back key may have left.
+void tapTheGift() {
+    if (!museum().isOpen()) museum().OpenMuseum();
+    LurraInfo& twelve = MuseumView::character(MuseumView::hiddenCharacter);
+    twelve.Locked = false;
+    twelve.is_Gift = true;
+    MuseumView::is_CaiDan = true;
+    museum().MuseumLurraCreate();
+    LurraListCtrl::lurra->LurraList[MuseumView::hiddenCharacter - 1]->child(1)->require<ShadowCtrl>()->Tap();
 }
 
 const PanelRow socialRows[] = {
@@ -175,6 +219,46 @@ const PanelRow socialRows[] = {
      .cover = homeCover,
      .next = [] { return carousel(); },
      .handsOver = true},
+    // The house shows through with nothing over it; its back button comes after two seconds, and gives the
+    // carousel back.
+    {.name = "skin preview",
+     .scene = withActivities,
+     .openTaps = "tap HuoDongIcon/pintu\nuntil Bottom/See\nwait 1\ntap Bottom/See",
+     .open = [] { inScene<SkinOffer>().BackZhuTiWuImage(); },
+     .panel = [] { return objectOf<SkinOffer>(); },
+     .closeButton = [] { return objectOf<SkinOffer>("1"); },
+     .cover = {},
+     .next = [] { return carousel(); },
+     .handsOver = true,
+     .openSeconds = 2.5f},
+    {.name = "red packet",
+     .scene = withActivities,
+     .openTaps = "",
+     .open = [] { cash().OpenXianJinHongBao(); },
+     .panel = redPacket,
+     .closeButton = [] { return redPacket()->at("Open/Button"); },
+     .cover = homeCover,
+     .before = [] { Network::standInPatch.clear(); }},
+    // Its dimmer is its own, over the store.
+    {.name = "cash result",
+     .scene = withActivities,
+     .openTaps = "",
+     .open = claimCashMission,
+     .panel = cashResult,
+     .closeButton = [] { return cashResult()->at("Close"); },
+     .cover = {},
+     .next = [] { return cash().xianJinStore; },
+     .openSeconds = 1.5f,
+     .before = [] { Network::standInPatch.clear(); }},
+    // Closed by a tap anywhere once it has come in, which the back key is not: that leaves the museum.
+    {.name = "museum gift",
+     .scene = inTheMuseum,
+     .openTaps = "",
+     .open = tapTheGift,
+     .panel = [] { return museum().Gife; },
+     .closeButton = [] { return museum().Gife->at("Panel"); },
+     .cover = [] { return museum().BackUI; },
+     .backCloses = false},
 };
 
 }  // namespace

@@ -189,7 +189,10 @@ bool panels::isClosing(const Ref<Object>& panel) {
 }
 
 bool panels::anyOpen() {
-    return Cover::anyHeld();
+    // A panel whose dimmer is a part of it holds no cover, but stands over the scene as much as one that does.
+    return Cover::anyHeld() || motions.indexIf([](const Motion& motion) {
+        return motion.panel && motion.openedAs > 0 && motion.panel->activeInTree();
+    }) >= 0;
 }
 
 Ref<Object> panels::top() {

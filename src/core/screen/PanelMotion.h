@@ -87,8 +87,9 @@ void letCoversTakeTaps(const Ref<Object>& holder, bool takesTaps);
 bool isOpen(const Ref<Object>& panel);
 /// From the start of a close until it is hidden or opened again.
 bool isClosing(const Ref<Object>& panel);
-/// Whether anything stands over the scene: a panel with a cover, its own dimmer included, or a hand-over between
-/// two. This is the question every "is a panel open" asks.
+/// Whether anything stands over the scene: a panel opened through `open` and not yet hidden (with a cover, or with a
+/// dimmer that is a part of it), a cover held by anything else, or a hand-over between two. This is the question
+/// every "is a panel open" asks.
 bool anyOpen();
 /// The panel opened last through `open` that is still open; absent for none.
 Ref<Object> top();

@@ -4,6 +4,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
 #include "daily/achievements/RoomHarvest.h"
@@ -128,7 +129,8 @@ void AchievementsPanel::ShowChengJiuOpen() {
     rebindButton(false);
     NativeAd::NativeAdClose();
     shouCaiTips->setActive(false);
-    chengJiuObj->setActive(true);
+    // Its wall is its own dimmer, and it comes in as it stands.
+    panels::open(chengJiuObj, {.plays = false});
     SetChengJiuTopImage(aboveThePanel, false);
 
     // Back to the first card, where the list rests, so that a rebuild does not spring into place.
@@ -205,7 +207,7 @@ void AchievementsPanel::claimRegion(int position) {
 void AchievementsPanel::ShowChengJiuClose() {
     home().ClickSound();
     harvest().dismissOffer();
-    chengJiuObj->setActive(false);
+    panels::hide(chengJiuObj);
     SetChengJiuTopImage(amongTheHud, true);
     rebindButton(true);
     CheckChengJuShouTips();

@@ -71,8 +71,10 @@ bool previewTakesBackKey() {
 }
 
 bool showsAnything() {
-    return inScene<JigsawChances>().isOpen() || inScene<SkinChooser>().object().active() ||
-           inScene<JigsawPopUp>().object().active() || inScene<ThemeRoomCarousel>().isOpen();
+    // A preview counts, or its back key would ask whether to leave the game.
+    return SkinOffer::inSeeZhuTiWuSkin || inScene<JigsawChances>().isOpen() ||
+           inScene<SkinChooser>().object().active() || inScene<JigsawPopUp>().object().active() ||
+           inScene<ThemeRoomCarousel>().isOpen();
 }
 
 void closeTopmost() {

@@ -20,7 +20,7 @@ void skinGranted(const std::string& skinId);
 void chanceBought();
 /// A shared play: the out-of-chances panel gives way to the jigsaw pop-up.
 void shareRewarded();
-/// Whether a theme-room panel shows, for the back key to close.
+/// Whether a theme-room panel or a skin preview shows, for the back key to close.
 bool showsAnything();
 /// The backdrop or the back key: closes the theme-room panel on top, if one shows. The out-of-chances panel gives way
 /// to the carousel.
