@@ -221,6 +221,24 @@ TEST(PanelMotion, APanelWithItsOwnDimmerHandsOverToTheNextOnesCover) {
     EXPECT_FALSE(at("Dim")->active());
 }
 
+TEST(PanelMotion, AHoldForAWaitThatLastsComesOnlyIfTheWaitIsNotOverFirst) {
+    showTwoPanels();
+    at("A")->setActive(true);
+    panels::holdCoversAfter(at("A"), 0.5f, {{at("Dim")}});
+    run(0.3f);
+    EXPECT_FALSE(at("Dim")->active()) << "a short wait shows nothing";
+    panels::releaseCovers(at("A"));
+    run(0.5f);
+    EXPECT_FALSE(at("Dim")->active()) << "the hold came after the wait was over";
+
+    panels::holdCoversAfter(at("A"), 0.5f, {{at("Dim")}});
+    run(0.6f);
+    EXPECT_TRUE(at("Dim")->active());
+    panels::releaseCovers(at("A"));
+    run(0.1f);
+    EXPECT_FALSE(at("Dim")->active());
+}
+
 TEST(PanelMotion, AHandOverToNothingLapsesInRealTimeWhenTheGameIsPaused) {
     showTwoPanels();
     openWithCover("A");

@@ -79,6 +79,9 @@ void showAgain(const Ref<Object>& panel);
 /// For what is no panel but dims the scene while it runs, such as a talk or a guide's mask: `holder` holds these
 /// until `releaseCovers`, or until it is hidden.
 void holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers);
+/// The same, `seconds` on: for a backdrop that shows only once a wait has lasted. A `releaseCovers` of `holder`
+/// before then calls it off.
+void holdCoversAfter(const Ref<Object>& holder, float seconds, const List<CoverHold>& covers);
 void releaseCovers(const Ref<Object>& holder);
 /// Whether the covers it holds answer taps, as while a guide points into it.
 void letCoversTakeTaps(const Ref<Object>& holder, bool takesTaps);
