@@ -2,7 +2,7 @@
 add_library(fuzz_targets OBJECT tests/fuzz/FuzzTarget.cpp tests/fuzz/FileTargets.cpp tests/fuzz/GameTargets.cpp
             tests/fuzz/Replies.cpp tests/fuzz/ActivityTargets.cpp tests/fuzz/SocialTargets.cpp
             tests/fuzz/ServerTargets.cpp tests/support/Relay.cpp tests/support/OddServer.cpp
-            tests/support/ForgingServer.cpp tests/support/FullDisk.cpp)
+            tests/support/ForgingServer.cpp tests/support/FullDisk.cpp tests/support/Waits.cpp)
 target_include_directories(fuzz_targets PUBLIC tests tools)
 
 add_executable(orchard-soak src/app/DriveMain.cpp tests/fuzz/Replay.cpp tests/soak/BadFolders.cpp tests/soak/Kills.cpp

@@ -21,7 +21,7 @@ set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/la
 sources_in(bench_sources bench)
 if(bench_sources)
     add_executable(orchard-bench EXCLUDE_FROM_ALL ${bench_sources} tests/support/TestLevel.cpp tests/support/OddServer.cpp
-                   tests/support/Relay.cpp tests/support/ForgingServer.cpp)
+                   tests/support/Relay.cpp tests/support/ForgingServer.cpp tests/support/Waits.cpp)
     target_include_directories(orchard-bench PRIVATE tests)
     target_link_libraries(orchard-bench PRIVATE engine server game drive_tools benchmark::benchmark PkgConfig::Gles)
 endif()

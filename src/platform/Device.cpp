@@ -7,6 +7,7 @@
 #include "engine/assets/Files.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "net/Settings.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int idBytes = 16;
 const dataFolder::File deviceIdFile("device-id");
+
+/// By file: the id made while it could not be stored, which serves for the rest of the game.
+std::map<std::filesystem::path, std::string> unstoredIds;
+const statics::Reset forgetIds(statics::Order::Engine, [] { unstoredIds.clear(); });
 
 utsname describeSystem() {
     utsname system{};
@@ -31,9 +36,7 @@ std::string uniqueId() {
     std::string id = std::filesystem::exists(file) ? trim(files::read(file)) : "";
     if (!id.empty()) return id;
 
-    // While it cannot be stored, the same id serves for the rest of the run.
-    static std::map<std::filesystem::path, std::string> made;
-    id = made.try_emplace(file, crypto::randomHex(idBytes)).first->second;
+    id = unstoredIds.try_emplace(file, crypto::randomHex(idBytes)).first->second;
     try {
         files::write(file, id);
     } catch (const std::exception& failure) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Error.h"
+#include "support/ScopedVariable.h"
 
 TEST(DateTime, ReadsEveryAcceptedFormAndWritesOne) {
     const std::pair<const char*, const char*> cases[] = {{"1900-1-1", "1900-01-01 00:00:00"},
@@ -27,8 +28,7 @@ TEST(DateTime, ArithmeticFollowsTheCalendar) {
 }
 
 TEST(DateTime, UnixTimeGoesThroughTheLocalZone) {
-    setenv("TZ", "CST-8", 1);
-    tzset();
+    const ScopedVariable zone("TZ", "CST-8");
     EXPECT_EQ(DateTime::fromUnixSeconds(0), DateTime(1970, 1, 1, 8));
     EXPECT_EQ(DateTime(1970, 1, 1, 8).addSeconds(1.5).unixMilliseconds(), 1500);
 }

@@ -1,4 +1,5 @@
 #include "fuzz/Replies.h"
+#include "support/Waits.h"
 
 #include <mutex>
 
@@ -26,7 +27,7 @@ void send(const std::function<void()>& request, const std::string& serverUrl) {
     Settings::versionHost = serverUrl;
     Protocal::URL = serverUrl + '/';
     Protocal::QDSX = false;
-    while (!http::isIdle()) http::pump();
+    pumpUntilIdle("the end of the requests before this one");
     http::setOffline(false);
     request();
     http::pump();

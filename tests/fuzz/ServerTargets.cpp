@@ -21,6 +21,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "server/Request.h"
 #include "server/Server.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ std::string exchange(const std::string& request) {
         ::close(connection);
         throw std::runtime_error(fmt::format("cannot reach the server: {}", std::strerror(error)));
     }
-    // The fuzzer's timer interrupts calls that wait.
+    // The fuzzer's timer interrupts calls that wait; a server that stops answering fails the run rather than hang it.
+    limitSocketWaits(connection);
     std::size_t written = 0;
     while (written < request.size()) {
         const ssize_t size = ::send(connection, request.data() + written, request.size() - written, MSG_NOSIGNAL);
@@ -83,6 +85,10 @@ std::string exchange(const std::string& request) {
     for (;;) {
         const ssize_t size = ::read(connection, block, sizeof block);
         if (size < 0 && errno == EINTR) continue;
+        if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            ::close(connection);
+            throw std::logic_error("the server did not finish its answer within 30 s");
+        }
         if (size <= 0) break;
         reply.append(block, static_cast<std::size_t>(size));
     }

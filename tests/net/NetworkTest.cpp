@@ -10,6 +10,7 @@
 #include "net/protocal/Protocal.h"
 #include "server/Database.h"
 #include "support/ExpectedErrors.h"
+#include "support/Waits.h"
 
 TEST(Network, ARequestOfTheLastFrameStillReachesTheEmbeddedServer) {
     {
@@ -60,7 +61,7 @@ TEST(Network, AFailedRequestIsNamedBesideItsReason) {
     http::setOffline(true);
     HttpAPI::Post(load, {{"Token", "t"}}, [](const Json&) {}, [&] { failed = true; });
     HttpAPI::Get(notice, [](const Json&) {});
-    while (!http::isIdle()) http::pump();
+    pumpUntilIdle("the two requests' failures");
     http::setOffline(false);
     EXPECT_TRUE(failed);
     EXPECT_THAT(logged.warnings, testing::ElementsAre("the request to " + load + " failed: there is no network",

@@ -13,6 +13,7 @@
 #include "platform/DataBaseLoad.h"
 #include "support/FullDisk.h"
 #include "support/OddServer.h"
+#include "support/ScopedVariable.h"
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -148,16 +149,13 @@ TEST_F(Profile, AMalformedReplyChangesNothing) {
 }
 
 TEST_F(Profile, TheServerCopysTaskDateIsKeptAsSentEvenWestOfUtcAndItsTasksNeverGoMissing) {
-    setenv("TZ", "XYZ+8", 1);
-    tzset();
+    const ScopedVariable zone("TZ", "XYZ+8");
     reply(R"("userdata": "1,2,3,4,,,", "dailytasktime": "2027-01-04")");
     EXPECT_EQ(DataLoader::playeronline.dailytasktime, "2027-01-04");
     EXPECT_EQ(DataLoader::playeronline.GetDailyTaskinfo(), "0,0,0,0,0");
     reply(R"("userdata": "1,2,3,4,,,", "dailytask": "1,0,1,0,1")");
     EXPECT_EQ(DataLoader::playeronline.dailytasktime, wallclock::now().addDays(-1).toDateText());
     EXPECT_EQ(DataLoader::playeronline.GetDailyTaskinfo(), "1,0,1,0,1");
-    unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(Profile, TheServersClockEndsUnlimitedEnergy) {

@@ -11,6 +11,7 @@
 #include "server/Database.h"
 #include "server/Server.h"
 #include "support/StandIn.h"
+#include "support/Waits.h"
 
 /// A stand-in server on the pinned wall clock, spoken to over HTTP.
 class ServerFixture : public testing::Test {
@@ -36,7 +37,7 @@ protected:
     }
 
     static http::Reply await(const http::Request& request) {
-        while (!request.isDone()) http::pump();
+        pumpUntil([&] { return request.isDone(); }, "the server's answer");
         return request.reply();
     }
     Json post(const std::string& path, const http::Form& form = {}) {

@@ -27,6 +27,7 @@
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "store/rewards/RewardPopup.h"
 #include "support/StandIn.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         form.add("Token", Protocal::token());
         form.add("datatype", datatype);
         const http::Request request = http::post(server->url() + "/activitypintu", form);
-        while (!request.isDone()) http::pump();
+        pumpUntil([&] { return request.isDone(); }, "the answer to activitypintu");
         return Json::parse(request.reply().body);
     }
     static int errorOf(const Json& reply) { return static_cast<int>(reply["Error"].integer().value_or(-1)); }

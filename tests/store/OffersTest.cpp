@@ -16,6 +16,7 @@
 #include "store/offers/ExchangeCards.h"
 #include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     void payUnheard(int offer) {
         const auto post = [this](const std::string& path, const http::Form& form) {
             const http::Request request = http::post(server->url() + "/" + path, form);
-            while (!request.isDone()) http::pump();
+            pumpUntil([&] { return request.isDone(); }, "the answer to " + path);
             return Json::parse(request.reply().body);
         };
         const Json order = post("beforepay", {{"Token", Protocal::token()}, {"type", offer}});

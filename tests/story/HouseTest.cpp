@@ -160,9 +160,12 @@ TEST(FurnitureShop, APanelThatOpensAsTheZoomInEndsLeavesTheTopBarToComeBack) {
     game.tap("RoomBtn/1");
     // The view rests on the room a moment before the zoom counts as over; a piece's tap may land then.
     const GestureScrollRect& view = *home()._gestureScrollRect;
-    while (view.gestureScrollRectState != GSRS_ChangeToBigProcess ||
-           home().Scrollview->localScale().x != GestureScrollRect::roomScale)
-        game.step();
+    game.waitUntil(
+        [&] {
+            return view.gestureScrollRectState == GSRS_ChangeToBigProcess &&
+                   home().Scrollview->localScale().x == GestureScrollRect::roomScale;
+        },
+        "the zoom to come to rest on the room", 10);
     home().furnitureShop().offer(swing);
     game.wait(0.5f);
     ASSERT_TRUE(showsRoom(1));

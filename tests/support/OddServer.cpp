@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/base/Error.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void OddServer::serve() {
 }
 
 void OddServer::answer(int connection) {
+    // A peer that never finishes its request must not keep the server, and the test that ends it, waiting.
+    limitSocketWaits(connection);
     const std::string request = readRequest(connection);
     {
         const std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/base/Text.h"
+#include "support/Waits.h"
 
 std::string relay(int port, const std::string& request) {
     const std::size_t firstLineEnd = request.find("\r\n");
@@ -14,6 +15,7 @@ std::string relay(int port, const std::string& request) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     std::string reply;
+    limitSocketWaits(connection);
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         send(connection, closing.data(), closing.size(), MSG_NOSIGNAL);
         char block[4096];

@@ -5,7 +5,7 @@
 #include <X11/Xutil.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +14,6 @@
 #include <thread>
 
 #include "engine/base/Error.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,7 +27,16 @@ VirtualDisplay::VirtualDisplay() {
     if (pipe(pipeEnds) != 0) return;
     const std::string fd = std::to_string(pipeEnds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ == 0) {
+        // A binary that crashes runs no destructor: the server goes with it, rather than outlive every run.
+        close(pipeEnds[0]);
+        if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(1);
+        execvp("Xvfb", const_cast<char**>(argv));
+        _exit(127);
+    }
+    if (pid_ < 0) pid_ = 0;
     close(pipeEnds[1]);
     // The server writes its number and a line feed, not always at once, when it is ready.
     std::string number;
@@ -50,6 +57,7 @@ VirtualDisplay::VirtualDisplay() {
         fail("gave up after {} ms waiting for Xvfb to name its display", startMilliseconds);
     }
     if (!number.empty()) name_ = ":" + number;
+    if (!name_.empty()) shown_.emplace("DISPLAY", name_);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -12,7 +12,10 @@ Stream& game() {
     return stream;
 }
 
-const statics::Reset reseed(statics::Order::Engine, [] { game() = Stream(std::random_device{}()); });
+// A game that seeded the streams leaves none of them on its seed.
+const statics::Reset reseed(statics::Order::Engine, [] {
+    for (Stream* stream : {&game(), &cosmetic(), &drawn()}) *stream = Stream(std::random_device{}());
+});
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Statics.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -160,8 +161,17 @@ void turnWheel(const input::WheelTurn& turn) {
     input::zoomWithWheel(turn);
 }
 
-void deliverInput() {
+/// The press under way, if any.
+std::optional<Press>& pressUnderWay() {
     static auto& press = *new std::optional<Press>;  // Never destroyed: its handles must not outlive the scene's.
+    return press;
+}
+
+// A press that a game left held ends with that game, unseen by the next.
+const statics::Reset forgetPress(statics::Order::Scenes, [] { pressUnderWay().reset(); });
+
+void deliverInput() {
+    std::optional<Press>& press = pressUnderWay();
     const input::PointerState& state = input::rawPointer();
     // Whoever saw a press begin also sees it end.
     if (!state.held) input::setBlocked(!modals.empty());

@@ -132,6 +132,10 @@ void savePendingGifts(const List<PendingGift>& gifts) {
     prefs::setString(pendingGiftsKey, join(lines, "\n"));
 }
 
+/// The messages whose answers are out: a message is answered one request at a time, so that a second tap on it sends
+/// nothing until the first is settled.
+List<std::int64_t> answering;
+
 void awaitGift(std::int64_t id, std::int64_t sender, const std::string& gift) {
     List<PendingGift> gifts = pendingGifts();
     if (gifts.indexIf([id](const PendingGift& pending) { return pending.id == id; }) >= 0) return;
@@ -160,13 +164,17 @@ void GetMessages() {
     request(URL_GETMESSAGE, {{"Token", token()}}, OnGetMessages);
 }
 
-void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, std::string gift) {
+namespace {
+
+void sendAnswer(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, const std::string& gift) {
+    if (!answering.contains(messageid)) answering.add(messageid);
     if (type == MessageAnswer::Collect && !gift.empty()) awaitGift(messageid, senderid, gift);
     const http::Form form = {{"Token", token()},
                              {"datatype", static_cast<int>(type)},
                              {"messageid", toText(messageid)},
                              {"senderid", toText(senderid)}};
     claim(URL_READMESSAGE, form, [type, messageid, senderid](const Json& kv) {
+        answering.remove(messageid);
         SocialPanel* social = panel();
         const eErrorCode code = GetErrorCode(kv);
         const bool answered = code == eErrorCode::eSuccess || code == eErrorCode::ERR_LOAD_DATA;
@@ -189,6 +197,12 @@ void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t sende
         social->messages().closeDetail();
         social->clickTab(SocialPanel::Messages);
     });
+}
+
+}  // namespace
+
+void ReadMessages(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, std::string gift) {
+    if (!answering.contains(messageid)) sendAnswer(type, messageid, senderid, gift);
 }
 
 void MessagesSend(MessageKind type, const std::string& senderid) {
@@ -224,8 +238,10 @@ void MessagesSend(MessageKind type, const std::string& senderid) {
 }
 
 void CollectAwaitedGifts() {
+    // Sent whatever this run sent before: a request that was forgotten unanswered holds nothing back. One still out
+    // is answered as already collected, which grants nothing more.
     for (const PendingGift& pending : pendingGifts())
-        ReadMessages(MessageAnswer::Collect, pending.id, pending.sender, pending.gift);
+        sendAnswer(MessageAnswer::Collect, pending.id, pending.sender, pending.gift);
 }
 
 void OneKeyToAddFriends() {
@@ -278,6 +294,7 @@ const statics::Reset resetFriends(statics::Order::Features,
                                                    Protocal::SystemFirendsListLong, Protocal::AllSystemFriendsID,
                                                    Protocal::AllAgreeFriendsID, Protocal::hongdiannum01,
                                                    Protocal::hongdiannum02, Protocal::SendedFirendWant,
-                                                   Protocal::sendnum, Protocal::wantnum, Protocal::playerid));
+                                                   Protocal::sendnum, Protocal::wantnum, Protocal::playerid,
+                                                   Protocal::answering));
 
 }  // namespace

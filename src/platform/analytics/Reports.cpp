@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/DateTime.h"
@@ -16,6 +17,10 @@ constexpr std::streamoff fullSize = 1 << 20;
 const dataFolder::File reportsFile(fileName), olderReports("reports.old.txt");
 
 std::terminate_handler usualEnd = nullptr;
+
+/// Whether the last report could not be written, so that a lasting fault is told once.
+bool wasFailing = false;
+const statics::Reset resetFailing(statics::Order::Engine, statics::restore(wasFailing));
 
 void reportCrash() {
     try {
@@ -35,7 +40,6 @@ void write(std::string_view service, const List<std::string>& fields) {
 
     std::error_code problem;
     if (file.tellp() > fullSize) rename(path, olderReports.path(), problem);
-    static bool wasFailing = false;
     const bool isFailing = !file || problem;
     if (!std::exchange(wasFailing, isFailing) && isFailing) logs::warn("{} cannot be written", path.string());
 }

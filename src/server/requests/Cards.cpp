@@ -48,16 +48,20 @@ Json goodsReply(const Request& request, const char* goods) {
     return success({{"Datatype", request.text("datatype")}, {"PropData", request.data.at("monthCard").at(goods)}});
 }
 
+// A claim sent again under its "claim", after a kill or an outage took its answer, is answered as before.
+
 Json dailyCoins(const Request& request) {
+    if (auto again = request.repeatedAnswer("month card coins")) return std::move(*again);
     if (liveCard(request).text("coins_on") >= request.today()) return reply(Code::AlreadyDone);
     request.db.change("UPDATE month_cards SET coins_on = ? WHERE account = ?", request.today(), request.account());
-    return goodsReply(request, "daily");
+    return request.keepAnswer("month card coins", goodsReply(request, "daily"));
 }
 
 Json gift(const Request& request) {
+    if (auto again = request.repeatedAnswer("month card gift")) return std::move(*again);
     if (liveCard(request).number("gift_taken") != 0) return reply(Code::AlreadyDone);
     request.db.change("UPDATE month_cards SET gift_taken = 1 WHERE account = ?", request.account());
-    return goodsReply(request, "gift");
+    return request.keepAnswer("month card gift", goodsReply(request, "gift"));
 }
 
 Json freeContinue(const Request& request) {

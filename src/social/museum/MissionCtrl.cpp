@@ -1,10 +1,12 @@
 #include "social/museum/MissionCtrl.h"
 
 #include <array>
+#include <optional>
 
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/scene/Fields.h"
@@ -50,9 +52,12 @@ constexpr std::array<LevelOdds, 11> oddsByPlace = {{
 /// The museum's draws have a stream of their own, which leaves the game's and the one of what is only seen to what
 /// they were. Each day's draw starts it from that day, so that the day's missions do not hang on the moment at which
 /// they arrive.
+std::optional<rng::Stream> drawsStream;
+const statics::Reset forgetDraws(statics::Order::Features, [] { drawsStream.reset(); });
+
 rng::Stream& draws() {
-    static rng::Stream stream(static_cast<std::uint64_t>(wallclock::now().unixMilliseconds()));
-    return stream;
+    if (!drawsStream) drawsStream.emplace(static_cast<std::uint64_t>(wallclock::now().unixMilliseconds()));
+    return *drawsStream;
 }
 
 void startTheDaysDraws() {

@@ -62,11 +62,14 @@ struct ButtonPlaces {
     Vec2 pieceImage;
 };
 
+/// Read once for each carousel, before any look has moved them.
+Ref<Object> placesKnownFor;
+ButtonPlaces places;
+const statics::Reset forgetPlaces(statics::Order::Scenes, [] { placesKnownFor = {}; });
+
 ButtonPlaces& placesOf(const ThemeRoomCarousel& carousel) {
-    static Ref<Object> known;
-    static ButtonPlaces places;
-    if (known != Ref<Object>(carousel.object())) {
-        known = carousel.object();
+    if (placesKnownFor != Ref<Object>(carousel.object())) {
+        placesKnownFor = carousel.object();
         places = {bottom(carousel, "Play")->localPosition(), bottom(carousel, "See")->localPosition(),
                   bottom(carousel, "DuiHuan")->localPosition(), bottom(carousel, "YiLing")->localPosition(),
                   carousel.at("Top/Lock")->child(0)->at("Image")->size()};

@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/Catalogue.h"
@@ -31,6 +32,14 @@ http::Form claimForm(MonthCardClaim datatype) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}};
 }
 
+/// The gift and the day's coins are each claimed one request at a time, under a name that stays until the goods are
+/// saved: a claim whose answer a kill or an outage took is sent again under it when the card's state comes, and the
+/// server answers it with the same goods, once.
+std::string goodsClaim(MonthCardClaim datatype) {
+    return datatype == MonthCardClaim::Gift ? "month card gift" : "month card coins";
+}
+List<MonthCardClaim> claimsOut;
+
 void OnGetUserMonthCard(const Json& kv) {
     is_MonthCardInfoGet = true;
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
@@ -39,6 +48,8 @@ void OnGetUserMonthCard(const Json& kv) {
     const auto nextContinue = readDate("xubutime", card);
     if (!lastClaim || !end || !nextContinue) return logs::warn("the month card's dates cannot be read");
     monthcardinfo = {GetInt("is_getprop", card) == 1, *lastClaim, *end, *nextContinue};
+    for (const MonthCardClaim lost : {MonthCardClaim::Gift, MonthCardClaim::DailyCoins})
+        if (isClaimOpen(goodsClaim(lost))) UserMonthCardReward(lost);
 
     if (!CameraMovement::mcamera) return;
     if (!monthcardinfo->is_getprop) {
@@ -90,7 +101,14 @@ void GetUserMonthCard() {
 }
 
 void UserMonthCardReward(MonthCardClaim datatype) {
-    claim(URL_MONTHCARD, claimForm(datatype), [](const Json& kv) {
+    if (claimsOut.contains(datatype)) return;
+    claimsOut.add(datatype);
+    http::Form form = claimForm(datatype);
+    form.add("claim", claimName(goodsClaim(datatype)));
+    claim(URL_MONTHCARD, form, [datatype](const Json& kv) {
+        claimsOut.remove(datatype);
+        // Only the server's word on the claim ends it; without one the goods may have been handed over.
+        if (settlesClaim(kv)) closeClaim(goodsClaim(datatype));
         if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
         const auto claimed = MonthCardClaim(tryParseInt(GetString("Datatype", kv)).value_or(0));
         if (claimed == MonthCardClaim::Gift) takeGift(GetString("PropData", kv));
@@ -114,6 +132,6 @@ namespace {
 
 const statics::Reset resetMonthCardRequests(statics::Order::Features,
                                             statics::restore(Protocal::is_buymonth, Protocal::is_MonthCardInfoGet,
-                                                             Protocal::monthcardinfo));
+                                                             Protocal::monthcardinfo, Protocal::claimsOut));
 
 }  // namespace

@@ -1,11 +1,26 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
-#include <barrier>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/base/Crew.h"
+
+namespace {
+
+/// Waits for `met`, for ten seconds at most: a crew that never gets there fails the test rather than hang it.
+bool waitFor(const std::function<bool()>& met) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!met())
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return true;
+}
+
+}  // namespace
 
 TEST(Crew, RunsEveryTaskOnceAndReturnsOnlyWhenAllAreDone) {
     Crew crew(2);
@@ -29,13 +44,12 @@ TEST(Crew, ItsThreadsWorkSideBySide) {
     Crew crew(2);
     ASSERT_EQ(crew.size(), 3);
     // Each task waits until all three have begun, which they can only do on three threads at once.
-    std::barrier allBegun(3);
-    std::atomic<int> done = 0;
+    std::atomic<int> begun = 0, done = 0;
     crew.run(3, [&](int) {
-        allBegun.arrive_and_wait();
-        ++done;
+        ++begun;
+        if (waitFor([&] { return begun == 3; })) ++done;
     });
-    EXPECT_EQ(done, 3);
+    EXPECT_EQ(done, 3) << "the three tasks never ran at once";
 }
 
 TEST(Crew, AStartedJobIsDoneByWhoeverWaitsIfNobodyElseTakesIt) {
@@ -61,15 +75,15 @@ TEST(Crew, AStartedJobIsDoneByWhoeverWaitsIfNobodyElseTakesIt) {
 TEST(Crew, WaitingForATaskLeavesTheLaterOnesToTheCrew) {
     Crew crew(1);
     std::atomic<bool> waiting = false, laterMayEnd = false;
-    std::atomic<int> done = 0;
+    std::atomic<int> done = 0, stuck = 0;
     const std::function<void(int)> task = [&](int index) {
         // The first lasts until the other thread waits for it; the second until that wait is over. Had the waiting
         // thread taken the second meanwhile, it would wait for itself.
         if (index == 0) {
-            waiting.wait(false);
+            if (!waitFor([&] { return waiting.load(); })) ++stuck;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        if (index == 1) laterMayEnd.wait(false);
+        if (index == 1 && !waitFor([&] { return laterMayEnd.load(); })) ++stuck;
         ++done;
     };
     for (int round = 0; round < 5; ++round) {
@@ -77,11 +91,10 @@ TEST(Crew, WaitingForATaskLeavesTheLaterOnesToTheCrew) {
         const long job = crew.start(2, task);
         // The crew's one thread is given the first task before this one waits, or this one does it itself.
         waiting = true;
-        waiting.notify_all();
         crew.waitFor(job, 0);
         laterMayEnd = true;
-        laterMayEnd.notify_all();
         crew.finish();
     }
     EXPECT_EQ(done, 10);
+    EXPECT_EQ(stuck, 0) << "the waiting thread took a later task and waited for itself";
 }

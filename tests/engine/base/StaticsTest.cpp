@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
+
 namespace {
 
 std::string name = "first";
@@ -16,6 +18,12 @@ const statics::Reset engineLast(statics::Order::Engine, [] { ran.push_back("engi
 const statics::Reset featuresNext(statics::Order::Features, [] { ran.push_back("features"); });
 const statics::Reset scenesFirst(statics::Order::Scenes, [] { ran.push_back("scenes"); });
 
+std::vector<int> eightDraws(rng::Stream& stream) {
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i) drawn.push_back(stream.range(0, 1 << 30));
+    return drawn;
+}
+
 }  // namespace
 
 TEST(Statics, AResetPutsBackWhatTheStaticsHeldAtTheStartInTheOrderOfTheirLayers) {
@@ -26,4 +34,14 @@ TEST(Statics, AResetPutsBackWhatTheStaticsHeldAtTheStartInTheOrderOfTheirLayers)
     EXPECT_EQ(name, "first");
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
     EXPECT_THAT(ran, testing::ElementsAre("scenes", "features", "engine")) << "whatever order they registered in";
+}
+
+TEST(Statics, AResetLeavesNoRandomStreamOnTheSeedThatAGameGaveIt) {
+    rng::seed(7);
+    std::vector<std::vector<int>> seeded;
+    for (rng::Stream* stream : {&rng::cosmetic(), &rng::drawn()}) seeded.push_back(eightDraws(*stream));
+    rng::seed(7);
+    statics::reset();
+    EXPECT_NE(eightDraws(rng::cosmetic()), seeded[0]) << "the cosmetic stream";
+    EXPECT_NE(eightDraws(rng::drawn()), seeded[1]) << "the drawn stream";
 }

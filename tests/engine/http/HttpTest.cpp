@@ -7,6 +7,7 @@
 #include "engine/http/Request.h"
 #include "engine/storage/DataFolder.h"
 #include "support/OddServer.h"
+#include "support/Waits.h"
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -85,7 +86,7 @@ TEST(Http, ADownloadSucceedsOnlyWithTheWholeFile) {
         std::string error = "never ended";
         http::Download(
             server.url(), file, [&](const std::string& given) { error = given; }, each.get.empty() ? 50ms : 8s);
-        while (!http::isIdle()) http::pump();
+        pumpUntilIdle("the download's end");
         EXPECT_EQ(error.empty(), each.error.empty());
         EXPECT_THAT(error, HasSubstr(each.error));
         EXPECT_EQ(files::read(file), each.after);
@@ -101,7 +102,7 @@ TEST(Http, ADownloadLongerThanItMayBeIsRefusedBeforeAByteIsWritten) {
     const auto file = dataFolder::path() / "bundle";
     std::string error = "never ended";
     http::Download(server.url(), file, [&](const std::string& given) { error = given; });
-    while (!http::isIdle()) http::pump();
+    pumpUntilIdle("the download's end");
     EXPECT_THAT(error, HasSubstr("more than"));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(server.requests().size(), 1u) << "nothing but the question of its length";

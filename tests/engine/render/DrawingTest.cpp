@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/assets/PageFile.h"
+#include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
@@ -863,7 +864,10 @@ TEST(Drawing, APartCutDownToWhatCanPaintLooksAsItsWholeQuad) {
         const Offscreen picture(side, side);
         Textures& textures = GlDevice::current().textures;
         textures.patient = true;
+        // A patient frame uploads each page it puts off in the next: a few rounds at most.
+        int rounds = 0;
         do {
+            if (++rounds > 100) fail("the textures were still put off after 100 frames");
             textures.beginFrame();
             GlDevice::current().clear({{0, 0}, {side, side}}, Color::hex(0x808080));
             GlDevice::current().draw(list, {{0, 0}, {side, side}});

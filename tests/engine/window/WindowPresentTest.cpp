@@ -38,9 +38,7 @@ class WindowPresent : public testing::Test {
 protected:
     void SetUp() override {
         if (display.name().empty()) GTEST_SKIP() << "Xvfb is not installed";
-        setenv("DISPLAY", display.name().c_str(), 1);
     }
-    void TearDown() override { unsetenv("DISPLAY"); }
 
     VirtualDisplay display;
 };

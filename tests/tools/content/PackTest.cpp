@@ -3,6 +3,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Log.h"
 #include "support/ExpectedErrors.h"
+#include "support/ScopedVariable.h"
 #include "tools/content/ContentFolder.h"
 
 using testing::ElementsAre;
@@ -64,8 +65,7 @@ TEST_F(Pack, AReleaseHoldsTheUpdatableBundlesBesideTheirVersionFile) {
 
 TEST_F(Pack, EqualContentGivesEqualBytesInAnyTimeZone) {
     const std::string before = packedVersionFile();
-    setenv("TZ", "XYZ-9", 1);
-    tzset();
+    const ScopedVariable zone("TZ", "XYZ-9");
     EXPECT_EQ(packedVersionFile(), before);
     write("tables/Room.txt", "other rooms");
     EXPECT_NE(packedVersionFile(), before);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/time/Frame.h"
+#include "support/ScopedVariable.h"
 #include "tools/content/ContentFolder.h"
 
 using testing::ElementsAre;
@@ -94,9 +95,9 @@ TEST_F(AudioSources, OneShotsEndByThemselvesALoopOnlyWhenStoppedAndAllAreRecorde
 }
 
 TEST_F(AudioSources, TheMixerTakesBothKindsOfClipAndAMissingDeviceIsNoError) {
-    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const ScopedVariable driver("SDL_AUDIODRIVER", "none-such");
     EXPECT_FALSE(audio::open());
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    driver.set("dummy");
     ASSERT_TRUE(audio::open());
     source->play();
     for (int i = 0; i < 50; ++i) {

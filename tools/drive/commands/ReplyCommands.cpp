@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "drive/Command.h"
+#include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 
 namespace {
@@ -13,6 +14,9 @@ std::map<std::string, std::unique_ptr<http::HeldReplies>>& held() {
     static std::map<std::string, std::unique_ptr<http::HeldReplies>> replies;
     return replies;
 }
+
+// What a script left held goes with its game, so the next script may hold it again.
+const statics::Reset releaseAll(statics::Order::Features, [] { held().clear(); });
 
 void replies(Driver& game, const Arguments& arguments) {
     const std::string& what = arguments.word(0);

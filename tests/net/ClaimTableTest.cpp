@@ -1,0 +1,481 @@
+#include <optional>
+#include <regex>
+
+#include "core/DataLoader.h"
+#include "core/player/PlayerUtils.h"
+#include "drive/Driver.h"
+#include "drive/Home.h"
+#include "drive/Jobs.h"
+#include "drive/Targets.h"
+#include "engine/base/Error.h"
+#include "engine/base/Process.h"
+#include "engine/http/Http.h"
+#include "engine/http/Json.h"
+#include "engine/http/Request.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
+#include "events/centre/pages/SmallPages.h"
+#include "events/records/ActivityRecords.h"
+#include "net/protocal/Bar.h"
+#include "net/protocal/Festival.h"
+#include "net/protocal/Paopao.h"
+#include "net/protocal/Protocal.h"
+#include "net/protocal/Questionnaire.h"
+#include "net/protocal/SignIns.h"
+#include "net/protocal/Urls.h"
+#include "platform/DataBaseLoad.h"
+#include "server/Database.h"
+#include "server/Server.h"
+#include "store/offers/MonthCardRequests.h"
+#include "support/OddServer.h"
+#include "support/Relay.h"
+#include "support/StandIn.h"
+
+namespace {
+
+/// A claim as the player makes it at home, against a stand-in whose goods for it carry a marker: so many of one booster
+/// that the record's count of it tells how many times the goods came.
+constexpr const char* nextLaunch = "(the next launch)";
+constexpr const char* claimedAgain = "(the claim again)";
+
+struct ClaimRow {
+    const char* name;
+    /// The request's path on the server.
+    const char* path;
+    /// A part of the claim's form that tells it from other requests on the same path, if there are any.
+    const char* sentAs = "";
+    /// Laid over the stand-in's data file: the marker in the claim's goods, and whatever makes it claimable.
+    const char* patch;
+    /// The record that the player starts from, such as "save 21 14".
+    const char* player;
+    /// What the record must hold besides, if anything.
+    void (*setUp)(Player&) = nullptr;
+    /// From home to the moment before the claim.
+    const char* ready;
+    /// Claims it once: a script whose last line is a tap, or a call when empty.
+    const char* claim = "";
+    bool (*call)() = nullptr;
+    /// What the server must have heard from the game before, once home, if anything.
+    void (*due)(Driver&) = nullptr;
+    /// After a claim that failed for want of a server, claims it again; the claim itself when empty, and `again` after
+    /// a restart when `nextLaunch`.
+    const char* retry = "";
+    /// After a restart, whatever the player does that asks again: the launch alone when empty, the claim when
+    /// `claimedAgain`.
+    const char* again = "";
+    /// The goods that tell how many claims were granted, and how many of them one claim grants.
+    int Player::* marker = &Player::SplitBoom;
+    int markerCount = 1000;
+    /// For goods that the player record does not hold: how many the save has.
+    int (*goodsInSave)() = nullptr;
+    /// How many the server has paid to the account ?1.
+    const char* paidSql;
+};
+
+/// The activity of the list with that id.
+const ActivityObj& listedActivity(int id) {
+    const int listed = DataBaseLoad::ActivityList.indexIf([id](const ActivityObj& act) { return act.id == id; });
+    if (listed < 0) fail("the activity list has no {}", id);
+    return DataBaseLoad::ActivityList[listed];
+}
+
+/// Asks the game's server as the game's player, while the game goes on.
+Json askServer(Driver& game, const std::string& path, http::Form form) {
+    form.add("Token", Protocal::token());
+    const http::Request sent = http::post(Protocal::URL + path, form);
+    game.waitUntil([&] { return sent.isDone(); }, path);
+    return Json::parse(sent.reply().body);
+}
+
+const ClaimRow rows[] = {
+    {.name = "Mail",
+     .path = "readmail",
+     .patch = R"({"mails": [{"title": "标记", "sendername": "果园管家", "param": "1007_1000", "days": 30,
+        "content": "标记"}]})",
+     .player = "save 21 14",
+     .ready =
+         "tap bottomIcon/Social\nwait 1.5\ntap Friend/Tabs/Blue3\nuntil SystemMailContent/content//Button/Button\n"
+         "wait 1.5\ntap SystemMailContent/content//Button/Button#1\nuntil mailcontent/MailBack/btngroup/Get\nwait 1",
+     .claim = "tap MailBack/btngroup/Get",
+     .paidSql = "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param = '1007_1000'"},
+    {.name = "GiftCode",
+     .path = "checkcdk",
+     .patch = R"({"redeemCodes": {"GUOXIANG": {"reward": "1007_1000"}}})",
+     .player = "save 21 14",
+     .ready = "tap bottomIcon/Set_up\nwait 1.5\ntap Buttons/Button (3)\nuntil inputcdk/input\nwait 1\n"
+              "tap inputcdk/input\ntype guoxiang",
+     .claim = "tap inputcdk/Confirm",
+     .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap inputcdk/Confirm",
+     .paidSql = "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1"},
+    {.name = "Lottery",
+     .path = "activityRunner",
+     .sentAs = "claim=",
+     .patch = R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1007_1000", "weight": 1}, {"sort": 2,
+        "prop_data": "1007_1000", "weight": 1}, {"sort": 3, "prop_data": "1007_1000", "weight": 1}, {"sort": 4,
+        "prop_data": "1007_1000", "weight": 1}]}})",
+     .player = "save 14 7",
+     .ready = "tap HuoDongIcon/choujiang\nuntil chouJiangPanel\nwait 1",
+     .claim = "tap start/doing",
+     .paidSql = "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1"},
+    {.name = "DailyTask",
+     .path = "save",
+     .sentAs = "taskname=",
+     .patch = "{}",
+     .player = "save 21 14",
+     .setUp = [](Player& player) { player.DailyTasks = {.is_login = 1, .PassLevel = 2}; },
+     .ready = "tap bottomIcon/Mission\nwait 1\ntap Btn/Renwu/Button\nwait 1.5",
+     .claim = "tap Content/2/finish",
+     .again = "tap bottomIcon/Mission\nwait 1\ntap Btn/Renwu/Button\nwait 1.5\ntap Content/2/finish",
+     .marker = &Player::soap,
+     .markerCount = 60,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'task 成功通关2次'"},
+    {.name = "SevenDaySignIn",
+     .path = "save",
+     .sentAs = "day=",
+     .patch = "{}",
+     .player = "save 21 14",
+     .setUp = [](Player& player) { player.DailySign = DailySign::fromDays(List<std::string>::filled(7, "0")); },
+     .ready = "until SignInObj\nwait 1",
+     .claim = "tap Draw",
+     // The panel closes as it claims, and comes back at the next launch.
+     .retry = nextLaunch,
+     .again = "until SignInObj\nwait 1\ntap Draw",
+     .marker = &Player::soap,
+     .markerCount = 100,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'"},
+    {.name = "CumulativeSignIn",
+     .path = "activitysign",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::ActivitySignin(listedActivity(30)); },
+     .marker = &Player::soap,
+     .markerCount = 200,
+     .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM activity_signs WHERE account = ?1"},
+    {.name = "BarGlass",
+     .path = "activitybar",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 7",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityBarReward(1); },
+     .due = [](Driver&) { Protocal::UploadActivityBar(1); },
+     .marker = &Player::LihgtBoom,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bar_state WHERE account = ?1"},
+    {.name = "BubbleStage",
+     .path = "activitypaopao",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 7",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityPaopaoReward(1, 1); },
+     .due = [](Driver&) { Protocal::UploadActivityPaopao(5); },
+     .marker = &Player::Magic,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bubble_state WHERE account = ?1"},
+    {.name = "TourDogPresent",
+     .path = "activitytravel",
+     .sentAs = "claim=",
+     // Back at once: the server's clock is this process's, which a restarted game's does not move.
+     .patch = R"({"tourDog": {"minutes": 0, "rewards": [{"prop_data": "1007_1000", "weight": 1}]}})",
+     .player = "save 13 7\npref tourdog 1",
+     .ready = "until huodonguiprefab07(Clone)/Button01\nwait 1\ntap huodonguiprefab07(Clone)/Button01\nwait 1\n"
+              "tap HDUI//Close\nwait 1\ntap HuoDongIcon/dovvik\n"
+              "until huodonguiprefab07(Clone)/Button02\nwait 1",
+     .claim = "tap huodonguiprefab07(Clone)/Button02",
+     // The tap closes the centre; opening it again sends the claim again.
+     .retry = "wait 1\ntap HuoDongIcon/dovvik\nwait 1",
+     .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0"},
+    {.name = "FestivalPlate",
+     .path = "activityheartbeat",
+     .sentAs = "claim=",
+     .patch = R"({"festivalRewards": {"32": ["1007_1000", "1007_1000", "1007_1000", "1007_1000", "1007_1000",
+        "1007_1000", "1007_1000", "1007_1000", "1007_1000", "1007_1000"]}})",
+     .player = "save 41 7\npref catetanchu 1",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityheartbeatReward(1), true; },
+     // The festival counts from a visit home with the record saved, and pays a plate for three levels won since.
+     .due =
+         [](Driver& game) {
+             game.run("until GourmetFestivalTanChuUI\ntap GourmetFestivalTanChuUI/Close\nwait 1");
+             for (const int level : {41, 44}) {
+                 DataLoader::player.Unlocklevel = level;
+                 PlayerUtils::playerSave(DataLoader::player);
+                 PlayerUtils::playerSaveOnline(DataLoader::player);
+                 game.wait(1);
+                 if (level == 41) enterHome(game);
+                 game.wait(3);
+             }
+         },
+     .paidSql = "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
+    {.name = "Questionnaire",
+     .path = "question",
+     .patch = R"({"questionnaire": {"reward": "1007_1000"}})",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityQuestionnairesurvey("2_0,3_1", "果园", "很好"); },
+     .paidSql = "SELECT COUNT(*) AS paid FROM questionnaires WHERE account = ?1"},
+    {.name = "CodeGiveaway",
+     .path = "codegift",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetCodeGift(11), true; },
+     .again = claimedAgain,
+     .markerCount = 1,
+     .goodsInSave = [] { return int(prefs::has(Protocal::codeGiftKey(11))); },
+     .paidSql = "SELECT COUNT(*) AS paid FROM gift_codes WHERE account = ?1"},
+    {.name = "Achievement",
+     .path = "save",
+     .sentAs = "achievename=",
+     .patch = "{}",
+     .player = "save 25 18",
+     .ready = "tap ChengJiu\nwait 1",
+     .claim = "tap 1//reward",
+     .again = "tap ChengJiu\nwait 1\ntap 1//reward",
+     .marker = &Player::Achievement,
+     .markerCount = 1,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'"},
+    {.name = "EnergyGift",
+     .path = "readmessage",
+     .patch = R"({"neighbourWelcome": {"gifts": ["1007_1000", "1007_1000"]}})",
+     .player = "save 21 14",
+     .setUp = [](Player& player) { player.energy = 5; },
+     .ready = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue2\nwait 1",
+     .claim = "tap Button03#1",
+     .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
+     .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0"},
+    {.name = "MonthCardGift",
+     .path = "monthcard",
+     .patch = R"({"monthCard": {"gift": "1007_1000"}})",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::UserMonthCardReward(Protocal::MonthCardClaim::Gift), true; },
+     // Bought elsewhere.
+     .due =
+         [](Driver& game) {
+             const Json order = askServer(game, "beforepay", {{"type", 21}});
+             askServer(game, "standin/pay", {{"order", order["Order"].printed()}});
+             Protocal::GetUserMonthCard();
+         },
+     .paidSql = "SELECT IFNULL(SUM(gift_taken), 0) AS paid FROM month_cards WHERE account = ?1"},
+};
+
+void PrintTo(const ClaimRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// The body of a request as the server got it.
+std::string bodyOf(const std::string& request) {
+    const std::size_t end = request.find("\r\n\r\n");
+    return end == std::string::npos ? "" : request.substr(end + 4);
+}
+
+/// Every claim of the table, against a stand-in behind a front that can stop answering as a stopped server would.
+class ClaimTable : public testing::TestWithParam<ClaimRow> {
+protected:
+    ClaimTable() { wallclock::pin(DateTime::parse("2027-01-04T09:00")); }
+
+    static const ClaimRow& row() { return GetParam(); }
+
+    /// Launches a game on the data folder and brings it home, from the row's record when `fresh`, and then to the
+    /// claim.
+    Driver& start(bool fresh = true) {
+        game.emplace(DriverOptions{.dataDir = folder, .server = front.url()});
+        if (fresh) {
+            game->run(row().player, row().name);
+            if (row().setUp) {
+                Player player = PlayerUtils::Load();
+                row().setUp(player);
+                PlayerUtils::playerSave(player);
+            }
+        }
+        game->run("home\nwait 3", row().name);
+        if (!fresh) return *game;
+        if (row().due) {
+            row().due(*game);
+            game->wait(1);
+        }
+        game->run(row().ready, row().name);
+        return *game;
+    }
+
+    /// What the player does after a restart.
+    void again() {
+        if (std::string_view(row().again) == claimedAgain)
+            claim();
+        else
+            game->run(row().again, row().name);
+    }
+
+    /// Makes the claim; `times` taps or calls all come in one frame.
+    void claim(int times = 1) {
+        if (row().call) {
+            for (int i = 0; i < times; ++i) row().call();
+            game->wait(0.5f);
+            return;
+        }
+        const std::string script = row().claim;
+        const std::size_t last = script.rfind('\n') + 1;
+        if (last > 0) game->run(script.substr(0, last), row().name);
+        if (!script.substr(last).starts_with("tap ")) fail("{}: a claim ends in a tap", row().name);
+        const Vec2 point = targets::pointToTap(*game->find(script.substr(last + 4)));
+        for (int i = 0; i < times; ++i) {
+            input::inject::pointerDown(point);
+            input::inject::pointerUp(point);
+        }
+        game->finishInput();
+        game->wait(0.5f);
+    }
+
+    static int goods() { return row().goodsInSave ? row().goodsInSave() : PlayerUtils::Load().*row().marker; }
+    /// The goods of one claim.
+    static int once() { return GetParam().markerCount; }
+    /// The account of the game's login.
+    static std::string account() { return prefs::getString("iClientId"); }
+    int paid(const std::string& to = account()) const {
+        return static_cast<int>(server::Database(database).first(row().paidSql, to)->number("paid"));
+    }
+    static bool anyClaimOpen() {
+        return !server::Database(dataFolder::path() / "prefs.db")
+                    .query("SELECT key FROM prefs WHERE key LIKE 'OpenClaim.%'")
+                    .empty();
+    }
+
+    /// Each body of the claim's requests that reached the server.
+    List<std::string> claimsSent() const {
+        List<std::string> bodies;
+        const std::string line = fmt::format("POST /{} ", row().path);
+        for (const std::string& request : front.requests())
+            if (request.starts_with(line) && bodyOf(request).find(row().sentAs) != std::string::npos)
+                bodies.add(bodyOf(request));
+        return bodies;
+    }
+    /// Sends a body again, by hand, straight to the server, under `token` if one is given.
+    int replay(std::string body, const std::string& token = "") {
+        if (!token.empty()) body = std::regex_replace(body, std::regex("(^|&)Token=[^&]*"), "$1Token=" + token);
+        const http::Request sent = http::postBytes(fmt::format("{}/{}", real.url(), row().path), body, {},
+                                                   {{"Content-Type", "application/x-www-form-urlencoded"}});
+        while (!sent.isDone()) http::pump();
+        return static_cast<int>(Json::parse(sent.reply().body)["Error"].integer().value_or(-1));
+    }
+    /// A second player's token and account.
+    std::pair<std::string, std::string> otherPlayer() {
+        const http::Request sent = http::post(real.url() + "/login", {{"username", "another"}});
+        while (!sent.isDone()) http::pump();
+        const Json reply = Json::parse(sent.reply().body);
+        return {reply["Token"].printed(), reply["iClientId"].printed()};
+    }
+
+    const std::filesystem::path database = dataFolder::path() / "claims.db";
+    /// The game's, on disk, so that a restart finds what it saved.
+    const std::filesystem::path folder = dataFolder::path() / "player";
+    server::Server real{standInOptions(database, withTestPatch(GetParam().patch))};
+    OddServer front{
+        [this](const std::string& request) { return asFrom(front.url(), real.port(), relay(real.port(), request)); }};
+    std::optional<Driver> game;
+};
+
+}  // namespace
+
+TEST_P(ClaimTable, AReplyThatFindsItsSceneGoneIsGrantedOnceInTheSaveWithItsRecord) {
+    Driver& game = start();
+    const int before = goods();
+    {
+        const http::HeldReplies held(row().path);
+        claim();
+        scenes::loadText("Elsewhere", "<scene><Camera name='Camera'/></scene>");
+        game.wait(0.5f);
+    }
+    game.wait(1);
+    EXPECT_EQ(goods() - before, once());
+    EXPECT_EQ(paid(), 1);
+    EXPECT_FALSE(anyClaimOpen());
+}
+
+TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnceItIsBack) {
+    const bool atNextLaunch = std::string_view(row().retry) == nextLaunch;
+    const int failures = runJobs(atNextLaunch ? 2 : 1, 1, [&](int run) {
+        Driver& game = start(run == 0);
+        if (run == 0) {
+            const int before = goods();
+            prefs::setInt("ClaimTable.before", before);
+            const std::string server = std::exchange(Protocal::URL, "http://127.0.0.1:1/");
+            claim();
+            game.wait(2);
+            if (goods() != before || paid() != 0)
+                fail("with no server, {} granted and {} paid", goods() - before, paid());
+            Protocal::URL = server;
+            if (atNextLaunch) return;
+            if (*row().retry)
+                game.run(row().retry, row().name);
+            else
+                claim();
+        } else {
+            again();
+        }
+        game.wait(2);
+        const int before = prefs::getInt("ClaimTable.before");
+        if (goods() - before != once() || paid() != 1 || anyClaimOpen())
+            fail("once the server was back, the claim was paid {} times and granted {} of {}{}", paid(),
+                 goods() - before, once(), anyClaimOpen() ? ", and is still open" : "");
+    });
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
+    Driver& game = start();
+    const int before = goods();
+    {
+        const http::HeldReplies held(row().path);
+        claim(2);
+        EXPECT_EQ(claimsSent().size(), 1) << "one at a time: the second waits for the first, or is dropped";
+    }
+    game.wait(2);
+    EXPECT_EQ(paid(), 1);
+    ASSERT_FALSE(claimsSent().empty());
+    replay(claimsSent()[0]);
+    EXPECT_EQ(paid(), 1);
+    game.wait(1);
+    EXPECT_EQ(goods() - before, once());
+}
+
+TEST_P(ClaimTable, TheServerActsOnlyForTheTokensOwnPlayer) {
+    Driver& game = start();
+    const auto [token, other] = otherPlayer();
+    claim();
+    game.wait(2);
+    ASSERT_EQ(claimsSent().size(), 1);
+    ASSERT_EQ(paid(), 1);
+    replay(claimsSent()[0], token);
+    EXPECT_EQ(paid(), 1) << "nothing more for the player of the form's other fields";
+    EXPECT_LE(paid(other), 1) << "and no more than one claim for the token's own";
+}
+
+TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce) {
+    const int failures = runJobs(2, 1, [&](int run) {
+        Driver& game = start(run == 0);
+        if (run == 0) {
+            const int before = goods();
+            prefs::setInt("ClaimTable.before", before);
+            const http::HeldReplies held(row().path);
+            claim();
+            game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
+            game.wait(0.2f);
+            // Killed: nothing runs that could save the reply.
+            endProcess(EXIT_SUCCESS);
+        }
+        again();
+        game.wait(4);
+        const int before = prefs::getInt("ClaimTable.before");
+        if (goods() - before != once() || paid() != 1)
+            fail("the claim was paid {} times and granted {} of {}", paid(), goods() - before, once());
+    });
+    EXPECT_EQ(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClaim, ClaimTable, testing::ValuesIn(rows),
+                         [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); });
