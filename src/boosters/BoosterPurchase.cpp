@@ -8,6 +8,7 @@
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Text.h"
@@ -87,6 +88,10 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
     openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy,
              [this] { openNextTryPage(); });
+    // The page dimmed the board; its shop stands on the host's clear catcher alone, until the page comes back.
+    PopUpHost& host = screen.popUps();
+    panels::releaseCovers(host.PopUpUIObj);
+    panels::holdCovers(Ref(&screen.boosterShop().object()), {{host.Pause_Back}});
 }
 
 void BoosterPurchase::openShop(const char* rows, int type, const char* name, Sprite picture,

@@ -24,16 +24,18 @@ void tapAnEmptySlot() {
 }
 
 const PanelRow boosterRows[] = {
-    // It stands in for the replay page under the host's dimmer, and gives the page back.
+    // It stands in for the replay page on the host's clear catcher, with the board undimmed, and gives the page
+    // back, which dims it again.
     {.name = "replay page booster shop",
      .scene = onTheReplayPage,
      .openTaps = "tap Pop/Boom&HV",
      .open = tapAnEmptySlot,
      .panel = [] { return host().DaoJuBuyPanel; },
      .closeButton = [] { return host().DaoJuBuyPanel->find("Close"); },
-     .cover = [] { return host().PopUpUIBack; },
+     .cover = [] { return host().Pause_Back; },
      .next = [] { return host().Replay; },
      .nextCloseButton = [] { return host().Replay->at("Close"); },
+     .clearOf = [] { return List<Ref<Object>>{host().PopUpUIBack}; },
      .handsOver = true,
      .backCloses = false},
 };

@@ -3,12 +3,14 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "daily/welfare/NewbieWelfare.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "drive/Jobs.h"
 #include "drive/Targets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Process.h"
+#include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
@@ -19,8 +21,11 @@
 #include "events/centre/pages/SmallPages.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Bar.h"
+#include "net/protocal/Claims.h"
+#include "net/protocal/Comeback.h"
 #include "net/protocal/Festival.h"
 #include "net/protocal/Paopao.h"
+#include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/SignIns.h"
@@ -70,8 +75,8 @@ struct ClaimRow {
     int markerCount = 1000;
     /// For goods that the player record does not hold: how many the save has.
     int (*goodsInSave)() = nullptr;
-    /// How many the server has paid to the account ?1.
-    const char* paidSql;
+    /// How many the server has paid to the account ?1; none for a claim whose goods the server keeps no book of.
+    const char* paidSql = nullptr;
 };
 
 /// The activity of the list with that id.
@@ -262,6 +267,62 @@ const ClaimRow rows[] = {
              Protocal::GetUserMonthCard();
          },
      .paidSql = "SELECT IFNULL(SUM(gift_taken), 0) AS paid FROM month_cards WHERE account = ?1"},
+    {.name = "ComebackDay",
+     .path = "actreturn",
+     .sentAs = "claim=",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call =
+         [] {
+             const auto& comeback = ActivityStatics::_huiGuiActivity;
+             if (!comeback || comeback->returnSignList.empty()) fail("no comeback is offered");
+             return Protocal::UploadReturnSign(comeback->returnSignList.first().id, 1, [] {});
+         },
+     .marker = &Player::Magic,
+     .markerCount = 1,
+     .paidSql = "SELECT IFNULL(SUM(signdays), 0) AS paid FROM comebacks WHERE account = ?1"},
+    {.name = "JigsawLevel",
+     .path = "activitypintu",
+     .sentAs = "datatype=2",
+     .patch = "{}",
+     .player = "save 45 40",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityPintuReward(), true; },
+     // The first level of the kitchen's jigsaw, passed elsewhere.
+     .due =
+         [](Driver& game) {
+             askServer(game, "activitypintu", {{"datatype", 1}, {"passlevel", "1"}, {"activityid", 1501}});
+         },
+     .marker = &Player::soap,
+     .markerCount = 200,
+     .paidSql = "SELECT COUNT(*) AS paid FROM pintu_levels WHERE account = ?1 AND rewarded = 1"},
+    {.name = "UpdateReward",
+     .path = "getgengxinreward",
+     .patch = R"({"updateRewards": {"1.5.0": "1007_1000"}})",
+     .player = "save 21 14",
+     // Claimed here rather than by the launch; a game launched afresh claims it by itself.
+     .setUp = [](Player&) { DataBaseLoad::is_CheckQiangGeng = true; },
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetGengxinReward(), true; },
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'update'"},
+    {.name = "WelcomeGift",
+     .path = "save",
+     .sentAs = "mengxin=",
+     .patch = "{}",
+     .player = "save 18 7",
+     .setUp =
+         [](Player&) {
+             prefs::setInt(NewbieWelfare::dayCountKey, 3);
+             prefs::setInt(NewbieWelfare::countedHereKey, 1);
+             prefs::setString(NewbieWelfare::lastDayKey, wallclock::now().toDateText());
+         },
+     .ready = "wait 1\ntap HuoDongIcon/mengxin\nwait 1",
+     .claim = "tap MengXin//1/ButtonGetReward",
+     .retry = "tap MengXin/Close\nwait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward",
+     .again = "wait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward",
+     .marker = &Player::soap,
+     .markerCount = 300},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -336,8 +397,16 @@ protected:
     static int once() { return GetParam().markerCount; }
     /// The account of the game's login.
     static std::string account() { return prefs::getString("iClientId"); }
+    /// As many as the goods in the save when the server keeps no book.
     int paid(const std::string& to = account()) const {
+        if (!row().paidSql) return to == account() ? (goods() - prefs::getInt(beforeKey)) / once() : 0;
         return static_cast<int>(server::Database(database).first(row().paidSql, to)->number("paid"));
+    }
+    /// Where a game notes its goods before the claim, for itself and any game after it on the same folder.
+    static constexpr const char* beforeKey = "ClaimTable.before";
+    static int noteGoods() {
+        prefs::setInt(beforeKey, goods());
+        return goods();
     }
     static bool anyClaimOpen() {
         return !server::Database(dataFolder::path() / "prefs.db")
@@ -383,7 +452,7 @@ protected:
 
 TEST_P(ClaimTable, AReplyThatFindsItsSceneGoneIsGrantedOnceInTheSaveWithItsRecord) {
     Driver& game = start();
-    const int before = goods();
+    const int before = noteGoods();
     {
         const http::HeldReplies held(row().path);
         claim();
@@ -401,8 +470,7 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
     const int failures = runJobs(atNextLaunch ? 2 : 1, 1, [&](int run) {
         Driver& game = start(run == 0);
         if (run == 0) {
-            const int before = goods();
-            prefs::setInt("ClaimTable.before", before);
+            const int before = noteGoods();
             const std::string server = std::exchange(Protocal::URL, "http://127.0.0.1:1/");
             claim();
             game.wait(2);
@@ -418,7 +486,7 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
             again();
         }
         game.wait(2);
-        const int before = prefs::getInt("ClaimTable.before");
+        const int before = prefs::getInt(beforeKey);
         if (goods() - before != once() || paid() != 1 || anyClaimOpen())
             fail("once the server was back, the claim was paid {} times and granted {} of {}{}", paid(),
                  goods() - before, once(), anyClaimOpen() ? ", and is still open" : "");
@@ -428,16 +496,17 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
 
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
     Driver& game = start();
-    const int before = goods();
+    const int before = noteGoods();
+    const int earlier = claimsSent().size();
     {
         const http::HeldReplies held(row().path);
         claim(2);
-        EXPECT_EQ(claimsSent().size(), 1) << "one at a time: the second waits for the first, or is dropped";
+        EXPECT_EQ(claimsSent().size() - earlier, 1) << "one at a time: the second waits for the first, or is dropped";
     }
     game.wait(2);
     EXPECT_EQ(paid(), 1);
-    ASSERT_FALSE(claimsSent().empty());
-    replay(claimsSent()[0]);
+    ASSERT_GT(claimsSent().size(), earlier);
+    replay(claimsSent()[earlier]);
     EXPECT_EQ(paid(), 1);
     game.wait(1);
     EXPECT_EQ(goods() - before, once());
@@ -445,12 +514,14 @@ TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
 
 TEST_P(ClaimTable, TheServerActsOnlyForTheTokensOwnPlayer) {
     Driver& game = start();
+    noteGoods();
     const auto [token, other] = otherPlayer();
+    const int earlier = claimsSent().size();
     claim();
     game.wait(2);
-    ASSERT_EQ(claimsSent().size(), 1);
+    ASSERT_GT(claimsSent().size(), earlier);
     ASSERT_EQ(paid(), 1);
-    replay(claimsSent()[0], token);
+    replay(claimsSent()[earlier], token);
     EXPECT_EQ(paid(), 1) << "nothing more for the player of the form's other fields";
     EXPECT_LE(paid(other), 1) << "and no more than one claim for the token's own";
 }
@@ -459,18 +530,21 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
     const int failures = runJobs(2, 1, [&](int run) {
         Driver& game = start(run == 0);
         if (run == 0) {
-            const int before = goods();
-            prefs::setInt("ClaimTable.before", before);
+            noteGoods();
             const http::HeldReplies held(row().path);
             claim();
-            game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
+            // Without a book the server's act cannot be seen; the request goes in lockstep.
+            if (row().paidSql)
+                game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
+            else
+                game.wait(1);
             game.wait(0.2f);
             // Killed: nothing runs that could save the reply.
             endProcess(EXIT_SUCCESS);
         }
         again();
         game.wait(4);
-        const int before = prefs::getInt("ClaimTable.before");
+        const int before = prefs::getInt(beforeKey);
         if (goods() - before != once() || paid() != 1)
             fail("the claim was paid {} times and granted {} of {}", paid(), goods() - before, once());
     });

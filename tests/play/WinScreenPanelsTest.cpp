@@ -1,14 +1,21 @@
 // What a won level shows, in the panel table (home/PanelTable.h).
 
+#include "events/milestones/AfterWinTrack.h"
 #include "home/PanelTable.h"
 #include "play/Settlement.h"
 #include "play/Timer.h"
 #include "play/screen/PopUpHost.h"
+#include "store/rewards/RewardPopup.h"
 
 namespace {
 
 /// Won with steps to spare, as the bonus begins.
 constexpr const char* atTheBonus = "level 12\nsteps 99\nbot win\nuntil Skip";
+
+/// A milestone's level won, and the milestone's reward taken.
+constexpr const char* pastAMilestone =
+    "level 20\nsteps 99\nbot win\nuntil Skip\ntap Skip\nuntil getProp/Panel/Take\nwait 0.5\ntap "
+    "getProp/Panel/Take\nwait 1";
 
 PopUpHost& host() {
     return Timer::timer->popUps();
@@ -27,6 +34,17 @@ const PanelRow winRows[] = {
      .backCloses = false,
      .openSeconds = 7.5f,
      .closeSeconds = 7},
+    // The track after the win dims the screen, and a milestone reached keeps it dimmed under its reward until that
+    // is taken. As the win screen shows it, two seconds in: the milestone is paid once, and shown each time.
+    {.name = "milestone track",
+     .scene = pastAMilestone,
+     .openTaps = "",
+     .open = [] { Timer::timer->afterWinTrack().ShowAfterWin(); },
+     .panel = [] { return RewardPopup::current()->getProp; },
+     .closeButton = [] { return RewardPopup::current()->getProp->at("Panel/Take"); },
+     .cover = [] { return Timer::timer->afterWinTrack().LiChengBeiPauseUI; },
+     .backCloses = false,
+     .openSeconds = AfterWinTrack::rewardDelay + 1},
 };
 
 }  // namespace

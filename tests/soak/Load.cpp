@@ -1,6 +1,7 @@
 // Many players at once against one stand-in server: each plays a day of requests as the game sends them, one at a time,
 // from a loopback address of its own or all from one (as behind a carrier's shared address), and every answer must come
-// in time and say what a day's first answers say.
+// in time and say what a day's first answers say. Time that the machine held the process up, which a loaded machine
+// does, is not held against the server.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,12 +9,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 #include "drive/Command.h"
 #include "drive/bot/Batch.h"
@@ -23,6 +27,7 @@
 #include "engine/storage/DataFolder.h"
 #include "server/Database.h"
 #include "server/Server.h"
+#include "soak/HoldUps.h"
 
 namespace {
 
@@ -33,6 +38,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* unboundAccounts = R"({"newAccounts": {"burst": 1000000000}})";
 /// As long as the game waits for an answer.
 constexpr int answerSeconds = 8;
+/// How long a player waits for a connection or the next bytes of an answer: long enough to tell an answer that was
+/// late only because the machine held the process up.
+constexpr int socketSeconds = 30;
 constexpr int lotteryId = 33, signInId = 30;
 constexpr const char* dailyTask = "每日登录";
 
@@ -55,9 +63,10 @@ struct Fault : std::runtime_error {
 
 /// The figures of all players, shared.
 struct Tally {
-    void add(const std::string& request, double milliseconds) {
+    void add(const std::string& request, double milliseconds, double heldUp) {
         const std::lock_guard lock(mutex);
         answers[request].push_back(milliseconds);
+        if (milliseconds > slowest) std::tie(slowest, slowestHeldUp) = std::pair(milliseconds, heldUp);
     }
     void fault(const std::string& what) {
         const std::lock_guard lock(mutex);
@@ -70,14 +79,16 @@ struct Tally {
     std::map<std::string, std::vector<double>> answers;
     std::vector<std::string> faults;
     int faultCount = 0;
+    /// The slowest answer, and how long the machine held the process up meanwhile.
+    double slowest = 0, slowestHeldUp = 0;
     std::atomic<int> daysPlayed = 0;
 };
 
 /// One simulated player: its own loopback address, one request at a time, each on a connection of its own.
 class Player {
 public:
-    Player(in_addr_t address, int port, std::string name, Tally& tally)
-        : address_(address), port_(port), name_(std::move(name)), tally_(tally) {}
+    Player(in_addr_t address, int port, std::string name, Tally& tally, const HoldUps& holdUps)
+        : address_(address), port_(port), name_(std::move(name)), tally_(tally), holdUps_(holdUps) {}
 
     /// What a new player does on its first day. Returns what the server must now hold for it.
     struct Granted {
@@ -125,7 +136,7 @@ public:
     }
 
 private:
-    /// Every answer must be a JSON object with `Error` 0, within the game's patience.
+    /// Every answer must be a JSON object with `Error` 0, within the game's patience and what the machine held up.
     Json post(const std::string& path, std::vector<Field> fields) {
         if (!token_.empty()) fields.push_back({"Token", token_});
         List<std::string> pairs;
@@ -136,13 +147,17 @@ private:
             "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
             path, body.size(), body);
 
-        const Clock::time_point start = Clock::now();
-        const std::string reply = exchange(request);
-        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const HoldUps::Mark start = holdUps_.mark();
+        const std::string reply = exchange(path, request);
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start.at).count();
+        const double heldUp = holdUps_.since(start);
         const auto datatype =
             std::find_if(fields.begin(), fields.end(), [](const Field& field) { return field.name == "datatype"; });
-        if (!reply.empty()) tally_.add(datatype == fields.end() ? path : path + " " + datatype->value, milliseconds);
-        if (milliseconds > answerSeconds * 1000.0) throw Fault(fmt::format("{} took {:.0f} ms", path, milliseconds));
+        if (reply.empty()) throw Fault(path + ": closed without an answer");
+        tally_.add(datatype == fields.end() ? path : path + " " + datatype->value, milliseconds, heldUp);
+        if (milliseconds - heldUp > answerSeconds * 1000.0)
+            throw Fault(fmt::format("{} took {:.0f} ms, of which the machine held the process up {:.0f}", path,
+                                    milliseconds, heldUp));
         if (!reply.starts_with("HTTP/1.1 200")) throw Fault(fmt::format("{}: {}", path, reply.substr(0, 40)));
         const Json answer = Json::parse(reply.substr(std::min(reply.size(), reply.find("\r\n\r\n") + 4)));
         if (answer["Error"].integer() != 0)
@@ -151,25 +166,41 @@ private:
         return answer;
     }
 
-    std::string exchange(const std::string& request) const {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    /// The whole answer, until the server closes; a failure names the step and the system's reason, which tell a
+    /// refusal, a reset, a wait past the deadline and a lack of ports or descriptors apart.
+    std::string exchange(const std::string& path, const std::string& request) const {
+        const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connection < 0) throw Fault(fmt::format("{}: no socket: {}", path, std::strerror(errno)));
         // The port is chosen on connecting, so that players who share an address do not run out of ports.
         const int yes = 1;
         setsockopt(connection, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-        const timeval patience{.tv_sec = answerSeconds + 2, .tv_usec = 0};
+        const timeval patience{.tv_sec = socketSeconds, .tv_usec = 0};
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         // The send timeout bounds the connect as well.
         setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         const sockaddr_in own{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {address_}};
         const sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         std::string reply;
-        if (bind(connection, reinterpret_cast<const sockaddr*>(&own), sizeof own) == 0 &&
-            connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 &&
-            send(connection, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        const char* failed = nullptr;
+        if (bind(connection, reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0) {
+            failed = "bind";
+        } else if (connect(connection, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+            failed = "connect";
+        } else if (send(connection, request.data(), request.size(), MSG_NOSIGNAL) !=
+                   static_cast<ssize_t>(request.size())) {
+            failed = "send";
+        } else {
             char block[8192];
-            for (ssize_t size = 0; (size = read(connection, block, sizeof block)) > 0;) reply.append(block, size);
+            ssize_t size = 0;
+            while ((size = read(connection, block, sizeof block)) > 0) reply.append(block, size);
+            if (size < 0) failed = "read";
         }
+        const int reason = errno;
         close(connection);
+        if (failed)
+            throw Fault(fmt::format(
+                "{}: {} failed after {} bytes of the answer: {}", path, failed, reply.size(),
+                reason == EAGAIN ? fmt::format("nothing came for {} s", socketSeconds) : std::strerror(reason)));
         return reply;
     }
 
@@ -177,6 +208,7 @@ private:
     const int port_;
     const std::string name_;
     Tally& tally_;
+    const HoldUps& holdUps_;
     std::string token_;
 };
 
@@ -245,6 +277,7 @@ void load(const DriverOptions& options, const Arguments& arguments) {
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
 
     Tally tally;
+    const HoldUps holdUps(dataFolder::path());
     std::mutex booksMutex;
     std::map<std::string, Player::Granted> books;
     const Clock::time_point end = Clock::now() + std::chrono::seconds(seconds);
@@ -255,7 +288,7 @@ void load(const DriverOptions& options, const Arguments& arguments) {
             const in_addr_t address = htonl((127u << 24) + (1u << 16) + static_cast<unsigned>(oneAddress ? 1 : k + 1));
             for (int day = 1; Clock::now() < end; ++day) {
                 const std::string name = fmt::format("load-{}-{}-{}", options.seed, k, day);
-                Player player(address, port, name, tally);
+                Player player(address, port, name, tally, holdUps);
                 try {
                     const Player::Granted granted = player.playDay();
                     const std::lock_guard lock(booksMutex);
@@ -275,6 +308,10 @@ void load(const DriverOptions& options, const Arguments& arguments) {
                oneAddress ? "all from one address" : "each from an address of its own", tally.daysPlayed.load(),
                seconds, answers, tally.faultCount);
     printLatencies(tally.answers);
+    fmt::print(
+        "the slowest answer took {:.0f} ms, {:.0f} of them held up by the machine, which held up the process "
+        "for at most {:.0f} ms at once and its writes for {:.0f} ms\n",
+        tally.slowest, tally.slowestHeldUp, holdUps.longestSleep(), holdUps.longestWrite());
     for (const std::string& fault : tally.faults) fmt::print(stderr, "{}\n", fault);
     if (tally.faultCount > 0) fail("{} players met a fault", tally.faultCount);
 }

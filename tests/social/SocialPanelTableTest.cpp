@@ -232,6 +232,19 @@ const PanelRow socialRows[] = {
      .next = [] { return carousel(); },
      .handsOver = true,
      .openSeconds = 2.5f},
+    // The same from a theme-room level's pop-up, which it gives back; the pop-up's close leaves the carousel open.
+    {.name = "skin preview from the level popup",
+     .scene = withActivities,
+     .openTaps =
+         "try tap HuoDongIcon/pintu\nuntil Bottom/Play\nwait 1\ntap Bottom/Play\nuntil PopUpUI//Play/Play\nwait 1\n"
+         "tap PopUpUI//See",
+     .open = [] { inScene<SkinOffer>().SeeZhuTiWuImage(); },
+     .panel = [] { return objectOf<SkinOffer>(); },
+     .closeButton = [] { return objectOf<SkinOffer>("2"); },
+     .cover = {},
+     .next = levelPopUp,
+     .handsOver = true,
+     .openSeconds = 2.5f},
     {.name = "red packet",
      .scene = withActivities,
      .openTaps = "",

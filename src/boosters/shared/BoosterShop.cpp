@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
@@ -47,7 +48,11 @@ void BoosterShop::ShowDaoJuBuyPanel(Stall stall) {
     buildBundles();
     buildGiftBags();
     showPurse();
-    object().setActive(true);
+    panels::open(Ref(&object()), {.plays = false});
+}
+
+void BoosterShop::hide() {
+    panels::hide(Ref(&object()));
 }
 
 void BoosterShop::CloseDaoJuBuyPanel() {

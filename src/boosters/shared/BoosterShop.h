@@ -8,7 +8,8 @@
 class Text;
 
 /// The panel that offers one booster (daoju) in four bundles for coins and, below them, the recommended gift bags
-/// (libao) for money. Its template is "boosters/Shop". Whoever opens it sells the bundles, and hides it.
+/// (libao) for money. Its template is "boosters/Shop". Whoever opens it sells the bundles, holds the covers it stands
+/// on, and hides it.
 class BoosterShop : public Component {
 public:
     struct Stall {
@@ -30,7 +31,7 @@ public:
     Ref<Text> heading, purse;
 
     void ShowDaoJuBuyPanel(Stall stall);
-    void hide() { object().setActive(false); }
+    void hide();
     bool isOpen() const { return object().active(); }
     /// The close button.
     void CloseDaoJuBuyPanel();

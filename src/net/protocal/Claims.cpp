@@ -82,8 +82,9 @@ void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
     uploadRecord(
         DataLoader::player,
         [rewarddata, welfareId](const Json& kv) {
-            if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
+            // Every outcome frees the panel for the next claim.
             if (atHome()) home().welfare().claimConfirmed();
+            if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
             grantWelfare(rewarddata);
             List<int>& claimed = DataLoader::player.MengXinFuLi;
             if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
@@ -160,10 +161,19 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
 }
 
 void GetGengxinReward() {
-    claim(URL_GETGENGXINREWARD, {{"Token", token()}, {"version", contentVersion()}}, [](const Json& kv) {
+    static bool inFlight = false;
+    static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
+    if (std::exchange(inFlight, true)) return;
+    // The server pays a version's reward once: one whose answer was lost is asked for again, at the next launch, under
+    // the same name, and answered with the same goods.
+    static const std::string what = "update reward";
+    const http::Form form = {{"Token", token()}, {"version", contentVersion()}, {"claim", claimName(what)}};
+    claim(URL_GETGENGXINREWARD, form, [](const Json& kv) {
+        inFlight = false;
         const std::string reward = GetString("Data", kv);
-        if (GetErrorCode(kv) != eErrorCode::eSuccess || reward.empty()) return;
-        RewardPopup::give(reward, RewardSource::Update);
+        if (GetErrorCode(kv) == eErrorCode::eSuccess && !reward.empty())
+            RewardPopup::give(reward, RewardSource::Update);
+        if (settlesClaim(kv)) closeClaim(what);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "home/CameraMovement.h"
 #include "home/energy/Energy.h"
 #include "levelmap/ButtonActionController.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -40,6 +41,9 @@ constexpr int comebackCoinsSpent = 4;
 
 /// The kinds that must not overlap: a second go-in would spend a second play, a second claim pay twice.
 bool goingIn = false, claimingSkin = false, buyingChance = false, sharing = false, claimingRewards = false;
+/// The levels' rewards go under a name that stays until their goods are saved: after a kill or an outage took the
+/// answer, the next home start asks under it, and the server answers with the same goods.
+const std::string rewardsClaim = "jigsaw rewards";
 
 void saveEverywhere() {
     PlayerUtils::playerSave(DataLoader::player);
@@ -170,6 +174,7 @@ void OnGetActivityPintuReward(const Json& kv) {
                 popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
         });
     }
+    if (settlesClaim(kv)) closeClaim(rewardsClaim);
     if (!CameraMovement::PintuCanReward && CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(-1);
 }
 
@@ -228,7 +233,8 @@ void GetActivityPintuReward() {
     std::string ids = toText(ThemeRoomData::_wuinfo.first()->ActivityID);
     for (int i = 1; i < ThemeRoomData::_wuinfo.size(); ++i)
         if (const int id = ThemeRoomData::_wuinfo[i]->ActivityID; id != 0) ids += "," + toText(id);
-    claim(URL_ACTIVITYPINTU, {{"Token", token()}, {"datatype", rewardDatatype}, {"activityid", ids}},
+    claim(URL_ACTIVITYPINTU,
+          {{"Token", token()}, {"datatype", rewardDatatype}, {"activityid", ids}, {"claim", claimName(rewardsClaim)}},
           OnGetActivityPintuReward);
 }
 

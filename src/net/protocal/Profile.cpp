@@ -136,10 +136,14 @@ void settleProfile() {
 }
 
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants) {
-    if (token().empty() || isProfileInDispute()) return;
+    // A claim that cannot go out is answered with nothing, so that what waits on it is freed.
+    const auto unsent = [&] {
+        if (grants) handler(Json());
+    };
+    if (token().empty() || isProfileInDispute()) return unsent();
     // The token outlasts a restart, and another device may have played on since.
     uploadWaits = !GetUserData;
-    if (uploadWaits) return;
+    if (uploadWaits) return unsent();
     (grants ? claim : request)(URL_SAVE,
                                {{"datatype", wholeRecordDatatype},
                                 {"Info", player.ToSaveString()},

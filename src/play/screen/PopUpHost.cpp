@@ -127,9 +127,9 @@ void PopUpHost::PopUpUIClose() {
 
 void PopUpHost::returnToReplayPage() {
     Timer& screen = *Timer::timer;
-    DaoJuBuyPanel->setActive(false);
-    // The host may have let its dimmer go for the win screen: the page dims the board itself.
-    panels::open(Replay, {.covers = {{PopUpUIBack}}, .plays = false});
+    panels::hide(DaoJuBuyPanel);
+    // The host let its dimmers go for the shop, or for the win screen before it: the page dims the board itself.
+    panels::open(Replay, {.covers = {{Pause_Back}, {PopUpUIBack}}, .plays = false});
     if (GameController::isMainLevel()) {
         setShown({Replay->find("../LevelInformation")}, true);
         if (screen.isShowPP) setShown({Replay->find("../paopao")}, true);
@@ -151,7 +151,8 @@ void PopUpHost::PopUpUICloseAnim() {
     followClosing();
 
     DataLoader::enableclick = true;
-    setShown({screen.NoSelect, DaoJuBuyPanel}, false);
+    screen.NoSelect->setActive(false);
+    if (DaoJuBuyPanel) panels::hide(DaoJuBuyPanel);
     // The host goes at once and its pages a moment later, unless it opened again meanwhile: its new page is not
     // this close's to hide.
     panels::close(PopUpUIObj,

@@ -45,9 +45,11 @@ Json achievement(const Request& request) {
 
 Json updateReward(const Request& request) {
     request.account();
+    if (auto again = request.repeatedAnswer("update")) return std::move(*again);
     const std::string version = request.text("version");
     const std::string reward = request.data.at("updateRewards").value(version, "");
-    return success({{"Data", !reward.empty() && request.claimOnce("update", version) ? reward : ""}});
+    return request.keepAnswer(
+        "update", success({{"Data", !reward.empty() && request.claimOnce("update", version) ? reward : ""}}));
 }
 
 /// Adds "time" minutes to the running period of unlimited energy, which ends at "date" or as last answered,

@@ -179,6 +179,8 @@ Json pass(const Request& request) {
 
 /// 2: the rewards of the passed levels of the offers "activityid" ("1501,1502") that were not yet paid.
 Json rewards(const Request& request) {
+    // Asked again under its "claim", after a kill or an outage took the answer, it is answered as before.
+    if (auto again = request.repeatedAnswer("pintu rewards")) return std::move(*again);
     const Json offers = request.data.value("themeRoomOffers", Json::object());
     std::set<std::int64_t> offered;
     for (const auto& [id, offer] : offers.items())
@@ -194,7 +196,9 @@ Json rewards(const Request& request) {
         request.db.change("UPDATE pintu_levels SET rewarded = 1 WHERE account = ? AND activity = ?", request.account(),
                           activity);
     }
-    return success({{"prop_data", paid}});
+    // Only an answer that paid anything is worth answering again.
+    return paid.empty() ? success({{"prop_data", paid}})
+                        : request.keepAnswer("pintu rewards", success({{"prop_data", paid}}));
 }
 
 /// 3: the skin of an offer whose levels are all passed, once.

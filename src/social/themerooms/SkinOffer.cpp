@@ -83,6 +83,9 @@ void SkinOffer::BackZhuTiWuMap() {
 }
 
 void SkinOffer::beginPreview(From from) {
+    // The last preview is still on its way back, and what it gives back comes first: begun now, this one would lose
+    // its overlay to that return and never end.
+    if (panels::isOpen(Ref(&object()))) return;
     const auto offer = ThemeRoomData::ZhuTiWuing;
     const RoomSkin* skin = offer ? offer->skin() : nullptr;
     if (!skin || inSeeZhuTiWuSkin) return logs::warn("there is no theme-room skin to preview");

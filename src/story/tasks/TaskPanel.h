@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -109,5 +110,6 @@ private:
 
     Routine awaitLevelPopUp(float secondsToOpen);
     void startForcedGuide();
+    void showMission(const panels::CoverHold& backdrop);
     void showChapter(int room);
 };
