@@ -46,10 +46,9 @@ std::optional<HuiGuiActivity>& record() {
     return ActivityStatics::_huiGuiActivity;
 }
 
-/// What the HUD's level button opens: the pop-up of the player's level. Not through a press of the button, which
-/// the backdrop held for the pop-up turns away.
+/// What the HUD's level button opens, the pop-up of the player's level, as a tap on it would.
 void openLevel() {
-    home().MapBtn->require<Map>()->enterLevel();
+    home().MapBtn->require<Map>()->open();
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ XianJinaActivity* record() {
     return DataBaseLoad::_xianJinaActivity.get();
 }
 
-/// What the go buttons of missions 1 and 4 lead to: what the play button opens, the pop-up of the player's level.
-/// Not through a press of the button, which the backdrop held for the pop-up turns away.
+/// Where the go buttons of missions 1 and 4 lead: the pop-up of the player's level, as a tap on the play button
+/// opens it.
 void openLevel() {
-    home().MapBtn->require<Map>()->enterLevel();
+    home().MapBtn->require<Map>()->open();
 }
 
 void shareGame() {
