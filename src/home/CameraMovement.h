@@ -227,8 +227,8 @@ public:
 
     /// Tanchukuang: a pop-up. Shows it and plays "UIOpen"; `how` names its covers, as `homeDimmer()`.
     void TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening how = {});
-    /// Plays "UIClose"; 0.7 s later hides it, and `how` says the rest: when the covers go, what opens next. With
-    /// `tanchuang` the slot is freed soon after.
+    /// Plays "UIClose"; `how.seconds` later (0.7 s, as every pop-up closes) hides it, and `how` says the rest: when
+    /// the covers go, what opens next. With `tanchuang` the slot is freed soon after, unless it was opened again.
     void TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how = {});
     /// Closes whichever panel is open, unless the click lock or a task holds it.
     void CloseUI();

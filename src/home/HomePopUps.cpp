@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr float closeSeconds = 0.7f;
 constexpr float slotDelay = 0.11f;
 
 /// The guides of these levels lead to the pop-up's start button and nowhere else.
@@ -63,7 +62,7 @@ bool museumIsOpen() {
 }  // namespace
 
 bool hasPanelToClose() {
-    return hasPanelOverTheView() || museumIsOpen();
+    return hasPanelOverTheView() || museumIsOpen() || panels::isOpen(home().notices().clickStar);
 }
 
 bool hasPanelOverTheView() {
@@ -93,16 +92,21 @@ void CameraMovement::TanChuKuangOpenAnim(const Ref<Object>& ga, panels::Opening 
 }
 
 void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang, panels::Closing how) {
-    how.seconds = closeSeconds;
-    how.afterClose = [this, tanchuang, AfterClose = std::move(how.afterClose)] {
+    how.afterClose = [this, ga, tanchuang, AfterClose = std::move(how.afterClose)] {
         if (AfterClose) AfterClose();
-        if (tanchuang) TimeMgr::Wait(slotDelay, [this] { TanChuangCunZai = false; });
+        // A pop-up shown again meanwhile holds the slot once more.
+        if (tanchuang)
+            TimeMgr::Wait(slotDelay, [this, ga] {
+                if (!panels::isOpen(ga)) TanChuangCunZai = false;
+            });
     };
     panels::close(ga, std::move(how));
 }
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    // The stars' tip lies over everything, panels included.
+    if (panels::isOpen(notices().clickStar)) return notices().closeStarByBack();
     if (ThemeRoomScreens::previewTakesBackKey()) return;
     if (closeDailyPanel()) return;
     if (store_plane->active()) return store().close();

@@ -1,6 +1,7 @@
 #include "levelmap/LevelOverview.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
@@ -15,13 +16,17 @@ COMPONENT(LevelOverview) {
     HANDLER(MapInformationClose);
 }
 
+void LevelOverview::MapInformationClose() {
+    panels::hide(MapInformation);
+}
+
 int LevelOverview::lastPage() {
     return DataLoader::MyData.size() / levelsPerPage;
 }
 
 void LevelOverview::MapInformationOpen() {
     while (MapInformationContent->childCount() > 0) destroyNow(MapInformationContent->child(0));
-    MapInformation->setActive(true);
+    panels::open(MapInformation, {.plays = false});
 
     const int page = std::min((DataLoader::player.Unlocklevel - 1) / levelsPerPage, lastPage());
     const int middle = std::max(1, std::min(page, lastPage() - 1));

@@ -17,7 +17,7 @@ public:
 
     /// Opens on the page of the player's current level.
     void MapInformationOpen();
-    void MapInformationClose() { MapInformation->setActive(false); }
+    void MapInformationClose();
     void fillPage(Object& pageObject, int page) const;
 
 private:

@@ -98,7 +98,7 @@ void endTaskPanelsTap() {
 void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
     if (biandaxuhua) BiandaXuhua();
     if (level->Scene == Plat::mainSet && level->Level > DataLoader::MyData.size()) {
-        jingqingqidai->setActive(true);
+        panels::open(jingqingqidai, {.plays = false});
         return endTaskPanelsTap();
     }
     if (isPopup) return;
@@ -113,7 +113,7 @@ void LevelPopUp::PopUpShow(std::shared_ptr<Plat> level, bool biandaxuhua) {
 }
 
 void LevelPopUp::closelianwang() {
-    jingqingqidai->setActive(false);
+    panels::hide(jingqingqidai);
 }
 
 void LevelPopUp::BiandaXuhua() {

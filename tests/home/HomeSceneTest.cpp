@@ -150,6 +150,19 @@ TEST_F(HomeSceneTest, APopUpFreesTheSlotOnlyAfterItsFollowUp) {
     EXPECT_FALSE(home().TanChuangCunZai);
 }
 
+TEST_F(HomeSceneTest, APopUpKeepsItsOwnCloseTimeAndASlotThatItsReopeningTookBack) {
+    enter();
+    const Ref<Object> panel = instantiate(loadTemplate("kit/Panel"), home().Top);
+    home().TanChuangCunZai = true;
+    home().TanChuKuangCloseAnim(panel, true, {.seconds = 0.3f});
+    game.wait(0.35f);
+    EXPECT_FALSE(panel->active());
+    // Opened again before the close has freed the slot: that close is no longer the last word.
+    home().TanChuKuangOpenAnim(panel);
+    game.wait(0.2f);
+    EXPECT_TRUE(home().TanChuangCunZai);
+}
+
 TEST(SignDay, FollowsTheLastSignedDate) {
     const DateTime today(2027, 1, 8);
     const struct {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/screen/Cover.h"
 #include "core/tables/Table.h"
 #include "drive/Home.h"
 #include "drive/Story.h"
@@ -156,6 +157,20 @@ TEST(Story, TheTaskIconWaitsWhileThePanelLeadsToTheLevel) {
         game.run("back\nwait 2");
         EXPECT_FALSE(home().Pause_UI->active()) << "nothing is left dimming the home after " << taps;
     }
+}
+
+TEST(Story, TheBackdropTakesTapsOnlyOnceThePanelHasComeInAndNotAsItGoes) {
+    Driver game;
+    game.run("house 16 15\nwait 1\ntap bottomIcon/Mission\nwait 0.1");
+    Cover& backdrop = Cover::of(home().Pause_UI);
+    EXPECT_FALSE(backdrop.takesTaps()) << "as the panel comes in";
+    game.run("wait 0.3");
+    EXPECT_TRUE(backdrop.takesTaps()) << "once it has come in";
+
+    // Closed before its backdrop would start to take taps: the open's wish comes too late.
+    game.run("wait 1.5\nback\nwait 1.5\ntap bottomIcon/Mission\nwait 0.1\nback\nwait 0.35");
+    ASSERT_TRUE(home().Pause_UI->active());
+    EXPECT_FALSE(backdrop.takesTaps()) << "as the panel goes";
 }
 
 TEST(Story, OnlyTheFirstOfTwoQuickTapsInThePanelCounts) {

@@ -276,11 +276,11 @@ void AchievementsPanel::TryChangeTime(Notice strType) {
 
 void AchievementsPanel::ChengJiuHelpOpen() {
     ShowChengJiuClose();
-    ChengJiuHelp->setActive(true);
+    panels::open(ChengJiuHelp, {.plays = false});
 }
 
 void AchievementsPanel::ChengJiuHelpClose() {
-    ChengJiuHelp->setActive(false);
+    panels::hide(ChengJiuHelp);
     ShowChengJiuOpen();
 }
 

@@ -1,6 +1,7 @@
 #include "daily/tasks/DailyPage.h"
 
 #include <fmt/format.h>
+#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
@@ -171,7 +172,7 @@ void DailyPage::SendDailyTaskReword(const RewardConfig& _Reward, int dailytasknu
 
 void DailyPage::AlreadyGetDailyRewardOpen(int tasknum) {
     Is_alreadyGetDailyReward = true;
-    alreadyGetDailyReward->setActive(true);
+    panels::open(alreadyGetDailyReward, {.plays = false});
     if (tasknum >= 0 && tasknum < DailyTaskCounts::taskCount) {
         DailyTaskCounts::claimedFlag(DataLoader::player.DailyTasks, tasknum) = 1;
         showOnly(row(tasknum), "done");
@@ -181,7 +182,7 @@ void DailyPage::AlreadyGetDailyRewardOpen(int tasknum) {
 
 void DailyPage::AlreadyGetDailyRewardClose() {
     Is_alreadyGetDailyReward = false;
-    alreadyGetDailyReward->setActive(false);
+    panels::hide(alreadyGetDailyReward);
 }
 
 void DailyPage::showMonthCardCollected() {

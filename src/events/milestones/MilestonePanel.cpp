@@ -2,6 +2,7 @@
 
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ void MilestonePanel::LiChengBeiOpen() {
     // The girl leaves the old track before it goes.
     Girl->setParent(MapInformation->at("Mask"), Keep::World);
     destroyChildren(LiChengBeiPreContent);
-    MapInformation->setActive(true);
+    panels::open(MapInformation, {.plays = false});
     open_ = true;
     LiChengBeiObj = instantiate(LiChengBeiPre, LiChengBeiPreContent);
     LiChengBeiObj->setActive(true);
@@ -41,13 +42,14 @@ void MilestonePanel::LiChengBeiOpen() {
 }
 
 void MilestonePanel::LiChengBeiClose() {
-    MapInformation->setActive(false);
+    panels::hide(MapInformation);
     open_ = false;
     uncoverHeadUp();
 }
 
 void MilestonePanel::onUpdate() {
-    if (page && open_ && MapInformation->active() != page->active()) MapInformation->setActive(page->active());
+    if (!page || !open_ || MapInformation->active() == page->active()) return;
+    page->active() ? panels::showAgain(MapInformation) : panels::hide(MapInformation);
 }
 
 void MilestonePanel::coverHeadUp() {

@@ -56,6 +56,8 @@ void HomeNotices::onStart() {
 void HomeNotices::onUpdate() {
     hideWhenDue(levelTishi, levelTishiTime);
     hideWhenDue(tiShiKuang, heartLimitTime_);
+    // Counted here rather than by a timer, so that an earlier opening's second cannot cut a later one short.
+    if (starReadingLeft_ > 0 && (starReadingLeft_ -= frame::deltaTime()) <= 0) letStarGo(true);
 }
 
 void HomeNotices::showTip(std::string_view text, float seconds) {
@@ -88,27 +90,42 @@ void HomeNotices::answerHeartLimit(bool yes) {
 }
 
 void HomeNotices::ClickStar() {
-    clickStar->setActive(true);
-    TimeMgr::Wait(starReadingSeconds, [this] {
-        clickStar->require<Button>()->setEnabled(true);
-        clickContinue->setActive(true);
-    });
+    letStarGo(false);
+    panels::open(clickStar, {.plays = false});
+    starReadingLeft_ = starReadingSeconds;
 }
 
 void HomeNotices::CloseStar() {
-    clickStar->require<Button>()->setEnabled(false);
-    clickStar->setActive(false);
-    clickContinue->setActive(false);
+    letStarGo(false);
+    starReadingLeft_ = 0;
+    panels::hide(clickStar);
+}
+
+void HomeNotices::closeStarByBack() {
+    if (clickStar->at<Button>("Panel")->enabled()) CloseStar();
+}
+
+void HomeNotices::letStarGo(bool onTap) {
+    for (const char* part : {"Dimmer", "Panel"}) clickStar->at<Button>(part)->setEnabled(onTap);
+    clickContinue->setActive(onTap);
 }
 
 void HomeNotices::IllustrationUIShow() {
-    Illustration_UI->setActive(true);
+    panels::open(Illustration_UI, {.plays = false});
     home().ClickSound();
 }
 
 void HomeNotices::IllustrationUIClose() {
-    Illustration_UI->setActive(false);
+    panels::hide(Illustration_UI);
     home().ClickSound();
+}
+
+void HomeNotices::finishtestopen() {
+    panels::open(finishtest, {.plays = false});
+}
+
+void HomeNotices::finishtestclose() {
+    panels::hide(finishtest);
 }
 
 bool HomeNotices::needsAnswer() const {

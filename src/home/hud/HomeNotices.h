@@ -36,8 +36,11 @@ public:
     void HeartLimit(std::function<void()> de);
     void answerHeartLimit(bool yes);
 
+    /// Shows the stars' tip; a tap anywhere closes it once it has been read for a second.
     void ClickStar();
     void CloseStar();
+    /// The back key closes the tip as a tap on it would.
+    void closeStarByBack();
     void BuyFurnitureLackOfStarOpen();
     void BuyFurnitureLackOfStarClose();
     void IllustrationUIShow();
@@ -46,8 +49,8 @@ public:
     /// ask the host's question, the game's one, and a "yes" here would ask that one again.
     void ExitOK() { QuitUI->setActive(true); }
     void cancelExit() { QuitUI->setActive(false); }
-    void finishtestopen() { finishtest->setActive(true); }
-    void finishtestclose() { finishtest->setActive(false); }
+    void finishtestopen();
+    void finishtestclose();
     void Nolianwang() { lianwangtishi->setActive(true); }
     void closelianwang() { lianwangtishi->setActive(false); }
     /// The map takes no taps while it shows.
@@ -55,6 +58,9 @@ public:
     void FailConnectHide();
 
 private:
-    float levelTishiTime = 0, heartLimitTime_ = 0;
+    /// Whether a tap on the stars' tip lets it go, with the hint that says so.
+    void letStarGo(bool onTap);
+
+    float levelTishiTime = 0, heartLimitTime_ = 0, starReadingLeft_ = 0;
     std::function<void()> claim_;
 };

@@ -64,7 +64,7 @@ COMPONENT(TaskPanel) {
 
 namespace {
 
-constexpr float closeSeconds = 0.5f, backdropSeconds = 0.4f;
+constexpr float closeSeconds = 0.5f, backdropSeconds = 0.4f, backdropTapsAfter = 0.35f;
 
 void setTappable(const Ref<Object>& control, bool enabled) {
     control->require<Button>()->setEnabled(enabled);
@@ -160,15 +160,15 @@ void TaskPanel::ShowMissiomUI() {
     Close->setActive(true);
     Func::PlayAnim(Close, "CloseAppear");
     controller.Missionbtn->at("Tips")->setActive(false);
-    TimeMgr::Wait(0.35f, [this] {
-        if (!MapGuideCtrl::_guide->is_start) setBackdropEnabled(true);
-    });
     MapGuideCtrl::_guide->DestroyAllList();
-    Showmission();
     const Player& player = DataLoader::player;
     const bool firstTaskIsOpen = player.Mission.contains(1) || player.Mission.contains(2);
-    if (player.Unlocklevel == story::taskGuideLevel && player.star > 0 && firstTaskIsOpen && !story::isFinished(2))
-        startForcedGuide();
+    const bool forcedGuide =
+        player.Unlocklevel == story::taskGuideLevel && player.star > 0 && firstTaskIsOpen && !story::isFinished(2);
+    // The backdrop answers taps once the panel has come in, unless a guide leads the way.
+    const bool guided = forcedGuide || MapGuideCtrl::_guide->is_start;
+    showMission(homeDimmer({.takesTaps = false}, guided ? std::nullopt : std::optional(backdropTapsAfter)));
+    if (forcedGuide) startForcedGuide();
 }
 
 void TaskPanel::startForcedGuide() {
@@ -180,13 +180,17 @@ void TaskPanel::startForcedGuide() {
 }
 
 void TaskPanel::Showmission() {
+    showMission(homeDimmer());
+}
+
+void TaskPanel::showMission(const panels::CoverHold& backdrop) {
     CameraMovement& controller = home();
     if (controller.EntireTaskIng) return;
     sounds().Click();
     SetMissiomUIBtnstate(0);
     controller.tasks().MissionComplete();
     UpdateMissionInfo();
-    controller.TanChuKuangOpenAnim(controller.MissionUI, {.covers = {homeDimmer()}});
+    controller.TanChuKuangOpenAnim(controller.MissionUI, {.covers = {backdrop}});
     controller.dailyPage().CheckDailyAward();
     controller.cast().hidePeople();
 

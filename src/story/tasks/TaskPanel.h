@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Component.h"
 
 class Image;
@@ -105,5 +106,6 @@ private:
 
     Routine awaitLevelPopUp(float secondsToOpen);
     void startForcedGuide();
+    void showMission(const panels::CoverHold& backdrop);
     void showChapter(int room);
 };
