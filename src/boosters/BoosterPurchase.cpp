@@ -82,16 +82,12 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     Timer& screen = *Timer::timer;
     TypeNum = type;
     screen.inAgainDJStore = true;
-    screen.popUps().G03->setActive(false);
+    panels::hide(screen.popUps().G03);
     screen.replay().HideSoapAndStar();
     const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
     BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
     openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy,
              [this] { openNextTryPage(); });
-    // The page dimmed the board; its shop stands on the host's clear catcher alone, until the page comes back.
-    PopUpHost& host = screen.popUps();
-    panels::releaseCovers(host.PopUpUIObj);
-    panels::holdCovers(Ref(&screen.boosterShop().object()), {{host.Pause_Back}});
 }
 
 void BoosterPurchase::openShop(const char* rows, int type, const char* name, Sprite picture,
@@ -108,11 +104,16 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
                                                    .beforeGiftBag = {},
                                                    .close = [this] { CloseDaoJuBuyPanel(); },
                                                    .single = std::move(single)});
+    // Either shop stands on the host's clear catcher alone, with the board undimmed: what comes after it dims the
+    // board again for itself, as the replay page does.
+    PopUpHost& host = Timer::timer->popUps();
+    panels::releaseCovers(host.PopUpUIObj);
+    panels::holdCovers(Ref(&Timer::timer->boosterShop().object()), {{host.Pause_Back}});
 }
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {
     Timer::timer->inDJStore = false;
-    BuyBegionProp->setActive(false);
+    panels::hide(BuyBegionProp);
     Timer::timer->popUps().PopUpUIClose();
 }
 
@@ -145,7 +146,7 @@ void BoosterPurchase::BuyPropUIShow(int type) {
     BuyProp->at("More")->setActive(booster.priceOfThree > 0);
     buyPropType = type;
     Prop->sprite = ConfirmProp->sprite = pictureOf(type);
-    BuyProp->setActive(true);
+    panels::open(BuyProp, {.plays = false});
     screen.popUps().showOnly({});
     screen.popUps().open();
     screen.replay().ShowSoapAndStar();
@@ -157,7 +158,7 @@ void BoosterPurchase::openNextTryPage() {
     setPending(booster->priceOfOne, 1);
     // The extra steps are sold singly: no button offers three.
     BuyBegionProp->at("Panel/More")->setActive(booster->priceOfThree > 0);
-    BuyBegionProp->setActive(true);
+    panels::open(BuyBegionProp, {.plays = false});
 }
 
 void BoosterPurchase::AddDaoJuBtn() {
@@ -171,8 +172,8 @@ void BoosterPurchase::AgainAddDaoJuBtn() {
 }
 
 void BoosterPurchase::Buy() {
-    BuyProp->setActive(false);
-    (DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy)->setActive(true);
+    panels::hide(BuyProp);
+    panels::open(DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy, {.plays = false});
 }
 
 void BoosterPurchase::No() {

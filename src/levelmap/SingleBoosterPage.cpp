@@ -1,4 +1,5 @@
 #include "levelmap/SingleBoosterPage.h"
+#include "core/screen/PanelMotion.h"
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/buttons/PriceColour.h"
@@ -33,7 +34,7 @@ void SingleBoosterPage::BuyPropShow(int type) {
     offer_ = type - 1;
     daoJuCount = 1;
     showOffer();
-    BuyHeart->setActive(true);
+    panels::open(BuyHeart, {.plays = false});
 }
 
 void SingleBoosterPage::offer(const PreLevelBooster& wanted) {
@@ -56,11 +57,11 @@ void SingleBoosterPage::No() {
 }
 
 void SingleBoosterPage::hide() {
-    BuyHeart->setActive(false);
+    panels::hide(BuyHeart);
 }
 
 bool SingleBoosterPage::isOpen() const {
-    return BuyHeart->active();
+    return panels::isOpen(BuyHeart);
 }
 
 const PreLevelBooster& SingleBoosterPage::booster() const {

@@ -81,6 +81,20 @@ TEST_F(DailyTasksTest, AClaimPaysOnceWhatTheServerConfirmsAndItsRowsAndDotsFollo
     EXPECT_TRUE(game.isShown("DailyTaskTips")) << "the login's reward still waits";
 }
 
+TEST_F(DailyTasksTest, AClaimAnsweredAfterThePanelHasGoneTellsItOverTheHome) {
+    enter();
+    tasks = {.is_login = 1, .PassLevel = 2, .PassLevel_get = 0};
+    openPage();
+    game.run("tap Content/2/finish\nwait 1");
+    tasks.PassLevel_get = 0;
+    home().dailyPage().ShowDailyTask();
+    game.run("wait 1\nreplies hold save\ntap Content/2/finish\nwait 0.8\nback\nwait 1\nreplies release save\nwait 1");
+    ASSERT_FALSE(home().MissionUI->active());
+    EXPECT_TRUE(game.isShown("alreadyGetDailyReward"));
+    game.run("back\nwait 1\nexpect not alreadyGetDailyReward");
+    EXPECT_FALSE(home().dailyPage().Is_alreadyGetDailyReward) << "nothing unseen holds the task panel's buttons back";
+}
+
 TEST_F(DailyTasksTest, AClaimWhoseAnswerWasLostIsPaidOnceWhenTappedAgainThatDay) {
     enter();
     tasks = {.is_login = 1, .PassLevel = 2};
