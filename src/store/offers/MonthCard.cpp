@@ -70,8 +70,11 @@ void MonthCard::openNow() {
 }
 
 void MonthCard::GoToMonthCard() {
-    home().taskPanel().animation().MissionUiclose();
-    TimeMgr::Wait(taskPanelCloseSeconds, [this] { openNow(); });
+    home().taskPanel().animation().closeInto(
+        [self = Ref(this)] {
+            if (self) self->openNow();
+        },
+        taskPanelCloseSeconds);
 }
 
 void MonthCard::TenyuanClose() {
