@@ -1,7 +1,6 @@
 #include "store/offers/MonthCard.h"
 
 #include "core/DataLoader.h"
-#include "core/timers/TimeMgr.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
