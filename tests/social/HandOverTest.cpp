@@ -13,6 +13,8 @@
 #include "net/Network.h"
 #include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
+#include "store/StoreCoinCbj.h"
+#include "store/offers/MonthCard.h"
 
 namespace {
 
@@ -104,9 +106,17 @@ void tap(Driver& game) {
     tapOn(game, button(args...));
 }
 
+/// A month card on sale, as the catalogue offers it, and the way to it from the tasks.
+void toMonthCard(Driver&) {
+    if (!DataLoader::monthcard)
+        DataLoader::monthcard = std::make_shared<StoreCoinCbj>(StoreCoinCbj{.Type = StoreCoinCbj::monthCard});
+    home().monthCard().GoToMonthCard();
+}
+
 const HandOver handOvers[] = {
     {"energy to friends", toRefill, [](Driver& game) { tapOn(game, home().refill().AskFriends); }, friends},
     {"tasks to friends", toTasks, [](Driver&) { home().social().SocialBtnOpen(); }, friends},
+    {"tasks to the month card", toTasks, toMonthCard, [] { return home().Tenyuan; }},
     {"comeback to a level", toComeback, tap<comebackGo, 0>, levelPopUp},
     {"comeback to the tasks", toComeback, tap<comebackGo, 3>, tasks},
     {"cash store to a level", toCash, tap<cashGo, 1>, levelPopUp, listCash},
