@@ -32,6 +32,7 @@
 #include "net/protocal/SignIns.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
+#include "platform/adverts/RewardedAdverts.h"
 #include "server/Database.h"
 #include "server/Server.h"
 #include "store/offers/MonthCardRequests.h"
@@ -376,6 +377,22 @@ void PrintTo(const ClaimRow& row, std::ostream* out) {
     *out << row.name;
 }
 
+/// A rewarded advert: its ask goes first, and the server pays on its confirmation once the host has shown it. A
+/// confirmation whose answer is lost is not sent again, so that only its repeat is checked here.
+const ClaimRow advertRows[] = {
+    {.name = "AdvertReward",
+     .path = "WatchAd",
+     // The tap's request: the ask.
+     .sentAs = "datatype=1",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "host choose showVideoAd Finish\nwait 1",
+     .call = [] { return adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoA1, AdvertType::MapGift), true; },
+     .marker = &Player::soap,
+     .markerCount = 60,
+     .paidSql = "SELECT COUNT(*) AS paid FROM adverts WHERE account = ?1 AND watched_on IS NOT NULL"},
+};
+
 /// The body of a request as the server got it.
 std::string bodyOf(const std::string& request) {
     const std::size_t end = request.find("\r\n\r\n");
@@ -486,6 +503,26 @@ protected:
         return {reply["Token"].printed(), reply["iClientId"].printed()};
     }
 
+    /// A double tap, and the claim replayed by hand to the server, pay once.
+    void expectRepeatRefused() {
+        Driver& game = start();
+        const int before = noteGoods();
+        const int earlier = claimsSent().size();
+        {
+            const http::HeldReplies held(row().path);
+            claim(2);
+            EXPECT_EQ(claimsSent().size() - earlier, 1)
+                << "one at a time: the second waits for the first, or is dropped";
+        }
+        game.wait(2);
+        EXPECT_EQ(paid(), 1);
+        ASSERT_GT(claimsSent().size(), earlier);
+        replay(claimsSent()[earlier]);
+        EXPECT_EQ(paid(), 1);
+        game.wait(1);
+        EXPECT_EQ(goods() - before, once());
+    }
+
     const std::filesystem::path database = dataFolder::path() / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
     const std::filesystem::path folder = dataFolder::path() / "player";
@@ -542,21 +579,7 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
 }
 
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
-    Driver& game = start();
-    const int before = noteGoods();
-    const int earlier = claimsSent().size();
-    {
-        const http::HeldReplies held(row().path);
-        claim(2);
-        EXPECT_EQ(claimsSent().size() - earlier, 1) << "one at a time: the second waits for the first, or is dropped";
-    }
-    game.wait(2);
-    EXPECT_EQ(paid(), 1);
-    ASSERT_GT(claimsSent().size(), earlier);
-    replay(claimsSent()[earlier]);
-    EXPECT_EQ(paid(), 1);
-    game.wait(1);
-    EXPECT_EQ(goods() - before, once());
+    expectRepeatRefused();
 }
 
 TEST_P(ClaimTable, TheServerActsOnlyForTheTokensOwnPlayer) {
@@ -598,5 +621,12 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
     EXPECT_EQ(failures, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClaim, ClaimTable, testing::ValuesIn(rows),
-                         [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); });
+using AdvertClaim = ClaimTable;
+
+TEST_P(AdvertClaim, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
+    expectRepeatRefused();
+}
+
+const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };
+INSTANTIATE_TEST_SUITE_P(EveryClaim, ClaimTable, testing::ValuesIn(rows), rowName);
+INSTANTIATE_TEST_SUITE_P(Adverts, AdvertClaim, testing::ValuesIn(advertRows), rowName);
