@@ -44,11 +44,11 @@
 
 namespace {
 
-/// A claim as the player makes it at home, against a stand-in whose goods for it carry a marker: so many of one booster
-/// that the record's count of it tells how many times the goods came.
 constexpr const char* nextLaunch = "(the next launch)";
 constexpr const char* claimedAgain = "(the claim again)";
 
+/// A claim as the player makes it at home, against a stand-in whose goods for it carry a marker where they can: so
+/// many of one booster that the record's count of it tells how many times the goods came.
 struct ClaimRow {
     const char* name;
     /// The request's path on the server.
@@ -56,7 +56,7 @@ struct ClaimRow {
     /// A part of the claim's form that tells it from other requests on the same path, if there are any.
     const char* sentAs = "";
     /// Laid over the stand-in's data file: the marker in the claim's goods, and whatever makes it claimable.
-    const char* patch;
+    const char* patch = "";
     /// The record that the player starts from, such as "save 21 14".
     const char* player;
     /// What the record must hold besides, if anything.
@@ -131,7 +131,6 @@ const ClaimRow rows[] = {
     {.name = "DailyTask",
      .path = "save",
      .sentAs = "taskname=",
-     .patch = "{}",
      .player = "save 21 14",
      .setUp = [](Player& player) { player.DailyTasks = {.is_login = 1, .PassLevel = 2}; },
      .ready = "tap bottomIcon/Mission\nwait 1\ntap Btn/Renwu/Button\nwait 1.5",
@@ -143,7 +142,6 @@ const ClaimRow rows[] = {
     {.name = "SevenDaySignIn",
      .path = "save",
      .sentAs = "day=",
-     .patch = "{}",
      .player = "save 21 14",
      .setUp = [](Player& player) { player.DailySign = DailySign::fromDays(List<std::string>::filled(7, "0")); },
      .ready = "until SignInObj\nwait 1",
@@ -156,7 +154,6 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'"},
     {.name = "CumulativeSignIn",
      .path = "activitysign",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "wait 1",
      .call = [] { return Protocal::ActivitySignin(listedActivity(30)); },
@@ -165,7 +162,6 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM activity_signs WHERE account = ?1"},
     {.name = "FourteenDaySignIn",
      .path = "sign",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivitySign(); },
@@ -175,7 +171,6 @@ const ClaimRow rows[] = {
     {.name = "BarGlass",
      .path = "activitybar",
      .sentAs = "claim=",
-     .patch = "{}",
      .player = "save 21 7",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivityBarReward(1); },
@@ -186,7 +181,6 @@ const ClaimRow rows[] = {
     {.name = "BubbleStage",
      .path = "activitypaopao",
      .sentAs = "claim=",
-     .patch = "{}",
      .player = "save 21 7",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivityPaopaoReward(1, 1); },
@@ -238,7 +232,6 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM questionnaires WHERE account = ?1"},
     {.name = "CodeGiveaway",
      .path = "codegift",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "wait 1",
      .call = [] { return Protocal::GetCodeGift(11), true; },
@@ -249,7 +242,6 @@ const ClaimRow rows[] = {
     {.name = "Achievement",
      .path = "save",
      .sentAs = "achievename=",
-     .patch = "{}",
      .player = "save 25 18",
      .ready = "tap ChengJiu\nwait 1",
      .claim = "tap 1//reward",
@@ -283,7 +275,6 @@ const ClaimRow rows[] = {
     {.name = "ComebackDay",
      .path = "actreturn",
      .sentAs = "claim=",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "wait 1",
      .call =
@@ -298,7 +289,6 @@ const ClaimRow rows[] = {
     {.name = "JigsawLevel",
      .path = "activitypintu",
      .sentAs = "datatype=2",
-     .patch = "{}",
      .player = "save 45 40",
      .ready = "wait 1",
      .call = [] { return Protocal::GetActivityPintuReward(), true; },
@@ -313,7 +303,6 @@ const ClaimRow rows[] = {
     {.name = "PaidOrder",
      .path = "load",
      .sentAs = "ticket=",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "wait 1",
      .call = [] { return Protocal::GetPurchaseLost(), true; },
@@ -357,7 +346,6 @@ const ClaimRow rows[] = {
     {.name = "WelcomeGift",
      .path = "save",
      .sentAs = "mengxin=",
-     .patch = "{}",
      .player = "save 18 7",
      .setUp =
          [](Player&) {
@@ -384,7 +372,6 @@ const ClaimRow advertRows[] = {
      .path = "WatchAd",
      // The tap's request: the ask.
      .sentAs = "datatype=1",
-     .patch = "{}",
      .player = "save 21 14",
      .ready = "host choose showVideoAd Finish\nwait 1",
      .call = [] { return adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoA1, AdvertType::MapGift), true; },
