@@ -2,6 +2,7 @@
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -33,7 +34,7 @@ void SingleBoosterPage::BuyPropShow(int type) {
     offer_ = type - 1;
     daoJuCount = 1;
     showOffer();
-    BuyHeart->setActive(true);
+    panels::open(BuyHeart, {.plays = false});
 }
 
 void SingleBoosterPage::offer(const PreLevelBooster& wanted) {
@@ -56,7 +57,7 @@ void SingleBoosterPage::No() {
 }
 
 void SingleBoosterPage::hide() {
-    BuyHeart->setActive(false);
+    panels::hide(BuyHeart);
 }
 
 bool SingleBoosterPage::isOpen() const {
