@@ -88,10 +88,6 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
     openShop("map", type, booster.name, Sprite::load(booster.picture), &BoosterPurchase::IsCanBuy,
              [this] { openNextTryPage(); });
-    // The page dimmed the board; its shop stands on the host's clear catcher alone, until the page comes back.
-    PopUpHost& host = screen.popUps();
-    panels::releaseCovers(host.PopUpUIObj);
-    panels::holdCovers(Ref(&screen.boosterShop().object()), {{host.Pause_Back}});
 }
 
 void BoosterPurchase::openShop(const char* rows, int type, const char* name, Sprite picture,
@@ -108,6 +104,11 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
                                                    .beforeGiftBag = {},
                                                    .close = [this] { CloseDaoJuBuyPanel(); },
                                                    .single = std::move(single)});
+    // Either shop stands on the host's clear catcher alone, with the board undimmed: what comes after it dims the
+    // board again for itself, as the replay page does.
+    PopUpHost& host = Timer::timer->popUps();
+    panels::releaseCovers(host.PopUpUIObj);
+    panels::holdCovers(Ref(&Timer::timer->boosterShop().object()), {{host.Pause_Back}});
 }
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {

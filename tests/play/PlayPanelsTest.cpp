@@ -71,7 +71,9 @@ const PanelRow playRows[] = {
      .open = [] { Timer::timer->boosterPurchase().BuyPropShow(1); },
      .panel = [] { return host().DaoJuBuyPanel; },
      .closeButton = [] { return host().DaoJuBuyPanel->find("Close"); },
-     .cover = hostDimmer,
+     // The host's clear catcher: the board is not dimmed under the shop.
+     .cover = [] { return host().Pause_Back; },
+     .clearOf = [] { return List<Ref<Object>>{host().PopUpUIBack}; },
      .backCloses = false},
     // The level's last chance, over the continue offer: closing it gives way to the replay page.
     {.name = "last chance advert",
