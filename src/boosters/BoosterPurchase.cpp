@@ -82,7 +82,7 @@ void BoosterPurchase::ShowDaoJuBuyPanelAgain(int type) {
     Timer& screen = *Timer::timer;
     TypeNum = type;
     screen.inAgainDJStore = true;
-    screen.popUps().G03->setActive(false);
+    panels::hide(screen.popUps().G03);
     screen.replay().HideSoapAndStar();
     const PreLevelBooster& booster = *PreLevelBooster::ofType(type);
     BuyBegionProp->at<Image>("Panel/Picture")->sprite = Sprite::load(booster.picture);
@@ -113,7 +113,7 @@ void BoosterPurchase::openShop(const char* rows, int type, const char* name, Spr
 
 void BoosterPurchase::CloseDaoJuBuyPanel() {
     Timer::timer->inDJStore = false;
-    BuyBegionProp->setActive(false);
+    panels::hide(BuyBegionProp);
     Timer::timer->popUps().PopUpUIClose();
 }
 
@@ -146,7 +146,7 @@ void BoosterPurchase::BuyPropUIShow(int type) {
     BuyProp->at("More")->setActive(booster.priceOfThree > 0);
     buyPropType = type;
     Prop->sprite = ConfirmProp->sprite = pictureOf(type);
-    BuyProp->setActive(true);
+    panels::open(BuyProp, {.plays = false});
     screen.popUps().showOnly({});
     screen.popUps().open();
     screen.replay().ShowSoapAndStar();
@@ -158,7 +158,7 @@ void BoosterPurchase::openNextTryPage() {
     setPending(booster->priceOfOne, 1);
     // The extra steps are sold singly: no button offers three.
     BuyBegionProp->at("Panel/More")->setActive(booster->priceOfThree > 0);
-    BuyBegionProp->setActive(true);
+    panels::open(BuyBegionProp, {.plays = false});
 }
 
 void BoosterPurchase::AddDaoJuBtn() {
@@ -172,8 +172,8 @@ void BoosterPurchase::AgainAddDaoJuBtn() {
 }
 
 void BoosterPurchase::Buy() {
-    BuyProp->setActive(false);
-    (DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy)->setActive(true);
+    panels::hide(BuyProp);
+    panels::open(DataLoader::player.soap < cost ? Failtobuy : comfirmtobuy, {.plays = false});
 }
 
 void BoosterPurchase::No() {

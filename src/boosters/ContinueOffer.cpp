@@ -8,6 +8,7 @@
 #include "boosters/ReplayPage.h"
 #include "core/DataLoader.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/MusicController.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/TimeMgr.h"
@@ -67,7 +68,7 @@ void ContinueOffer::SetCountState() {
     showAsFree(Protocal::hasFreeContinue());
     ContinuedTifeCost->text = toText(price());
     outofmove->at("YueKa")->setActive(DataLoader::monthcard && !Protocal::monthcardinfo);
-    outofmove->setActive(true);
+    panels::open(outofmove, {.plays = false});
     layOutPack();
 
     Timer& screen = *Timer::timer;
@@ -112,11 +113,11 @@ void ContinueOffer::onUpdate() {
 }
 
 bool ContinueOffer::isShown() const {
-    return outofmove->active();
+    return panels::isOpen(outofmove);
 }
 
 void ContinueOffer::hide() {
-    outofmove->setActive(false);
+    panels::hide(outofmove);
 }
 
 void ContinueOffer::PlayOn() {

@@ -8,6 +8,7 @@
 #include "boosters/shared/BoosterSlots.h"
 #include "core/DataLoader.h"
 #include "core/player/PLayerInfo.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "core/timers/Ulti.h"
 #include "engine/base/Text.h"
@@ -141,7 +142,7 @@ void ReplayPage::open() {
     PopUpHost& host = Timer::timer->popUps();
     Timer::timer->continueOffer().hide();
     HideSoapAndStar();
-    host.pause->setActive(false);
+    panels::hide(host.pause);
     host.showOnly(host.G03);
     host.ComfirmShow();
     chooseOffer();
@@ -171,7 +172,7 @@ void ReplayPage::pointAtOwnedBooster() {
 
 void ReplayPage::showNextLevel(int level) {
     Timer::timer->popUps().comfirmLevel->text = toText(level);
-    Replay->setActive(true);
+    panels::open(Replay, {.plays = false});
     Replay->at("Restart")->setActive(false);
     Replay->at("Next")->setActive(true);
     restartRoom->at("Lost")->setActive(false);

@@ -1,4 +1,5 @@
 #include "levelmap/SingleBoosterPage.h"
+#include "core/screen/PanelMotion.h"
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/buttons/PriceColour.h"
@@ -61,7 +62,7 @@ void SingleBoosterPage::hide() {
 }
 
 bool SingleBoosterPage::isOpen() const {
-    return BuyHeart->active();
+    return panels::isOpen(BuyHeart);
 }
 
 const PreLevelBooster& SingleBoosterPage::booster() const {

@@ -259,6 +259,32 @@ TEST(PanelMotion, ACoverThatWaitsForThePanelsButtonsStaysDeafIfTheCloseComesFirs
     EXPECT_FALSE(dimmer().takesTaps());
 }
 
+TEST(PanelMotion, WhatWaitsForThePanelToComeInWaitsForTheOpenThatStands) {
+    showTwoPanels();
+    int ready = 0;
+    const auto open = [&] { panels::open(at("A"), {.ready = [&] { ++ready; }, .readyAfter = 0.35f}); };
+    open();
+    run(0.1f);
+    panels::close(at("A"));
+    run(0.1f);
+    // Opened again during its close: the first open's wait lands now, and is not this open's.
+    open();
+    run(0.2f);
+    EXPECT_EQ(ready, 0);
+    run(0.2f);
+    EXPECT_EQ(ready, 1);
+    // Hidden, by the owner or by hand, before it came in.
+    open();
+    run(0.1f);
+    panels::hide(at("A"));
+    run(0.5f);
+    open();
+    run(0.1f);
+    at("A")->setActive(false);
+    run(0.5f);
+    EXPECT_EQ(ready, 1);
+}
+
 TEST(PanelMotion, APanelShownAgainAfterAMomentHiddenHoldsItsCoversAgain) {
     showTwoPanels();
     openWithCover("A");

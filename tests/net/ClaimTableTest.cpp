@@ -34,9 +34,11 @@
 #include "server/Database.h"
 #include "server/Server.h"
 #include "store/offers/MonthCardRequests.h"
+#include "store/purchase/Purchase.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 #include "support/StandIn.h"
+#include "support/Waits.h"
 
 namespace {
 
@@ -159,6 +161,15 @@ const ClaimRow rows[] = {
      .marker = &Player::soap,
      .markerCount = 200,
      .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM activity_signs WHERE account = ?1"},
+    {.name = "FourteenDaySignIn",
+     .path = "sign",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivitySign(); },
+     .marker = &Player::soap,
+     .markerCount = 200,
+     .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM welcome_signs WHERE account = ?1"},
     {.name = "BarGlass",
      .path = "activitybar",
      .sentAs = "claim=",
@@ -297,6 +308,22 @@ const ClaimRow rows[] = {
      .marker = &Player::soap,
      .markerCount = 200,
      .paidSql = "SELECT COUNT(*) AS paid FROM pintu_levels WHERE account = ?1 AND rewarded = 1"},
+    {.name = "PaidOrder",
+     .path = "load",
+     .sentAs = "ticket=",
+     .patch = "{}",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetPurchaseLost(), true; },
+     // Paid for while the game was not looking.
+     .due =
+         [](Driver& game) {
+             const Json order = askServer(game, "beforepay", {{"type", 1}});
+             askServer(game, "standin/pay", {{"order", order["Order"].printed()}});
+         },
+     .marker = &Player::soap,
+     .markerCount = 600,
+     .paidSql = "SELECT COUNT(*) AS paid FROM orders WHERE account = ?1 AND state = 'delivered'"},
     {.name = "UpdateReward",
      .path = "getgengxinreward",
      .patch = R"({"updateRewards": {"1.5.0": "1007_1000"}})",
@@ -428,13 +455,13 @@ protected:
         if (!token.empty()) body = std::regex_replace(body, std::regex("(^|&)Token=[^&]*"), "$1Token=" + token);
         const http::Request sent = http::postBytes(fmt::format("{}/{}", real.url(), row().path), body, {},
                                                    {{"Content-Type", "application/x-www-form-urlencoded"}});
-        while (!sent.isDone()) http::pump();
+        pumpUntil([&] { return sent.isDone(); }, "the replay");
         return static_cast<int>(Json::parse(sent.reply().body)["Error"].integer().value_or(-1));
     }
     /// A second player's token and account.
     std::pair<std::string, std::string> otherPlayer() {
         const http::Request sent = http::post(real.url() + "/login", {{"username", "another"}});
-        while (!sent.isDone()) http::pump();
+        pumpUntil([&] { return sent.isDone(); }, "the other player's login");
         const Json reply = Json::parse(sent.reply().body);
         return {reply["Token"].printed(), reply["iClientId"].printed()};
     }

@@ -5,6 +5,7 @@
 #include "board/level/LevelSource.h"
 #include "core/player/PLayerInfo.h"
 #include "engine/time/Frame.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "levelmap/ButtonActionController.h"
 #include "play/PlayFixture.h"
@@ -12,6 +13,7 @@
 #include "play/Timer.h"
 #include "play/screen/LevelClock.h"
 #include "play/screen/PauseMenu.h"
+#include "play/screen/PopUpHost.h"
 
 using LevelFlowTest = PlayFixture;
 
@@ -37,6 +39,21 @@ TEST_F(LevelFlowTest, AQuitPanelOpenedAgainAsTheLastOneClosesKeepsItsPage) {
     // Within the close's last tenth of a second, as a quick second tap on the pause menu's leave button can.
     inScene<PauseMenu>().PauseClick();
     game.run("wait 0.5\nexpect G02/Warning\nexpect PopUpUI/Back\ntap G02/Close\nwait 0.5\nexpect not G02");
+}
+
+TEST_F(LevelFlowTest, ThePauseMenuOpenedAgainAsItFoldsListensOnlyOnceItHasUnfoldedAgain) {
+    enter(twoMoves());
+    PauseMenu& menu = inScene<PauseMenu>();
+    const Ref<Button> close = menu.PauseUI->at("PauseBack/Close_Button")->require<Button>();
+    game.run("tap Setting\nwait 0.1");
+    menu.OnBackClick();
+    game.run("wait 0.1");
+    Timer::timer->popUps().PopUpUI(PopUpHost::Page::Pause);
+    // The first unfold would be over by now, but the menu is unfolding again.
+    game.run("wait 0.2");
+    EXPECT_FALSE(close->enabled());
+    game.run("wait 0.2");
+    EXPECT_TRUE(close->enabled());
 }
 
 TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/PanelTable.h"
 #include "play/Timer.h"
+#include "play/screen/FilmPanel.h"
 #include "play/screen/LevelFlow.h"
 #include "play/screen/PauseMenu.h"
 #include "play/screen/PopUpHost.h"
@@ -46,7 +47,7 @@ const PanelRow playRows[] = {
      .open = [] { host().PopUpUI(PopUpHost::Page::Pause); },
      .panel = [] { return inScene<PauseMenu>().PauseUI; },
      .closeButton = [] { return inScene<PauseMenu>().PauseUI->at("PauseBack/Close_Button"); },
-     .cover = {},
+     .cover = [] { return inScene<PauseMenu>().PauseUI->at("Dimmer"); },
      .backCloses = false},
     // It gives way to the replay page, a page of the same host under the same dimmer.
     {.name = "continue offer",
@@ -55,7 +56,10 @@ const PanelRow playRows[] = {
      .open = [] { openLoss(Loss::OutOfSteps); },
      .panel = [] { return Timer::timer->continueOffer().outofmove; },
      .closeButton = [] { return Timer::timer->continueOffer().outofmove->at("Close"); },
-     .cover = {},
+     .cover = hostDimmer,
+     .next = [] { return host().Replay; },
+     .nextCloseButton = [] { return host().Replay->at("Close"); },
+     .handsOver = true,
      .backCloses = false},
     {.name = "replay page",
      .scene = inALevel,
@@ -86,7 +90,19 @@ const PanelRow playRows[] = {
          },
      .panel = [] { return Timer::timer->adverts().TanChuangADS; },
      .closeButton = [] { return Timer::timer->adverts().TanChuangADS->at("Close"); },
-     .cover = {},
+     .cover = hostDimmer,
+     .next = [] { return host().Replay; },
+     .nextCloseButton = [] { return host().Replay->at("Close"); },
+     .handsOver = true,
+     .backCloses = false},
+    // A level's film, over the board as its intro waits; its dimmer is its own.
+    {.name = "film",
+     .scene = inALevel,
+     .openTaps = "",
+     .open = [] { inScene<FilmPanel>().OpenMoviePlayer("看好了", "missing"); },
+     .panel = [] { return Ref(&inScene<FilmPanel>().object()); },
+     .closeButton = [] { return inScene<FilmPanel>().object().at("Panel/Close"); },
+     .cover = [] { return inScene<FilmPanel>().object().at("Dimmer"); },
      .backCloses = false},
     // The win screen lets the host's dimmer go, and the page of the next level dims the board again.
     {.name = "next level page",

@@ -13,7 +13,9 @@
 /// How long the machine keeps this process from running or from writing, as a soak that measures answers in wall time
 /// must know on a loaded machine: one thread asks to sleep a few milliseconds at a time and adds up how much later than
 /// that it wakes, and another writes a byte to a file beside the server's database and waits for it to reach the disk,
-/// as the database's checkpoints do, and adds up how much longer than usual that takes.
+/// as the database's checkpoints do, and adds up how much longer than usual that takes. Both are short of the truth
+/// rather than over it: a thread that wakes from a sleep is run before busy ones, so a process starved of the processor
+/// loses more time than its sleeper sees.
 class HoldUps {
 public:
     using Clock = std::chrono::steady_clock;

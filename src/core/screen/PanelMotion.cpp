@@ -92,6 +92,10 @@ void panels::open(const Ref<Object>& panel, Opening how) {
     panel->setActive(true);
     if (how.plays) Func::PlayAnim(panel, "UIOpen", how.crossFade);
     hold(panel, how.covers, count);
+    if (how.ready)
+        TimeMgr::Wait(how.readyAfter, [panel, count, ready = std::move(how.ready)] {
+            if (panel && panel->activeInTree() && stillTheClose(panel, count)) ready();
+        });
 }
 
 void panels::close(const Ref<Object>& panel, Closing how) {

@@ -41,6 +41,10 @@ struct Opening {
     float crossFade = 0;
     /// False for a panel that is simply shown, or that plays its own way in.
     bool plays = true;
+    /// Runs `readyAfter` seconds after the open, once it has come in, unless it was closed, hidden or opened again
+    /// meanwhile: as its buttons that listen only once it has unfolded.
+    std::function<void()> ready = {};
+    float readyAfter = 0;
 };
 
 struct Closing {

@@ -1,5 +1,6 @@
 #include "play/screen/FilmPanel.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "play/GameController.h"
@@ -17,10 +18,10 @@ void FilmPanel::OpenMoviePlayer(const std::string& content, const std::string& m
     screen->setActive(static_cast<bool>(film));
     if (film) instantiate(film, screen);
     controller().setEnabled(false);
-    object().setActive(true);
+    panels::open(Ref(&object()), {.plays = false});
 }
 
 void FilmPanel::CloseMoviePlayer() {
-    object().setActive(false);
+    panels::hide(Ref(&object()));
     controller().setEnabled(true);
 }

@@ -100,8 +100,8 @@ void LevelFlow::Lost(Loss type) {
     stopPlay(PlayState::LOST);
     // The last move may end under the quit panel, whose "continue" would now lead to the map.
     PopUpHost& host = Timer::timer->popUps();
-    if (host.pause->active()) {
-        host.pause->setActive(false);
+    if (panels::isOpen(host.pause)) {
+        panels::hide(host.pause);
         panels::hide(host.PopUpUIObj);
     }
     TimeMgr::Wait(lossPageDelay, [type] { Timer::timer->popUps().PopUpUI(PopUpHost::Page::Lost, codeOf(type)); });
@@ -123,13 +123,16 @@ void LevelFlow::LostAnim(Loss type) {
     screen.showFullAds();
 }
 
-void LevelFlow::pauseForQuitPanel() {
-    if (controller().GameState != PlayState::PLAYING) return;
-    controller().GameState = PlayState::PAUSE;
-    TimeMgr::Wait(freezeDelay, [] {
-        const bool stillOpen = Timer::timer->popUps().pause->activeInTree();
-        if (stillOpen && controller().GameState == PlayState::PAUSE) frame::setTimeScale(0);
-    });
+void LevelFlow::openQuitPanel(const Ref<Object>& panel) {
+    GameController& game = controller();
+    const bool pauses = game.GameState == PlayState::PLAYING;
+    if (pauses) game.GameState = PlayState::PAUSE;
+    std::function<void()> freeze;
+    if (pauses)
+        freeze = [] {
+            if (controller().GameState == PlayState::PAUSE) frame::setTimeScale(0);
+        };
+    panels::open(panel, {.plays = false, .ready = std::move(freeze), .readyAfter = freezeDelay});
 }
 
 void LevelFlow::Resume() {
@@ -205,11 +208,11 @@ void LevelFlow::replayAfterAdvert() {
 void LevelFlow::offerEnergyRefill() {
     logs::info("No Energh Energy!");
     Timer& screen = *Timer::timer;
-    screen.popUps().G03->setActive(false);
+    panels::hide(screen.popUps().G03);
     screen.isShowReplayLiBao = false;
     screen.energy().RefillShow([this, &screen](bool refilled) {
         if (refilled)
-            screen.popUps().G03->setActive(true);
+            panels::showAgain(screen.popUps().G03);
         else
             Home();
     });

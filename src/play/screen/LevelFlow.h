@@ -28,8 +28,8 @@ public:
     /// What the pop-up host does once it has opened for a win or a loss.
     void IEWin();
     void LostAnim(Loss type);
-    /// Holds play under the quit panel, and freezes the game once that has opened. `Resume` undoes both.
-    void pauseForQuitPanel();
+    /// Opens the quit panel, holds play under it and freezes the game once it has come in. `Resume` undoes both.
+    void openQuitPanel(const Ref<Object>& panel);
     /// Opens the energy refill over the replay page. Buying leads back to the page, and closing to the map.
     void offerEnergyRefill();
 

@@ -39,10 +39,9 @@ void PauseMenu::SettingShow() {
 void PauseMenu::Pause() {
     if (controller().GameState == PlayState::WIN || controller().GameStep == 0) return;
     // It unfolds its card rather than the whole menu.
-    panels::open(PauseUI, {.plays = false});
+    panels::open(PauseUI, {.plays = false, .ready = [this] { setButtonsEnabled(true); }, .readyAfter = unfoldSeconds});
     Func::PlayAnim(PauseBack, "PauseBackOpen");
     setButtonsEnabled(false);
-    TimeMgr::Wait(unfoldSeconds, [this] { setButtonsEnabled(true); });
 }
 
 void PauseMenu::setButtonsEnabled(bool enabled) {
@@ -67,11 +66,10 @@ void PauseMenu::PauseClick() {
     MiliSdkUtil::CreateAd("exit");
     hide();
     screen.NoSelect->setActive(true);
-    host.pause->setActive(true);
     host.showOnly(host.G02);
     host.open();
+    screen.flow().openQuitPanel(host.pause);
     showCostOfLeaving();
-    screen.flow().pauseForQuitPanel();
     screen.replay().CheckPropuse();
 }
 

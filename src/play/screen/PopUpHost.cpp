@@ -79,10 +79,9 @@ void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
     if (type == Page::Pause) return inScene<PauseMenu>().Pause();
 
     Timer& screen = *Timer::timer;
-    open();
+    // The win screen is the board itself, undimmed.
+    open(type != Page::Win);
     if (type == Page::Win) {
-        // The win screen is the board itself, undimmed.
-        panels::releaseCovers(PopUpUIObj);
         screen.flow().IEWin();
     } else if (type == Page::Lost) {
         screen.flow().LostAnim(static_cast<Loss>(eventtype));
@@ -91,8 +90,9 @@ void PopUpHost::PopUpUIAnim(Page type, int eventtype) {
     }
 }
 
-void PopUpHost::open() {
-    panels::open(PopUpUIObj, {.covers = {{Pause_Back}, {PopUpUIBack}}});
+void PopUpHost::open(bool dims) {
+    panels::open(PopUpUIObj,
+                 {.covers = dims ? List<panels::CoverHold>{{Pause_Back}, {PopUpUIBack}} : List<panels::CoverHold>{}});
 }
 
 void PopUpHost::showWinAtOnce() {
@@ -115,10 +115,10 @@ void PopUpHost::PopUpUIClose() {
     Timer& screen = *Timer::timer;
     screen.PopClicking = false;
 
-    if (pause->active()) {
+    if (panels::isOpen(pause)) {
         frame::setTimeScale(1);
         PopUpUICloseAnim();
-    } else if (DaoJuBuyPanel && DaoJuBuyPanel->active() && screen.inAgainDJStore) {
+    } else if (DaoJuBuyPanel && panels::isOpen(DaoJuBuyPanel) && screen.inAgainDJStore) {
         returnToReplayPage();
     } else {
         PopUpUICloseAnim();
@@ -135,6 +135,7 @@ void PopUpHost::returnToReplayPage() {
         if (screen.isShowPP) setShown({Replay->find("../paopao")}, true);
     }
     showOnly(G03);
+    panels::showAgain(G03);
     screen.replay().HideSoapAndStar();
     screen.replay().CheckPropMapCount(false);
     screen.inAgainDJStore = false;
@@ -177,7 +178,8 @@ void PopUpHost::hidePanels() {
     Timer& screen = *Timer::timer;
     screen.continueOffer().hide();
     screen.isShowoutofmoveLiBao = screen.PopClicking = false;
-    setShown({Failtobuy, nomoremove, WinUI, comfirm, BuyProp, comfirmtobuy, pause}, false);
+    for (const Ref<Object>& page : {Failtobuy, nomoremove, WinUI, comfirm, BuyProp, comfirmtobuy, pause})
+        if (page) panels::hide(page);
 }
 
 void PopUpHost::ComfirmShow() {

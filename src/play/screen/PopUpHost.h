@@ -36,8 +36,8 @@ public:
     }
     void FailtobuyHide();
 
-    /// Shows the host with its opening animation, whatever its pages hold.
-    void open();
+    /// Shows the host with its opening animation, whatever its pages hold, over its dimmers unless `dims` is false.
+    void open(bool dims = true);
     /// Shows one of the four pages and hides the others.
     void showOnly(const Ref<Object>& page);
     /// Shows one of the two close buttons.

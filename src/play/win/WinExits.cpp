@@ -41,7 +41,7 @@ void openLevelPage(int level) {
     screen.replay().CheckPropuse();
     screen.replay().showNextLevel(level);
     host.showOnly(host.G03);
-    host.pause->setActive(false);
+    panels::hide(host.pause);
     // The win screen let the host's dimmers go: the level's page dims the board itself.
     panels::open(host.G03, {.covers = {{host.PopUpUIBack}}, .plays = false});
     screen.isShowPP = true;

@@ -6,6 +6,7 @@
 #include "core/sound/SoundController.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
+#include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
@@ -135,17 +136,35 @@ bool giveUpTicket(const std::string& ticket) {
     return true;
 }
 
+/// One fetch is out at a time. One asked for meanwhile, by a poll that came round before the answer or by the launch,
+/// goes once that answer has come, whatever it was; this tells whether it ends the polling.
+bool fetching = false;
+std::optional<bool> fetchAfter;
+
+void fetchPaidOrders(bool endsPolling);
+
+void deliver(const Json& kv, bool endsPolling) {
+    if (!succeeded(kv) || !kv["Data"].isArray()) return;
+    if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
+    if (GetInt("More", kv) == 1) fetchPaidOrders(false);
+    for (const Json& order : kv["Data"].items())
+        logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
+    if (endsPolling) eventObj().stopPolling();
+    eventObj().GetPayReward(Rewards::GetAllPayRewardToString(kv["Data"]));
+}
+
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {
+    if (fetching) {
+        fetchAfter = fetchAfter.value_or(false) || endsPolling;
+        return;
+    }
+    fetching = true;
     const http::Form form = {{"Token", token()}, {"datatype", paidOrdersDatatype}, {"ticket", deliveryTicket()}};
     claim(URL_LOAD, form, [endsPolling](const Json& kv) {
-        if (!succeeded(kv) || !kv["Data"].isArray()) return;
-        if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
-        if (GetInt("More", kv) == 1) fetchPaidOrders(false);
-        for (const Json& order : kv["Data"].items())
-            logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
-        if (endsPolling) eventObj().stopPolling();
-        eventObj().GetPayReward(Rewards::GetAllPayRewardToString(kv["Data"]));
+        fetching = false;
+        deliver(kv, endsPolling);
+        if (const std::optional<bool> waiting = std::exchange(fetchAfter, std::nullopt)) fetchPaidOrders(*waiting);
     });
 }
 
@@ -168,3 +187,10 @@ void GetPurchaseLost() {
 }
 
 }  // namespace Protocal
+
+namespace {
+
+const statics::Reset resetOrderFetches(statics::Order::Features,
+                                       statics::restore(Protocal::fetching, Protocal::fetchAfter));
+
+}  // namespace
