@@ -1,5 +1,4 @@
 #include "levelmap/SingleBoosterPage.h"
-#include "core/screen/PanelMotion.h"
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/buttons/PriceColour.h"
