@@ -129,7 +129,10 @@ void Map::onRelease() {
     object().child(Face)->setLocalScale(1);
     const CameraMovement& scene = home();
     if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpen()) return;
+    open();
+}
 
+void Map::open() {
     sounds().Click();
     prefs::setFloat("LASTPOS", object().position().y);
     prefs::setFloat("LASTPOSX", object().position().x);

@@ -40,6 +40,9 @@ public:
     void onPress() override;
     void onRelease() override;
     void onExit() override { is_MouseHover = false; }
+    /// What a tap on it leads to, once the tap is let through: for a go button on a panel, which comes here under
+    /// its own backdrop and so past the button's refusal while something stands over the home.
+    void open();
     /// Opens the level's pop-up; the first levels start at once.
     /// Shows the face of a played or of an unplayed level, and says which.
     bool showFace();

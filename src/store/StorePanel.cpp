@@ -53,12 +53,9 @@ void StorePanel::ShowStore() {
         return open();
     }
     StoreHuoJiaContent->setActive(true);
-    isAwaitingCatalogue_ = true;
     Protocal::OpenStore();
     // Only a wait that lasts is shown.
-    TimeMgr::Wait(backdropDelay, [this] {
-        if (isAwaitingCatalogue_) panels::holdCovers(waitHolder(), {{backdrop}});
-    });
+    panels::holdCoversAfter(waitHolder(), backdropDelay, {{backdrop}});
 }
 
 void StorePanel::GotoShop() {
@@ -90,7 +87,6 @@ void StorePanel::open() {
 }
 
 void StorePanel::stopWaiting() {
-    isAwaitingCatalogue_ = false;
     panels::releaseCovers(waitHolder());
 }
 

@@ -43,6 +43,4 @@ private:
     /// What holds `backdrop` during the wait.
     Ref<Object> waitHolder() const;
     void afterClose();
-
-    bool isAwaitingCatalogue_ = false;
 };

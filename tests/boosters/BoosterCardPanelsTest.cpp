@@ -27,6 +27,14 @@ Ref<Object> purchase(Ref<Object> BoosterPurchase::* card) {
     return Timer::timer->boosterPurchase().*card;
 }
 
+/// The card's buy button with so many coins: the question whether to pay, or the notice that they are too few.
+void buyOnTheCard(int coins) {
+    Timer::timer->boosterPurchase().BuyPropShow(1);
+    Timer::timer->boosterShop().buySingly();
+    DataLoader::player.soap = coins;
+    Timer::timer->boosterPurchase().Buy();
+}
+
 const PanelRow cardRows[] = {
     // The bar's hammer with none left: its shop, then the card of one or three in the shop's place.
     {.name = "booster card",
@@ -39,6 +47,22 @@ const PanelRow cardRows[] = {
          },
      .panel = [] { return purchase(&BoosterPurchase::BuyProp); },
      .closeButton = [] { return purchase(&BoosterPurchase::BuyProp)->at("Close"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "booster card question",
+     .scene = "level 12",
+     .openTaps = "",
+     .open = [] { buyOnTheCard(9999); },
+     .panel = [] { return purchase(&BoosterPurchase::comfirmtobuy); },
+     .closeButton = [] { return purchase(&BoosterPurchase::comfirmtobuy)->at("No"); },
+     .cover = hostDimmer,
+     .backCloses = false},
+    {.name = "booster card too few coins",
+     .scene = "level 12",
+     .openTaps = "",
+     .open = [] { buyOnTheCard(0); },
+     .panel = [] { return purchase(&BoosterPurchase::Failtobuy); },
+     .closeButton = [] { return purchase(&BoosterPurchase::Failtobuy)->at("Close"); },
      .cover = hostDimmer,
      .backCloses = false},
     // Over the shop of an empty slot of the next try, which closing it leaves for the replay page; the shop stands

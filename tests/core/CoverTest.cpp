@@ -195,6 +195,50 @@ TEST(PanelMotion, AHandOverKeepsTheCoverUpUntilTheNextPanelHoldsIt) {
     EXPECT_FALSE(at("Dim")->active());
 }
 
+TEST(PanelMotion, APanelWithItsOwnDimmerHandsOverToTheNextOnesCover) {
+    showTwoPanels();
+    panels::open(at("A"));
+    run(0.5f);
+    panels::close(
+        at("A"),
+        {.seconds = 0.35f, .then = [] { openWithCover("B"); }, .thenAfter = 0.5f, .handsOverTo = {{at("Dim")}}});
+    run(0.4f);
+    EXPECT_FALSE(at("A")->active());
+    EXPECT_TRUE(at("Dim")->active()) << "nothing stands between the two";
+    run(0.2f);
+    EXPECT_TRUE(at("B")->active());
+    panels::close(at("B"), {.seconds = 0.7f});
+    run(1.3f);
+    EXPECT_FALSE(at("Dim")->active());
+
+    // Opened again as it goes, it calls the hand-over off: nothing comes up for it.
+    panels::open(at("A"));
+    run(0.5f);
+    panels::close(at("A"), {.seconds = 0.35f, .then = [] {}, .thenAfter = 0.5f, .handsOverTo = {{at("Dim")}}});
+    run(0.1f);
+    panels::open(at("A"));
+    run(0.5f);
+    EXPECT_FALSE(at("Dim")->active());
+}
+
+TEST(PanelMotion, AHoldForAWaitThatLastsComesOnlyIfTheWaitIsNotOverFirst) {
+    showTwoPanels();
+    at("A")->setActive(true);
+    panels::holdCoversAfter(at("A"), 0.5f, {{at("Dim")}});
+    run(0.3f);
+    EXPECT_FALSE(at("Dim")->active()) << "a short wait shows nothing";
+    panels::releaseCovers(at("A"));
+    run(0.5f);
+    EXPECT_FALSE(at("Dim")->active()) << "the hold came after the wait was over";
+
+    panels::holdCoversAfter(at("A"), 0.5f, {{at("Dim")}});
+    run(0.6f);
+    EXPECT_TRUE(at("Dim")->active());
+    panels::releaseCovers(at("A"));
+    run(0.1f);
+    EXPECT_FALSE(at("Dim")->active());
+}
+
 TEST(PanelMotion, AHandOverToNothingLapsesInRealTimeWhenTheGameIsPaused) {
     showTwoPanels();
     openWithCover("A");

@@ -177,7 +177,7 @@ const PanelRow eventRows[] = {
      .open = [] { TourDogPage::current()->noRewardUIOpen(); },
      .panel = [] { return TourDogPage::current()->norewardui; },
      .closeButton = [] { return TourDogPage::current()->norewardui->at("Panel/Close"); },
-     .cover = {},
+     .cover = [] { return TourDogPage::current()->norewardui->at("Dimmer"); },
      .backCloses = false},
     {.name = "questionnaire",
      .scene = atHome,
@@ -185,7 +185,7 @@ const PanelRow eventRows[] = {
      .open = [] { inScene<Questionnaire>().QuestionUIOpen(); },
      .panel = [] { return inScene<Questionnaire>().Question; },
      .closeButton = [] { return inScene<Questionnaire>().Question->at("Close/Button"); },
-     .cover = {},
+     .cover = [] { return inScene<Questionnaire>().Question->at("Dimmer"); },
      .backCloses = false},
 };
 

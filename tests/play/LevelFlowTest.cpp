@@ -64,6 +64,15 @@ TEST_F(LevelFlowTest, AGoalMetUnderTheQuitPanelWinsWhenItCloses) {
     game.run("wait 0.7\ntap G02/Close\nuntil PopUpUI/Win");
 }
 
+TEST_F(LevelFlowTest, AWonLevelShowsItsBoardThroughTheHostUndimmed) {
+    enter(twoMoves({{0, 3}}));
+    moveLeft();
+    game.run("until PopUpUI/Win");
+    const PopUpHost& host = Timer::timer->popUps();
+    for (int frame = 0; frame < 60; ++frame, game.step())
+        ASSERT_FALSE(host.PopUpUIBack->activeInTree() || host.Pause_Back->activeInTree()) << frame << " frames in";
+}
+
 TEST_F(LevelFlowTest, ALastStepTakenUnderTheQuitPanelClosesItAndLeadsToTheOffer) {
     enter(twoMoves({{0, 999}}, 1));
     openQuitPanel();

@@ -20,6 +20,7 @@
 #include "social/museum/LurraInfo.h"
 #include "social/museum/MuseumView.h"
 #include "social/themerooms/JigsawChances.h"
+#include "social/themerooms/JigsawPopUp.h"
 #include "social/themerooms/SkinChooser.h"
 #include "social/themerooms/SkinOffer.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
@@ -272,6 +273,22 @@ const PanelRow socialRows[] = {
      .closeButton = [] { return museum().Gife->at("Panel"); },
      .cover = [] { return museum().BackUI; },
      .backCloses = false},
+    // The hall takes the story's place, over no cover; the back key leads out of it.
+    {.name = "museum",
+     .scene = withActivities,
+     .openTaps = "tap bottomIcon/Museum",
+     .open = [] { museum().OpenMuseum(); },
+     .panel = [] { return museum().view; },
+     .closeButton = [] { return museum().BackButton; },
+     .cover = {}},
+    // Its backdrop outlasts it a little.
+    {.name = "jigsaw",
+     .scene = withActivities,
+     .openTaps = "",
+     .open = [] { inScene<JigsawPopUp>().PinTuTanChu(); },
+     .panel = [] { return objectOf<JigsawPopUp>(); },
+     .closeButton = [] { return objectOf<JigsawPopUp>("Close"); },
+     .cover = homeCover},
 };
 
 }  // namespace

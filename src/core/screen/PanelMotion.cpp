@@ -21,6 +21,8 @@ struct Motion {
     List<panels::CoverHold> covers;
     /// When it was last opened, for `top`.
     long openedAs = 0;
+    /// Moves on with each `releaseCovers`, which calls off a hold still to come.
+    long releases = 0;
 };
 
 /// Never destroyed: its handles must not outlive the scene's.
@@ -137,7 +139,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
             if (stillTheClose(panel, count)) then();
         });
 
-    const auto finish = [panel, count, release, thenFollows, hideAfter, releaseAt, how = std::move(how)] {
+    const auto finish = [panel, count, release, thenFollows, hideAfter, releaseAt, thenAt, how = std::move(how)] {
         if (!panel) {
             if (how.afterClose) how.afterClose();
             return;
@@ -145,6 +147,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
         if (!stillTheClose(panel, count)) return;
         motionOf(panel).closing = false;
         if (releaseAt >= hideAfter) release();
+        if (thenAt) bridge(how.handsOverTo, std::max(0.f, *thenAt - hideAfter) + handOverMargin);
         if (const Ref<Animator> animator = panel->get<Animator>()) animator->setEnabled(false);
         panel->setActive(false);
         if (how.afterClose) how.afterClose();
@@ -174,8 +177,18 @@ void panels::holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers
     hold(holder, covers, motionOf(holder).count);
 }
 
+void panels::holdCoversAfter(const Ref<Object>& holder, float seconds, const List<CoverHold>& covers) {
+    const long releases = motionOf(holder).releases;
+    TimeMgr::Wait(seconds, [holder, covers, releases] {
+        const Motion* motion = findMotion(holder);
+        if (holder && motion && motion->releases == releases) hold(holder, covers, motion->count);
+    });
+}
+
 void panels::releaseCovers(const Ref<Object>& holder) {
-    if (holder) Cover::releaseEverywhere(holder);
+    if (!holder) return;
+    ++motionOf(holder).releases;
+    Cover::releaseEverywhere(holder);
 }
 
 void panels::letCoversTakeTaps(const Ref<Object>& holder, bool takesTaps) {

@@ -63,6 +63,9 @@ struct Closing {
     /// covers stay up in between, and `thenAfter` plus a margin at most should the next panel never come.
     std::function<void()> then = {};
     std::optional<float> thenAfter = {};
+    /// For a panel whose dimmer is a part of it, and so goes as it is hidden: what stands in for that dimmer from the
+    /// hide until `then` opens the next panel over it, as the next one's cover.
+    List<CoverHold> handsOverTo = {};
     /// False for a panel that plays its own way out; it is still hidden after `delay` + `seconds`.
     bool plays = true;
 };
@@ -80,6 +83,9 @@ void showAgain(const Ref<Object>& panel);
 /// For what is no panel but dims the scene while it runs, such as a talk or a guide's mask: `holder` holds these
 /// until `releaseCovers`, or until it is hidden.
 void holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers);
+/// The same, `seconds` on: for a backdrop that shows only once a wait has lasted. A `releaseCovers` of `holder`
+/// before then calls it off.
+void holdCoversAfter(const Ref<Object>& holder, float seconds, const List<CoverHold>& covers);
 void releaseCovers(const Ref<Object>& holder);
 /// Whether the covers it holds answer taps, as while a guide points into it.
 void letCoversTakeTaps(const Ref<Object>& holder, bool takesTaps);

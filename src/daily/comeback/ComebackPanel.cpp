@@ -46,12 +46,9 @@ std::optional<HuiGuiActivity>& record() {
     return ActivityStatics::_huiGuiActivity;
 }
 
-/// Presses the HUD's level button as a finger would, which opens the level's pop-up.
-void pressLevelButton() {
-    Map& button = *home().MapBtn->require<Map>();
-    button.onPress();
-    button.onRelease();
-    button.onExit();
+/// What the HUD's level button opens, the pop-up of the player's level, as a tap on it would.
+void openLevel() {
+    home().MapBtn->require<Map>()->open();
 }
 
 }  // namespace
@@ -211,14 +208,12 @@ void ComebackPanel::GoToReturnRenWu(const Ref<Object>& renwuObj, int type) {
     case SpendCoins:
         return rebind(button, [this, button] {
             Func::PlayAnim(button, "Button5-11");
-            ComeBackClose();
-            TimeMgr::Wait(goDelay, pressLevelButton);
+            closeInto(openLevel, goDelay);
         });
     case FinishStoryTasks:
         return rebind(button, [this, button] {
             Func::PlayAnim(button, "Button5-11");
-            ComeBackClose();
-            TimeMgr::Wait(goDelay, [] { home().taskPanel().ShowMissiomUI(); });
+            closeInto([] { home().taskPanel().ShowMissiomUI(); }, goDelay);
         });
     case GiveEnergy:
         return rebind(button, [button] {
@@ -232,11 +227,16 @@ void ComebackPanel::GoToReturnRenWu(const Ref<Object>& renwuObj, int type) {
 }
 
 void ComebackPanel::ComeBackClose() {
+    closeInto({}, 0);
+}
+
+void ComebackPanel::closeInto(std::function<void()> next, float nextAfter) {
     if (!isOpen()) return;
     CameraMovement& scene = home();
     scene.UIClickTime = CameraMovement::clickLockSeconds;
     scene.ClickSound();
-    scene.TanChuKuangCloseAnim(backObj, true, panels::Closing{});
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
+    scene.TanChuKuangCloseAnim(backObj, true, {.then = std::move(next), .thenAfter = nextAt});
 }
 
 void ComebackPanel::showIcon() {

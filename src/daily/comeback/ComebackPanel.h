@@ -27,6 +27,8 @@ public:
     void ClickDengLuBtn();
     void ClickRenWuBtn();
     void ComeBackClose();
+    /// Closes it for `next`, which opens `nextAfter` seconds on under the same backdrop.
+    void closeInto(std::function<void()> next, float nextAfter);
     bool isOpen() const;
     /// Shows the icon in the gift column, with its red dot, and binds its tap.
     void showIcon();

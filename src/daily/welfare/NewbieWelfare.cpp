@@ -277,7 +277,8 @@ void NewbieWelfare::GetMengXinSkin() {
     SkinShow::afterShow([] {
         if (CameraMovement::mcamera) home().welfare().CheckMengxinYindao();
     });
-    MengXin->setActive(false);
+    // The show takes the panel's place at once; the close still frees the slot as after any close.
+    panels::hide(MengXin);
     MengxinClose();
 }
 

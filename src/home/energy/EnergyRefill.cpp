@@ -86,14 +86,20 @@ void EnergyRefill::refresh() {
     colourByPurse(*price);
 }
 
-void EnergyRefill::close(bool refilled) {
+void EnergyRefill::close(bool refilled, panels::Closing how) {
     if (!isRefillShow) return;
     isRefillShow = false;
     NativeAd::NativeAdClose();
-    panels::close(Refill, {.seconds = hideSeconds, .afterClose = [this, refilled] {
-                               if (atHome() && mapTookTaps_) DataLoader::enableclick = true;
-                               if (const Closed onClosed = std::exchange(onClosed_, {})) onClosed(refilled);
-                           }});
+    how.seconds = hideSeconds;
+    how.afterClose = [this, refilled] {
+        if (atHome() && mapTookTaps_) DataLoader::enableclick = true;
+        if (const Closed onClosed = std::exchange(onClosed_, {})) onClosed(refilled);
+    };
+    panels::close(Refill, std::move(how));
+}
+
+void EnergyRefill::handOver(std::function<void()> next, float nextAfter, panels::CoverHold cover) {
+    close(false, {.then = std::move(next), .thenAfter = nextAfter, .handsOverTo = {std::move(cover)}});
 }
 
 void EnergyRefill::BuyFullHeart() {

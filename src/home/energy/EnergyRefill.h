@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Component.h"
 
 class Text;
@@ -29,6 +30,9 @@ public:
     /// `onClosed` runs once the panel has gone.
     void RefillShow(Closed onClosed = {});
     void RefillHide() { close(false); }
+    /// Closes it for `next`, which opens `nextAfter` seconds on over `cover`: that stands in for the panel's own
+    /// dimmer between the two.
+    void handOver(std::function<void()> next, float nextAfter, panels::CoverHold cover);
     void BuyFullHeart();
     void ShowTiliAd();
     /// The frame's work: one step of the recovery, and the open panel's numbers.
@@ -36,7 +40,7 @@ public:
 
 private:
     void refresh();
-    void close(bool refilled);
+    void close(bool refilled, panels::Closing how = {});
 
     Closed onClosed_;
     bool mapTookTaps_ = false;

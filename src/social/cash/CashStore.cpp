@@ -49,13 +49,10 @@ XianJinaActivity* record() {
     return DataBaseLoad::_xianJinaActivity.get();
 }
 
-/// What the go buttons of missions 1 and 4 do: a tap on the play button, as a finger gives it.
-void tapPlayButton() {
-    if (!CameraMovement::mcamera) return;
-    Map& play = *home().MapBtn->require<Map>();
-    play.onPress();
-    play.onRelease();
-    play.onExit();
+/// Where the go buttons of missions 1 and 4 lead: the pop-up of the player's level, as a tap on the play button
+/// opens it.
+void openLevel() {
+    home().MapBtn->require<Map>()->open();
 }
 
 void shareGame() {
@@ -200,21 +197,17 @@ void CashStore::CheckXianJinRenWuButton(int index, const Ref<Object>& buttons) {
 void CashStore::GoToXianJinRenWu(int type) {
     if (type < 1 || type > XianJinaActivity::missionCount) return;
     Func::PlayAnim(missionButton(type, "doing"), pressed);
-    CloseXianJinStore();
     switch (type) {
     case 1:
     case 4:
-        TimeMgr::Wait(goDelay, tapPlayButton);
-        break;
+        return closeInto(openLevel, goDelay);
     case 2:
-        TimeMgr::Wait(goDelay, [] {
-            if (CameraMovement::mcamera) home().taskPanel().ShowMissiomUI();
-        });
-        break;
+        return closeInto([] { home().taskPanel().ShowMissiomUI(); }, goDelay);
     case 3:
-        SeeXianJinDoubleGuangGao(rememberNothing);
-        break;
+        CloseXianJinStore();
+        return SeeXianJinDoubleGuangGao(rememberNothing);
     default:
+        CloseXianJinStore();
         shareGame();
     }
 }
@@ -251,9 +244,14 @@ void CashStore::XianJinTiXian() {
 }
 
 void CashStore::CloseXianJinStore() {
+    closeInto({}, 0);
+}
+
+void CashStore::closeInto(std::function<void()> next, float nextAfter) {
     home().UIClickTime = CameraMovement::clickLockSeconds;
     Func::PlayAnim(store("Close"), pressed);
-    home().TanChuKuangCloseAnim(xianJinStore, true, panels::Closing{});
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
+    home().TanChuKuangCloseAnim(xianJinStore, true, {.then = std::move(next), .thenAfter = nextAt});
 }
 
 bool CashStore::isOpen() const {

@@ -50,6 +50,8 @@ public:
     static void GetXianJinRenWuDouble(int type);
     void XianJinTiXian();
     void CloseXianJinStore();
+    /// Closes it for `next`, which opens `nextAfter` seconds on under the same backdrop.
+    void closeInto(std::function<void()> next, float nextAfter);
 
     /// The result panel of a claim of `ZuanNum` points; other kinds than 1 to 4 do nothing.
     void OpenXianJinFinishPanel(int type, int ZuanNum);

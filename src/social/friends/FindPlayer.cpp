@@ -1,6 +1,7 @@
 #include "social/friends/FindPlayer.h"
 
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Fields.h"
@@ -22,9 +23,14 @@ namespace {
 constexpr int friendLimit = 50;
 constexpr float bubbleSeconds = 1.2f, sentSeconds = 0.5f;
 
+/// The search stands in the social panel's place, which comes back as it stood when the search goes.
 void showPanel(bool shown) {
     if (!SocialPanel::live) return;
-    SocialPanel::live->object().setActive(shown);
+    const Ref<Object> panel(&SocialPanel::live->object());
+    if (shown)
+        panels::showAgain(panel);
+    else
+        panels::hide(panel);
     SocialPanel::live->friendBack->setActive(shown);
 }
 
@@ -46,7 +52,7 @@ void FindPlayer::open() {
     showPanel(false);
     Protocal::GetFriends();
     home().ClickSound();
-    object().setActive(true);
+    panels::open(object(), {.plays = false});
     at("BackGround/NoFind")->setActive(false);
     at<Text>("BackGround/Text")->text = "ID：  " + DataBaseLoad::iClientId;
     if (SocialPanel::live) SocialPanel::live->QiQiu->setActive(false);
@@ -58,7 +64,7 @@ void FindPlayer::close() {
     home().ClickSound();
     if (SocialPanel::live) SocialPanel::live->QiQiu->setActive(true);
     input().text.clear();
-    object().setActive(false);
+    panels::hide(object());
     showPanel(true);
 }
 

@@ -98,22 +98,7 @@ void SocialPanel::SocialBtnOpen() {
     Protocal::GetFriends();
     MiliSdkUtil::CreateAd("shejiao");
 
-    float delay = 0;
-    const auto landOnFriendList = [&] {
-        TimeMgr::Wait(otherPanelCloseSeconds, [self = Ref(this)] {
-            if (self) self->clickTab(Friends);
-        });
-        delay = otherPanelCloseSeconds;
-    };
-    if (camera.MissionUI->active()) {
-        camera.taskPanel().animation().MissionUiclose();
-        landOnFriendList();
-    }
-    if (isGoToReturnRenWu) {
-        camera.comeback().ComeBackClose();
-        landOnFriendList();
-    }
-    TimeMgr::Wait(delay, [self = Ref(this)] {
+    const auto comeIn = [self = Ref(this)] {
         if (!self) return;
         CameraMovement& scene = home();
         if (!self->isGoToReturnRenWu) Func::PlayAnim(scene.bottomIcon->at("Social"), "Button5-11");
@@ -122,7 +107,21 @@ void SocialPanel::SocialBtnOpen() {
         panels::holdCovers(self->family(), {homeDimmer()});
         Func::CallAnim(closeButtonDelay, self->friendBack->at("Close"), "CloseAppear");
         self->isGoToReturnRenWu = false;
-    });
+    };
+    // Over the tasks or the comeback panel, it comes on the friend list once that panel has gone.
+    const auto afterTheirClose = [self = Ref(this), comeIn] {
+        if (!self) return;
+        self->clickTab(Friends);
+        comeIn();
+    };
+    if (camera.MissionUI->active()) {
+        camera.taskPanel().animation().closeInto(afterTheirClose, otherPanelCloseSeconds);
+        if (isGoToReturnRenWu) camera.comeback().ComeBackClose();
+    } else if (isGoToReturnRenWu) {
+        camera.comeback().closeInto(afterTheirClose, otherPanelCloseSeconds);
+    } else {
+        comeIn();
+    }
 
     findParts();
     // The counts came with replies that found the panel not yet made.
@@ -147,12 +146,14 @@ void SocialPanel::WantEneryFromFirends() {
     CameraMovement& camera = home();
     if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) return camera.notices().Nolianwang();
     camera.popUp().PopUpUIClose(1);
-    camera.refill().RefillHide();
-    TimeMgr::Wait(otherPanelCloseSeconds, [self = Ref(this)] {
+    const auto comeIn = [self = Ref(this)] {
         if (!self) return;
         self->SocialBtnOpen();
         self->clickTab(Friends);
-    });
+    };
+    // The refill's dimmer is its own: the home's stands in for it until the friend list is there.
+    if (camera.refill().isRefillShow) return camera.refill().handOver(comeIn, otherPanelCloseSeconds, homeDimmer());
+    TimeMgr::Wait(otherPanelCloseSeconds, comeIn);
 }
 
 void SocialPanel::DailySendFirendsEnery() {

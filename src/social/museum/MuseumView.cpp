@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/Func.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "engine/anim/Animator.h"
@@ -118,7 +119,7 @@ void MuseumView::BackToStory() {
     for (const Ref<Object>& character : characterObjects())
         if (character)
             if (const Ref<AnimationCtrl> speech = character->child(2)->get<AnimationCtrl>()) speech->reset();
-    scene.store_plane->setActive(false);
+    panels::hide(scene.store_plane);
     for (const Ref<Object>& button : hiddenInHall_)
         if (button) button->setActive(true);
     hiddenInHall_.clear();

@@ -1,7 +1,6 @@
 #include "store/offers/MonthCard.h"
 
 #include "core/DataLoader.h"
-#include "core/timers/TimeMgr.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -70,8 +69,11 @@ void MonthCard::openNow() {
 }
 
 void MonthCard::GoToMonthCard() {
-    home().taskPanel().animation().MissionUiclose();
-    TimeMgr::Wait(taskPanelCloseSeconds, [this] { openNow(); });
+    home().taskPanel().animation().closeInto(
+        [self = Ref(this)] {
+            if (self) self->openNow();
+        },
+        taskPanelCloseSeconds);
 }
 
 void MonthCard::TenyuanClose() {

@@ -39,7 +39,7 @@ void OfferPanel::showHelp(const std::string& text) {
     onQuit.removeAllListeners();
     onQuit.addListener([this] {
         home().ClickSound();
-        home().centre().huodonghelp->setActive(false);
+        panels::hide(home().centre().huodonghelp);
         show();
     });
 }

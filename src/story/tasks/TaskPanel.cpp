@@ -116,17 +116,30 @@ void Task::choose() {
 }
 
 void AnimationCtrl::MissionUiclose() {
-    if (DataLoader::player.Unlocklevel == story::taskGuideLevel && MapGuideCtrl::_guide->is_start)
-        MapGuideCtrl::_guide->GuideEnd();
-    if (home().is_MissionAni) return;
-    home().notices().tiShiKuang->setActive(false);
-    MissionUiGoOn();
+    closeInto({}, 0);
 }
 
-void AnimationCtrl::MissionUiGoOn() {
+void AnimationCtrl::closeInto(std::function<void()> next, float nextAfter) {
+    if (DataLoader::player.Unlocklevel == story::taskGuideLevel && MapGuideCtrl::_guide->is_start)
+        MapGuideCtrl::_guide->GuideEnd();
+    // A task's animation keeps the panel; what was to come still comes, over it.
+    if (home().is_MissionAni) {
+        if (next) TimeMgr::Wait(nextAfter, std::move(next));
+        return;
+    }
+    home().notices().tiShiKuang->setActive(false);
+    MissionUiGoOn(std::move(next), nextAfter);
+}
+
+void AnimationCtrl::MissionUiGoOn(std::function<void()> next, float nextAfter) {
     NativeAd::NativeAdClose();
-    // The home shows again a moment before the panel has gone.
-    panels::close(object(), {.seconds = closeSeconds, .releaseAfter = backdropSeconds, .deafens = true});
+    const std::optional<float> nextAt = next ? std::optional(nextAfter) : std::nullopt;
+    // The home shows again a moment before the panel has gone, unless another panel is to come over it.
+    panels::close(object(), {.seconds = closeSeconds,
+                             .releaseAfter = backdropSeconds,
+                             .deafens = true,
+                             .then = std::move(next),
+                             .thenAfter = nextAt});
     MissionUiColose();
     TimeMgr::Wait(closeSeconds, [] { home().tasks().op = false; });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/screen/PanelMotion.h"
 #include "engine/scene/Component.h"
 
@@ -30,8 +32,10 @@ public:
 
     /// The close button.
     void MissionUiclose();
+    /// The close button's close, after which `next` opens `nextAfter` seconds on under the same backdrop.
+    void closeInto(std::function<void()> next, float nextAfter);
     /// Closes the panel and its surroundings.
-    void MissionUiGoOn();
+    void MissionUiGoOn(std::function<void()> next = {}, float nextAfter = 0);
     /// Only the surroundings.
     void MissionUiColose();
     void MissionUiStop();
