@@ -1,8 +1,8 @@
 #include "levelmap/SingleBoosterPage.h"
-#include "core/screen/PanelMotion.h"
 
 #include "boosters/shared/PreLevelBoosters.h"
 #include "core/buttons/PriceColour.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"

@@ -10,6 +10,8 @@
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelOverview.h"
 #include "levelmap/LevelPopUp.h"
+#include "levelmap/Map.h"
+#include "levelmap/SingleBoosterPage.h"
 #include "story/tasks/TaskPanel.h"
 
 namespace {
@@ -40,6 +42,13 @@ void openAlreadyClaimed() {
     home().dailyPage().AlreadyGetDailyRewardOpen(-1);
 }
 
+/// Over the shop of an empty slot of the level's pop-up, each opened where it is not.
+void openSingleBooster() {
+    if (!home().popUp().isPopup) home().MapBtn->require<Map>()->enterLevel();
+    if (!home().DaoJuBuyPanel->active()) home().popUp().ShowDaoJuBuyPanel(3);
+    inScene<SingleBoosterPage>().BuyPropShow(3);
+}
+
 /// Far enough on for every booster slot of the level pop-up, none of them filled.
 constexpr const char* withBoosterSlots = "house 13 7\nwait 1";
 
@@ -67,6 +76,31 @@ const PanelRow noticeRows[] = {
      .open = [] { notices().finishtestopen(); },
      .panel = [] { return notices().finishtest; },
      .closeButton = [] { return notices().finishtest->at("Panel/Close"); },
+     .cover = {},
+     .backCloses = false},
+    // It leaves by itself after three seconds.
+    {.name = "energy already full",
+     .scene = "home",
+     .openTaps = "",
+     .open = [] { notices().HeartLimit([] {}); },
+     .panel = [] { return notices().tiShiKuang; },
+     .closeButton = [] { return notices().tiShiKuang->at("Back/no"); },
+     .cover = {},
+     .backCloses = false},
+    {.name = "no network",
+     .scene = "home",
+     .openTaps = "",
+     .open = [] { notices().Nolianwang(); },
+     .panel = [] { return notices().lianwangtishi; },
+     .closeButton = [] { return notices().lianwangtishi->at("Panel/OK"); },
+     .cover = {},
+     .backCloses = false},
+    {.name = "no answer",
+     .scene = "home",
+     .openTaps = "",
+     .open = [] { notices().FailConnectShow(); },
+     .panel = [] { return notices().FailConnect; },
+     .closeButton = [] { return notices().FailConnect->at("Panel/OK"); },
      .cover = {},
      .backCloses = false},
     {.name = "achievements",
@@ -126,6 +160,17 @@ const PanelRow noticeRows[] = {
      .cover = [] { return home().Pause_UI; },
      .next = levelPopUp,
      .handsOver = true},
+    // One booster, or three, over the shop of an empty slot, which its cancel gives back, and the shop the level's
+    // pop-up.
+    {.name = "single booster",
+     .scene = withBoosterSlots,
+     .openTaps = "",
+     .open = openSingleBooster,
+     .panel = [] { return inScene<SingleBoosterPage>().BuyHeart; },
+     .closeButton = [] { return inScene<SingleBoosterPage>().BuyHeart->at("Panel/Close"); },
+     // The level's pop-up stays behind the two, with the home's dimmer: the shop's row judges that.
+     .cover = {},
+     .next = [] { return home().DaoJuBuyPanel; }},
 };
 
 }  // namespace

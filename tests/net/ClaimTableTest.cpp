@@ -24,6 +24,7 @@
 #include "net/protocal/Claims.h"
 #include "net/protocal/Comeback.h"
 #include "net/protocal/Festival.h"
+#include "net/protocal/Harvests.h"
 #include "net/protocal/Paopao.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
@@ -324,6 +325,25 @@ const ClaimRow rows[] = {
      .marker = &Player::soap,
      .markerCount = 600,
      .paidSql = "SELECT COUNT(*) AS paid FROM orders WHERE account = ?1 AND state = 'delivered'"},
+    {.name = "RoomHarvest",
+     .path = "fangjianchanchu",
+     .sentAs = "claim=",
+     // Ripe at once: the server's clock is this process's, which a restarted game's does not move.
+     .patch = R"({"harvests": [{"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0},
+        {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0},
+        {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0}]})",
+     .player = "save 25 18",
+     .ready = "wait 1",
+     .call = [] { return Protocal::UploadLingQuShouCai({.room = 1, .nextTier = 1}); },
+     // The living room's harvest, planted as its region was claimed.
+     .due =
+         [](Driver& game) {
+             askServer(game, "fangjianchanchu", {{"datatype", 3}, {"roomid", 1}, {"nextproptype", 1}});
+             Protocal::GetShouCaiDate();
+         },
+     // The player collects again, under the kept name.
+     .again = claimedAgain,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claim_answers WHERE account = ?1 AND what = 'harvest of room 1'"},
     {.name = "UpdateReward",
      .path = "getgengxinreward",
      .patch = R"({"updateRewards": {"1.5.0": "1007_1000"}})",

@@ -1,9 +1,9 @@
 #include "daily/tasks/DailyPage.h"
 
 #include <fmt/format.h>
-#include "core/screen/PanelMotion.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "daily/ListEntrance.h"
 #include "daily/tasks/DailyTaskCounts.h"

@@ -41,10 +41,11 @@ namespace {
 
 constexpr float roomBannerSeconds = 1.2f, heartLimitSeconds = 3, starReadingSeconds = 1;
 
-void hideWhenDue(const Ref<Object>& notice, float& secondsLeft) {
-    if (secondsLeft <= 0) return;
+/// Counts down; true in the frame in which it runs out.
+bool runsOut(float& secondsLeft) {
+    if (secondsLeft <= 0) return false;
     secondsLeft -= frame::deltaTime();
-    if (secondsLeft <= 0) notice->setActive(false);
+    return secondsLeft <= 0;
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void HomeNotices::onStart() {
 }
 
 void HomeNotices::onUpdate() {
-    hideWhenDue(levelTishi, levelTishiTime);
-    hideWhenDue(tiShiKuang, heartLimitTime_);
+    if (runsOut(levelTishiTime)) levelTishi->setActive(false);
+    if (runsOut(heartLimitTime_)) panels::hide(tiShiKuang);
     // Counted here rather than by a timer, so that an earlier opening's second cannot cut a later one short.
     if (starReadingLeft_ > 0 && (starReadingLeft_ -= frame::deltaTime()) <= 0) letStarGo(true);
 }
@@ -80,11 +81,12 @@ void HomeNotices::ShowRoomUnlock() {
 void HomeNotices::HeartLimit(std::function<void()> de) {
     claim_ = std::move(de);
     heartLimitTime_ = heartLimitSeconds;
-    tiShiKuang->setActive(true);
+    panels::open(tiShiKuang, {.plays = false});
 }
 
 void HomeNotices::answerHeartLimit(bool yes) {
-    tiShiKuang->setActive(false);
+    heartLimitTime_ = 0;
+    panels::hide(tiShiKuang);
     const auto claim = std::exchange(claim_, {});
     if (yes && claim) claim();
 }
@@ -128,6 +130,14 @@ void HomeNotices::finishtestclose() {
     panels::hide(finishtest);
 }
 
+void HomeNotices::Nolianwang() {
+    panels::open(lianwangtishi, {.plays = false});
+}
+
+void HomeNotices::closelianwang() {
+    panels::hide(lianwangtishi);
+}
+
 bool HomeNotices::needsAnswer() const {
     return clickStar->active() || tiShiKuang->active() || QuitUI->active() || finishtest->active() ||
            lianwangtishi->active() || FailConnect->active() || Illustration_UI->active();
@@ -143,10 +153,10 @@ void HomeNotices::BuyFurnitureLackOfStarClose() {
 
 void HomeNotices::FailConnectShow() {
     DataLoader::enableclick = false;
-    FailConnect->setActive(true);
+    panels::open(FailConnect, {.plays = false});
 }
 
 void HomeNotices::FailConnectHide() {
     DataLoader::enableclick = true;
-    FailConnect->setActive(false);
+    panels::hide(FailConnect);
 }

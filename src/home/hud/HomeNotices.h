@@ -51,8 +51,8 @@ public:
     void cancelExit() { QuitUI->setActive(false); }
     void finishtestopen();
     void finishtestclose();
-    void Nolianwang() { lianwangtishi->setActive(true); }
-    void closelianwang() { lianwangtishi->setActive(false); }
+    void Nolianwang();
+    void closelianwang();
     /// The map takes no taps while it shows.
     void FailConnectShow();
     void FailConnectHide();

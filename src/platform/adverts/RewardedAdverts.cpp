@@ -49,6 +49,7 @@ struct ShownAdvert {
     RewardConfig ADreward;
 };
 std::optional<ShownAdvert> shown;
+bool askingForAdvert = false;
 
 void withdrawOffer(AdvertType type) {
     if (bool* offered = placementOf(type).offered) *offered = false;
@@ -87,7 +88,10 @@ void adverts::confirmWatched() {
 }
 
 void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype, AdvertType adtype) {
+    // One advert is asked for at a time: a second tap while the first ask is out would show, and pay, two.
+    if (datatype == AdvertStep::Ask && std::exchange(askingForAdvert, true)) return;
     const auto OnGetGuanggaoRewaed = [=](const Json& kv) {
+        if (datatype == AdvertStep::Ask) askingForAdvert = false;
         if (!succeeded(kv)) return;
         if (GetInt("Chance", kv) == 0) withdrawOffer(adtype);
         if (datatype == AdvertStep::Ask) {
@@ -100,8 +104,8 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
     };
     const http::Form form = {
         {"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"adtype", static_cast<int>(adtype)}};
-    // Only the confirmation pays.
-    (datatype == AdvertStep::Confirm ? claim : request)(URL_WATCHAD, form, OnGetGuanggaoRewaed);
+    // Only the confirmation pays; every outcome of an ask frees the next.
+    (datatype == AdvertStep::Confirm ? claim : requestOrNull)(URL_WATCHAD, form, OnGetGuanggaoRewaed);
 }
 
 void Protocal::SetAdLog(AdvertType adtype) {
@@ -110,6 +114,6 @@ void Protocal::SetAdLog(AdvertType adtype) {
 
 namespace {
 
-const statics::Reset resetRewardedAdvertsState(statics::Order::Features, statics::restore(shown));
+const statics::Reset resetRewardedAdvertsState(statics::Order::Features, statics::restore(shown, askingForAdvert));
 
 }  // namespace
