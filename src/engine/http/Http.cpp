@@ -65,6 +65,10 @@ void begin(Transfer& transfer) {
     const auto wait = givesUp > 0ms ? std::max(client().patience, givesUp + giveUpGrace) : client().patience;
     waitFor(transfer, std::chrono::steady_clock::now() + wait);
     transfer.overdue = !transfer.hasEnded();
+    // Said, as a run that goes on from here may no longer repeat: what follows depends on when the reply comes.
+    if (transfer.overdue)
+        logs::warn("{} gave no reply within {} ms; the game goes on without waiting for it", transfer.url,
+                   wait.count());
 }
 
 void beginAll() {

@@ -6,6 +6,7 @@
 #include "engine/http/Json.h"
 #include "engine/http/Request.h"
 #include "engine/storage/DataFolder.h"
+#include "support/ExpectedErrors.h"
 #include "support/OddServer.h"
 #include "support/Waits.h"
 
@@ -40,9 +41,12 @@ TEST(Http, FailuresAreReportedAndSilenceHoldsNothingUp) {
         EXPECT_TRUE(request.isDone() && !request.reply().ok()) << url;
     }
     http::setLockstep(true, 20ms);
+    const ExpectedErrors log;
     const http::Request waiting = http::get(silent.url());
     http::pump();
     EXPECT_FALSE(waiting.isDone());
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr(silent.url() + " gave no reply within 20 ms")))
+        << "a run that stops waiting says so, as it may no longer repeat";
 
     http::setOffline(true);
     const http::Request unsent = http::get(broken.url());
