@@ -185,6 +185,9 @@ TEST(PanelMotion, AHandOverKeepsTheCoverUpUntilTheNextPanelHoldsIt) {
     for (int frames = 0; frames < 60; ++frames) {
         frame::step();
         ASSERT_TRUE(at("Dim")->active()) << "frame " << frames;
+        if (!at("A")->active() && !at("B")->active()) {
+            ASSERT_FALSE(dimmer().takesTaps()) << "the gap answered a tap, frame " << frames;
+        }
     }
     EXPECT_FALSE(at("A")->active());
     EXPECT_TRUE(at("B")->active());
@@ -205,8 +208,11 @@ TEST(PanelMotion, APanelWithItsOwnDimmerHandsOverToTheNextOnesCover) {
     run(0.4f);
     EXPECT_FALSE(at("A")->active());
     EXPECT_TRUE(at("Dim")->active()) << "nothing stands between the two";
+    // A tap in the gap would be the back key of a panel that is gone, and would lock out the one to come.
+    EXPECT_FALSE(dimmer().takesTaps());
     run(0.2f);
     EXPECT_TRUE(at("B")->active());
+    EXPECT_TRUE(dimmer().takesTaps());
     panels::close(at("B"), {.seconds = 0.7f});
     run(1.3f);
     EXPECT_FALSE(at("Dim")->active());

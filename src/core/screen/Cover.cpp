@@ -62,6 +62,9 @@ void Cover::hold(const Ref<Object>& holder, Look look) {
 }
 
 void Cover::bridge(float seconds, Look look) {
+    // No panel stands behind a gap, so a tap on it has nothing to close: it is swallowed, lest it close the next one
+    // or lock the taps that would open it.
+    look.takesTaps = false;
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
     // Behind the panels' holds: a panel that opens during the gap decides the look, not the gap.
     holds_.insert(0, {backdrop_, look, frame::count(), frame::realTime() + seconds});

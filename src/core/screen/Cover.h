@@ -43,7 +43,8 @@ public:
     void hold(const Ref<Object>& holder, Look look = Look());
     /// Holds it with no panel for a moment: for the gap between one panel's close and the next one's open, which
     /// then holds it for itself. It lapses by itself after `seconds` of real time, whether or not the next panel
-    /// came and whatever the time scale, and any panel's hold decides the look before it.
+    /// came and whatever the time scale, and any panel's hold decides the look before it. It swallows taps without
+    /// answering them.
     void bridge(float seconds, Look look = Look());
     /// Lets go of this holder's hold; holds of others stay. Releasing what is not held does nothing.
     void release(const Ref<Object>& holder);
