@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/tables/GameTables.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Log.h"
@@ -85,7 +86,7 @@ std::array<int*, glassCount> claimedFlags(ActivityBarInfo& bar) {
 void confirmBoughtChance() {
     Rewards::save();
     if (!atHome()) return;
-    home().barChances().incchance->setActive(false);
+    panels::hide(home().barChances().incchance);
     home().barChances().ConfirmChanceUIOpen(BarChances::barChance);
     home().showCounts();
 }
@@ -106,7 +107,6 @@ void OnGuanggaoActivityBar(const Json& kv) {
     ++DataBaseLoad::_barinfo.Chance;
     if (!atHome()) return;
     home().barChances().JiubaIncchanceClose();
-    home().barChances().incchance->setActive(false);
 }
 
 }  // namespace
