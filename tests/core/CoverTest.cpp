@@ -348,6 +348,22 @@ TEST(PanelMotion, APanelShownAgainAfterAMomentHiddenHoldsItsCoversAgain) {
     EXPECT_FALSE(at("Dim")->active());
 }
 
+TEST(PanelMotion, APanelShownAgainBringsBackTheCoversOfThePanelsOpenInsideIt) {
+    // As the play scene's host and the page in it that dims the board itself.
+    show(R"(<use template="kit/Dimmer" name="Dim" active="false"/>
+            <object name="Host" active="false"><object name="Page" active="false"/></object>)");
+    panels::open(at("Host"), {.plays = false});
+    panels::open(at("Host")->at("Page"), {.covers = {{at("Dim")}}, .plays = false});
+    run(0.1f);
+    ASSERT_TRUE(at("Dim")->active());
+    panels::hide(at("Host"));
+    run(0.1f);
+    EXPECT_FALSE(at("Dim")->active()) << "a page hidden with its host lets go";
+    panels::showAgain(at("Host"));
+    run(0.1f);
+    EXPECT_TRUE(at("Dim")->active()) << "the page is back with the host, and dims again";
+}
+
 TEST(PanelMotion, AnyOpenAndTopFollowThePanelsInFront) {
     // B has a dimmer of its own: it counts as much as the shared one.
     show(R"(<use template="kit/Dimmer" name="Dim" active="false"/>

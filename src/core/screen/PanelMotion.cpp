@@ -171,6 +171,16 @@ void panels::hide(const Ref<Object>& panel) {
 void panels::showAgain(const Ref<Object>& panel) {
     const Motion* motion = findMotion(panel);
     open(panel, {.covers = motion ? motion->covers : List<CoverHold>{}, .plays = false});
+    // The panels open inside it lost their holds with it, as hidden holders do, and are back with it now.
+    const auto isInside = [&](const Ref<Object>& inner) {
+        for (Ref<Object> above = inner->parent(); above; above = above->parent())
+            if (above == panel) return true;
+        return false;
+    };
+    for (const Motion& inner : motions)
+        if (inner.panel && inner.panel != panel && inner.openedAs > 0 && !inner.closing &&
+            inner.panel->activeInTree() && isInside(inner.panel))
+            hold(inner.panel, inner.covers, inner.count);
 }
 
 void panels::holdCovers(const Ref<Object>& holder, const List<CoverHold>& covers) {

@@ -76,8 +76,9 @@ void open(const Ref<Object>& panel, Opening how = {});
 void close(const Ref<Object>& panel, Closing how = {});
 /// Hides it at once and lets go of whatever it holds, calling off any close of it; nothing follows.
 void hide(const Ref<Object>& panel);
-/// Shows a panel hidden for a moment again as it stands, holding the covers it was last opened with; nothing plays.
-/// For a panel that something else stood in for, such as a reward over a level's pop-up.
+/// Shows a panel hidden for a moment again as it stands, holding the covers it was last opened with, and so do the
+/// panels open inside it; nothing plays. For a panel that something else stood in for, such as a reward over a
+/// level's pop-up.
 void showAgain(const Ref<Object>& panel);
 
 /// For what is no panel but dims the scene while it runs, such as a talk or a guide's mask: `holder` holds these
