@@ -27,6 +27,7 @@
 #include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/NativeAd.h"
+#include "platform/adverts/RewardedAdverts.h"
 #include "social/cash/CashStore.h"
 #include "social/cash/RedPacket.h"
 #include "social/themerooms/ThemeRoomCarousel.h"
@@ -111,6 +112,7 @@ void DailyQueue::OnUpdate() {
         {&DailyQueue::claimActivityRewards, quiet},
         {&DailyQueue::SendZhuTiWuReward, quiet},
         {&DailyQueue::claimUpdateReward, quiet},
+        {&DailyQueue::confirmLostAdvert, quiet},
         {&DailyQueue::firstMonthCardOffer, always | notDecorating | idleScreen},
         {&DailyQueue::firstMapGuide, always | notDecorating | idleScreen},
         {&DailyQueue::checkLostOrders, quiet},
@@ -281,6 +283,12 @@ DailyQueue::Outcome DailyQueue::claimUpdateReward() {
     if (!Protocal::GetUserData) return Outcome::NotYet;  // Before the login it could only be refused.
     DataBaseLoad::is_CheckQiangGeng = true;
     Protocal::GetGengxinReward();
+    return Outcome::Done;
+}
+
+DailyQueue::Outcome DailyQueue::confirmLostAdvert() {
+    if (!Protocal::GetUserData) return Outcome::NotYet;  // Before the login it could only be refused.
+    adverts::confirmLost();
     return Outcome::Done;
 }
 

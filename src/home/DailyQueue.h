@@ -54,6 +54,7 @@ private:
     /// The rewards of the theme rooms' passed levels, once the offers of this visit have come.
     Outcome SendZhuTiWuReward();
     Outcome claimUpdateReward();
+    Outcome confirmLostAdvert();
     Outcome firstMonthCardOffer();
     Outcome firstMapGuide();
     Outcome checkLostOrders();

@@ -33,6 +33,7 @@
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/adverts/RewardedAdverts.h"
+#include "platform/host/Host.h"
 #include "server/Database.h"
 #include "server/Server.h"
 #include "store/offers/MonthCardRequests.h"
@@ -359,26 +360,25 @@ const ClaimRow rows[] = {
      .again = "wait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward",
      .marker = &Player::soap,
      .markerCount = 300},
+    // A rewarded advert: the ask goes first, and the server pays on the confirmation that the host's finish sends.
+    {.name = "AdvertReward",
+     .path = "WatchAd",
+     .sentAs = "datatype=2",
+     .player = "save 21 14\nhost start",
+     // Closed before the host's own finish, which the claim then sends.
+     .ready = "until Host//Close\ntap Host//Close\nwait 1",
+     .call = [] { return host::answer("OnWatchAdFinish", "Success"), true; },
+     .due = [](Driver&) { adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoA1, AdvertType::MapGift); },
+     // The watched advert is gone; the confirmation goes again at the next launch.
+     .retry = nextLaunch,
+     .marker = &Player::soap,
+     .markerCount = 60,
+     .paidSql = "SELECT COUNT(*) AS paid FROM adverts WHERE account = ?1 AND watched_on IS NOT NULL"},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
     *out << row.name;
 }
-
-/// A rewarded advert: its ask goes first, and the server pays on its confirmation once the host has shown it. A
-/// confirmation whose answer is lost is not sent again, so that only its repeat is checked here.
-const ClaimRow advertRows[] = {
-    {.name = "AdvertReward",
-     .path = "WatchAd",
-     // The tap's request: the ask.
-     .sentAs = "datatype=1",
-     .player = "save 21 14",
-     .ready = "host choose showVideoAd Finish\nwait 1",
-     .call = [] { return adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoA1, AdvertType::MapGift), true; },
-     .marker = &Player::soap,
-     .markerCount = 60,
-     .paidSql = "SELECT COUNT(*) AS paid FROM adverts WHERE account = ?1 AND watched_on IS NOT NULL"},
-};
 
 /// The body of a request as the server got it.
 std::string bodyOf(const std::string& request) {
@@ -608,12 +608,5 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
     EXPECT_EQ(failures, 0);
 }
 
-using AdvertClaim = ClaimTable;
-
-TEST_P(AdvertClaim, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
-    expectRepeatRefused();
-}
-
 const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(EveryClaim, ClaimTable, testing::ValuesIn(rows), rowName);
-INSTANTIATE_TEST_SUITE_P(Adverts, AdvertClaim, testing::ValuesIn(advertRows), rowName);

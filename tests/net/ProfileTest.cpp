@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
@@ -115,12 +116,14 @@ TEST_F(Profile, NothingOverwritesTheServerCopyUntilThePlayerKeepsTheLocalOne) {
     enterHome();
     EXPECT_EQ(textAt(panel + "dataBD/level/levelnum"), "20");
     EXPECT_EQ(textAt(panel + "dataFWQ/soap/soapnum"), "50");
+    EXPECT_TRUE(panels::anyOpen()) << "the choice stands over home unseen by the panels";
     PlayerUtils::playerSaveOnline(local);
     run();
     EXPECT_EQ(serverRecord(), record);
 
     tap(panel + "dataBD");
     EXPECT_FALSE(ProfileChoice::isOpen());
+    EXPECT_FALSE(panels::anyOpen());
     EXPECT_THAT(serverRecord(), StartsWith("100,20,5,"));
     EXPECT_EQ(archive(), "2:" + record);
     EXPECT_EQ(scenes::loadCount(), 1);

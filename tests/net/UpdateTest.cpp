@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
@@ -199,7 +200,9 @@ TEST_F(Update, AnOptionalPackageCanBeDeclinedAndAMandatoryOneQuits) {
     launch();
     EXPECT_EQ(playing(), "held");
     EXPECT_FALSE(shows(panel + "Lianwangtishi/num"));
+    EXPECT_TRUE(panels::anyOpen()) << "the offer stands over the launch unseen by the panels";
     tap(panel + "Close");
+    EXPECT_FALSE(panels::anyOpen());
     EXPECT_EQ(playing(), shipped);
     EXPECT_TRUE(PackageUpdate::Is_HaveUpdate);
     EXPECT_EQ(Protocal::URL, server->url() + "/");

@@ -85,6 +85,23 @@ TEST_F(HostAtHome, AdvertReplyActsOnItsOwnRequest) {
     EXPECT_FALSE(prefs::has(DataBaseLoad::GUANGGAOBTIME));
 }
 
+TEST_F(HostAtHome, AnOfferTappedWhileAConfirmationIsLostSendsItInsteadOfAskingAgain) {
+    offerEnergy();
+    game.run("until Host//Close\ntap Host//Close\nwait 1");
+    const std::string server = std::exchange(Protocal::URL, "http://127.0.0.1:1/");
+    game.run("host answer OnAdsFinish\nwait 2");
+    Protocal::URL = server;
+    EXPECT_EQ(DataLoader::player.energy, 0);
+
+    adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoB1, AdvertType::Mission);
+    game.run("wait 1\nexpect not Host");
+    EXPECT_EQ(DataLoader::player.energy, 5);
+    EXPECT_FALSE(prefs::has(DataBaseLoad::GUANGGAOBTIME));
+    // Paid, it lets the next advert be asked for.
+    adverts::GuangGaoReward(GuanggaoRewardType::GuanggaoB1, AdvertType::Mission);
+    game.run("until Host//Close");
+}
+
 TEST_F(HostAtHome, UnpaidOrdersLeaveNoOverlay) {
     // "Pay" fails too, since the server knows no such order.
     for (const std::string button : {"Cancel", "Fail", "Pay"}) {

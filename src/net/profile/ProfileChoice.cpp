@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/PanelMotion.h"
 #include "daily/tasks/DailyTaskCounts.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
@@ -71,7 +72,10 @@ void overwriteLocalRecord(CoverType why) {
 
 void ProfileChoice::datafg() {
     using enum DataBaseLoad::DataFG;
-    tsfg->setActive(DataBaseLoad::dataFG == TSFG);
+    if (DataBaseLoad::dataFG == TSFG)
+        panels::open(tsfg, {.plays = false});
+    else
+        panels::hide(tsfg);
     switch (DataBaseLoad::dataFG) {
     case FWQFGBD:
         overwriteLocalRecord(CoverType::ServerWasAhead);
@@ -91,14 +95,14 @@ void ProfileChoice::datafg() {
 void ProfileChoice::keepLocalRecord() {
     Protocal::SaveCoverData(DataLoader::playeronline, CoverType::PlayerChoseLocal);
     saveWinner();
-    tsfg->setActive(false);
+    panels::hide(tsfg);
     DataBaseLoad::Islogin = false;
 }
 
 void ProfileChoice::takeServerCopy() {
     DataBaseLoad::Islogin = false;
     overwriteLocalRecord(CoverType::PlayerChoseServer);
-    tsfg->setActive(false);
+    panels::hide(tsfg);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Statics.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
@@ -53,7 +54,7 @@ void PackageUpdate::offerAtLaunch(ContentUpdate& launch) {
 
 void PackageUpdate::ShowGengXinPanel() {
     No->at<Text>("Text")->text = launch_ && isMandatory() ? "退出游戏" : "暂不更新";
-    gengXin->setActive(true);
+    panels::open(gengXin, {.plays = false});
     showSize(0);
     HttpDownLoad::GetLength(DataBaseLoad::apkpath, [self = Ref(this)](std::int64_t bytes) {
         if (self) self->showSize(bytes);
@@ -107,7 +108,7 @@ void PackageUpdate::showButtons(bool shown) {
 
 void PackageUpdate::CloseGengXin() {
     if (launch_ && isMandatory()) return frame::requestQuit();
-    gengXin->setActive(false);
+    panels::hide(gengXin);
     if (!launch_) return;
     Is_HaveUpdate = true;
     launch_->keepContent(ServerType::Production);

@@ -6,6 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
+#include "engine/base/Text.h"
+#include "engine/storage/Prefs.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -51,6 +54,25 @@ struct ShownAdvert {
 std::optional<ShownAdvert> shown;
 bool askingForAdvert = false;
 
+/// The confirmation goes under a name that stays, with the advert it confirms, until its goods are saved: after a
+/// kill or an outage took the answer, the next home start sends it again under that name, and the server answers as
+/// before without counting a second advert. Until then no other advert is asked for, which would confirm under it.
+const std::string confirmationClaim = "advert confirmation";
+/// The confirmed advert's type and reward row, as "type row".
+constexpr const char* confirmedAdvertKey = "AdvertConfirmation";
+bool confirming = false;
+
+std::optional<ShownAdvert> confirmedAdvert() {
+    const List<std::string> held = split(prefs::getString(confirmedAdvertKey), " ");
+    const std::optional<int> type = held.size() == 2 ? tryParseInt(held[0]) : std::nullopt;
+    const std::optional<int> row = held.size() == 2 ? tryParseInt(held[1]) : std::nullopt;
+    if (!type || !row || *type < 1 || *type >= static_cast<int>(AdvertType::CashTask)) return std::nullopt;
+    ShownAdvert advert{AdvertType(*type), {}};
+    for (const RewardConfig& candidate : DataBaseLoad::MyRewardData)
+        if (candidate.id == *row) advert.ADreward = candidate;
+    return advert;
+}
+
 void withdrawOffer(AdvertType type) {
     if (bool* offered = placementOf(type).offered) *offered = false;
     if (type == AdvertType::MapGift || type == AdvertType::Mission) adverts::refreshGiftIcon();
@@ -65,6 +87,16 @@ void adverts::GuangGaoReward(GuanggaoRewardType row, AdvertType type) {
     // Watching it could not be rewarded.
     if (!reward) return logs::warn("the reward table has no row {} for an advert", static_cast<int>(row));
     Protocal::GetGuanggaoRewaed(*reward, Protocal::AdvertStep::Ask, type);
+}
+
+void adverts::confirmLost() {
+    if (!Protocal::isClaimOpen(confirmationClaim) || confirming) return;
+    if (const std::optional<ShownAdvert> advert = confirmedAdvert())
+        return Protocal::GetGuanggaoRewaed(advert->ADreward, Protocal::AdvertStep::Confirm, advert->type);
+    logs::warn("the save's {} \"{}\" names no advert: its confirmation is dropped", confirmedAdvertKey,
+               prefs::getString(confirmedAdvertKey));
+    Protocal::closeClaim(confirmationClaim);
+    prefs::remove(confirmedAdvertKey);
 }
 
 void adverts::show(AdvertType type, RewardConfig reward) {
@@ -88,10 +120,19 @@ void adverts::confirmWatched() {
 }
 
 void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype, AdvertType adtype) {
+    const bool confirms = datatype == AdvertStep::Confirm;
+    // An advert whose confirmation was lost is paid before another is asked for.
+    if (!confirms && isClaimOpen(confirmationClaim)) return adverts::confirmLost();
     // One advert is asked for at a time: a second tap while the first ask is out would show, and pay, two.
-    if (datatype == AdvertStep::Ask && std::exchange(askingForAdvert, true)) return;
+    if (!confirms && std::exchange(askingForAdvert, true)) return;
+    if (confirms && std::exchange(confirming, true)) return;
     const auto OnGetGuanggaoRewaed = [=](const Json& kv) {
-        if (datatype == AdvertStep::Ask) askingForAdvert = false;
+        (confirms ? confirming : askingForAdvert) = false;
+        // Only the server's word ends the claim; without one the advert may have been counted.
+        if (confirms && settlesClaim(kv)) {
+            closeClaim(confirmationClaim);
+            prefs::remove(confirmedAdvertKey);
+        }
         if (!succeeded(kv)) return;
         if (GetInt("Chance", kv) == 0) withdrawOffer(adtype);
         if (datatype == AdvertStep::Ask) {
@@ -102,10 +143,13 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
             SetAdLog(adtype);
         }
     };
-    const http::Form form = {
+    http::Form form = {
         {"Token", token()}, {"datatype", static_cast<int>(datatype)}, {"adtype", static_cast<int>(adtype)}};
-    // Only the confirmation pays; every outcome of an ask frees the next.
-    (datatype == AdvertStep::Confirm ? claim : requestOrNull)(URL_WATCHAD, form, OnGetGuanggaoRewaed);
+    if (!confirms) return requestOrNull(URL_WATCHAD, form, OnGetGuanggaoRewaed);
+    // Only the confirmation pays; every outcome of either frees the next.
+    prefs::setString(confirmedAdvertKey, fmt::format("{} {}", static_cast<int>(adtype), Reward.id));
+    form.add("claim", claimName(confirmationClaim));
+    claim(URL_WATCHAD, form, OnGetGuanggaoRewaed);
 }
 
 void Protocal::SetAdLog(AdvertType adtype) {
@@ -114,6 +158,7 @@ void Protocal::SetAdLog(AdvertType adtype) {
 
 namespace {
 
-const statics::Reset resetRewardedAdvertsState(statics::Order::Features, statics::restore(shown, askingForAdvert));
+const statics::Reset resetRewardedAdvertsState(statics::Order::Features,
+                                               statics::restore(shown, askingForAdvert, confirming));
 
 }  // namespace

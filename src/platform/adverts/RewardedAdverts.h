@@ -46,6 +46,8 @@ void GuangGaoReward(GuanggaoRewardType row, AdvertType type);
 void show(AdvertType type, RewardConfig reward = {});
 /// The advert shown last was watched to its end. Each is confirmed once.
 void confirmWatched();
+/// Sends again a confirmation whose answer was lost, if there is one and it is not out already.
+void confirmLost();
 
 }  // namespace adverts
 

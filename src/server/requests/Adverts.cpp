@@ -45,8 +45,10 @@ Json ask(const Request& request) {
     return success({{"Chance", left}});
 }
 
+/// A confirmation sent again under its "claim", after a kill or an outage took the answer, is answered as before.
 Json confirm(const Request& request) {
     const auto account = request.account();
+    if (auto again = request.repeatedAnswer("advert")) return std::move(*again);
     const auto type = request.number("adtype");
     const auto left = chancesLeft(request, type);
     if (left == 0) return reply(Code::NoChance, {{"Chance", 0}});
@@ -54,7 +56,7 @@ Json confirm(const Request& request) {
         request.db.first("SELECT id FROM adverts WHERE account = ? AND type = ? AND watched_on IS NULL", account, type);
     if (!asked) return reply(Code::Refused, {{"Chance", left}});
     request.db.change("UPDATE adverts SET watched_on = ? WHERE id = ?", request.today(), asked->number("id"));
-    return success({{"Chance", left - 1}});
+    return request.keepAnswer("advert", success({{"Chance", left - 1}}));
 }
 
 Json addToLog(const Request& request) {
