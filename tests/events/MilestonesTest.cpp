@@ -79,13 +79,14 @@ TEST(Milestones, AClaimIsListedOnceAndPaysOnce) {
 TEST_F(MilestoneWin, AFirstWinOfAMilestonePaysItAsTheTrackReachesItAndAReplayPaysNothing) {
     win(20, 20);
     const int bombs = player.LihgtBoom;
-    game.run("wait 2.2\nexpect AfterWin//LiChengBei//20\nexpect JiangLiContent/2");
+    game.run("wait 2.2\nexpect AfterWin//LiChengBei//20\nexpect JiangLiContent/2\nexpect AfterWin/Back");
     // Saved before the pop-up shows, so that closing the game now loses nothing.
     const Player saved = PlayerUtils::Load();
     EXPECT_EQ(saved.ZhuXianJiangLi_Info, "2");
     EXPECT_EQ(saved.LihgtBoom, bombs + 1);
     EXPECT_FALSE(game.isShown("Rewards/getProp"));
-    game.run("wait 3.3\nexpect getProp/Panel/Title/Text = 里程碑奖励");
+    // The strip goes with the track, and the dimmer stays under the reward.
+    game.run("wait 3.3\nexpect getProp/Panel/Title/Text = 里程碑奖励\nexpect not AfterWin/Back\nexpect AfterWin/Dim");
     EXPECT_EQ(game.find("getProp//Pages")->child(0)->childCount(), 1);
     game.run("tap getProp//Take\nwait 0.2\nexpect not AfterWin/Dim");
     EXPECT_EQ(PlayerUtils::Load().LihgtBoom, bombs + 1);

@@ -1,3 +1,4 @@
+#include "core/screen/PanelMotion.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
@@ -223,11 +224,13 @@ TEST_F(GuidesTest, ThePetTakesOnlyANameWithoutForbiddenWords) {
     enter();
     DataBaseLoad::Illegalcharacters = {"坏", ""};
     guide().StarNameGuide(1);
+    EXPECT_EQ(panels::top(), guide().Mingming) << "the naming dialog is open unseen by the panels";
     game.run("wait 0.5\ntap Mingming//InputField\ntype 小坏蛋\ntap Mingming/Confirm");
     EXPECT_EQ(game.text("Mingming//Placeholder"), "输入的昵称含有非法字符");
     game.run("tap Mingming//InputField\ntype 豆包\ntap Mingming/Confirm\nexpect not Mingming");
     EXPECT_EQ(prefs::getString(SaveKeys::DOGNAME_DATA), "豆包");
     EXPECT_EQ(lockedControls(), 0);
+    EXPECT_FALSE(panels::anyOpen());
 }
 
 TEST_F(GuidesTest, TheNewcomersSkinGuideEndsAfterALongPress) {

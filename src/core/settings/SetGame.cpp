@@ -46,11 +46,10 @@ void SetGame::open() {
     bottomIcon->at<Animator>("Set_up")->play("Button5-11");
     for (const Ref<Object>& part : {back(), back()->at("Close")}) part->setActive(true);
     anim->setEnabled(true);
-    panels::open(Ref(&object()), {.covers = {{Pause_UI, {.takesTaps = false}, backdropDeafSeconds}}});
+    panels::open(Ref(&object()), {.covers = {{Pause_UI, {.takesTaps = false}, backdropDeafSeconds}},
+                                  .ready = [this] { get<Animator>()->setEnabled(false); },
+                                  .readyAfter = animationSeconds});
     Func::PlayAnim(back()->at("Close"), "CloseAppear");
-    TimeMgr::Wait(animationSeconds, [this] {
-        if (anim->enabled()) get<Animator>()->setEnabled(false);  // Unless it is closing already.
-    });
 }
 
 void SetGame::showChannelButtons() const {

@@ -52,10 +52,10 @@ void AfterWinTrack::CheckLCB() {
 
 void AfterWinTrack::InsLiChengBei() {
     if (!pastGate()) return;
-    // Held by the track's own object, as it stays from the track through to the milestone's reward pop-up.
-    panels::holdCovers(object(), {{LiChengBeiPauseUI}});
+    // Held by the track's own object, as the dimmer stays from the track through to the milestone's reward pop-up.
+    // The strip behind the track is shown with it and, tapped, passes the tap on.
     LiChengBeiBack->require<Image>()->sprite = Sprite::load("UI1/line1");
-    LiChengBeiBack->setActive(true);
+    panels::holdCovers(object(), {{LiChengBeiPauseUI}, {LiChengBeiBack, {.takesTaps = false}}});
     girl->setActive(true);
     LiChengBeiObj = instantiate(LiChengBei, LandMarkContent);
     LiChengBeiObj->setLocalPosition(trackPlace);

@@ -133,9 +133,10 @@ void LandMarkPlay::animate(AfterWinTrack& track) {
     TimeMgr::Wait(closeSeconds, [owner] {
         if (!owner) return;
         AfterWinTrack& done = *owner;
-        done.LiChengBeiBack->setActive(false);
         if (const Ref<Object> effect = done.girl->find("GetEffect")) destroyNow(effect);
-        if (done.LCBJiangLiId == 0) panels::releaseCovers(done.object());
+        // The strip goes with the track; the dimmer stays for the milestone's reward, should one follow.
+        panels::releaseCovers(done.object());
+        if (done.LCBJiangLiId != 0) panels::holdCovers(done.object(), {{done.LiChengBeiPauseUI}});
         done.girl->setActive(false);
         done.girl->setParent(done.LandMarkContent, Keep::World);
         if (done.LiChengBeiObj) destroyNow(done.LiChengBeiObj);

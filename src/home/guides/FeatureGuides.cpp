@@ -156,7 +156,7 @@ void MapGuideCtrl::StarNameGuide(int type) {
     showMask(true);
     lockAll(home().MapBtn);
     lockAll(home().PopUpUIObj->parent());
-    Mingming->setActive(true);
+    panels::open(Mingming, {.plays = false});
     if (type != petName) return;
     NameType = petName;
     Mingming->at<Text>("tip")->text = "请输入宠物昵称：";

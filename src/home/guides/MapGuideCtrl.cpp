@@ -58,7 +58,7 @@ void MapGuideCtrl::begin(int step) {
 void MapGuideCtrl::GuideEnd() {
     is_start = false;
     NameType = 0;
-    Mingming->setActive(false);
+    panels::hide(Mingming);
     unlockAll();
     DestroyAllList();
 }
@@ -66,9 +66,8 @@ void MapGuideCtrl::GuideEnd() {
 void MapGuideCtrl::DestroyAllList() {
     showsMapGuide_ = showsZoomGuide_ = showsPropGuide_ = false;
     Duihua->setActive(false);
-    AllMark->object().setActive(false);
     // A guide that follows in the same frame shows the mask again, so the hold the mask had must go now.
-    panels::releaseCovers(Ref(&AllMark->object()));
+    panels::hide(Ref(&AllMark->object()));
     for (List<Ref<Object>>* visuals : {&MarkList, &ArrowList})
         for (const Ref<Object>& visual : std::exchange(*visuals, {})) destroy(visual);
 }
