@@ -182,6 +182,16 @@ TEST(FurnitureShop, TakesCoinsForAPiecePricedInCoins) {
     EXPECT_EQ(PlayerUtils::Load().soap, 0);
 }
 
+TEST(FurnitureShop, APieceTooDearInCoinsLeadsToTheStore) {
+    Driver game;
+    game.run("house 9 18\nwait .5");
+    DataLoader::player.soap = 0;
+    game.run("tap GardenBeehive/GardenBeehive\nwait .5\ntap goumai\nwait 1");
+    EXPECT_TRUE(home().store_plane->activeInTree());
+    EXPECT_FALSE(home().furnitureShop().BuyFurnitureUI->active());
+    EXPECT_FALSE(DataLoader::player.FurnitureGet.contains(112));
+}
+
 TEST(ShippedStory, PassesTheCheckWhichFindsEachPlantedFault) {
     namespace fs = std::filesystem;
     const fs::path content = dataFolder::path();

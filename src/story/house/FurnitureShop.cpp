@@ -2,7 +2,6 @@
 
 #include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
-#include "core/timers/TimeMgr.h"
 #include "daily/comeback/ComebackPanel.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Fields.h"
@@ -32,6 +31,8 @@ constexpr float standHeight = -282;
 constexpr Color tooDear = Color::hex(0xffb0a0);
 /// The panel's way out when it is declined, and when it gives way to the delivery.
 constexpr float closeSeconds = 0.25f, deliverySeconds = 0.2f;
+/// A player short of coins is taken to the store this long after the shop starts to close.
+constexpr float storeAfter = 0.3f;
 
 /// The room-skin guide, which ends with a purchase: its level, its number and its steps.
 constexpr int skinGuideLevel = 31, skinGuide = 6, pointing = 2, bought = 3;
@@ -75,10 +76,14 @@ void FurnitureShop::cancel() {
     if (std::exchange(isAsking_, false)) close();
 }
 
-void FurnitureShop::close() {
-    panels::close(BuyFurnitureUI, {.seconds = closeSeconds, .afterClose = [self = Ref(this)] {
-                                       if (self) self->is_buyfurniture = false;
-                                   }});
+void FurnitureShop::close(std::function<void()> then, std::optional<float> thenAfter) {
+    panels::close(BuyFurnitureUI, {.seconds = closeSeconds,
+                                   .afterClose =
+                                       [self = Ref(this)] {
+                                           if (self) self->is_buyfurniture = false;
+                                       },
+                                   .then = std::move(then),
+                                   .thenAfter = thenAfter});
 }
 
 void FurnitureShop::buy() {
@@ -100,11 +105,9 @@ void FurnitureShop::buy() {
 
 void FurnitureShop::refuse() {
     logs::info("货币不够");
+    if (!costsStars(story::furniture(id))) return close([] { home().store().GotoShop(); }, storeAfter);
     close();
-    if (costsStars(story::furniture(id)))
-        home().notices().BuyFurnitureLackOfStarOpen();
-    else
-        TimeMgr::Wait(0.3f, [] { home().store().GotoShop(); });
+    home().notices().BuyFurnitureLackOfStarOpen();
 }
 
 Routine FurnitureShop::deliver() {

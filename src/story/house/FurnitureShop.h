@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 /// Sells the pieces that have a price in stars or coins: `home().furnitureShop()`.
@@ -20,7 +23,8 @@ public:
     void cancel();
 
 private:
-    void close();
+    /// `then` opens what comes next, `thenAfter` seconds after the close starts.
+    void close(std::function<void()> then = {}, std::optional<float> thenAfter = {});
     Routine deliver();
     void refuse();
 

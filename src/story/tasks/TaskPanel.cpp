@@ -138,10 +138,10 @@ void AnimationCtrl::MissionUiGoOn(std::function<void()> next, float nextAfter) {
     panels::close(object(), {.seconds = closeSeconds,
                              .releaseAfter = backdropSeconds,
                              .deafens = true,
+                             .afterClose = [] { home().tasks().op = false; },
                              .then = std::move(next),
                              .thenAfter = nextAt});
     MissionUiColose();
-    TimeMgr::Wait(closeSeconds, [] { home().tasks().op = false; });
 }
 
 void AnimationCtrl::MissionUiColose() {
