@@ -74,3 +74,18 @@ TEST_F(RepeatedGiftCodes, OnlyTheSameNameIsAnsweredWithTheGoodsAgain) {
         EXPECT_FALSE(again.has("Data")) << "under the name \"" << other << "\"";
     }
 }
+
+TEST_F(RepeatedClaims, AnInvitationsRewardIsAnsweredAgainOnlyUnderItsName) {
+    post("load", {{"Token", token}, {"datatype", 8}, {"weixin", "wx-alice"}});
+    const Json friends = send("activityWeixinInvite", {{"datatype", 0}, {"activityid", 18}})["Data"];
+    const http::Form friendReward = {
+        {"datatype", 2}, {"activityid", 18}, {"type", 1}, {"id", friends[0]["unionid"].printed()}};
+    const http::Form chest = {{"datatype", 2}, {"activityid", 18}, {"type", 3}, {"id", "0"}};
+    for (const http::Form& claim : {friendReward, chest}) {
+        const Json first = send("activityWeixinInvite", claim, "lost-answer");
+        ASSERT_EQ(errorOf(first), 0);
+        EXPECT_EQ(fieldsOf(send("activityWeixinInvite", claim, "lost-answer")), fieldsOf(first));
+        EXPECT_EQ(errorOf(send("activityWeixinInvite", claim, "another")), 2);
+        EXPECT_EQ(errorOf(send("activityWeixinInvite", claim)), 2);
+    }
+}
