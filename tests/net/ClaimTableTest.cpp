@@ -655,6 +655,7 @@ TEST_P(ClaimTable, ASecondFolderOfTheAccountGetsNothingOfAClaimTheFirstHasMade) 
             claim();
         } catch (const Error& failure) {
             refused = failure.what();
+            if (refused.find("the game logged an error") != std::string::npos) throw;
         }
         if (row().offeredAgain && !refused.empty()) fail("the second folder could not claim: {}", refused);
         if (!row().offeredAgain && refused.empty()) fail("the second folder was offered the claim again");
