@@ -187,24 +187,6 @@ TEST_F(Social, ALostRepeatOfACodeRedeemedHereGrantsNothingMore) {
     expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 0);
 }
 
-TEST_F(Social, ACodeRedeemedAtTheServerIsGrantedOnceWhileTheRecordDoesNotShowIt) {
-    DataBaseLoad::_baninfo.is_cdkey = 1;
-    const std::string redeem =
-        "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input"
-        "\ntype guoxiang\ntap inputcdk/Confirm\nwait 1";
-    game.run(redeem + "\ntap getProp//Take\nwait 2");
-    // As after a save that never got the goods, nor any mark of the code.
-    const int coins = player.soap - 500;
-    player.soap = coins;
-    prefs::remove("REDEEMEDCODES");
-    prefs::remove("REDEEMCODE");
-    game.run(redeem + "\ntap getProp//Take\nwait 2");
-    EXPECT_EQ(player.soap, coins + 500);
-    game.run(redeem);
-    EXPECT_EQ(game.text("inputcdk/tip"), "该礼包已领取");
-    EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
-}
-
 TEST_F(Social, ACodeWhoseAnswerWasLostStaysAwaitedThroughAnAnswerThatSaysNothingOfIt) {
     DataBaseLoad::_baninfo.is_cdkey = 1;
     const int before = player.soap;

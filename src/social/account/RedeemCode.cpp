@@ -76,9 +76,9 @@ void RedeemCode::InputCDKClose() {
     panels::hide(Ref(&object()));
 }
 
-void RedeemCode::answered(const Json& kv, bool granted) {
+void RedeemCode::answered(const Json& kv, bool redeemed) {
     connecting(false);
-    if (granted)
+    if (redeemed)
         InputCDKClose();
     else
         tip->text = refusalText(kv);
