@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@ const Tables tables(R"(
         peer TEXT PRIMARY KEY, accounts INTEGER NOT NULL DEFAULT 0, own INTEGER NOT NULL DEFAULT 0);
 )");
 
+/// By table, the column that names who stored a row, and what kind of sender it is; no column for the server's own.
 std::map<std::string, std::pair<std::string, Owner::Kind>>& owners() {
     static std::map<std::string, std::pair<std::string, Owner::Kind>> all;
     return all;
@@ -97,6 +99,10 @@ Owner::Owner(const char* table, const char* column, Kind kind) {
     owners()[table] = {column, kind};
 }
 
+Owner::Owner(Server, const char* table) {
+    owners()[table] = {"", Account};
+}
+
 Ledger::Ledger(Database& db) : db_(db) {
     std::vector<std::string> byAccount, byAddress;
     for (const Row& table : db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
@@ -118,6 +124,7 @@ Ledger::Ledger(Database& db) : db_(db) {
             owner = {"peer", Owner::Address};
         else
             continue;
+        if (owner.first.empty()) continue;
         if (!has(owner.first)) throw std::runtime_error(fmt::format("{} has no column {}", name, owner.first));
         indexBy(db, name, owner.first, columns);
         (owner.second == Owner::Account ? byAccount : byAddress).push_back(sumOf(db, name, owner.first, columns));

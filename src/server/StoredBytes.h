@@ -35,6 +35,9 @@ struct StoredBytes {
 struct Owner {
     enum Kind { Account, Address };
     Owner(const char* table, const char* column, Kind kind);
+    /// A table whose rows the server writes from its data file, which no sender's request can make any longer.
+    enum Server { Nobody };
+    Owner(Server, const char* table);
 };
 
 /// Keeps, for each account and each address, how many bytes of the database are theirs, as requests change it.
