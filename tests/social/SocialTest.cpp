@@ -15,6 +15,7 @@
 #include "social/friends/FriendList.h"
 #include "social/friends/MessageBox.h"
 #include "social/friends/PlayerNames.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -134,6 +135,40 @@ TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
     EXPECT_FALSE(RedeemCode::cdkclick);
     EXPECT_TRUE(game.isShown("lianwangtishi"));
     EXPECT_FALSE(game.isShown("connectObj"));
+}
+
+bool diskIsFull = false;
+
+/// The disk of the save can fill, from before the game opens it.
+struct FillingDisk {
+    FillingDisk() {
+        fillDiskWhen([] { return diskIsFull; });
+    }
+    ~FillingDisk() {
+        diskIsFull = false;
+        fillDiskWhen({});
+    }
+};
+
+class SocialOnAFillingDisk : private FillingDisk, public Social {};
+
+TEST_F(SocialOnAFillingDisk, ACodeOrAPurchaseThatTheFullDiskStopsSaysSoAgainAndNotThatTheNetworkIsDown) {
+    diskIsFull = true;
+    ++player.star;
+    PlayerUtils::playerSave(player);
+    game.wait(1);
+    ASSERT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
+    game.run("tap inputcdk/Confirm\nwait 1");
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+    EXPECT_FALSE(game.isShown("lianwangtishi"));
+    EXPECT_FALSE(RedeemCode::cdkclick);
+
+    game.run("tap inputcdk/Close\nwait 1\ntap bottomIcon/Store\nwait 1\ntap store.harvest/GouMai\nwait 1");
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+    EXPECT_FALSE(game.isShown("Host//Pay"));
 }
 
 TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {

@@ -12,6 +12,7 @@
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/GiftCodes.h"
 #include "net/protocal/Protocal.h"
 
@@ -86,7 +87,7 @@ void RedeemCode::answered(const Json& kv, bool redeemed) {
 
 void RedeemCode::failed() {
     connecting(false);
-    home().notices().Nolianwang();
+    saveNotices::noAnswer();
 }
 
 void RedeemCode::connecting(bool shown) {
