@@ -110,7 +110,8 @@ const PanelRow socialRows[] = {
      .closeButton = [] { return objectOf<NameDialog>("Back/nochange"); },
      .cover = homeCover,
      .next = [] { return objectOf<SetGame>(); },
-     .handsOver = true},
+     .handsOver = true,
+     .reopenCallsOff = false},
     {.name = "phone binding",
      .scene = atHome,
      .openTaps = "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)",
@@ -135,7 +136,8 @@ const PanelRow socialRows[] = {
      .cover = homeCover,
      .next = [] { return objectOf<RedeemCode>(); },
      .handsOver = true,
-     .backCloses = false},
+     .backCloses = false,
+     .reopenCallsOff = false},
     {.name = "cash store",
      .scene = withActivities,
      .openTaps = "until bottomIcon/jifen\ntap bottomIcon/jifen\nwait 1.5\ntry tap Finish/Close",
@@ -170,7 +172,8 @@ const PanelRow socialRows[] = {
      .open = [] { social().SocialBtnOpen(); },
      .panel = [] { return Ref(&social().object()); },
      .closeButton = [] { return social().friendBack->at("Close"); },
-     .cover = homeCover},
+     .cover = homeCover,
+     .reopenCallsOff = false},
     {.name = "player search",
      .scene = withActivities,
      .openTaps = "tap bottomIcon/Social\nwait 1\ntap BtnIDAdd",
@@ -219,7 +222,8 @@ const PanelRow socialRows[] = {
      .closeButton = [] { return Ref(&home().popUp().PopuiClose->object()); },
      .cover = homeCover,
      .next = [] { return carousel(); },
-     .handsOver = true},
+     .handsOver = true,
+     .reopenCallsOff = false},
     // The house shows through with nothing over it; its back button comes after two seconds, and gives the
     // carousel back.
     {.name = "skin preview",
@@ -231,7 +235,8 @@ const PanelRow socialRows[] = {
      .cover = {},
      .next = [] { return carousel(); },
      .handsOver = true,
-     .openSeconds = 2.5f},
+     .openSeconds = 2.5f,
+     .reopenCallsOff = false},
     // The same from a theme-room level's pop-up, which it gives back; the pop-up's close leaves the carousel open.
     {.name = "skin preview from the level popup",
      .scene = withActivities,
@@ -244,7 +249,8 @@ const PanelRow socialRows[] = {
      .cover = {},
      .next = levelPopUp,
      .handsOver = true,
-     .openSeconds = 2.5f},
+     .openSeconds = 2.5f,
+     .reopenCallsOff = false},
     {.name = "red packet",
      .scene = withActivities,
      .openTaps = "",
@@ -252,6 +258,7 @@ const PanelRow socialRows[] = {
      .panel = redPacket,
      .closeButton = [] { return redPacket()->at("Open/Button"); },
      .cover = homeCover,
+     .reopenCallsOff = false,
      .before = [] { Network::standInPatch.clear(); }},
     // Its dimmer is its own, over the store.
     {.name = "cash result",
@@ -272,7 +279,8 @@ const PanelRow socialRows[] = {
      .panel = [] { return museum().Gife; },
      .closeButton = [] { return museum().Gife->at("Panel"); },
      .cover = [] { return museum().BackUI; },
-     .backCloses = false},
+     .backCloses = false,
+     .reopenCallsOff = false},
     // The hall takes the story's place, over no cover; the back key leads out of it.
     {.name = "museum",
      .scene = withActivities,
@@ -288,7 +296,8 @@ const PanelRow socialRows[] = {
      .open = [] { inScene<JigsawPopUp>().PinTuTanChu(); },
      .panel = [] { return objectOf<JigsawPopUp>(); },
      .closeButton = [] { return objectOf<JigsawPopUp>("Close"); },
-     .cover = homeCover},
+     .cover = homeCover,
+     .releaseAfter = 1.15f},
 };
 
 }  // namespace
