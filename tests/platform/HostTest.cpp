@@ -23,6 +23,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/OpenUrl.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "store/rewards/RewardPopup.h"
 
 using testing::HasSubstr;
 
@@ -134,6 +135,13 @@ TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmed) {
     EXPECT_FALSE(frame::quitRequested());
     game.run("back\ntap Host//Quit\nwait 0.1");
     EXPECT_TRUE(frame::quitRequested());
+}
+
+// The reward pop-up goes only by its button: the key over it asks nothing, and its button answers at once.
+TEST_F(HostAtHome, TheBackKeyOverAPanelThatOnlyItsButtonClosesAsksNothingAndHoldsNoTap) {
+    RewardPopup::give("1001_100", RewardSource::MailOrAchievement);
+    game.run(
+        "wait 1.5\nback\nwait 0.1\nexpect not Host\nexpect getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
 }
 
 TEST_F(HostAtHome, TheSettingsQuitAsksTheSameOneQuestionWhoseGreenQuits) {
