@@ -1,4 +1,6 @@
 include(GoogleTest)
+# The tests' display says which processes are its clients.
+pkg_check_modules(XRes REQUIRED IMPORTED_TARGET xres)
 
 sources_in(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/(fuzz|soak)/")
@@ -8,7 +10,7 @@ target_precompile_headers(orchard-tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h
 # Optimising test bodies costs far more build time than it saves.
 target_compile_options(orchard-tests PRIVATE -O0)
 target_link_libraries(orchard-tests PRIVATE engine server game content_tools drive_tools GTest::gtest GTest::gmock
-                      PkgConfig::Httplib PkgConfig::Rsvg PkgConfig::X11)
+                      PkgConfig::Httplib PkgConfig::Rsvg PkgConfig::X11 PkgConfig::XRes)
 # ctest runs each test in a process of its own; the binary also runs whole, as each test starts from a clean game.
 gtest_discover_tests(orchard-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES TIMEOUT 600)

@@ -10,6 +10,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Prefs.h"
 #include "net/Settings.h"
 
 namespace device {
@@ -28,21 +29,34 @@ utsname describeSystem() {
     return system;
 }
 
+std::string storedId() {
+    const auto file = deviceIdFile.path();
+    return std::filesystem::exists(file) ? trim(files::read(file)) : "";
+}
+
 }  // namespace
 
 std::string uniqueId() {
     if (!Settings::deviceId.empty()) return Settings::deviceId;
-    const auto file = deviceIdFile.path();
-    std::string id = std::filesystem::exists(file) ? trim(files::read(file)) : "";
-    if (!id.empty()) return id;
+    if (std::string id = storedId(); !id.empty()) return id;
 
-    id = unstoredIds.try_emplace(file, crypto::randomHex(idBytes)).first->second;
+    const auto file = deviceIdFile.path();
+    const auto [unstored, made] = unstoredIds.try_emplace(file, crypto::randomHex(idBytes));
+    const std::string id = unstored->second;
     try {
         files::write(file, id);
+        unstoredIds.erase(unstored);
     } catch (const std::exception& failure) {
-        logs::warn("{}", failure.what());
+        if (made) {
+            logs::warn("{}", failure.what());
+            prefs::addNotice(prefs::fullDiskNotice);
+        }
     }
     return id;
+}
+
+bool isKept() {
+    return !Settings::deviceId.empty() || !storedId().empty();
 }
 
 std::string model() {

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -26,6 +27,7 @@
 #include <utility>
 
 #include "engine/base/Printable.h"
+#include "server/HeldBytes.h"
 #include "server/Share.h"
 
 namespace server {
@@ -40,6 +42,8 @@ constexpr std::size_t block = 64 << 10;
 constexpr int spareDescriptors = 128;
 /// How long a stopping server goes on writing the answers it has.
 constexpr auto lastWrites = std::chrono::seconds(1);
+/// How many bytes of bodies are given back before the process hands its free memory back to the system.
+constexpr std::size_t trimAfter = 16 << 20;
 
 int listenOn(const std::string& host, int port) {
     addrinfo hints{};
@@ -122,9 +126,9 @@ std::string headerOf(MHD_Connection* connection, const char* name) {
 
 /// Where a connection is, for its deadlines.
 enum class Phase {
-    /// Its peer is sending a request, or may begin the next one.
+    /// Its peer is sending a request, or may begin the next one: what it holds is not yet being served.
     Reading,
-    /// It waits for its turn or its answer: the server's doing, so no deadline runs.
+    /// Its request, whole, waits for its turn or its answer: the server's doing, so no deadline runs.
     Waiting,
     /// Its answer, held whole, is being written.
     Writing,
@@ -153,9 +157,10 @@ struct Gate::Running {
     /// One request on its way through.
     struct Exchange {
         enum State {
-            /// Its head is in; it waits for its address's turn, its body unread.
-            Held,
+            /// Its head is in and its body is being read.
             Reading,
+            /// Whole, waiting for a place in its address's share.
+            Waiting,
             /// Whole, with the answering threads.
             Answering,
             Replied,
@@ -164,12 +169,18 @@ struct Gate::Running {
         MHD_Connection* connection = nullptr;
         /// Null once the connection has closed.
         Link* link = nullptr;
-        State state = Held;
+        State state = Reading;
         /// It has a place in its address's share, to be handed on when it is done.
         bool going = false;
         bool suspended = false;
-        /// Let go while the server stops: it is closed unanswered.
+        /// Its body waits, unread, for bytes to be given back (`HeldBytes`).
+        bool starved = false;
+        /// Cut: it is closed unanswered.
         bool dropped = false;
+        /// What its body is charged in `held`.
+        std::size_t bytes = 0;
+        /// The length that its head declares, or the longest body when it declares none (as in chunks).
+        std::size_t length = 0;
         Call call;
         Answer answer;
     };
@@ -178,7 +189,8 @@ struct Gate::Running {
         : answering(std::move(answering)),
           limits(limits),
           capacity(connectionsWithin(limits.mostConnections)),
-          share(limits.requestsPerAddress) {}
+          share(limits.requestsPerAddress),
+          held(limits.requestBytes, limits.requestBytesPerAddress) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -206,7 +218,6 @@ struct Gate::Running {
         MHD_suspend_connection(exchange.connection);
         exchange.suspended = true;
         ++suspended;
-        enter(exchange.link, Phase::Waiting);
     }
 
     MHD_Result refuse(Exchange& exchange, unsigned int status) {
@@ -226,29 +237,16 @@ struct Gate::Running {
             exchange->suspended = false;
             --suspended;
         }
+        // Once the server stops, what is still coming is closed unread.
+        if (exchange->dropped || (quiet && exchange->state == Exchange::Reading)) return MHD_NO;
         switch (exchange->state) {
-        case Exchange::Held:
-            // Its turn has come, or the server is stopping.
-            if (exchange->dropped) return MHD_NO;
-            exchange->state = Exchange::Reading;
-            enter(exchange->link, Phase::Reading);
-            // The daemon asks again as it did with the head; if that was all there is, it asks once more.
-            if (*uploadSize == 0) return MHD_YES;
-            [[fallthrough]];
         case Exchange::Reading:
-            if (*uploadSize > 0) {
-                if (exchange->call.body.size() + *uploadSize > limits.longestBody) return MHD_NO;
-                exchange->call.body.append(upload, *uploadSize);
-                *uploadSize = 0;
-                return MHD_YES;
-            }
-            // Suspended first, so that no answering thread resumes it before.
-            exchange->state = Exchange::Answering;
-            suspend(*exchange);
-            calls.add(exchange->call.peer, exchange);
+            if (*uploadSize > 0) return take(*exchange, upload, uploadSize);
+            whole(*exchange);
             return MHD_YES;
         case Exchange::Answering:
             return reply(*exchange);
+        case Exchange::Waiting:
         case Exchange::Replied:
             break;
         }
@@ -266,25 +264,93 @@ struct Gate::Running {
         call.path = url;
         call.contentType = headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
         call.range = headerOf(connection, MHD_HTTP_HEADER_RANGE);
-        call.peer =
-            addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
+        call.peer = exchange->link->address;
         call.local = ownAddressOf(exchange->link->socket).first;
 
         if (stopping) return MHD_NO;
         if (framingInDoubt(connection)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (length && std::strtoull(length, nullptr, 10) > limits.longestBody)
-            return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
-        if (share.enter(call.peer, exchange)) {
-            exchange->going = true;
-            exchange->state = Exchange::Reading;
-        } else {
-            suspend(*exchange);
-        }
+        const std::uint64_t declared = length ? std::strtoull(length, nullptr, 10) : limits.longestBody;
+        if (declared > limits.longestBody) return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
+        exchange->length = static_cast<std::size_t>(declared);
+        // Its body is read at once, within the connection's own deadline, whatever else its address has sent.
         return MHD_YES;
     }
 
+    /// Takes a piece of the body, if the bytes it needs can be had; otherwise the piece waits, unread, in the
+    /// daemon's buffer. A body is charged the length its head declares from its first piece, so that bodies of one
+    /// address that grow side by side cannot each hold a part of the bytes and all wait for more.
+    MHD_Result take(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
+        if (exchange.bytes == 0) {
+            if (!makeRoomFor(exchange, exchange.length)) {
+                if (exchange.dropped) return MHD_NO;
+                exchange.starved = true;
+                starved.push_back(&exchange);
+                suspend(exchange);
+                return MHD_YES;
+            }
+            held.add(exchange.call.peer, exchange.length);
+            exchange.bytes = exchange.length;
+        }
+        std::string& body = exchange.call.body;
+        const std::size_t size = body.size() + *uploadSize;
+        if (size > exchange.length) return MHD_NO;
+        // Room to grow into, as a string would take, but never past what it was charged.
+        if (size > body.capacity()) body.reserve(std::max(size, std::min(2 * body.capacity(), exchange.length)));
+        body.append(upload, *uploadSize);
+        *uploadSize = 0;
+        return MHD_YES;
+    }
+
+    /// Whether `more` bytes may be held for `exchange`. While the total would pass its bound, cuts the requests that
+    /// are still coming of the address that holds the most, the oldest first, which may be `exchange` itself. What
+    /// an address holds beyond its part, or what waits whole, waits for bytes to be given back.
+    bool makeRoomFor(Exchange& exchange, std::size_t more) {
+        if (!held.withinPart(exchange.call.peer, more)) return false;
+        // Of the address that holds more bytes or, of one that holds as many, older.
+        const auto before = [this](const Link& a, const Link& b) {
+            const std::size_t first = held.of(a.address), second = held.of(b.address);
+            return first != second ? first > second : a.since < b.since;
+        };
+        while (!held.withinAll(more)) {
+            Link* unfinished = nullptr;
+            for (Link& link : links) {
+                const Exchange* other = link.exchange;
+                if (!link.cut && other && other->state == Exchange::Reading && other->bytes > 0 &&
+                    (!unfinished || before(link, *unfinished)))
+                    unfinished = &link;
+            }
+            if (!unfinished) return false;
+            const bool itself = unfinished->exchange == &exchange;
+            cut(*unfinished);
+            if (itself) return false;
+        }
+        return true;
+    }
+
+    /// Gives back what the exchange's body holds.
+    void release(Exchange& exchange) {
+        held.remove(exchange.call.peer, std::exchange(exchange.bytes, 0));
+        std::string().swap(exchange.call.body);
+    }
+
+    /// The request has come whole: it goes on at once if its address has a place, or else waits for one.
+    void whole(Exchange& exchange) {
+        // Suspended first, so that no answering thread resumes it before.
+        suspend(exchange);
+        enter(exchange.link, Phase::Waiting);
+        exchange.state = Exchange::Waiting;
+        if (share.enter(exchange.call.peer, &exchange)) answer(exchange);
+    }
+
+    void answer(Exchange& exchange) {
+        exchange.going = true;
+        exchange.state = Exchange::Answering;
+        calls.add(exchange.call.peer, &exchange);
+    }
+
     MHD_Result reply(Exchange& exchange) {
+        release(exchange);
         Answer& answer = exchange.answer;
         MHD_Response* response = nullptr;
         const bool streamed = answer.body != nullptr;
@@ -320,10 +386,7 @@ struct Gate::Running {
     /// Hands the exchange's place in its address's share to the next that waits, if it has one.
     void leaveShare(Exchange& exchange) {
         if (!std::exchange(exchange.going, false)) return;
-        if (const auto next = share.leave(exchange.call.peer)) {
-            (*next)->going = true;
-            resume(**next);
-        }
+        if (const auto next = share.leave(exchange.call.peer)) answer(**next);
     }
 
     void completed(void** context) {
@@ -331,6 +394,8 @@ struct Gate::Running {
         if (!exchange) return;
         *context = nullptr;
         if (exchange->suspended) --suspended;
+        if (exchange->starved) std::erase(starved, exchange);
+        release(*exchange);
         leaveShare(*exchange);
         // Its connection may carry the next request.
         if (exchange->link) exchange->link->exchange = nullptr;
@@ -346,11 +411,31 @@ struct Gate::Running {
             link.address =
                 addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
             *context = &link;
+            if (++open[link.address] > limits.connectionsPerAddress) makeRoomAt(link);
         } else if (auto* link = static_cast<Link*>(*context)) {
             if (link->exchange) link->exchange->link = nullptr;
+            if (!link->cut) forgetOpen(*link);
             links.erase(link->self);
             *context = nullptr;
         }
+    }
+
+    void forgetOpen(const Link& link) {
+        if (const auto own = open.find(link.address); own != open.end() && --own->second == 0) open.erase(own);
+    }
+
+    /// What a connection holds is not yet being served: its request is still coming, or it has sent none.
+    static bool unserved(const Link& link) { return !link.cut && link.phase == Phase::Reading; }
+
+    /// An address past its bound makes room for its newcomer by losing its oldest connection that is not being
+    /// served; when all of them are, the newcomer is closed.
+    void makeRoomAt(Link& newcomer) {
+        Link* oldest = nullptr;
+        for (Link& link : links)
+            if (&link != &newcomer && link.address == newcomer.address && unserved(link) &&
+                (!oldest || link.since < oldest->since))
+                oldest = &link;
+        cut(oldest ? *oldest : newcomer);
     }
 
     /// Cuts off each connection past its deadline, at once: what its peer has not taken is dropped. Its socket stays
@@ -366,46 +451,44 @@ struct Gate::Running {
         }
     }
 
-    static void reset(Link& link) {
+    void cut(Link& link) {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         ::shutdown(link.socket, SHUT_RDWR);
         link.cut = true;
+        forgetOpen(link);
+        Exchange* exchange = link.exchange;
+        if (!exchange || exchange->state != Exchange::Reading) return;
+        // Its bytes are given back now, for the request that needs them.
+        exchange->dropped = true;
+        release(*exchange);
+        // Suspended, the daemon would not see it cut.
+        if (std::exchange(exchange->starved, false)) {
+            std::erase(starved, exchange);
+            resume(*exchange);
+        }
     }
 
-    /// A request that waits unread for its turn; its connection is suspended, so the daemon would not see it cut.
-    static bool held(const Link& link) {
-        return link.exchange && link.exchange->state == Exchange::Held && !link.exchange->going;
-    }
-
-    void cut(Link& link) {
-        reset(link);
-        if (!held(link)) return;
-        share.forget(link.exchange->call.peer, link.exchange);
-        link.exchange->dropped = true;
-        resume(*link.exchange);
-    }
-
-    /// Once nearly every connection is taken, cuts connections that lose nothing but a request not yet whole or one
-    /// waiting unread, of the addresses that hold the most, the oldest first. Otherwise a few addresses, each at its
-    /// bound, would fill the server with connections that wait for ever, and a newcomer would wait behind them.
+    /// Once nearly every connection is taken, cuts connections that are not being served, of the addresses that
+    /// hold the most of them, the oldest first. Otherwise a few addresses, each at its bound, would fill the server
+    /// with connections that wait for ever, and a newcomer would wait behind them. A whole request that waits its
+    /// turn is never cut.
     void makeRoom() {
         const int room = std::max(1, capacity / 16);
         if (std::ssize(links) <= capacity - room) return;
-        std::map<std::string_view, int> open;
         std::map<std::string_view, std::vector<Link*>> cuttable;
         int total = 0;
         for (Link& link : links) {
             if (link.cut) continue;
             ++total;
-            ++open[link.address];
-            if (link.phase == Phase::Reading || held(link)) cuttable[link.address].push_back(&link);
+            if (unserved(link)) cuttable[link.address].push_back(&link);
         }
         // The address that holds the most first and, among those that hold as many, the one whose oldest is oldest.
-        using Turn = std::tuple<int, Clock::rep, std::string_view>;
+        using Turn = std::tuple<std::size_t, Clock::rep, std::string_view>;
         std::priority_queue<Turn> most;
         const auto turnOf = [&](std::string_view address) {
-            return Turn{open[address], -cuttable[address].back()->since.time_since_epoch().count(), address};
+            const std::vector<Link*>& candidates = cuttable[address];
+            return Turn{candidates.size(), -candidates.back()->since.time_since_epoch().count(), address};
         };
         for (auto& [address, candidates] : cuttable) {
             std::sort(candidates.begin(), candidates.end(),
@@ -418,10 +501,27 @@ struct Gate::Running {
             std::vector<Link*>& candidates = cuttable[address];
             cut(*candidates.back());
             candidates.pop_back();
-            --open[address];
             --total;
             if (!candidates.empty()) most.push(turnOf(address));
         }
+    }
+
+    /// Once bytes have been given back, the bodies that waited for them try again.
+    void feedStarved() {
+        for (Exchange* exchange : std::exchange(starved, {})) {
+            exchange->starved = false;
+            resume(*exchange);
+        }
+    }
+
+    /// Hands free memory back to the system rather than keeping it for the process, once bodies have given back
+    /// enough, so that a burst of long bodies leaves nothing behind.
+    void trim(std::size_t freed) {
+        freedSinceTrim += freed;
+        if (freedSinceTrim < trimAfter || Clock::now() - lastTrim < std::chrono::seconds(1)) return;
+        ::malloc_trim(0);
+        freedSinceTrim = 0;
+        lastTrim = Clock::now();
     }
 
     bool writing() const {
@@ -446,21 +546,25 @@ struct Gate::Running {
     }
 
     void serve() {
-        bool quiet = false;
         for (;;) {
             runOnce();
             cutLate();
             makeRoom();
+            if (const std::size_t freed = held.takeFreed()) {
+                feedStarved();
+                trim(freed);
+            }
             if (!stopping) continue;
             if (!quiet) {
-                // Nothing new comes in; whatever waits for its turn is closed unread.
+                // Nothing new comes in, and what has come whole is answered out of turn.
                 const MHD_socket listening = MHD_quiesce_daemon(daemon);
                 if (listening != MHD_INVALID_SOCKET) ::close(listening);
-                share.dropWaiting([this](Exchange* exchange) {
-                    exchange->dropped = true;
-                    resume(*exchange);
+                share.takeWaiting([this](Exchange* exchange) {
+                    exchange->state = Exchange::Answering;
+                    calls.add(exchange->call.peer, exchange);
                 });
                 quiet = true;
+                feedStarved();
             }
             if (suspended == 0) break;
         }
@@ -494,8 +598,16 @@ struct Gate::Running {
 
     // Only the serving thread touches these.
     Share<Exchange*> share;
+    HeldBytes held;
+    std::vector<Exchange*> starved;
     std::list<Link> links;
+    /// Connections of each address that are not cut.
+    std::map<std::string, int> open;
     int suspended = 0;
+    /// The server is stopping and takes nothing new.
+    bool quiet = false;
+    std::size_t freedSinceTrim = 0;
+    Clock::time_point lastTrim;
 
     Turns<Exchange*> calls;
 
@@ -519,13 +631,12 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
                                  MHD_ConnectionNotificationCode what) {
         static_cast<Running*>(running)->connection(what, connection, context);
     };
-    running.daemon = MHD_start_daemon(
-        MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest, &running, MHD_OPTION_LISTEN_SOCKET,
-        listening, MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(running.capacity),
-        MHD_OPTION_PER_IP_CONNECTION_LIMIT, static_cast<unsigned>(limits.connectionsPerAddress),
-        MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-        limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running, MHD_OPTION_NOTIFY_CONNECTION,
-        +onConnection, &running, MHD_OPTION_END);
+    running.daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest,
+                                      &running, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
+                                      static_cast<unsigned>(running.capacity), MHD_OPTION_CONNECTION_TIMEOUT,
+                                      static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                                      limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running,
+                                      MHD_OPTION_NOTIFY_CONNECTION, +onConnection, &running, MHD_OPTION_END);
     if (!running.daemon) {
         ::close(listening);
         throw std::runtime_error("cannot serve on " + host + ":" + std::to_string(port_));

@@ -42,10 +42,11 @@ struct Answer {
 /// hand the answer back to be written as the peer takes it, so a peer that reads slowly, or not at all, holds no
 /// thread either.
 ///
-/// Each request must come whole, head and body, within a deadline, and its answer must be taken within a longer one;
-/// a connection that makes no progress for a while is closed. One address may hold a bounded number of connections,
-/// and only a few of its requests are read, answered and written at once, the rest waiting unread in order (`Share`);
-/// the answering threads take one request of each address at a time, the addresses in turn (`Turns`).
+/// Each connection's request must come whole, head and body, within a deadline of its own, and its answer must be
+/// taken within a longer one; a connection that makes no progress for a while is closed. One address may hold a
+/// bounded number of connections, and only a few of its whole requests are answered and written at once, the rest
+/// waiting in order (`Share`); the answering threads take one request of each address at a time, the addresses in
+/// turn (`Turns`). The bodies held while they come and wait are bounded, in all and for each address (`HeldBytes`).
 class Gate {
 public:
     struct Limits {
@@ -54,17 +55,22 @@ public:
         int writeMilliseconds = 30000;
         /// Without a byte either way.
         int stallSeconds = 10;
-        /// Beyond this, newcomers wait to be taken; nearer than a sixteenth, what waits of the addresses that hold the
-        /// most is cut to make room.
+        /// Beyond this, newcomers wait to be taken; nearer than a sixteenth, connections that are not being served,
+        /// of the addresses that hold the most of them, are cut to make room.
         int mostConnections = 4096;
-        /// Beyond this, an address's newcomers are closed at once.
+        /// Beyond this, an address's oldest connection that is not being served is cut for its newcomer, or, when
+        /// every one is, the newcomer is closed at once.
         int connectionsPerAddress = 256;
-        /// Requests of one address being read, answered or written at once; one with a `Body` stops counting once sent.
+        /// Whole requests of one address being answered or written at once; one with a `Body` stops counting once sent.
         int requestsPerAddress = 4;
         int answeringThreads = 4;
         /// Of the daemon's for each connection, which the head must fit in, with a little room to spare.
         std::size_t connectionMemory = 16 << 10;
         std::size_t longestBody = (1 << 20) + (1 << 10);
+        /// Bytes of bodies held, from their first byte until they are answered, by all and by one address; each body
+        /// counts the length its head declares. An address's part must take the longest body.
+        std::size_t requestBytes = 64 << 20;
+        std::size_t requestBytesPerAddress = 8 << 20;
     };
 
     /// Runs on one of the answering threads.

@@ -11,10 +11,9 @@
 
 namespace server {
 
-/// How much of the handlers one address may take: a few of its requests at once, the rest waiting their turn in the
-/// order they came. So one address that floods the server delays only itself, while a player from any other address
-/// finds at most a few requests of each before its own. Waiting requests cost no more than their connections: their
-/// bodies are not read until their turn comes.
+/// How much of the handlers one address may take: a few of its whole requests at once, the rest waiting their turn in
+/// the order they came. So one address that floods the server delays only itself, while a player from any other
+/// address finds at most a few requests of each before its own.
 ///
 /// Not thread-safe: it lives on the one thread that runs the connections.
 template <class Ticket>
@@ -47,14 +46,9 @@ public:
         return std::nullopt;
     }
 
-    /// `ticket`, which waits, will never go on: forgets it.
-    void forget(const std::string& address, const Ticket& ticket) {
-        if (const auto own = addresses_.find(address); own != addresses_.end()) std::erase(own->second.waiting, ticket);
-    }
-
-    /// Hands back every waiting ticket, which will never go on, and forgets them.
+    /// Hands back every waiting ticket, out of turn, and forgets them.
     template <class Each>
-    void dropWaiting(Each each) {
+    void takeWaiting(Each each) {
         for (auto& [address, own] : addresses_) {
             for (Ticket& ticket : own.waiting) each(ticket);
             own.waiting.clear();

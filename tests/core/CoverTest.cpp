@@ -198,6 +198,33 @@ TEST(PanelMotion, AHandOverKeepsTheCoverUpUntilTheNextPanelHoldsIt) {
     EXPECT_FALSE(at("Dim")->active());
 }
 
+/// A hand-over's gap is over once a panel holds the cover again, the next one or the closing one opened once more: a
+/// cover left up for the rest of the margin would stand over nothing.
+TEST(PanelMotion, AHandOverEndsOnceAPanelHoldsTheCoverAgain) {
+    showTwoPanels();
+    openWithCover("A");
+    run(0.5f);
+    panels::close(at("A"), {.seconds = 0.3f, .then = [] { openWithCover("B"); }, .thenAfter = 0.4f});
+    run(0.45f);
+    ASSERT_TRUE(at("B")->active());
+    // B goes at once, well within the margin.
+    panels::hide(at("B"));
+    frame::step();
+    EXPECT_FALSE(at("Dim")->active()) << "the gap outlasted the next panel";
+
+    // A closes at once towards B, and opens again before B is due, holding the cover no longer: as a shop that
+    // stands over the board undimmed.
+    openWithCover("A");
+    run(0.5f);
+    panels::close(at("A"), {.seconds = 0, .then = [] { openWithCover("B"); }, .thenAfter = 0.4f, .plays = false});
+    run(0.1f);
+    panels::open(at("A"));
+    frame::step();
+    EXPECT_FALSE(at("Dim")->active()) << "the hand-over outlasted the reopen that called it off";
+    run(0.8f);
+    EXPECT_FALSE(at("B")->active());
+}
+
 TEST(PanelMotion, APanelWithItsOwnDimmerHandsOverToTheNextOnesCover) {
     showTwoPanels();
     panels::open(at("A"));

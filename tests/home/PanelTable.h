@@ -1,10 +1,10 @@
-// The frame of the panel table: a row names a panel, how it opens and closes and the cover it holds. The cases
-// are in PanelTableTest.cpp; a folder instantiates `PanelTable` over its own rows, named by `panelRowName`.
+// The frame of the panel table: a row (PanelRow.h) names a panel, how it opens and closes and the cover it holds,
+// and every frame of every case is judged (PanelFrames.h). The cases are in PanelTableTest.cpp; a folder
+// instantiates `PanelTable` over its own rows, named by `panelRowName`.
 
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "core/screen/PanelMotion.h"
@@ -12,49 +12,11 @@
 #include "drive/monkey/Covers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Control.h"
 #include "home/HomeFixture.h"
-
-struct PanelRow {
-    const char* name;
-    /// Where it opens: "home", or the driver's line that leads there, as "level 5".
-    const char* scene;
-    /// Through the taps a player makes; empty for a panel that only a feature opens.
-    const char* openTaps;
-    /// The call behind those taps, for an open that comes while the panel closes, or as a reply.
-    std::function<void()> open;
-    std::function<Ref<Object>()> panel, closeButton;
-    /// The backdrop it holds; absent for a panel whose dimmer is a part of it, or that stands over no cover. Where it
-    /// is the close button as well, the panel is an overlay that a tap anywhere closes.
-    std::function<Ref<Object>()> cover;
-    /// What its close may give the screen back to, under the same cover, as the bar after the pop-up of its level.
-    std::function<Ref<Object>()> next = {};
-    /// What closes `next` where neither a tap on the corner nor the back key does, as the replay page's own button.
-    std::function<Ref<Object>()> nextCloseButton = {};
-    /// Backdrops that stay down while it is up, for a screen that shows the scene through: the host's dimmers under
-    /// a level's win screen.
-    std::function<List<Ref<Object>>()> clearOf = {};
-    /// Its close hands over to `next`, and the cover, where it has one, stays up in between.
-    bool handsOver = false;
-    /// False for a panel that only its close button closes: the back key passes over it.
-    bool backCloses = true;
-    /// From the open until it can be closed: its tween, or the coming of what closes it.
-    float openSeconds = 1;
-    /// From the close until it is gone, where that outlasts the tweens, as a count-up before the screen is left.
-    float closeSeconds = 0;
-    /// Runs before the game is made, for what no tap can do: a WeChat login, or an activity that the server lists.
-    std::function<void()> before = {};
-};
-
-inline void PrintTo(const PanelRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-inline std::string panelRowName(const testing::TestParamInfo<PanelRow>& info) {
-    std::string name = info.param.name;
-    std::erase(name, ' ');
-    return name;
-}
+#include "home/PanelFrames.h"
+#include "home/PanelRow.h"
 
 /// Runs a row's `before` ahead of the game, which the fixture makes as it is made.
 struct BeforeTheGame {
@@ -63,8 +25,18 @@ struct BeforeTheGame {
     }
 };
 
-class PanelTable : private BeforeTheGame, public HomeFixture, public testing::WithParamInterface<PanelRow> {
+/// Made before the game, whose every frame it judges.
+struct FramesJudged {
+    PanelFrames frames{testing::WithParamInterface<PanelRow>::GetParam()};
+};
+
+class PanelTable : private BeforeTheGame,
+                   protected FramesJudged,
+                   public HomeFixture,
+                   public testing::WithParamInterface<PanelRow> {
 protected:
+    PanelTable() : HomeFixture({.runFrame = [this] { judgedFrame(); }}) {}
+
     void SetUp() override {
         if (std::string_view(row().scene) == "home")
             enter();
@@ -74,7 +46,13 @@ protected:
         game.run("host choose GameExit Stay");
         scene_ = scenes::current();
         coversBefore_ = covers::up();
+        frames.start(coversBefore_);
     }
+
+    void TearDown() override { frames.stop(); }
+
+    /// What the case is at: each frame from here is judged as part of it, and its failures name it.
+    void at(const char* moment) { frames.at(moment); }
 
     const PanelRow& row() const { return GetParam(); }
 
@@ -86,6 +64,7 @@ protected:
             game.run(row().scene);
             ASSERT_EQ(scenes::current(), scene_) << row().scene << " does not lead back";
         }
+        frames.openAsked();
         if (*row().openTaps)
             game.run(row().openTaps);
         else
@@ -94,7 +73,9 @@ protected:
 
     /// The call behind the taps, made at once: in a scene that it was leaving, nothing is left to open.
     void openNow() {
-        if (inItsScene()) row().open();
+        if (!inItsScene()) return;
+        frames.openAsked();
+        row().open();
     }
 
     /// The back key, as a player presses it.
@@ -103,6 +84,7 @@ protected:
     /// As a player closes it: by the back key, or by its button where the key passes over it.
     void close() {
         if (!inItsScene()) return;
+        frames.closeAsked();
         if (row().backCloses) return back();
         tap(*row().closeButton());
     }
@@ -126,23 +108,18 @@ protected:
     bool panelShown() const { return shown(row().panel); }
     bool nextShown() const { return shown(row().next); }
 
-    /// Closes it, and its cover must stay up in every frame until the next panel is there.
-    void closeAndHandOver(const char* moment) {
+    /// Closes it, and what comes after it must follow.
+    void closeAndHandOver() {
         close();
-        constexpr int frames = 3 * 60;
-        for (int frame = 0; frame < frames && !nextShown(); ++frame) {
-            if (row().cover && !shown(row().cover)) {
-                ADD_FAILURE() << moment << ": the cover fell in the hand-over, " << frame << " frames in";
-                break;
-            }
-            game.step();
-        }
-        EXPECT_TRUE(nextShown()) << moment << ": nothing came after it within three seconds";
+        for (int frame = 0; frame < 3 * 60 && !nextShown(); ++frame) game.step();
+        EXPECT_TRUE(nextShown()) << "nothing came after it within three seconds";
     }
 
     /// A tap on the close button whose release lands in the same frame as the back key.
     void tapCloseWithBack() {
         if (!inItsScene()) return;
+        frames.closeAsked();
+        if (!row().backCloses) frames.eitherClose();
         const Vec2 point = targets::screenPosition(*row().closeButton());
         input::inject::pointerDown(point);
         game.step();
@@ -156,6 +133,7 @@ protected:
     /// is its own, or that has none, as well.
     void expectSettled(const char* moment) {
         game.wait(settleSeconds());
+        frames.expectReopenRanOn();
         const bool standing = panelShown() || nextShown();
         if (row().cover) {
             EXPECT_EQ(shown(row().cover), standing)
@@ -191,6 +169,7 @@ protected:
         ASSERT_FALSE(panelShown()) << "it does not close";
         // Where the panel that came after it lies over the corner, the back key itself.
         for (int tries = 0; tries < 4 && nextShown(); ++tries) {
+            frames.closeAsked();
             if (row().nextCloseButton)
                 tap(*row().nextCloseButton());
             else
@@ -201,6 +180,11 @@ protected:
     }
 
 private:
+    void judgedFrame() {
+        frame::step();
+        frames.afterFrame();
+    }
+
     std::string scene_;
     List<Ref<Object>> coversBefore_;
 };

@@ -1,6 +1,6 @@
 // Every panel, at home and in a level, run through the moments at which an open, a close, a tap, the back key and a
-// reply can meet. After each, its cover is up exactly while the panel is, and no cover is left with nothing on it
-// that takes a tap.
+// reply can meet. In every frame its cover is up exactly while the panel stands over it, and goes at the moment its
+// close names; once each has settled, no cover is left with nothing on it that takes a tap.
 
 #include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
@@ -15,33 +15,37 @@
 #include "story/tasks/TaskPanel.h"
 
 TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
+    at("opened");
     open();
     game.wait(row().openSeconds);
     ASSERT_TRUE(panelShown()) << "it did not open";
     expectSettled("opened");
+    at("closed");
     if (row().handsOver)
-        closeAndHandOver("closed");
+        closeAndHandOver();
     else
         close();
     expectSettled("closed");
     ASSERT_FALSE(panelShown()) << "it did not close";
     closeIfOpen();
 
+    at("closed during its open");
     open();
     game.wait(0.1f);
     close();
     expectSettled("closed during its open");
     closeIfOpen();
 
+    at("opened during its close");
     open();
     game.wait(row().openSeconds);
     close();
     game.wait(0.15f);
     openNow();
-    // Some panels refuse it while they go, some call the close off: either way the cover follows.
     expectSettled("opened during its close");
     closeIfOpen();
 
+    at("the back key in the frame of a tap on its close");
     open();
     game.wait(row().openSeconds);
     tapCloseWithBack();
@@ -50,6 +54,7 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     closeIfOpen();
 
     // A reply that asks for it as it comes in, and again as it goes.
+    at("a reply during the tweens");
     open();
     game.wait(0.1f);
     frame::post([this] { openNow(); });
@@ -74,21 +79,45 @@ Ref<Object> homeDimmerObject() {
 }
 
 const PanelRow homeRows[] = {
-    {"settings", "home", "tap Set_up", [] { inScene<SetGame>().OpenAnim(); }, [] { return ofSettings(); },
-     [] { return ofSettings("../Back/Close"); }, homeDimmerObject},
-    {"tasks", "home", "tap bottomIcon/Mission", [] { home().taskPanel().Showmission(); },
-     [] { return home().MissionUI; }, [] { return home().taskPanel().Close; }, homeDimmerObject},
-    {"level", "home", "tap Top/map", [] { home().MapBtn->require<Map>()->enterLevel(); },
-     [] { return home().PopUpUIObj; }, [] { return Ref(&home().popUp().PopuiClose->object()); }, homeDimmerObject},
+    // Its backdrop goes a moment into its close. It opens only once it is shut, and not within the click lock.
+    {.name = "settings",
+     .scene = "home",
+     .openTaps = "tap Set_up",
+     .open = [] { inScene<SetGame>().OpenAnim(); },
+     .panel = [] { return ofSettings(); },
+     .closeButton = [] { return ofSettings("../Back/Close"); },
+     .cover = homeDimmerObject,
+     .reopenCallsOff = false,
+     .releaseAfter = 0.2f},
+    // The home shows again a moment before the panel has gone.
+    {.name = "tasks",
+     .scene = "home",
+     .openTaps = "tap bottomIcon/Mission",
+     .open = [] { home().taskPanel().Showmission(); },
+     .panel = [] { return home().MissionUI; },
+     .closeButton = [] { return home().taskPanel().Close; },
+     .cover = homeDimmerObject,
+     .releaseAfter = 0.4f},
+    // A level's pop-up opens only once the last has gone.
+    {.name = "level",
+     .scene = "home",
+     .openTaps = "tap Top/map",
+     .open = [] { home().MapBtn->require<Map>()->enterLevel(); },
+     .panel = [] { return home().PopUpUIObj; },
+     .closeButton = [] { return Ref(&home().popUp().PopuiClose->object()); },
+     .cover = homeDimmerObject,
+     .reopenCallsOff = false},
     {"not enough stars", "home", "", [] { home().notices().BuyFurnitureLackOfStarOpen(); },
      [] { return home().notices().NoStar; }, [] { return home().notices().NoStar->at("Close"); }, homeDimmerObject},
-    {"energy",
-     "home",
-     "tap title/Energy",
-     [] { home().refill().RefillShow({}); },
-     [] { return home().refill().Refill; },
-     [] { return home().refill().Refill->at("Panel/Close"); },
-     {}},
+    // It opens only once it is shut.
+    {.name = "energy",
+     .scene = "home",
+     .openTaps = "tap title/Energy",
+     .open = [] { home().refill().RefillShow({}); },
+     .panel = [] { return home().refill().Refill; },
+     .closeButton = [] { return home().refill().Refill->at("Panel/Close"); },
+     .cover = {},
+     .reopenCallsOff = false},
 };
 
 }  // namespace

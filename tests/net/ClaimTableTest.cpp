@@ -8,6 +8,7 @@
 #include "drive/Home.h"
 #include "drive/Jobs.h"
 #include "drive/Targets.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Error.h"
 #include "engine/base/Process.h"
 #include "engine/base/Text.h"
@@ -82,6 +83,12 @@ struct ClaimRow {
     int (*goodsInSave)() = nullptr;
     /// How many the server has paid to the account ?1; none for a claim whose goods the server keeps no book of.
     const char* paidSql = nullptr;
+    /// Whether a second data folder of the account, with the server's copy of the record, is offered the claim once
+    /// the first has made it.
+    bool offeredAgain = true;
+    /// The goods are the account's own, such as a code, which a second folder is shown again: only the server's book
+    /// must show no second payment.
+    bool shownAgain = false;
 };
 
 /// The activity of the list with that id.
@@ -109,7 +116,8 @@ const ClaimRow rows[] = {
          "tap bottomIcon/Social\nwait 1.5\ntap Friend/Tabs/Blue3\nuntil SystemMailContent/content//Button/Button\n"
          "wait 1.5\ntap SystemMailContent/content//Button/Button#1\nuntil mailcontent/MailBack/btngroup/Get\nwait 1",
      .claim = "tap MailBack/btngroup/Get",
-     .paidSql = "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param = '1007_1000'"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param = '1007_1000'",
+     .offeredAgain = false},
     {.name = "GiftCode",
      .path = "checkcdk",
      .patch = R"({"redeemCodes": {"GUOXIANG": {"reward": "1007_1000"}}})",
@@ -128,7 +136,8 @@ const ClaimRow rows[] = {
      .player = "save 14 7",
      .ready = "tap HuoDongIcon/choujiang\nuntil chouJiangPanel\nwait 1",
      .claim = "tap start/doing",
-     .paidSql = "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1",
+     .offeredAgain = false},
     {.name = "DailyTask",
      .path = "save",
      .sentAs = "taskname=",
@@ -139,7 +148,8 @@ const ClaimRow rows[] = {
      .again = "tap bottomIcon/Mission\nwait 1\ntap Btn/Renwu/Button\nwait 1.5\ntap Content/2/finish",
      .marker = &Player::soap,
      .markerCount = 60,
-     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'task 成功通关2次'"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'task 成功通关2次'",
+     .offeredAgain = false},
     {.name = "SevenDaySignIn",
      .path = "save",
      .sentAs = "day=",
@@ -152,7 +162,8 @@ const ClaimRow rows[] = {
      .again = "until SignInObj\nwait 1\ntap Draw",
      .marker = &Player::soap,
      .markerCount = 100,
-     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'",
+     .offeredAgain = false},
     {.name = "CumulativeSignIn",
      .path = "activitysign",
      .player = "save 21 14",
@@ -192,8 +203,9 @@ const ClaimRow rows[] = {
     {.name = "TourDogPresent",
      .path = "activitytravel",
      .sentAs = "claim=",
-     // Back at once: the server's clock is this process's, which a restarted game's does not move.
-     .patch = R"({"tourDog": {"minutes": 0, "rewards": [{"prop_data": "1007_1000", "weight": 1}]}})",
+     // Back at once: the server's clock is this process's, which a restarted game's does not move. One trip a day, so
+     // that the dog is not sent off again from another folder.
+     .patch = R"({"tourDog": {"minutes": 0, "tripsPerDay": 1, "rewards": [{"prop_data": "1007_1000", "weight": 1}]}})",
      .player = "save 13 7\npref tourdog 1",
      .ready = "until huodonguiprefab07(Clone)/Button01\nwait 1\ntap huodonguiprefab07(Clone)/Button01\nwait 1\n"
               "tap HDUI//Close\nwait 1\ntap HuoDongIcon/dovvik\n"
@@ -201,7 +213,8 @@ const ClaimRow rows[] = {
      .claim = "tap huodonguiprefab07(Clone)/Button02",
      // The tap closes the centre; opening it again sends the claim again.
      .retry = "wait 1\ntap HuoDongIcon/dovvik\nwait 1",
-     .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0",
+     .offeredAgain = false},
     {.name = "FestivalPlate",
      .path = "activityheartbeat",
      .sentAs = "claim=",
@@ -239,7 +252,8 @@ const ClaimRow rows[] = {
      .again = claimedAgain,
      .markerCount = 1,
      .goodsInSave = [] { return int(prefs::has(Protocal::codeGiftKey(11))); },
-     .paidSql = "SELECT COUNT(*) AS paid FROM gift_codes WHERE account = ?1"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM gift_codes WHERE account = ?1",
+     .shownAgain = true},
     {.name = "Achievement",
      .path = "save",
      .sentAs = "achievename=",
@@ -249,16 +263,18 @@ const ClaimRow rows[] = {
      .again = "tap ChengJiu\nwait 1\ntap 1//reward",
      .marker = &Player::Achievement,
      .markerCount = 1,
-     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'",
+     .offeredAgain = false},
     {.name = "EnergyGift",
      .path = "readmessage",
-     .patch = R"({"neighbourWelcome": {"gifts": ["1007_1000", "1007_1000"]}})",
+     .patch = R"({"neighbourWelcome": {"gifts": ["1007_1000"]}})",
      .player = "save 21 14",
      .setUp = [](Player& player) { player.energy = 5; },
      .ready = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue2\nwait 1",
      .claim = "tap Button03#1",
      .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
-     .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0",
+     .offeredAgain = false},
     {.name = "MonthCardGift",
      .path = "monthcard",
      .patch = R"({"monthCard": {"gift": "1007_1000"}})",
@@ -319,13 +335,14 @@ const ClaimRow rows[] = {
     {.name = "RoomHarvest",
      .path = "fangjianchanchu",
      .sentAs = "claim=",
-     // Ripe at once: the server's clock is this process's, which a restarted game's does not move.
-     .patch = R"({"harvests": [{"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0},
+     // The first ripe at once: the server's clock is this process's, which a restarted game's does not move. The next,
+     // of the second tier, is not ripe for a day.
+     .patch = R"({"harvests": [{"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 24},
         {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0},
         {"reward": "1007_1000", "hours": 0}, {"reward": "1007_1000", "hours": 0}]})",
      .player = "save 25 18",
      .ready = "wait 1",
-     .call = [] { return Protocal::UploadLingQuShouCai({.room = 1, .nextTier = 1}); },
+     .call = [] { return Protocal::UploadLingQuShouCai({.room = 1, .nextTier = 2}); },
      // The living room's harvest, planted as its region was claimed.
      .due =
          [](Driver& game) {
@@ -359,7 +376,8 @@ const ClaimRow rows[] = {
      .retry = "tap MengXin/Close\nwait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward",
      .again = "wait 1\ntap HuoDongIcon/mengxin\nwait 1\ntap MengXin//1/ButtonGetReward",
      .marker = &Player::soap,
-     .markerCount = 300},
+     .markerCount = 300,
+     .offeredAgain = false},
     // A rewarded advert: the ask goes first, and the server pays on the confirmation that the host's finish sends.
     {.name = "AdvertReward",
      .path = "WatchAd",
@@ -373,7 +391,8 @@ const ClaimRow rows[] = {
      .retry = nextLaunch,
      .marker = &Player::soap,
      .markerCount = 60,
-     .paidSql = "SELECT COUNT(*) AS paid FROM adverts WHERE account = ?1 AND watched_on IS NOT NULL"},
+     .paidSql = "SELECT COUNT(*) AS paid FROM adverts WHERE account = ?1 AND watched_on IS NOT NULL",
+     .offeredAgain = false},
 };
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -513,6 +532,10 @@ protected:
     const std::filesystem::path database = dataFolder::path() / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
     const std::filesystem::path folder = dataFolder::path() / "player";
+    /// Another data folder of the same player, as after a reinstall.
+    const std::filesystem::path secondFolder = dataFolder::path() / "second";
+    /// Where the second folder's game leaves its token and account for the test.
+    const std::filesystem::path secondLogin = dataFolder::path() / "second-login";
     server::Server real{standInOptions(database, withTestPatch(GetParam().patch))};
     OddServer front{
         [this](const std::string& request) { return asFrom(front.url(), real.port(), relay(real.port(), request)); }};
@@ -606,6 +629,49 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
             fail("the claim was paid {} times and granted {} of {}", paid(), goods() - before, once());
     });
     EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, ASecondFolderOfTheAccountGetsNothingOfAClaimTheFirstHasMade) {
+    const int failures = runJobs(2, 1, [&](int run) {
+        if (run == 0) {
+            Driver& game = start();
+            noteGoods();
+            claim();
+            game.wait(2);
+            if (paid() != 1) fail("the first folder's claim was paid {} times", paid());
+            return;
+        }
+        files::write(secondFolder / "settings.json",
+                     fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
+        game.emplace(DriverOptions{.dataDir = secondFolder, .server = front.url()});
+        // A fresh folder takes the server's copy by itself, unless it is asked which to keep.
+        game->run("home\nwait 3", row().name);
+        if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
+        files::write(secondLogin, Protocal::token() + "\n" + account());
+        const int before = goods();
+        std::string refused;
+        try {
+            game->run(row().ready, row().name);
+            claim();
+        } catch (const Error& failure) {
+            refused = failure.what();
+            if (refused.find("the game logged an error") != std::string::npos) throw;
+        }
+        if (row().offeredAgain && !refused.empty()) fail("the second folder could not claim: {}", refused);
+        if (!row().offeredAgain && refused.empty()) fail("the second folder was offered the claim again");
+        game->wait(2);
+        if ((!row().shownAgain && goods() != before) || (row().paidSql && paid() != 1))
+            fail("the second folder was granted {} more of {}, and the claim paid {} times", goods() - before, once(),
+                 row().paidSql ? paid() : 1);
+    });
+    ASSERT_EQ(failures, 0);
+
+    // A's claim, sent by hand under B's session, pays nothing more either.
+    if (!row().paidSql) return;
+    const List<std::string> login = split(files::read(secondLogin), '\n');
+    ASSERT_FALSE(claimsSent().empty());
+    replay(claimsSent()[0], login[0]);
+    EXPECT_EQ(paid(login[1]), 1);
 }
 
 const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };

@@ -270,6 +270,46 @@ TEST_F(Profile, OnlyARepliedTokenReplacesTheOldAndOnlyALoginWithoutACodeSilences
     EXPECT_EQ(odd.requests().size(), sent);
 }
 
+TEST_F(Profile, ARefusedRecordIsToldOnceARunAndALostOrUnreadableAnswerIsNot) {
+    std::string body;
+    const OddServer odd([&](const std::string&) { return body.empty() ? OddServer::hangUp : OddServer::ok(body); });
+    Protocal::URL = odd.url() + "/";
+    Protocal::setToken("mine");
+    Protocal::GetUserData = true;
+    const auto save = [&](const std::string& answer) {
+        body = answer;
+        PlayerUtils::playerSaveOnline(DataLoader::player);
+        run(0.1);
+    };
+    for (const char* unheard : {"", "<html>", R"({"Error": "3"})", R"({"Error": 0})"}) save(unheard);
+    EXPECT_EQ(prefs::takeNotice(), "");
+
+    save(R"({"Error": 3})");
+    EXPECT_THAT(prefs::takeNotice(), HasSubstr("服务器拒绝保存游戏进度"));
+    save(R"({"Error": 3})");
+    body = R"({"Error": 99})";
+    Protocal::LoginToGS();
+    run(0.1);
+    EXPECT_EQ(prefs::takeNotice(), "");
+}
+
+TEST_F(Profile, ARefusedLoginIsToldAndALoginWithoutACodeIsLeftToTheClosedServicesPanel) {
+    std::string body = R"({"Tips": 1})";
+    const OddServer odd([&](const std::string&) { return OddServer::ok(body); });
+    Protocal::URL = odd.url() + "/";
+    Protocal::LoginToGS();
+    run(0.1);
+    EXPECT_TRUE(Protocal::QDSX);
+    EXPECT_EQ(prefs::takeNotice(), "");
+
+    Protocal::QDSX = false;
+    body = R"({"Error": 99})";
+    Protocal::LoginToGS();
+    run(0.1);
+    EXPECT_THAT(prefs::takeNotice(), HasSubstr("服务器拒绝了登录"));
+    EXPECT_FALSE(DataBaseLoad::IsNet);
+}
+
 TEST_F(Profile, TheSpareSessionRequestsSendTheHeldTokenHeedALostSessionAndNeedANetwork) {
     std::string body = "{}";
     const OddServer odd([&](const std::string&) { return OddServer::ok(body); });

@@ -130,8 +130,10 @@ TEST_F(HostAtHome, FailedShareTakesItsOverlayDown) {
     EXPECT_FALSE(panels::anyOpen());
 }
 
-TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmed) {
+TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmedAndAnsweredAgainStays) {
     game.run("back\ntap Host//Stay\nwait 0.1");
+    EXPECT_FALSE(frame::quitRequested());
+    game.run("back\nwait 0.1\nexpect Host//Quit\nback\nwait 0.1\nexpect not Host");
     EXPECT_FALSE(frame::quitRequested());
     game.run("back\ntap Host//Quit\nwait 0.1");
     EXPECT_TRUE(frame::quitRequested());
@@ -144,9 +146,12 @@ TEST_F(HostAtHome, TheBackKeyOverAPanelThatOnlyItsButtonClosesAsksNothingAndHold
         "wait 1.5\nback\nwait 0.1\nexpect not Host\nexpect getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
 }
 
-TEST_F(HostAtHome, TheSettingsQuitAsksTheSameOneQuestionWhoseGreenQuits) {
+TEST_F(HostAtHome, TheSettingsQuitAsksTheSameOneQuestionWhoseFirstAndGreenChoiceStays) {
     game.run("tap Set_up\nwait 1.5\ntap Quit\nwait 1\nexpect not Setting\nexpect not QuitUI");
-    EXPECT_EQ(game.find("Host//Quit")->require<Image>()->sprite, Sprite::load("kit/button-green"));
+    const List<Ref<Object>> buttons = game.find("Host/Panel/Buttons")->children();
+    EXPECT_EQ(buttons[0]->name, "Stay");
+    EXPECT_EQ(buttons[0]->require<Image>()->sprite, Sprite::load("kit/button-green"));
+    EXPECT_NE(game.find("Host//Quit")->require<Image>()->sprite, Sprite::load("kit/button-green"));
     game.run("tap Host//Stay\nwait 0.5\nexpect not Host\ntap Set_up\nwait 1.5\nexpect Setting");
     EXPECT_FALSE(frame::quitRequested());
     game.run("tap Quit\nwait 1\ntap Host//Quit\nwait 0.1");

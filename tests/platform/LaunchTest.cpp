@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
@@ -7,12 +10,14 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
+#include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/Session.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/Host.h"
 #include "platform/launch/Boot.h"
@@ -265,4 +270,44 @@ TEST(Launch, AHomeBuiltInPartsIsFinishedWhenItIsLoaded) {
     EXPECT_TRUE(Home::_home->Qiche && Home::_home->Logo);
     EXPECT_TRUE(scenes::isPrepared("HomeScene") && scenes::prepare("HomeScene"));
     EXPECT_TRUE(scenes::prepare("NoSuchScene"));
+}
+
+namespace {
+
+/// Every write to a file fails while it lives, as on a full disk.
+class NoRoomForFiles {
+public:
+    NoRoomForFiles() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &kept_);
+        rlimit none = kept_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoomForFiles() { setrlimit(RLIMIT_FSIZE, &kept_); }
+    NoRoomForFiles(const NoRoomForFiles&) = delete;
+    NoRoomForFiles& operator=(const NoRoomForFiles&) = delete;
+
+private:
+    rlimit kept_{};
+};
+
+}  // namespace
+
+TEST(DeviceId, NoAccountIsAskedForBeforeTheIdIsOnDiskAndThenTheStoredOneIs) {
+    const OddServer odd([](const std::string&) { return OddServer::ok(R"({"Error": 3})"); });
+    Protocal::URL = odd.url() + "/";
+    {
+        const NoRoomForFiles full;
+        Protocal::LoginToGS();
+        http::pump();
+    }
+    EXPECT_TRUE(odd.requests().empty());
+    EXPECT_THAT(prefs::takeNotice(), HasSubstr(prefs::fullDiskNotice));
+
+    Protocal::LoginToGS();
+    while (!http::isIdle()) http::pump();
+    const std::string stored = files::read(dataFolder::path() / "device-id");
+    ASSERT_EQ(odd.requests().size(), 1u);
+    EXPECT_THAT(odd.requests()[0], HasSubstr("username=" + Protocal::ChannelType + stored));
 }

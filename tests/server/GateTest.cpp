@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct Letters : server::Body {
     const std::int64_t size_;
 };
 
-/// Answers each call with "welcome" and keeps it; `hold` keeps the answers of one address back until `release`, and
+/// Answers each call with "welcome" and keeps it; `hold` keeps the answers of addresses back until `release`, and
 /// `answer` answers with a body of its own.
 class Answers {
 public:
@@ -37,7 +38,7 @@ public:
             ++busy_;
             most_ = std::max(most_, busy_);
             changed_.notify_all();
-            const bool passed = changed_.wait_for(lock, 10s, [&] { return call.peer != held_; });
+            const bool passed = changed_.wait_for(lock, 10s, [&] { return !held_.contains(call.peer); });
             --busy_;
             if (!passed) throw std::runtime_error("held for good");
             server::Answer answer{.text = body_};
@@ -52,7 +53,7 @@ public:
     }
     void hold(const std::string& peer) {
         const std::lock_guard lock(mutex_);
-        held_ = peer;
+        held_.insert(peer);
     }
     void release() {
         const std::lock_guard lock(mutex_);
@@ -81,7 +82,8 @@ public:
 private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    std::string held_, body_ = "welcome";
+    std::set<std::string> held_;
+    std::string body_ = "welcome";
     std::vector<server::Call> calls_;
     int busy_ = 0, most_ = 0;
     std::int64_t streamed_ = 0;
@@ -221,17 +223,65 @@ TEST(Gate, APeerThatDoesNotReadItsAnswerHoldsNoAnsweringThreadAndIsCutOffUnlessI
     EXPECT_EQ(heard.size() - heard.find("\r\n\r\n") - 4, std::size_t{4 << 20});
 }
 
-TEST(Gate, BoundsTheConnectionsOfOneAddress) {
+TEST(Gate, AnAddressAtItsBoundLosesItsOldestIdleConnectionForANewcomerButNoWholeRequest) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.connectionsPerAddress = 3});
-    std::vector<std::unique_ptr<RawPeer>> held;
-    for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.6.1"));
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (int i = 0; i < 3; ++i) {
+        idle.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.6.1"));
+        std::this_thread::sleep_for(20ms);
+    }
+    RawPeer newcomer(gate.port(), "127.0.6.1");
+    newcomer.say(post("a=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+    EXPECT_TRUE(idle[0]->closedWithin(0ms));
+    EXPECT_FALSE(idle[1]->closedWithin(0ms) || idle[2]->closedWithin(0ms)) << "only the oldest";
+    idle.clear();
+
+    // Every connection of the address carries a whole request, one with the handlers and two waiting their turn.
+    answers.hold("127.0.6.1");
+    std::vector<std::unique_ptr<RawPeer>> waiting;
+    for (int i = 0; i < 3; ++i) {
+        waiting.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.6.1"));
+        waiting.back()->say(post("n=" + std::to_string(i)));
+    }
+    ASSERT_TRUE(answers.awaitCalls(2));
     std::this_thread::sleep_for(100ms);
     RawPeer oneTooMany(gate.port(), "127.0.6.1");
     EXPECT_TRUE(oneTooMany.closedWithin(1s));
     RawPeer other(gate.port(), "127.0.6.2");
     other.say(post("a=1"));
     EXPECT_TRUE(welcomed(other.hear()));
+    answers.release();
+    for (auto& peer : waiting) EXPECT_TRUE(welcomed(peer->hear()));
+}
+
+TEST(Gate, ARequestStillComingTakesNoPlaceOfItsAddressAndIsCutAtItsOwnDeadline) {
+    Answers answers;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.readMilliseconds = 300, .requestsPerAddress = 1});
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::unique_ptr<RawPeer>> slow;
+    for (int i = 0; i < 6; ++i) {
+        slow.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.10.1"));
+        slow.back()->say("POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nabc");
+    }
+    std::atomic<bool> over = false;
+    std::thread drip([&] {
+        for (int i = 0; i < 40 && !over; ++i) {
+            std::this_thread::sleep_for(50ms);
+            for (auto& peer : slow) peer->say("d", 10ms);
+        }
+    });
+    RawPeer neighbour(gate.port(), "127.0.10.1");
+    neighbour.say(post("a=1"));
+    EXPECT_TRUE(welcomed(neighbour.hear(500ms))) << "answered before any of the slow ones is cut";
+    // Each within its own deadline of the start, and a tick.
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(start + 500ms - std::chrono::steady_clock::now());
+    for (auto& peer : slow) EXPECT_TRUE(peer->closedWithin(left));
+    over = true;
+    drip.join();
+    EXPECT_EQ(answers.calls().size(), 1u);
 }
 
 TEST(Gate, WhenFullLetsNewcomersWaitForRoomRatherThanRefusingThem) {
@@ -246,13 +296,13 @@ TEST(Gate, WhenFullLetsNewcomersWaitForRoomRatherThanRefusingThem) {
     EXPECT_TRUE(welcomed(newcomer.hear()));
 }
 
-TEST(Gate, WhenNearlyFullCutsWhatWaitsOfTheAddressesThatHoldTheMostForANewcomer) {
+TEST(Gate, WhenNearlyFullCutsOnlyWhatIsNotServedOfTheAddressesThatHoldTheMostForANewcomer) {
     Answers answers;
     answers.hold("127.0.9.1");
     // No deadline frees a connection while the test runs.
     const server::Gate gate("127.0.0.1", 0, answers.answering(),
                             {.readMilliseconds = 60000, .mostConnections = 16, .connectionsPerAddress = 8});
-    // Four of the first address's requests are with the handlers and four wait their turn unread; the second's
+    // The first address's requests are whole, one with the handlers and the rest waiting their turn; the second's
     // connections send nothing. They take every connection, so the newcomer would wait for ever.
     std::vector<std::unique_ptr<RawPeer>> first, second;
     for (int i = 0; i < 8; ++i) {
@@ -260,16 +310,80 @@ TEST(Gate, WhenNearlyFullCutsWhatWaitsOfTheAddressesThatHoldTheMostForANewcomer)
         first.back()->say(post("n=" + std::to_string(i)));
     }
     ASSERT_TRUE(answers.awaitCalls(1));
-    for (int i = 0; i < 8; ++i) second.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.9.2"));
+    for (int i = 0; i < 8; ++i) {
+        second.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.9.2"));
+        std::this_thread::sleep_for(5ms);
+    }
     RawPeer newcomer(gate.port(), "127.0.9.3");
     newcomer.say(post("newcomer=1"));
     EXPECT_TRUE(welcomed(newcomer.hear()));
 
     answers.release();
-    int answered = 0;
-    for (auto& peer : first) answered += welcomed(peer->hear()) ? 1 : 0;
-    EXPECT_EQ(answered, 7) << "the oldest that waited unread was cut, and none that was being answered";
-    int cut = 0;
-    for (auto& peer : second) cut += peer->closedWithin(0ms) ? 1 : 0;
-    EXPECT_EQ(cut, 1) << "then, holding the most, the other's oldest";
+    for (auto& peer : first) EXPECT_TRUE(welcomed(peer->hear())) << "a whole request that waits is never cut";
+    std::vector<bool> cut;
+    for (auto& peer : second) cut.push_back(peer->closedWithin(0ms));
+    EXPECT_EQ(cut, (std::vector<bool>{true, true, false, false, false, false, false, false}))
+        << "the idle ones, the oldest first, to bring it under all but a sixteenth with the newcomer";
+}
+
+TEST(Gate, BoundsTheBytesOfBodiesCuttingTheOldestUnfinishedOfTheAddressThatHoldsTheMost) {
+    Answers answers;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(),
+                            {.longestBody = 1024, .requestBytes = 4096, .requestBytesPerAddress = 2048});
+    const std::string unfinished = "POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 1024\r\n\r\nabc";
+    std::vector<std::unique_ptr<RawPeer>> peers;
+    for (const char* from : {"127.0.11.1", "127.0.11.2", "127.0.11.2", "127.0.11.3"}) {
+        peers.push_back(std::make_unique<RawPeer>(gate.port(), from));
+        peers.back()->say(unfinished);
+        std::this_thread::sleep_for(20ms);
+    }
+    RawPeer newcomer(gate.port(), "127.0.11.4");
+    newcomer.say(post("a=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+    std::vector<bool> cut;
+    for (auto& peer : peers) cut.push_back(peer->closedWithin(0ms));
+    EXPECT_EQ(cut, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(Gate, ABodyThatFindsTheBytesTakenByWholeRequestsWaitsForThemToBeAnswered) {
+    Answers answers;
+    answers.hold("127.0.12.1");
+    answers.hold("127.0.12.2");
+    const server::Gate gate("127.0.0.1", 0, answers.answering(),
+                            {.longestBody = 1024, .requestBytes = 4096, .requestBytesPerAddress = 2048});
+    std::vector<std::unique_ptr<RawPeer>> whole;
+    for (const char* from : {"127.0.12.1", "127.0.12.1", "127.0.12.2", "127.0.12.2"}) {
+        whole.push_back(std::make_unique<RawPeer>(gate.port(), from));
+        whole.back()->say(post(std::string(1000, 'w')));
+    }
+    ASSERT_TRUE(answers.awaitCalls(2));
+    RawPeer newcomer(gate.port(), "127.0.12.3");
+    newcomer.say(post(std::string(200, 'n')));
+    EXPECT_EQ(newcomer.hear(300ms), "(open)");
+    EXPECT_EQ(answers.calls().size(), 2u) << "its body waits unread";
+
+    answers.release();
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+    for (auto& peer : whole) EXPECT_TRUE(welcomed(peer->hear()));
+}
+
+TEST(Gate, StoppingAnswersEveryRequestThatHasComeWholeAndClosesTheRest) {
+    Answers answers;
+    answers.hold("127.0.13.1");
+    auto gate = std::make_unique<server::Gate>("127.0.0.1", 0, answers.answering(),
+                                               server::Gate::Limits{.requestsPerAddress = 1});
+    std::vector<std::unique_ptr<RawPeer>> whole;
+    for (int i = 0; i < 3; ++i) {
+        whole.push_back(std::make_unique<RawPeer>(gate->port(), "127.0.13.1"));
+        whole.back()->say(post("n=" + std::to_string(i)));
+    }
+    RawPeer unfinished(gate->port(), "127.0.13.2");
+    unfinished.say("POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\nabc");
+    ASSERT_TRUE(answers.awaitCalls(1));
+    std::thread stopping([&] { gate.reset(); });
+    std::this_thread::sleep_for(100ms);
+    answers.release();
+    stopping.join();
+    for (auto& peer : whole) EXPECT_TRUE(welcomed(peer->hear()));
+    EXPECT_EQ(unfinished.hear(), "");
 }

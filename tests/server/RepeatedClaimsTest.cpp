@@ -55,3 +55,37 @@ INSTANTIATE_TEST_SUITE_P(StagesGlassesDaysAndTasks, RepeatedClaims,
                                          StageClaim{"activitysign", {}, {{"Activiid", 30}}}, StageClaim{"sign", {}, {}},
                                          StageClaim{"save", {}, {{"datatype", 1}, {"taskname", "每日登录"}}},
                                          StageClaim{"save", {}, {{"datatype", 2}, {"day", 1}}}));
+
+using RepeatedGiftCodes = RepeatedClaims;
+
+// A gift code's refusals are texts. Only the name whose answer was lost gets the goods again: any other repeat, from
+// another device of the same player too, is "2" with nothing to grant.
+TEST_F(RepeatedGiftCodes, OnlyTheSameNameIsAnsweredWithTheGoodsAgain) {
+    const http::Form code = {{"channel", "a1471"}, {"info", " guoxiang"}};
+    const Json first = send("checkcdk", code, "lost-answer");
+    ASSERT_EQ(errorOf(first), 0);
+    EXPECT_EQ(fieldsOf(send("checkcdk", code, "lost-answer")), fieldsOf(first));
+    token = login();
+    EXPECT_EQ(fieldsOf(send("checkcdk", code, "lost-answer")), fieldsOf(first))
+        << "under another session of the player";
+    for (const char* other : {"another", ""}) {
+        const Json again = send("checkcdk", code, other);
+        EXPECT_EQ(again["Error"].printed(), "2");
+        EXPECT_FALSE(again.has("Data")) << "under the name \"" << other << "\"";
+    }
+}
+
+TEST_F(RepeatedClaims, AnInvitationsRewardIsAnsweredAgainOnlyUnderItsName) {
+    post("load", {{"Token", token}, {"datatype", 8}, {"weixin", "wx-alice"}});
+    const Json friends = send("activityWeixinInvite", {{"datatype", 0}, {"activityid", 18}})["Data"];
+    const http::Form friendReward = {
+        {"datatype", 2}, {"activityid", 18}, {"type", 1}, {"id", friends[0]["unionid"].printed()}};
+    const http::Form chest = {{"datatype", 2}, {"activityid", 18}, {"type", 3}, {"id", "0"}};
+    for (const http::Form& claim : {friendReward, chest}) {
+        const Json first = send("activityWeixinInvite", claim, "lost-answer");
+        ASSERT_EQ(errorOf(first), 0);
+        EXPECT_EQ(fieldsOf(send("activityWeixinInvite", claim, "lost-answer")), fieldsOf(first));
+        EXPECT_EQ(errorOf(send("activityWeixinInvite", claim, "another")), 2);
+        EXPECT_EQ(errorOf(send("activityWeixinInvite", claim)), 2);
+    }
+}

@@ -3,10 +3,12 @@
 // Each attacker binds its sockets to loopback addresses of its own, as peers from across the internet would come.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -280,6 +282,216 @@ void fill(const Target& target) {
     if (!late.empty()) fail("{}", late);
 }
 
+double medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// Connections from one address that each send a head declaring a body of 100 kB, and then 10 bytes of it every half
+/// second, as a phone on a bad network would; each is opened again once the server cuts it. Counts how many were
+/// opened and cut, and how long each lived.
+class Tricklers {
+public:
+    Tricklers(int port, const std::string& from, int count)
+        : thread_([this, port, from, count] {
+              const std::string head =
+                  "POST /save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                  "Content-Length: 100000\r\n\r\n";
+              std::vector<std::pair<std::unique_ptr<RawPeer>, Clock::time_point>> peers(
+                  static_cast<std::size_t>(count));
+              while (!over_) {
+                  for (auto& [peer, opened] : peers) {
+                      if (peer && !peer->closedWithin(0ms)) {
+                          peer->say("datatype=0", 10ms);
+                          continue;
+                      }
+                      if (peer) {
+                          const std::lock_guard lock(mutex_);
+                          lives_.push_back(std::chrono::duration<double>(Clock::now() - opened).count());
+                      }
+                      peer = std::make_unique<RawPeer>(port, from);
+                      opened = Clock::now();
+                      peer->say(head, 10ms);
+                      ++opened_;
+                  }
+                  pause(over_, 500ms);
+              }
+          }) {}
+
+    /// Stops and prints what became of the connections.
+    void finish(const std::string& attack) {
+        over_ = true;
+        thread_.join();
+        const std::lock_guard lock(mutex_);
+        fmt::print("{}: {} trickling connections opened, {} cut, living {:.1f} s in the median and {:.1f} s at most\n",
+                   attack, opened_, lives_.size(), medianOf(lives_),
+                   lives_.empty() ? 0.0 : *std::max_element(lives_.begin(), lives_.end()));
+    }
+    /// The longest that a cut connection lived, in seconds.
+    double longest() {
+        const std::lock_guard lock(mutex_);
+        return lives_.empty() ? 0.0 : *std::max_element(lives_.begin(), lives_.end());
+    }
+    int cut() {
+        const std::lock_guard lock(mutex_);
+        return static_cast<int>(lives_.size());
+    }
+
+private:
+    std::atomic<bool> over_ = false;
+    std::mutex mutex_;
+    int opened_ = 0;
+    std::vector<double> lives_;
+    std::thread thread_;
+};
+
+/// Players behind one address log in, one every 0.3 s, while `count` connections of that same address trickle their
+/// requests in. Each login must be answered within a second, and every trickling connection cut at the read deadline.
+void slowNeighbours(const Target& target, std::chrono::seconds time, int count) {
+    const std::string name = fmt::format("slow neighbours {}", count);
+    const std::string from = "127.9.4.1";
+    Tricklers tricklers(target.port, from, count);
+    std::this_thread::sleep_for(1s);
+    Newcomers newcomers(target.port);
+    std::mutex mutex;
+    std::vector<double> times;
+    std::atomic<int> late = 0;
+    std::vector<std::thread> logins;
+    for (const auto until = Clock::now() + time; Clock::now() < until; std::this_thread::sleep_for(300ms))
+        logins.emplace_back([&, k = logins.size()] {
+            // Waited for long enough that a late answer's time is known.
+            const auto start = Clock::now();
+            const bool answered =
+                errorOf(askFrom(target.port, from, formPost("login", {{"username", fmt::format("neighbour-{}", k)}}),
+                                15s)) == 0;
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const std::lock_guard lock(mutex);
+            times.push_back(ms);
+            if (!answered || ms > newcomerPatience.count()) ++late;
+        });
+    for (std::thread& login : logins) login.join();
+    const std::string lateNewcomers = newcomers.finish(name);
+    tricklers.finish(name);
+    fmt::print("{}: the address's logins answered within {} ms: {} of {}, median {:.1f} ms\n", name,
+               newcomerPatience.count(), times.size() - late, times.size(), medianOf(times));
+    if (!lateNewcomers.empty()) fail("{}", lateNewcomers);
+    if (late > 0) fail("{}: {} of the address's logins were not answered in time", name, late.load());
+    if (tricklers.cut() == 0 || tricklers.longest() > 7)
+        fail("{}: trickling connections were not all cut at the read deadline", name);
+}
+
+/// A request of the day's kinds, as the game sends them, for a player with `token`.
+std::string dayRequest(int step, const std::string& token) {
+    switch (step % 7) {
+    case 0:
+        return formPost("load", {{"Token", token}, {"datatype", "8"}});
+    case 1:
+        return formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", R"({"Unlocklevel":12})"}});
+    case 2:
+        return formPost("load", {{"Token", token}, {"datatype", "11"}});
+    case 3:
+        return formPost("getdate", {{"Token", token}});
+    case 4:
+        return formPost("getfriends", {{"Token", token}});
+    case 5:
+        return formPost("getmessage", {{"Token", token}});
+    default:
+        return formPost("load", {{"Token", token}, {"datatype", "1"}});
+    }
+}
+
+/// Many players behind one address play, one request at a time, while other addresses each hold as many idle
+/// connections as an address may, opening them again as they are cut. No player's request may be lost.
+void crowded(const Target& target, std::chrono::seconds time, int players, int idleAddresses) {
+    Attackers idle;
+    idle.add(idleAddresses, [&](int k, const std::atomic<bool>& over) {
+        std::vector<std::unique_ptr<RawPeer>> peers(256);
+        while (!over) {
+            for (auto& peer : peers)
+                if (!over && (!peer || peer->closedWithin(0ms)))
+                    peer = std::make_unique<RawPeer>(target.port, loopbackAddress(14, k));
+            pause(over, 200ms);
+        }
+    });
+    std::this_thread::sleep_for(2s);
+    Attackers crowd;
+    std::atomic<int> errors = 0;
+    crowd.add(players, [&](int k, const std::atomic<bool>& over) {
+        const auto body = askFrom(target.port, "127.9.6.1",
+                                  formPost("login", {{"username", fmt::format("crowd-{}", k)}}), attackerPatience);
+        const std::string token = body ? Json::parse(*body)["Token"].text().value_or("") : "";
+        ++(token.empty() ? crowd.refused : crowd.answered);
+        for (int step = 0; !token.empty() && !over; ++step) {
+            const auto answer = askFrom(target.port, "127.9.6.1", dayRequest(step, token), attackerPatience);
+            ++(answer ? crowd.answered : crowd.refused);
+            if (answer && errorOf(answer) != 0 && errorOf(answer) != 8) ++errors;
+        }
+    });
+    const std::string name = fmt::format("crowded {} players", players);
+    Newcomers newcomers(target.port);
+    pause(std::atomic<bool>(false), time);
+    const std::string late = newcomers.finish(name);
+    crowd.stop();
+    idle.stop();
+    const int lost = crowd.refused, all = crowd.answered + crowd.refused;
+    fmt::print(
+        "{}: {} of the players' {} requests lost ({:.1f} %), {} answered with an error, beside {} addresses "
+        "of idle connections\n",
+        name, lost, all, all ? 100.0 * lost / all : 0.0, errors.load(), idleAddresses);
+    if (!late.empty()) fail("{}", late);
+    if (lost > 0) fail("{}: {} requests of the players were lost", name, lost);
+}
+
+/// Four connections from each of many addresses that each send the head of the longest body the server takes, and
+/// all of that body but its last byte, then nothing. The server must hold a bounded number of their bytes, and give
+/// them back once the connections are gone.
+void bigBodies(const Target& target, int addresses) {
+    const std::string name = fmt::format("big bodies from {} addresses", addresses);
+    constexpr std::size_t longest = (1 << 20) + (1 << 10);
+    const std::string request = fmt::format(
+        "POST /save HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {}\r\n\r\n{}",
+        longest, std::string(longest - 1, 'a'));
+    const std::int64_t before = kilobytesOf(target.pid, "VmRSS:");
+    std::atomic<bool> sending = true;
+    std::atomic<std::int64_t> most = before;
+    std::thread watch([&] {
+        while (sending) {
+            most = std::max<std::int64_t>(most, kilobytesOf(target.pid, "VmRSS:"));
+            std::this_thread::sleep_for(50ms);
+        }
+    });
+    Newcomers newcomers(target.port);
+    std::atomic<int> sent = 0;
+    {
+        Attackers senders;
+        constexpr int threads = 25;
+        senders.add(threads, [&](int k, const std::atomic<bool>&) {
+            std::vector<std::unique_ptr<RawPeer>> peers;
+            for (int a = k; a < addresses; a += threads)
+                for (int i = 0; i < 4; ++i) {
+                    peers.push_back(std::make_unique<RawPeer>(target.port, loopbackAddress(15, a)));
+                    if (peers.back()->say(request, 2s)) ++sent;
+                }
+            // Nothing more: each waits to be cut.
+            for (auto& peer : peers) peer->closedWithin(10s);
+        });
+    }
+    sending = false;
+    watch.join();
+    std::this_thread::sleep_for(10s);
+    const std::int64_t after = kilobytesOf(target.pid, "VmRSS:");
+    const std::string late = newcomers.finish(name);
+    fmt::print("{}: {} of {} sent whole; the {} held {} MB at most and {} MB 10 s after they ended, from {} MB\n", name,
+               sent.load(), addresses * 4, target.pid == 0 ? "process" : "server", most / 1000, after / 1000,
+               before / 1000);
+    if (!late.empty()) fail("{}", late);
+    // The bodies' bound, the daemon's memory for each connection, and room to spare.
+    if (most - before > 192'000) fail("{}: the server took {} MB more", name, (most - before) / 1000);
+    if (after - before > 32'000) fail("{}: the server kept {} MB more", name, (after - before) / 1000);
+}
+
 void attack(const DriverOptions& options, const Arguments& arguments) {
     if (arguments.size() < 1) fail("attack wants the name of one");
     const std::string kind = arguments.word(0);
@@ -308,13 +520,19 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
         flood(target, time);
     else if (kind == "fill")
         fill(target);
+    else if (kind == "slow-neighbours" || kind == "queued")
+        slowNeighbours(target, time, positiveOption(arguments, "--connections", kind == "queued" ? 250 : 8));
+    else if (kind == "crowded")
+        crowded(target, time, positiveOption(arguments, "--players", 250), positiveOption(arguments, "--idle", 17));
+    else if (kind == "big-bodies")
+        bigBodies(target, positiveOption(arguments, "--addresses", 250));
     else
         fail("no attack is called \"{}\"", kind);
 }
 
 const DriverMode mode(
-    "attack slow-readers|trickling|silent|flood|fill [--server URL --db FILE --pid PID] [--seconds S] "
-    "[--addresses N]",
+    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies "
+    "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N]",
     "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "
     "one after another; fails unless each is answered within a second. Prints what the attack achieved",
     attack);

@@ -52,6 +52,8 @@ struct Screen {
     std::string script;
     std::vector<Shown> texts;
     bool atLaunch = false;
+    /// Lines beside those texts that they never push out, with what they say.
+    std::vector<std::pair<std::string, std::string>> whole;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -161,6 +163,13 @@ const Screen screens[] = {
      "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5\ntap PhoneRow/phone\ntype 13800138000\n"
      "tap bindingphone/Back/Button\nwait 0.5",
      {{"Host/Panel/Body", Box::Lines}}},
+    {"PaymentSubject",
+     {{"offers", offerNamed("store.harvest", longText(100000))}},
+     {},
+     "tap bottomIcon/Store\nwait 1\ntap store.harvest/GouMai\nwait 1",
+     {{"Host/Panel/Body", Box::Lines}},
+     false,
+     {{"Host/Panel/Note", "¥18.00　不会产生任何费用"}}},
     {"MuseumMission",
      {{"museumMissions", museumMissions(longText(4500))}},
      {},
@@ -204,6 +213,12 @@ TEST_P(OutsideTexts, StayInTheirBoxesAndAreCutWithAnEllipsis) {
         ASSERT_FALSE(layout.glyphs.empty()) << path;
         EXPECT_EQ(layout.glyphs.last().code, U'…') << path;
         for (const PlacedGlyph& glyph : layout.glyphs) EXPECT_FALSE(glyph.tagged) << path;
+    }
+    for (const auto& [path, said] : screen.whole) {
+        const Ref<Text> text = game.find(path)->require<Text>();
+        ASSERT_TRUE(text->object().activeInTree()) << path;
+        EXPECT_EQ(text->text, said) << path;
+        for (const PlacedGlyph& glyph : text->layout().glyphs) EXPECT_NE(glyph.code, U'…') << path;
     }
 }
 

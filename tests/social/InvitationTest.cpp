@@ -1,7 +1,10 @@
 #include "core/player/PlayerUtils.h"
+#include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/http/Json.h"
+#include "engine/storage/Prefs.h"
 #include "net/protocal/Invitations.h"
+#include "net/protocal/Protocal.h"
 #include "social/SocialFixture.h"
 
 namespace {
@@ -96,6 +99,29 @@ TEST_F(Invitation, AClaimThatFindsTheWindowClosedIsGrantedAndSaved) {
 TEST_F(Invitation, AClaimWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     open();
     expectLostAnswerGrantedOnce("activityWeixinInvite", "tap doing#2", 200);
+}
+
+TEST_F(Invitation, AClaimThatOnlyAnotherDeviceGotThroughGrantsNothingHere) {
+    open();
+    const int coins = player.soap;
+    const std::string server = std::exchange(Protocal::URL, "http://127.0.0.1:1/");
+    game.run("tap doing#2\nwait 1");
+    Protocal::URL = server;
+    const List<std::string> awaited = split(prefs::getString("LAXINCLAIMS"), '\t');
+    ASSERT_EQ(awaited.size(), 3);
+    // The same player claims it on another of their devices, which this one never hears of.
+    const Json elsewhere = post("activityWeixinInvite", {{"Token", Protocal::token()},
+                                                         {"datatype", 2},
+                                                         {"activityid", awaited[0]},
+                                                         {"type", awaited[1]},
+                                                         {"id", awaited[2]}});
+    ASSERT_EQ(elsewhere["Error"].integer(), 0);
+    // The next home start sends the awaited claim again, and the server calls it claimed.
+    enterHome(game);
+    game.wait(3);
+    EXPECT_EQ(player.soap, coins);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins);
+    EXPECT_EQ(prefs::getString("LAXINCLAIMS"), "");
 }
 
 TEST(InvitationRecords, AReplyWithoutItsListsLeavesTheRecordAndBadEntriesAreLeftOut) {

@@ -15,6 +15,7 @@
 #include "social/friends/FriendList.h"
 #include "social/friends/MessageBox.h"
 #include "social/friends/PlayerNames.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -136,6 +137,40 @@ TEST_F(Social, ARedeemFreesItsGuardWhateverComesAndTellsALostOneApart) {
     EXPECT_FALSE(game.isShown("connectObj"));
 }
 
+bool diskIsFull = false;
+
+/// The disk of the save can fill, from before the game opens it.
+struct FillingDisk {
+    FillingDisk() {
+        fillDiskWhen([] { return diskIsFull; });
+    }
+    ~FillingDisk() {
+        diskIsFull = false;
+        fillDiskWhen({});
+    }
+};
+
+class SocialOnAFillingDisk : private FillingDisk, public Social {};
+
+TEST_F(SocialOnAFillingDisk, ACodeOrAPurchaseThatTheFullDiskStopsSaysSoAgainAndNotThatTheNetworkIsDown) {
+    diskIsFull = true;
+    ++player.star;
+    PlayerUtils::playerSave(player);
+    game.wait(1);
+    ASSERT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
+    game.run("tap inputcdk/Confirm\nwait 1");
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+    EXPECT_FALSE(game.isShown("lianwangtishi"));
+    EXPECT_FALSE(RedeemCode::cdkclick);
+
+    game.run("tap inputcdk/Close\nwait 1\ntap bottomIcon/Store\nwait 1\ntap store.harvest/GouMai\nwait 1");
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+    EXPECT_FALSE(game.isShown("Host//Pay"));
+}
+
 TEST_F(Social, ACodeWhoseAnswerWasLostIsGrantedAtTheNextHomeStartOnce) {
     DataBaseLoad::_baninfo.is_cdkey = 1;
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");
@@ -150,24 +185,6 @@ TEST_F(Social, ALostRepeatOfACodeRedeemedHereGrantsNothingMore) {
     game.run(openDialog + "\ntap inputcdk/input\ntype Guoxiang");
     // The server refuses the repeat as redeemed, and says what the code gave, but that answer never comes.
     expectLostAnswerGrantedOnce("checkcdk", "tap inputcdk/Confirm", 0);
-}
-
-TEST_F(Social, ACodeRedeemedAtTheServerIsGrantedOnceWhileTheRecordDoesNotShowIt) {
-    DataBaseLoad::_baninfo.is_cdkey = 1;
-    const std::string redeem =
-        "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input"
-        "\ntype guoxiang\ntap inputcdk/Confirm\nwait 1";
-    game.run(redeem + "\ntap getProp//Take\nwait 2");
-    // As after a save that never got the goods, nor any mark of the code.
-    const int coins = player.soap - 500;
-    player.soap = coins;
-    prefs::remove("REDEEMEDCODES");
-    prefs::remove("REDEEMCODE");
-    game.run(redeem + "\ntap getProp//Take\nwait 2");
-    EXPECT_EQ(player.soap, coins + 500);
-    game.run(redeem);
-    EXPECT_EQ(game.text("inputcdk/tip"), "该礼包已领取");
-    EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
 TEST_F(Social, ACodeWhoseAnswerWasLostStaysAwaitedThroughAnAnswerThatSaysNothingOfIt) {

@@ -63,7 +63,8 @@ const PanelRow storeRows[] = {
      .panel = [] { return Ref(&home().giftBags().object()); },
      .closeButton = [] { return home().giftBags().at("Close"); },
      .cover = [] { return home().Pause_UI; },
-     .backCloses = false},
+     .backCloses = false,
+     .reopenCallsOff = false},
     {.name = "exchange cards",
      .scene = "home",
      .openTaps = "",
@@ -71,7 +72,8 @@ const PanelRow storeRows[] = {
      .panel = [] { return Ref(&inScene<ExchangeCards>().object()); },
      .closeButton = [] { return inScene<ExchangeCards>().at("Close"); },
      .cover = [] { return home().Pause_UI; },
-     .backCloses = false},
+     .backCloses = false,
+     .reopenCallsOff = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Store, PanelTable, testing::ValuesIn(storeRows), panelRowName);

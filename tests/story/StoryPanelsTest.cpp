@@ -22,7 +22,8 @@ const PanelRow storyRows[] = {
      .panel = [] { return shop().BuyFurnitureUI; },
      .closeButton = [] { return shop().BuyFurnitureUI->at("Panel/quxiao"); },
      .cover = {},
-     .backCloses = false},
+     .backCloses = false,
+     .reopenCallsOff = false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Story, PanelTable, testing::ValuesIn(storyRows), panelRowName);

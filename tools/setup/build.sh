@@ -39,10 +39,25 @@ job_count() {
     echo $((gigabytes < 1 ? 1 : gigabytes < cores ? gigabytes : cores))
 }
 
+# jobs_from VARIABLE: how many jobs to run at once, as that variable says where it is set, else `job_count`.
+jobs_from() {
+    local value=${!1:-}
+    if [ -z "$value" ]; then
+        job_count
+    elif [[ $value =~ ^[1-9][0-9]*$ ]]; then
+        echo "$value"
+    else
+        echo "$1 is \"$value\", which is no number of jobs" >&2
+        return 1
+    fi
+}
+
 compile() {
+    local jobs
+    jobs=$(jobs_from CMAKE_BUILD_PARALLEL_LEVEL) || return
     [ -f "$root/build/build.ninja" ] || cmake -S "$root" --preset release --log-level=WARNING || return
     ln -sfn build/compile_commands.json "$root/compile_commands.json"
-    ninja -C "$root/build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(job_count)}" "$@"
+    ninja -C "$root/build" -j "$jobs" "$@"
 }
 
 # build [TARGET...]: installs what is missing, compiles and bakes.

@@ -49,6 +49,13 @@ void Cover::letTakeTapsEverywhere(const Ref<Object>& holder, bool takesTaps) {
         if (cover->backdrop_ && cover->heldBy(holder)) cover->letTakeTaps(holder, takesTaps);
 }
 
+void Cover::endBridgesFrom(const Ref<Object>& from) {
+    for (const std::unique_ptr<Cover>& cover : covers)
+        if (cover->backdrop_ &&
+            cover->holds_.removeIf([&](const Hold& hold) { return hold.until && hold.from == from; }) > 0)
+            cover->settle();
+}
+
 void Cover::forgetAll() {
     covers.clear();
 }
@@ -56,18 +63,19 @@ void Cover::forgetAll() {
 void Cover::hold(const Ref<Object>& holder, Look look) {
     if (!holder) fail("a cover's holder must exist");
     if (holder == backdrop_) fail("{} cannot hold itself", backdrop_->name);
-    holds_.removeIf([&](const Hold& hold) { return hold.holder == holder; });
+    // Whichever panel holds it now, the gap is over: left up, the bridge would outlast that panel.
+    holds_.removeIf([&](const Hold& hold) { return hold.holder == holder || hold.until; });
     holds_.add({holder, look, frame::count()});
     settle();
 }
 
-void Cover::bridge(float seconds, Look look) {
+void Cover::bridge(float seconds, Look look, Ref<Object> from) {
     // No panel stands behind a gap, so a tap on it has nothing to close: it is swallowed, lest it close the next one
     // or lock the taps that would open it.
     look.takesTaps = false;
     holds_.removeIf([](const Hold& hold) { return hold.until.has_value(); });
-    // Behind the panels' holds: a panel that opens during the gap decides the look, not the gap.
-    holds_.insert(0, {backdrop_, look, frame::count(), frame::realTime() + seconds});
+    // Behind the holds of the panels still open under it, which decide the look.
+    holds_.insert(0, {backdrop_, look, frame::count(), frame::realTime() + seconds, std::move(from)});
     settle();
 }
 

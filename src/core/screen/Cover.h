@@ -35,17 +35,19 @@ public:
     static bool anyHeld();
     /// Lets go of every hold of `holder`, or changes its wish, on whichever covers it holds.
     static void releaseEverywhere(const Ref<Object>& holder);
+    /// Ends the gaps that `from`'s close left for a panel to come, as when `from` opens again and calls it off.
+    static void endBridgesFrom(const Ref<Object>& from);
     static void letTakeTapsEverywhere(const Ref<Object>& holder, bool takesTaps);
     /// Forgets every cover, as a fresh game has none (`panels::reset`).
     static void forgetAll();
 
-    /// A second hold of the same holder replaces the first and comes to the front.
+    /// A second hold of the same holder replaces the first and comes to the front. It ends a gap (`bridge`): the
+    /// cover has a panel again.
     void hold(const Ref<Object>& holder, Look look = Look());
-    /// Holds it with no panel for a moment: for the gap between one panel's close and the next one's open, which
+    /// Holds it with no panel for a moment: for the gap between the close of `from` and the next one's open, which
     /// then holds it for itself. It lapses by itself after `seconds` of real time, whether or not the next panel
-    /// came and whatever the time scale, and any panel's hold decides the look before it. It swallows taps without
-    /// answering them.
-    void bridge(float seconds, Look look = Look());
+    /// came and whatever the time scale. It swallows taps without answering them.
+    void bridge(float seconds, Look look = Look(), Ref<Object> from = {});
     /// Lets go of this holder's hold; holds of others stay. Releasing what is not held does nothing.
     void release(const Ref<Object>& holder);
     /// Changes the wish of this holder's hold, if it holds the cover.
@@ -70,6 +72,8 @@ private:
         long since;
         /// When a bridge lapses, in real time; a panel's hold has none.
         std::optional<double> until;
+        /// The panel whose close left the gap that a bridge spans.
+        Ref<Object> from = {};
     };
 
     void dropLapsed(bool frameEnds);

@@ -66,9 +66,9 @@ void hold(const Ref<Object>& holder, const List<panels::CoverHold>& covers, long
 }
 
 /// The covers stay up without the panel until its successor holds them.
-void bridge(const List<panels::CoverHold>& covers, float seconds) {
+void bridge(const Ref<Object>& panel, const List<panels::CoverHold>& covers, float seconds) {
     for (const panels::CoverHold& cover : covers)
-        if (cover.backdrop) Cover::of(cover.backdrop).bridge(seconds, cover.look);
+        if (cover.backdrop) Cover::of(cover.backdrop).bridge(seconds, cover.look, panel);
 }
 
 bool isInside(const Ref<Object>& inner, const Ref<Object>& outer) {
@@ -99,6 +99,8 @@ void panels::open(const Ref<Object>& panel, Opening how) {
     motion.covers = how.covers;
     panel->setActive(true);
     if (how.plays) Func::PlayAnim(panel, "UIOpen");
+    // What its close was to hand over to is called off with it.
+    Cover::endBridgesFrom(panel);
     hold(panel, how.covers, count);
     if (how.ready)
         TimeMgr::Wait(how.readyAfter, [panel, count, ready = std::move(how.ready)] {
@@ -124,7 +126,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
         if (!stillTheClose(panel, count)) return;
         // Covers that outlast the panel, or that wait for the next one, stay up without it meanwhile.
         const float outlasts = std::max(releaseAt - hideAfter, thenAt ? *thenAt - releaseAt + handOverMargin : 0.f);
-        if (outlasts > 0) bridge(covers, outlasts);
+        if (outlasts > 0) bridge(panel, covers, outlasts);
         letGo(panel, covers);
     };
     if (releaseAt <= 0)
@@ -148,7 +150,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
         if (!stillTheClose(panel, count)) return;
         motionOf(panel).closing = false;
         if (releaseAt >= hideAfter) release();
-        if (thenAt) bridge(how.handsOverTo, std::max(0.f, *thenAt - hideAfter) + handOverMargin);
+        if (thenAt) bridge(panel, how.handsOverTo, std::max(0.f, *thenAt - hideAfter) + handOverMargin);
         if (const Ref<Animator> animator = panel->get<Animator>()) animator->setEnabled(false);
         panel->setActive(false);
         if (how.afterClose) how.afterClose();

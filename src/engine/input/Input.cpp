@@ -179,6 +179,10 @@ bool backPressed() {
     return state.keys.back && !state.blocked;
 }
 
+bool rawBackPressed() {
+    return state.keys.back;
+}
+
 bool keyPressed(char letter) {
     return !state.blocked && !wantsText() && state.keys.letters.find(upper(letter)) != std::string::npos;
 }

@@ -27,6 +27,8 @@ Vec2 touchPosition(int index);
 
 /// True in the one frame in which the key went down.
 bool backPressed();
+/// The same, blocked or not: for the modal layer.
+bool rawBackPressed();
 /// `letter` is 'A' to 'Z', in either case.
 bool keyPressed(char letter);
 

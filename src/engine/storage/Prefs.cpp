@@ -132,7 +132,7 @@ bool saveNow() {
     } catch (const Error& failure) {
         if (std::exchange(state.writeFailed, true)) return false;
         logs::warn("cannot save the game: {}", failure.what());
-        state.notice = "设备存储空间已满，游戏进度无法保存。\n腾出空间后会自动保存，在此之前暂停领奖和购买。";
+        state.notice = fullDiskNotice;
         return false;
     }
 }
@@ -183,6 +183,7 @@ void close() {
 
 void addNotice(std::string_view text) {
     std::string& notice = store().notice;
+    if (contains(notice, text)) return;
     notice += notice.empty() ? "" : "\n";
     notice += text;
 }

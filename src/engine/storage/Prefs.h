@@ -49,7 +49,11 @@ void close();
 
 /// After `open` found a damaged file or `commit` failed: the message to show to the player, once. Otherwise empty.
 std::string takeNotice();
-/// Adds to that message, for trouble with another file of the save.
+/// Adds to that message, unless it says so already, for trouble with another file of the save or with the server's
+/// copy of it.
 void addNotice(std::string_view text);
+/// What that message says when the disk refuses to save.
+inline constexpr std::string_view fullDiskNotice =
+    "设备存储空间已满，游戏进度无法保存。\n腾出空间后会自动保存，在此之前暂停领奖和购买。";
 
 }  // namespace prefs

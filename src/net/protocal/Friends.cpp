@@ -9,8 +9,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
-#include "home/CameraMovement.h"
-#include "home/hud/HomeNotices.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
@@ -191,7 +190,7 @@ void sendAnswer(MessageAnswer type, std::int64_t messageid, std::int64_t senderi
         }
         if (!social) return;
         // Without an answer the detail stays, to be answered again or left by its back key.
-        if (!kv.isObject()) return home().notices().Nolianwang();
+        if (!kv.isObject()) return saveNotices::noAnswer();
         if (code == eErrorCode::eNotEnoughChance) return social->showTip("好友数量已达上限");
         if (code == eErrorCode::eNotEnoughMoney) return social->showTip("对方好友数量已达上限");
         social->messages().closeDetail();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/account/RedeemCode.h"
@@ -10,81 +11,81 @@
 namespace Protocal {
 namespace {
 
-/// The gift codes whose answers have not come yet, one a line.
+/// The gift codes whose answers have not come yet, one a line. Each is claimed under a name of its own, which the
+/// save keeps as long as the code is listed here.
 constexpr const char* awaitedCodesKey = "REDEEMCODE";
-/// The gift codes whose goods this game has granted: the server refuses them as redeemed from then on, which is no
-/// lost answer of theirs.
-constexpr const char* grantedCodesKey = "REDEEMEDCODES";
 
 /// Codes are told apart whatever their case and outer blanks.
 std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
-List<std::string> codesAt(const char* key) {
-    List<std::string> codes = split(prefs::getString(key), '\n');
+std::string codeClaim(const std::string& code) {
+    return "gift code " + code;
+}
+
+List<std::string> awaitedCodes() {
+    List<std::string> codes = split(prefs::getString(awaitedCodesKey), '\n');
     codes.removeIf([](const std::string& code) { return code.empty(); });
     return codes;
 }
 
-void addCode(const char* key, const std::string& code) {
-    List<std::string> codes = codesAt(key);
-    if (codes.contains(code)) return;
-    codes.add(code);
-    prefs::setString(key, join(codes, "\n"));
+void setAwaitedCodes(const List<std::string>& codes) {
+    prefs::setString(awaitedCodesKey, join(codes, "\n"));
 }
 
-/// False when the code was not there.
-bool removeCode(const char* key, const std::string& code) {
-    List<std::string> codes = codesAt(key);
-    if (!codes.remove(code)) return false;
-    prefs::setString(key, join(codes, "\n"));
-    return true;
-}
-
-/// The server's answer for a code that it has seen: "1" unknown, "2" redeemed before, with its goods again, "3" spent.
-/// Anything else, such as a lost session, says nothing of the code, which stays awaited.
+/// The server's answer for a code that it has seen: a success, "1" unknown, "2" redeemed before under another claim,
+/// "3" spent. Anything else, such as a lost session, says nothing of the code, which stays awaited.
 bool settlesCode(const Json& kv) {
     const std::string why = GetString("Error", kv);
     return GetErrorCode(kv) == eErrorCode::eSuccess || why == "1" || why == "2" || why == "3";
 }
 
-/// Grants what an answer gives, once on this device: a success, or a refusal as redeemed, which repeats the goods for
-/// a game whose earlier answer was lost, or whose save of them was. Either grants unless the record shows the code as
-/// redeemed, whatever became of the earlier answers.
+/// Grants what a success gives, once: the server answers this folder's open claim of the code with the same goods
+/// for as long as it is sent again, so only the answer that finds the claim still open grants. A "2" is a code
+/// redeemed under another claim, on this device or another of the player's, and grants nothing. True for a success.
 bool settleCode(const Json& kv, const std::string& code) {
     if (!settlesCode(kv)) return false;
-    removeCode(awaitedCodesKey, code);
-    const bool redeemed = GetErrorCode(kv) == eErrorCode::eSuccess || GetString("Error", kv) == "2";
-    if (!redeemed || codesAt(grantedCodesKey).contains(code)) return false;
-    addCode(grantedCodesKey, code);
-    if (const std::string reward = GetString("Data", kv); !reward.empty())
+    const bool open = isClaimOpen(codeClaim(code));
+    List<std::string> codes = awaitedCodes();
+    if (codes.remove(code)) setAwaitedCodes(codes);
+    closeClaim(codeClaim(code));
+    if (GetErrorCode(kv) != eErrorCode::eSuccess) return false;
+    if (const std::string reward = GetString("Data", kv); open && !reward.empty())
         RewardPopup::give(reward, RewardSource::RedeemCode);
     return true;
+}
+
+void sendCode(const std::string& typed, const std::string& code, HttpAPI::JsonCallback settled) {
+    List<std::string> codes = awaitedCodes();
+    if (!codes.contains(code)) {
+        codes.add(code);
+        setAwaitedCodes(codes);
+    }
+    const http::Form form = {
+        {"Token", token()}, {"channel", ChannelType}, {"info", typed}, {"claim", claimName(codeClaim(code))}};
+    claim(URL_CHECKCDK, form, std::move(settled));
 }
 
 }  // namespace
 
 void GetInputCDK(const std::string& cdk) {
     if (RedeemCode::live) RedeemCode::live->connecting(true);
-    // Awaited until an answer settles it, so that one that is lost is asked for again at the next launch.
     const std::string code = codeKey(cdk);
-    if (!codesAt(grantedCodesKey).contains(code)) addCode(awaitedCodesKey, code);
-    const http::Form form = {{"Token", token()}, {"channel", ChannelType}, {"info", cdk}};
-    claim(URL_CHECKCDK, form, [code](const Json& kv) {
+    sendCode(cdk, code, [code](const Json& kv) {
         RedeemCode::cdkclick = false;
         if (!kv.isObject()) {
             if (RedeemCode::live) RedeemCode::live->failed();
             return;
         }
-        const bool granted = settleCode(kv, code);
-        if (RedeemCode::live) RedeemCode::live->answered(kv, granted);
+        const bool redeemed = settleCode(kv, code);
+        if (RedeemCode::live) RedeemCode::live->answered(kv, redeemed);
     });
 }
 
 void RedeemAwaitedCode() {
-    for (const std::string& code : codesAt(awaitedCodesKey))
-        claim(URL_CHECKCDK, {{"Token", token()}, {"channel", ChannelType}, {"info", code}}, [code](const Json& kv) {
+    for (const std::string& code : awaitedCodes())
+        sendCode(code, code, [code](const Json& kv) {
             if (kv.isObject()) settleCode(kv, code);
         });
 }

@@ -8,6 +8,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
@@ -32,11 +33,16 @@ std::optional<List<Json>> entriesOf(const Json& kv, std::string_view key) {
     return entries;
 }
 
-/// The claims whose answers have not come yet, one line each: activity, type, friend.
+/// The claims whose answers have not come yet, one line each: activity, type, friend. Each goes under a claim name
+/// of its own, which the save keeps as long as the line is listed here.
 constexpr const char* awaitedClaimsKey = "LAXINCLAIMS";
 
 std::string claimLine(int activityid, int type, const std::string& id) {
     return toText(activityid) + "\t" + toText(type) + "\t" + id;
+}
+
+std::string claimOf(const std::string& line) {
+    return "invitation " + replace(line, "\t", " ");
 }
 
 List<std::string> awaitedClaims() {
@@ -53,6 +59,7 @@ void awaitClaim(const std::string& line) {
 
 /// Ends the wait for a claim; false when nothing waited for it.
 bool settleClaim(const std::string& line) {
+    Protocal::closeClaim(claimOf(line));
     List<std::string> lines = awaitedClaims();
     if (!lines.remove(line)) return false;
     prefs::setString(awaitedClaimsKey, join(lines, "\n"));
@@ -121,16 +128,14 @@ void GetActivityLaXinInfo(const ActivityObj& act) {
 
 void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id) {
     const std::string line = claimLine(activityid, type, id);
-    // A claim whose answer was lost is still awaited: a refusal as claimed means that it got through.
-    const bool awaited = awaitedClaims().contains(line);
-    if (!awaited) awaitClaim(line);
-    const http::Form form = {
-        {"Token", token()}, {"datatype", "2"}, {"activityid", toText(activityid)}, {"type", toText(type)}, {"id", id}};
-    claim(URL_WEIXININVITE, form, [line, awaited, type, id](const Json& kv) {
-        if (!kv.isObject()) return;
+    // A claim whose answer was lost is still awaited, and goes again under the same name, which the server answers as
+    // before. A refusal as claimed is a claim made under another name, on this device or another, and grants nothing.
+    if (!awaitedClaims().contains(line)) awaitClaim(line);
+    const http::Form form = {{"Token", token()},     {"datatype", "2"}, {"activityid", toText(activityid)},
+                             {"type", toText(type)}, {"id", id},        {"claim", claimName(claimOf(line))}};
+    claim(URL_WEIXININVITE, form, [line](const Json& kv) {
+        if (!settlesClaim(kv)) return;
         const bool stillAwaited = settleClaim(line);
-        const eErrorCode code = GetErrorCode(kv);
-        if (code == eErrorCode::eUserAlreadyExist && awaited && stillAwaited) return grantClaim(type, id);
         // A success that another answer of the same claim has settled already was granted by it.
         if (!succeeded(kv) || !stillAwaited) return;
         const auto kind = tryParseInt(GetString("Type", kv));

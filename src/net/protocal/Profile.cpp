@@ -9,6 +9,7 @@
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/SaveNotices.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
 #include "net/protocal/Protocal.h"
@@ -144,6 +145,12 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
     // The token outlasts a restart, and another device may have played on since.
     uploadWaits = !GetUserData;
     if (uploadWaits) return unsent();
+    // A refusal is told whoever sent the record: no later save of the run would fare better.
+    const auto heard = [handler = std::move(handler)](const Json& kv) {
+        if (kv.isObject() && GetErrorCode(kv) != eErrorCode::eSuccess && GetErrorCode(kv) != eErrorCode::eUnknown)
+            saveNotices::refusedByServer(saveNotices::Refused::Record);
+        handler(kv);
+    };
     (grants ? claim : request)(URL_SAVE,
                                {{"datatype", wholeRecordDatatype},
                                 {"Info", player.ToSaveString()},
@@ -154,7 +161,7 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
                                 {"name", player.PlayerName},
                                 {"head", player.Head},
                                 {"mengxin", player.GetMengxinFuliInfo()}},
-                               std::move(handler));
+                               heard);
 }
 
 void UploadPlayerData(const Player& player) {

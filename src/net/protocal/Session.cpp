@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/SaveNotices.h"
 #include "net/activity/ActivityList.h"
 #include "net/protocal/Comeback.h"
 #include "net/protocal/Harvests.h"
@@ -55,8 +56,13 @@ void openSession(const std::string& strToken, const std::string& iClientId, bool
 
 void CallbackLoginToGS(const Json& kv) {
     if (kv["Tips"].integer()) PhoneType = GetInt("Tips", kv);
-    if (GetErrorCode(kv) == eErrorCode::eUnknown) QDSX = true;
-    if (succeeded(kv)) openSession(GetString("Token", kv), GetString("iClientId", kv), GetInt("IsNew", kv) == 1);
+    const eErrorCode code = GetErrorCode(kv);
+    // A reply without a code closes the service, which its own panel says.
+    if (code == eErrorCode::eUnknown) QDSX = true;
+    if (succeeded(kv))
+        openSession(GetString("Token", kv), GetString("iClientId", kv), GetInt("IsNew", kv) == 1);
+    else if (code != eErrorCode::eUnknown)
+        saveNotices::refusedByServer(saveNotices::Refused::Login);
 }
 
 }  // namespace
@@ -70,8 +76,11 @@ void connect() {
 }
 
 void LoginToGS() {
+    const std::string deviceId = device::uniqueId();
+    // An account made for an id that is not on disk would be lost with it, and the next launch would make another.
+    if (!device::isKept()) return logs::warn("no login while the device id cannot be stored");
     request(URL_LOGIN,
-            {{"username", ChannelType + device::uniqueId()},
+            {{"username", ChannelType + deviceId},
              {"channeltype", ChannelType},
              {"gold", DataBaseLoad::player.soap},
              {"version", contentVersion()},

@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "engine/base/Statics.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlainText.h"
@@ -13,6 +16,7 @@ COMPONENT(HostDialog) {
     FIELD(title);
     FIELD(body);
     FIELD(countdown);
+    FIELD(note);
     FIELD(icon);
     FIELD(buttons);
 }
@@ -24,9 +28,20 @@ void HostDialog::open(const Question& question) {
     dialog->require<HostDialog>()->present(question);
 }
 
+namespace {
+
+/// Only the dialog in front hears the back key.
+Ref<HostDialog> front;
+const statics::Reset forgetFront(statics::Order::Features, statics::restore(front));
+
+}  // namespace
+
 void HostDialog::present(const Question& question) {
+    front = this;
+    openedIn_ = frame::count();
     title->text = question.title;
     body->text = outsideText(question.text);
+    note->text = question.note;
     icon->sprite = Sprite::load(question.icon);
     for (int i = 0; i < question.choices.size(); ++i) {
         const Choice& choice = question.choices[i];
@@ -40,6 +55,13 @@ void HostDialog::present(const Question& question) {
         button.at<Text>("Text")->text = choice.label;
         button.require<Button>()->onClick.addListener([this, choice] { choose(choice); });
     }
+    const int back = question.choices.indexIf([&](const Choice& choice) { return choice.name == question.onBack; });
+    if (back >= 0) onBack_ = question.choices[back];
+}
+
+void HostDialog::onUpdate() {
+    // The press that asked the question is not its answer.
+    if (onBack_ && front == this && frame::count() != openedIn_ && input::rawBackPressed()) choose(*onBack_);
 }
 
 void HostDialog::choose(const Choice& choice) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -19,22 +20,30 @@ public:
     };
     struct Question {
         std::string title, icon, text;
-        /// At most three.
+        /// At most three. The first is green, and where it is the safe answer the others do not look like it.
         List<Choice> choices;
         /// With a countdown the first choice has no button, and is made when the time is up.
         int countdownSeconds = 0;
+        /// The name of the choice that the back key makes, as a desktop's dialog takes its escape key; none if empty.
+        std::string onBack;
+        /// A line below the text that its length never pushes out, such as a price.
+        std::string note;
     };
 
-    Ref<Text> title, body, countdown;
+    Ref<Text> title, body, countdown, note;
     Ref<Image> icon;
     List<Ref<Object>> buttons;
 
     static void open(const Question& question);
+
+    void onUpdate() override;
 
 private:
     void present(const Question& question);
     void choose(const Choice& choice);
     Routine countDown(int seconds, Choice choice);
 
+    std::optional<Choice> onBack_;
+    long openedIn_ = 0;
     bool answered_ = false;
 };

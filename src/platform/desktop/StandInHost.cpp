@@ -55,10 +55,11 @@ Question weiXinLogin(const Arguments&) {
 
 Question payment(const std::string& goods, double fen, std::function<void()> pay, std::function<void()> cancel,
                  std::function<void()> failure) {
-    return {"确认支付",
-            "Host/card",
-            fmt::format("{}　¥{:.2f}\n不会产生任何费用", goods, fen / 100),
-            {{"Pay", "支付", pay}, {"Cancel", "取消", cancel}, {"Fail", "模拟失败", failure}}};
+    return {.title = "确认支付",
+            .icon = "Host/card",
+            .text = goods,
+            .choices = {{"Pay", "支付", pay}, {"Cancel", "取消", cancel}, {"Fail", "模拟失败", failure}},
+            .note = fmt::format("¥{:.2f}　不会产生任何费用", fen / 100)};
 }
 
 /// `then` gets the reply, or null unless it is a success.
@@ -285,14 +286,15 @@ void StandInHost::addSystemMethods() {
     add("CopyText", [](const Arguments& info) {
         toast(SDL_SetClipboardText(textOf(info[0]).c_str()) == 0 ? "已复制" : "无法使用剪贴板");
     });
-    // The game's one question before it ends, from the back key or the settings. As in every question of the
-    // game, the green choice does what is asked.
+    // The game's one question before it ends, from the back key or the settings. A hand that taps the green
+    // button by habit, or presses the back key again, stays.
     addPanel("GameExit", [](const Arguments&) {
         return Question{
-            "退出游戏",
-            "kit/door",
-            "要离开果香家园吗？",
-            {{"Quit", "退出", answering("onEXITSuccess")}, {"Stay", "再玩一会", answering("onEXITFailed")}}};
+            .title = "退出游戏",
+            .icon = "kit/door",
+            .text = "要离开果香家园吗？",
+            .choices = {{"Stay", "再玩一会", answering("onEXITFailed")}, {"Quit", "退出", answering("onEXITSuccess")}},
+            .onBack = "Stay"};
     });
 }
 

@@ -66,6 +66,8 @@ void PopUpHost::PopUpUI(Page type) {
 }
 
 void PopUpHost::PopUpUI(Page type, int eventtype) {
+    // Asked for again while it stands, the shop stays as it is: the host opened anew would dim the board under it.
+    if (type == Page::BoosterShop && Timer::timer->PopClicking) return;
     if (type == Page::BoosterShop)
         setShown({G02, G03, G04}, false);
     else

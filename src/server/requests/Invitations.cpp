@@ -83,22 +83,26 @@ Json state(const Request& request) {
     return success({{"Levels", levels}, {"Data", friends}, {"ExtraData", chests}});
 }
 
+/// A claim sent again under its name, after its answer was lost, is answered as before; any other repeat is 2.
 Json claim(const Request& request) {
     const auto account = invitingAccount(request);
     const std::int64_t type = request.number("type");
     const std::string id = request.text("id");
     if (type == perFriendReward) {
+        const std::string what = "invitation friend " + id;
+        if (auto again = request.repeatedAnswer(what)) return std::move(*again);
         const auto invitee = request.db.first("SELECT * FROM invitees WHERE account = ? AND key = ?", account, id);
         if (!invitee || stateOf(request, *invitee) == Waiting) return reply(Code::Refused);
         if (stateOf(request, *invitee) == Claimed) return reply(Code::AlreadyDone);
         request.db.change("UPDATE invitees SET claimed = 1 WHERE id = ?", invitee->number("id"));
-        return success({{"Type", "1"}, {"Id", id}});
+        return request.keepAnswer(what, success({{"Type", "1"}, {"Id", id}}));
     }
-    const std::string chest = std::to_string(type);
+    const std::string chest = std::to_string(type), what = "invitation chest " + chest;
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     if (!rewards(request).contains(chest) || std::ssize(inviteesOf(request, account)) < type)
         return reply(Code::Refused);
-    if (!request.claimOnce("invitation chest " + chest, "")) return reply(Code::AlreadyDone);
-    return success({{"Type", chest}, {"Id", id}});
+    if (!request.claimOnce(what, "")) return reply(Code::AlreadyDone);
+    return request.keepAnswer(what, success({{"Type", chest}, {"Id", id}}));
 }
 
 /// The stand-in host's "Join" on a shared invitation: one more friend follows the link, and may be rewarded at once.

@@ -1,4 +1,6 @@
 // Gift codes of the data file. A failure's "Error" is a text: "1" unknown, "2" redeemed by this player, "3" spent.
+// The game sends a claim name with each code, and sends it again under that name when the answer was lost: only that
+// name is answered with the goods again, and any other repeat, from another device of the player too, with a bare "2".
 #include <algorithm>
 #include <cctype>
 
@@ -29,13 +31,14 @@ Json redeem(const Request& request) {
     const Json& codes = request.data.at("redeemCodes");
     if (code.empty() || !codes.contains(code)) return refusal("1");
     const Json& offer = codes.at(code);
-    // A repeat says what the code gave, so that a game whose first answer was lost can still grant it, once.
+    const std::string what = "gift code " + code;
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     if (request.db.first("SELECT code FROM redeemed_codes WHERE code = ? AND account = ?", code, account))
-        return {{"Error", "2"}, {"Data", offer.at("reward")}};
+        return refusal("2");
     if (offer.value("once", false) && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code))
         return refusal("3");
     request.db.change("INSERT INTO redeemed_codes VALUES (?, ?)", code, account);
-    return success({{"Data", offer.at("reward")}});
+    return request.keepAnswer(what, success({{"Data", offer.at("reward")}}));
 }
 
 const Route route("checkcdk", redeem);

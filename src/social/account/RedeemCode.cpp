@@ -12,6 +12,7 @@
 #include "home/CameraMovement.h"
 #include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/GiftCodes.h"
 #include "net/protocal/Protocal.h"
 
@@ -75,9 +76,9 @@ void RedeemCode::InputCDKClose() {
     panels::hide(Ref(&object()));
 }
 
-void RedeemCode::answered(const Json& kv, bool granted) {
+void RedeemCode::answered(const Json& kv, bool redeemed) {
     connecting(false);
-    if (granted)
+    if (redeemed)
         InputCDKClose();
     else
         tip->text = refusalText(kv);
@@ -86,7 +87,7 @@ void RedeemCode::answered(const Json& kv, bool granted) {
 
 void RedeemCode::failed() {
     connecting(false);
-    home().notices().Nolianwang();
+    saveNotices::noAnswer();
 }
 
 void RedeemCode::connecting(bool shown) {

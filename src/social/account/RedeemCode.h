@@ -28,8 +28,8 @@ public:
     void ConfirmInputCDK();
     void InputCDKClose();
 
-    /// The reply, whatever its code; `granted` when it gave the code's goods.
-    void answered(const Json& kv, bool granted);
+    /// The reply, whatever its code; `redeemed` when it is a success, whose goods are granted once.
+    void answered(const Json& kv, bool redeemed);
     /// No reply came.
     void failed();
     void connecting(bool shown);

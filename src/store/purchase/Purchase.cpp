@@ -10,6 +10,7 @@
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "home/CameraMovement.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -74,8 +75,8 @@ void BuySoap(const Offer& Coin) {
     // A refused press must leave `payinfo` alone, since it decides what a success does.
     if (eventObj().is_onPurchase) return;
     if (EventObj::is_Buying) return logs::info("Please Wait For Paying.");
-    // What is paid for now could not be saved when it comes; the player has been told that the disk is full.
-    if (prefs::isBehind()) return logs::info("no purchase while the game cannot be saved");
+    // What is paid for now could not be saved when it comes.
+    if (saveNotices::remindDiskFull()) return logs::info("no purchase while the game cannot be saved");
 
     EventObj::payinfo = PayInfo::begin(*Coin);
     TaikingDataCtrl::PayBefore(EventObj::payinfo);
