@@ -36,6 +36,16 @@ foreach(game "271828 middle 25" "85026 finished 25" "61032 middle 20" "61008 fin
     list(GET game 2 minutes)
     add_soak_sample(monkey.seed${seed} --seed ${seed} monkey --save ${save} --minutes ${minutes})
 endforeach()
+# Games that come to the panels of the folders they name, and fail when a hand-over's cover never lapses or a close
+# never hides its panel: `ctest -L <folder>` runs them beside that folder's tests.
+foreach(game "finished 22 boosters events story" "middle 51 boosters play" "finished 54 daily"
+        "finished 11 daily social store core" "middle 47 events home core" "finished 27 home" "middle 44 play"
+        "finished 56 social" "finished 21 store story")
+    separate_arguments(game)
+    list(POP_FRONT game save seed)
+    add_soak_sample(monkey.${save}${seed} --seed ${seed} monkey --save ${save} --minutes 8)
+    set_property(TEST Soak.monkey.${save}${seed} APPEND PROPERTY LABELS ${game})
+endforeach()
 add_soak_sample(kills kills tests/journeys/events.drive --count 6 --jobs 1)
 add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
 add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --sample 6 --jobs 1)

@@ -243,6 +243,8 @@ private:
     void resumeTasks();
     void announceQueuedTask();
     void endTaskSequence();
+    /// The back key's second half: closes, in its order, each panel that shows; false when none did.
+    bool closeEachShowing();
 
     std::shared_ptr<const Player> heldCounts_;
 };

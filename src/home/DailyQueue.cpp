@@ -16,7 +16,6 @@
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
-#include "home/HomePopUps.h"
 #include "home/energy/EnergyRefill.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/HomeNotices.h"
@@ -88,7 +87,7 @@ struct DailyQueue::Step {
 unsigned DailyQueue::unmetGuards() {
     CameraMovement& scene = home();
     const auto unmetIf = [](bool unmet, Guard guard) { return unmet ? guard : 0u; };
-    const bool panelOpen = hasPanelToClose() || panels::anyOpen() || scene.notices().needsAnswer();
+    const bool panelOpen = panels::anyOpen() || scene.notices().needsAnswer();
     return unmetIf(NativeAd::Is_NativeAd, noNativeAd) |
            unmetIf(scene.iszhuangban || scene.isLingQuSkin, notDecorating) | unmetIf(scene.Is_Task, noTask) |
            unmetIf(scene.Is_HasFinishTalk, noClosingTalk) | unmetIf(scene.is_Finishmission, notFinishingTask) |

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "events/bar/BarChances.h"
 #include "events/bar/JiubaCtrl.h"
+#include "events/bar/JiubaMapObj.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -22,6 +23,7 @@
 #include "levelmap/LevelBrowser.h"
 #include "levelmap/LevelPopUp.h"
 #include "levelmap/SingleBoosterPage.h"
+#include "platform/host/EventObj.h"
 #include "social/account/AccountDialogs.h"
 #include "social/cash/CashStore.h"
 #include "social/friends/SocialPanel.h"
@@ -40,14 +42,19 @@ bool levelPopUpIsForced() {
     return DataLoader::player.Unlocklevel == 2 || DataLoader::player.Unlocklevel == 3;
 }
 
-/// Only the one in front.
-void closeLevelPanels() {
+/// Only the one in front; false when none shows that the key may close.
+bool closeLevelPanels() {
     LevelPopUp& popUp = home().popUp();
-    if (SingleBoosterPage& single = inScene<SingleBoosterPage>(); single.isOpen()) return single.No();
-    if (home().DaoJuBuyPanel->active()) return popUp.CloseDaoJuBuyPanel();
-    if (popUp.jingqingqidai->active()) return popUp.closelianwang();
-    if (!popUp.isPopup) return inScene<LevelBrowser>().close();
-    if (!levelPopUpIsForced()) popUp.PopUpUIClose(LevelPopUp::byCloseButton);
+    if (SingleBoosterPage& single = inScene<SingleBoosterPage>(); single.isOpen()) return single.No(), true;
+    if (panels::isOpen(home().DaoJuBuyPanel)) return popUp.CloseDaoJuBuyPanel(), true;
+    if (panels::isOpen(popUp.jingqingqidai)) return popUp.closelianwang(), true;
+    if (!popUp.isPopup) {
+        LevelBrowser& browser = inScene<LevelBrowser>();
+        return browser.isOpen() && (browser.close(), true);
+    }
+    if (levelPopUpIsForced()) return false;
+    popUp.PopUpUIClose(LevelPopUp::byCloseButton);
+    return true;
 }
 
 bool lotteryIsOpen() {
@@ -59,24 +66,19 @@ bool museumIsOpen() {
     return MuseumView::live() && MuseumView::live()->isOpen();
 }
 
+/// The reward tip of a glass that the player pressed; the one shown with the bar as it opens lets the bar go.
+bool barTipTakesTheTap() {
+    return JiubaCtrl::_jiuba && JiubaMapObj::isup && panels::isOpen(JiubaCtrl::_jiuba->jiubaprop);
+}
+
+/// Nothing stands in front of the museum's hall but its own gift.
+bool museumIsInFront() {
+    if (!museumIsOpen()) return false;
+    const Ref<Object> front = panels::top();
+    return front == MuseumView::live()->view || front == MuseumView::live()->Gife;
+}
+
 }  // namespace
-
-bool hasPanelToClose() {
-    return hasPanelOverTheView() || museumIsOpen() || panels::isOpen(home().notices().clickStar);
-}
-
-bool hasPanelOverTheView() {
-    CameraMovement& scene = home();
-    const BarChances& chances = scene.barChances();
-    for (const Ref<Object>& panel : {scene.store_plane, scene.notices().NoStar, scene.MissionUI, scene.DaoJuBuyPanel,
-                                     scene.popUp().jingqingqidai, chances.incchance, chances.ConfirmChangeUI})
-        if (panel->active()) return true;
-    if (scene.centre().isOpen() || scene.centre().huodonghelp->active() || lotteryIsOpen()) return true;
-    return hasDailyPanelToClose() || scene.achievements().showsAnything() || scene.comeback().isOpen() ||
-           scene.settings().isOpen() || scene.refill().isRefillShow || scene.popUp().isPopup ||
-           scene.social().showsAnything() || inScene<InvitationPanel>().isOpen() || accountDialogShows() ||
-           scene.cash().isOpen() || inScene<LevelBrowser>().isOpen() || ThemeRoomScreens::showsAnything();
-}
 
 void SetAwardSize(Object& MissionAward, int count) {
     constexpr Vec2 sizeForTwo{466, 245}, perReward{248, 0};
@@ -105,15 +107,17 @@ void CameraMovement::TanChuKuangCloseAnim(const Ref<Object>& ga, bool tanchuang,
 
 void CameraMovement::CloseUI() {
     if (is_MissionAni || EntireTaskIng || isClickLocked()) return;
+    // The wait for a payment takes every input, this key's as well.
+    if (eventObj().waits()) return;
     // The stars' tip lies over everything, panels included.
     if (panels::isOpen(notices().clickStar)) return notices().closeStarByBack();
     if (ThemeRoomScreens::previewTakesBackKey()) return;
     if (closeDailyPanel()) return;
-    if (store_plane->active()) return store().close();
+    if (panels::isOpen(store_plane)) return store().close();
     if (cash().isOpen()) return cash().closeFront();
-    // The museum's back comes last: it goes when nothing stands in front of it. Its gift goes by a tap anywhere,
-    // and the key passes over it: leaving under it would keep it for the next visit, without its dimmer.
-    if (museumIsOpen() && !hasPanelOverTheView()) {
+    // The museum's back: it goes when nothing stands in front of it. Its gift and the unlock banner go by a tap
+    // anywhere, and the key passes over them: leaving under them would keep them for the next visit.
+    if (museumIsInFront()) {
         if (!panels::isOpen(MuseumView::live()->Gife)) MuseumView::live()->BackToStory();
         return;
     }
@@ -121,31 +125,45 @@ void CameraMovement::CloseUI() {
     if (comeback().isOpen()) return comeback().ComeBackClose();
 
     UIClickTime = clickLockSeconds;
-    if (settings().isOpen()) settings().SettingHide();
-    if (refill().isRefillShow) refill().RefillHide();
-    if (notices().NoStar->active()) notices().BuyFurnitureLackOfStarClose();
-    if (MissionUI->active()) {
+    // A press over a panel that only its own buttons close closes nothing, and must not hold back their taps.
+    if (!closeEachShowing()) UIClickTime = 0;
+}
+
+bool CameraMovement::closeEachShowing() {
+    bool closed = false;
+    const auto noted = [&closed](bool shows) {
+        closed = closed || shows;
+        return shows;
+    };
+    if (noted(settings().isOpen())) settings().SettingHide();
+    if (noted(refill().isRefillShow)) refill().RefillHide();
+    if (noted(panels::isOpen(notices().NoStar))) notices().BuyFurnitureLackOfStarClose();
+    if (noted(panels::isOpen(MissionUI))) {
         ClickSound();
         taskPanel().animation().MissionUiGoOn();
     }
     // The invitation's help goes back to its window, before the shared help's close would close both.
-    if (inScene<InvitationPanel>().isOpen()) inScene<InvitationPanel>().closeTopmost();
-    if (centre().isOpen()) centre().HuoDongClose();
+    if (noted(inScene<InvitationPanel>().isOpen())) inScene<InvitationPanel>().closeTopmost();
+    if (noted(centre().isOpen())) centre().HuoDongClose();
     // Before the shared help: the wheel's help hands the back key on to the wheel, which it shows again.
-    if (lotteryIsOpen()) LotteryPanel::current()->closeTopmost();
-    if (centre().huodonghelp->active()) centre().helpQuit()->require<Button>()->onClick.invoke();
-    closeLevelPanels();
-    if (social().showsAnything()) social().closeTopmost();
-    if (accountDialogShows()) closeAccountDialog();
-    ThemeRoomScreens::closeTopmost();
+    if (noted(lotteryIsOpen())) LotteryPanel::current()->closeTopmost();
+    if (noted(panels::isOpen(centre().huodonghelp))) centre().helpQuit()->require<Button>()->onClick.invoke();
+    noted(closeLevelPanels());
+    if (noted(social().showsAnything())) social().closeTopmost();
+    if (noted(accountDialogShows())) closeAccountDialog();
+    if (noted(ThemeRoomScreens::showsAnything())) ThemeRoomScreens::closeTopmost();
+    // The out-of-chances panel goes with its dimmer, and gives no bar back.
     BarChances& chances = barChances();
-    if (chances.incchance->active()) panels::hide(chances.incchance);
+    if (noted(panels::isOpen(chances.incchance))) panels::hide(chances.incchance);
     // It gives the bar back, which this press leaves open.
-    if (chances.ConfirmChangeUI->active()) return chances.ConfirmChanceUIClose();
-    if (JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen()) {
+    if (panels::isOpen(chances.ConfirmChangeUI)) return chances.ConfirmChanceUIClose(), true;
+    // The bar's own panel, unless a reward tip stands over it, which a tap on the bar shuts first. The bar ignores a
+    // close while the taps are held back, as this press holds them.
+    if (noted(JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen() && !barTipTakesTheTap())) {
         UIClickTime = 0;
         JiubaCtrl::_jiuba->CloseButton();
     }
+    return closed;
 }
 
 void CameraMovement::SetIconAnimState(const Ref<Object>& Icon, bool HongdianAnim) {

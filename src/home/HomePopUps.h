@@ -7,11 +7,6 @@
 ///     panels::open(panel, {.covers = {homeDimmer()}});
 panels::CoverHold homeDimmer(CoverLook look = {}, std::optional<float> tapsAfter = {});
 
-/// Whether one of the panels that `CameraMovement::CloseUI` closes is showing.
-bool hasPanelToClose();
-/// The same, but for the museum's view, which a panel may stand in front of.
-bool hasPanelOverTheView();
-
 /// Fits the strip "award" of a task's award panel to two, three or four rewards; other counts leave it as it is.
 /// Nothing shows that panel yet, so nothing calls this.
 void SetAwardSize(Object& MissionAward, int count);

@@ -1,10 +1,10 @@
 #include "home/MapScene.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
-#include "home/HomePopUps.h"
 #include "home/figures/Residents.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/hud/ButtonAnim.h"
@@ -37,7 +37,8 @@ void MapScene::onUpdate() {
     MapGuideCtrl& guide = *MapGuideCtrl::_guide;
 
     if (controller.isClickLocked()) controller.UIClickTime -= frame::deltaTime();
-    if (input::backPressed() && !guide.is_start && hasPanelToClose()) {
+    // The key is the panels' while anything stands over the home.
+    if (input::backPressed() && !guide.is_start && panels::anyOpen()) {
         EventObj::isBackKeyUsed = true;
         controller.CloseUI();
     }

@@ -1,5 +1,6 @@
 #include "levelmap/LevelBrowser.h"
 
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Fields.h"
 #include "home/CameraMovement.h"
 #include "home/guides/MapGuideCtrl.h"
@@ -17,11 +18,11 @@ void LevelBrowser::onUpdate() {
     const CameraMovement& scene = home();
     const bool givesWay = MapGuideCtrl::_guide->is_start || scene.is_RoomEffect || !scene.Top->active();
     browserButtons->setActive(!givesWay);
-    if (givesWay) close();
+    if (givesWay && isOpen()) close();
 }
 
 void LevelBrowser::openRing() {
-    if (!home().isClickLocked()) ringView->setActive(true);
+    if (!home().isClickLocked()) panels::open(ringView, {.plays = false});
 }
 
 void LevelBrowser::openOverview() {
@@ -29,10 +30,10 @@ void LevelBrowser::openOverview() {
 }
 
 void LevelBrowser::close() {
-    ringView->setActive(false);
+    panels::hide(ringView);
     object().require<LevelOverview>()->MapInformationClose();
 }
 
 bool LevelBrowser::isOpen() const {
-    return ringView->active() || object().require<LevelOverview>()->MapInformation->active();
+    return panels::isOpen(ringView) || panels::isOpen(object().require<LevelOverview>()->MapInformation);
 }

@@ -113,14 +113,14 @@ void Map::setShaking(bool shaking) {
 
 bool Map::answersTaps() const {
     const CameraMovement& scene = home();
-    if (!map || panels::anyOpen() || scene.is_RoomEffect) return false;
+    if (!map || panels::anyOpenOver(Ref(&object())) || scene.is_RoomEffect) return false;
     const Ref<Collider> collider = get<Collider>();
     return collider && collider->running() &&
            pointer::reachAt(pointer::toScreen(collider->bounds().center())).collider == &object();
 }
 
 void Map::onPress() {
-    if (!map || panels::anyOpen()) return;
+    if (!map || panels::anyOpenOver(Ref(&object()))) return;
     is_MouseHover = true;
     object().child(Face)->setLocalScale({pressedScale, pressedScale, 1});
 }
@@ -128,7 +128,7 @@ void Map::onPress() {
 void Map::onRelease() {
     object().child(Face)->setLocalScale(1);
     const CameraMovement& scene = home();
-    if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpen()) return;
+    if (!is_MouseHover || scene.is_RoomEffect || panels::anyOpenOver(Ref(&object()))) return;
     open();
 }
 

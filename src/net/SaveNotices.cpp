@@ -27,7 +27,7 @@ void noAnswer() {
 void refusedByServer(Refused what) {
     if (std::exchange(refusalTold, true)) return;
     logs::warn("the server refused {}", what == Refused::Login ? "the login" : "the player's record");
-    prefs::addNotice(what == Refused::Login ? "服务器拒绝了登录，本次只能离线游戏。\n游戏进度会保存在本机。"
+    prefs::addNotice(what == Refused::Login ? "服务器拒绝了登录，暂时只能离线游戏。\n游戏进度会保存在本机。"
                                             : "服务器拒绝保存游戏进度。\n游戏进度仍保存在本机。");
 }
 

@@ -11,8 +11,8 @@ bool remindDiskFull();
 /// then the request never went out, and otherwise the home's no-network notice.
 void noAnswer();
 
-/// The server refused the login, or the whole record of the player. Said once a run: every later save of the run
-/// would be refused as well, and the progress is kept on this device all the same.
+/// The server refused the login, or the whole record of the player. Said once a run, not at each of the saves that
+/// would be refused in turn; the progress is kept on this device all the same.
 enum class Refused { Login, Record };
 void refusedByServer(Refused what);
 

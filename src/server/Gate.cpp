@@ -181,6 +181,8 @@ struct Gate::Running {
         std::size_t bytes = 0;
         /// The length that its head declares, or the longest body when it declares none (as in chunks).
         std::size_t length = 0;
+        /// When it was given its bytes.
+        Clock::time_point charged;
         Call call;
         Answer answer;
     };
@@ -190,7 +192,7 @@ struct Gate::Running {
           limits(limits),
           capacity(connectionsWithin(limits.mostConnections)),
           share(limits.requestsPerAddress),
-          held(limits.requestBytes, limits.requestBytesPerAddress) {}
+          held(limits.requestBytes) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -278,8 +280,8 @@ struct Gate::Running {
     }
 
     /// Takes a piece of the body, if the bytes it needs can be had; otherwise the piece waits, unread, in the
-    /// daemon's buffer. A body is charged the length its head declares from its first piece, so that bodies of one
-    /// address that grow side by side cannot each hold a part of the bytes and all wait for more.
+    /// daemon's buffer. A body is charged the length its head declares from its first piece, so that bodies that grow
+    /// side by side cannot each hold a part of the bytes and all wait for more.
     MHD_Result take(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
         if (exchange.bytes == 0) {
             if (!makeRoomFor(exchange, exchange.length)) {
@@ -289,8 +291,7 @@ struct Gate::Running {
                 suspend(exchange);
                 return MHD_YES;
             }
-            held.add(exchange.call.peer, exchange.length);
-            exchange.bytes = exchange.length;
+            charge(exchange);
         }
         std::string& body = exchange.call.body;
         const std::size_t size = body.size() + *uploadSize;
@@ -303,29 +304,35 @@ struct Gate::Running {
     }
 
     /// Whether `more` bytes may be held for `exchange`. While the total would pass its bound, cuts the requests that
-    /// are still coming of the address that holds the most, the oldest first, which may be `exchange` itself. What
-    /// an address holds beyond its part, or what waits whole, waits for bytes to be given back.
+    /// have held their bytes for a while and are still coming, of the address that holds the most, the oldest first,
+    /// which may be `exchange` itself. When there are none, `exchange` waits for bytes to be given back: so a burst of
+    /// bodies that come fast waits its turn rather than cutting its own, and what waits whole is never cut.
     bool makeRoomFor(Exchange& exchange, std::size_t more) {
-        if (!held.withinPart(exchange.call.peer, more)) return false;
+        const auto spared = Clock::now() - std::chrono::milliseconds(limits.sparedMilliseconds);
         // Of the address that holds more bytes or, of one that holds as many, older.
-        const auto before = [this](const Link& a, const Link& b) {
-            const std::size_t first = held.of(a.address), second = held.of(b.address);
-            return first != second ? first > second : a.since < b.since;
+        const auto before = [this](const Exchange& a, const Exchange& b) {
+            const std::size_t first = held.of(a.call.peer), second = held.of(b.call.peer);
+            return first != second ? first > second : a.charged < b.charged;
         };
         while (!held.withinAll(more)) {
-            Link* unfinished = nullptr;
-            for (Link& link : links) {
-                const Exchange* other = link.exchange;
+            Exchange* unfinished = nullptr;
+            for (const Link& link : links) {
+                Exchange* other = link.exchange;
                 if (!link.cut && other && other->state == Exchange::Reading && other->bytes > 0 &&
-                    (!unfinished || before(link, *unfinished)))
-                    unfinished = &link;
+                    other->charged <= spared && (!unfinished || before(*other, *unfinished)))
+                    unfinished = other;
             }
             if (!unfinished) return false;
-            const bool itself = unfinished->exchange == &exchange;
-            cut(*unfinished);
-            if (itself) return false;
+            cut(*unfinished->link);
+            if (unfinished == &exchange) return false;
         }
         return true;
+    }
+
+    void charge(Exchange& exchange) {
+        held.add(exchange.call.peer, exchange.length);
+        exchange.bytes = exchange.length;
+        exchange.charged = Clock::now();
     }
 
     /// Gives back what the exchange's body holds.
@@ -506,8 +513,27 @@ struct Gate::Running {
         }
     }
 
-    /// Once bytes have been given back, the bodies that waited for them try again.
+    /// Once bytes have been given back, the bodies that waited for them are given what they need, those of the
+    /// addresses that hold the least first, then in the order they came, and read on.
     void feedStarved() {
+        lastFed = Clock::now();
+        std::stable_sort(starved.begin(), starved.end(), [this](const Exchange* a, const Exchange* b) {
+            return held.of(a->call.peer) < held.of(b->call.peer);
+        });
+        std::size_t fed = 0;
+        for (; fed < starved.size() && makeRoomFor(*starved[fed], starved[fed]->length); ++fed) {
+            Exchange& exchange = *starved[fed];
+            charge(exchange);
+            exchange.starved = false;
+            resume(exchange);
+        }
+        // One that cannot be given its bytes yet holds back those behind it, so that short bodies cannot pass a long
+        // one for ever.
+        starved.erase(starved.begin(), starved.begin() + static_cast<std::ptrdiff_t>(fed));
+    }
+
+    /// Lets every body that waits for bytes go on, to be closed as the server stops.
+    void resumeStarved() {
         for (Exchange* exchange : std::exchange(starved, {})) {
             exchange->starved = false;
             resume(*exchange);
@@ -517,6 +543,7 @@ struct Gate::Running {
     /// Hands free memory back to the system rather than keeping it for the process, once bodies have given back
     /// enough, so that a burst of long bodies leaves nothing behind.
     void trim(std::size_t freed) {
+        if (freed == 0) return;
         freedSinceTrim += freed;
         if (freedSinceTrim < trimAfter || Clock::now() - lastTrim < std::chrono::seconds(1)) return;
         ::malloc_trim(0);
@@ -550,10 +577,12 @@ struct Gate::Running {
             runOnce();
             cutLate();
             makeRoom();
-            if (const std::size_t freed = held.takeFreed()) {
+            const std::size_t freed = held.takeFreed();
+            // Each tick too, as what is spared grows old enough to be cut.
+            if (!starved.empty() &&
+                (freed > 0 || Clock::now() - lastFed >= std::chrono::milliseconds(tickMilliseconds)))
                 feedStarved();
-                trim(freed);
-            }
+            trim(freed);
             if (!stopping) continue;
             if (!quiet) {
                 // Nothing new comes in, and what has come whole is answered out of turn.
@@ -564,7 +593,7 @@ struct Gate::Running {
                     calls.add(exchange->call.peer, exchange);
                 });
                 quiet = true;
-                feedStarved();
+                resumeStarved();
             }
             if (suspended == 0) break;
         }
@@ -607,7 +636,7 @@ struct Gate::Running {
     /// The server is stopping and takes nothing new.
     bool quiet = false;
     std::size_t freedSinceTrim = 0;
-    Clock::time_point lastTrim;
+    Clock::time_point lastTrim, lastFed;
 
     Turns<Exchange*> calls;
 

@@ -46,7 +46,7 @@ struct Answer {
 /// taken within a longer one; a connection that makes no progress for a while is closed. One address may hold a
 /// bounded number of connections, and only a few of its whole requests are answered and written at once, the rest
 /// waiting in order (`Share`); the answering threads take one request of each address at a time, the addresses in
-/// turn (`Turns`). The bodies held while they come and wait are bounded, in all and for each address (`HeldBytes`).
+/// turn (`Turns`). The bodies held while they come and wait are bounded in all (`HeldBytes`).
 class Gate {
 public:
     struct Limits {
@@ -67,10 +67,11 @@ public:
         /// Of the daemon's for each connection, which the head must fit in, with a little room to spare.
         std::size_t connectionMemory = 16 << 10;
         std::size_t longestBody = (1 << 20) + (1 << 10);
-        /// Bytes of bodies held, from their first byte until they are answered, by all and by one address; each body
-        /// counts the length its head declares. An address's part must take the longest body.
+        /// Bytes of bodies held in all, from their first byte until they are answered; each counts the length its
+        /// head declares. At least the longest body.
         std::size_t requestBytes = 64 << 20;
-        std::size_t requestBytesPerAddress = 8 << 20;
+        /// How long a request that is still coming is spared from being cut for the bytes of another.
+        int sparedMilliseconds = 1000;
     };
 
     /// Runs on one of the answering threads.

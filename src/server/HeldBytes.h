@@ -7,19 +7,15 @@
 
 namespace server {
 
-/// The bytes that the bodies of requests hold while they come in and wait, counted by address and in all, each
-/// within a bound. So the requests that many peers leave unfinished cost a bounded amount of memory however many
-/// they are, and one address, however busy, takes no more than its part.
+/// The bytes that the bodies of requests hold while they come in and wait, counted by address and, within a bound, in
+/// all. So the requests that many peers leave unfinished cost a bounded amount of memory however many they are; the
+/// counts by address tell which address pays when room must be made.
 ///
 /// Not thread-safe: it lives on the one thread that runs the connections.
 class HeldBytes {
 public:
-    HeldBytes(std::size_t most, std::size_t mostPerAddress) : most_(most), mostPerAddress_(mostPerAddress) {}
+    explicit HeldBytes(std::size_t most) : most_(most) {}
 
-    /// Whether `more` bytes keep `address` within its part.
-    bool withinPart(const std::string& address, std::size_t more) const {
-        return of(address) + more <= mostPerAddress_;
-    }
     /// Whether `more` bytes keep the total within the bound.
     bool withinAll(std::size_t more) const { return total_ + more <= most_; }
 
@@ -42,12 +38,11 @@ public:
         const auto own = byAddress_.find(address);
         return own == byAddress_.end() ? 0 : own->second;
     }
-    std::size_t total() const { return total_; }
     /// The bytes given back since the last call.
     std::size_t takeFreed() { return std::exchange(freed_, 0); }
 
 private:
-    const std::size_t most_, mostPerAddress_;
+    const std::size_t most_;
     std::map<std::string, std::size_t> byAddress_;
     std::size_t total_ = 0, freed_ = 0;
 };

@@ -67,7 +67,6 @@ const PanelRow eventRows[] = {
      .panel = bar,
      .closeButton = barClose,
      .cover = homeDimmerObject,
-     .backCloses = false,
      .reopenCallsOff = false},
     {.name = "glass level",
      .scene = atHome,

@@ -8,7 +8,6 @@
 
 #include "daily/signin/SevenDaySignIn.h"
 #include "home/CameraMovement.h"
-#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "platform/DataBaseLoad.h"
@@ -160,9 +159,9 @@ TEST_F(GuidesTest, TheZoomGuideOverTheLawnLeavesTheMuseumAtHandAndMakesWayForIt)
 
     game.run("tap bottomIcon/Museum\nwait 1\nexpect not FingerMove(Clone)\nexpect not Canvas_mark/Duihua");
     EXPECT_FALSE(guide().is_start);
-    EXPECT_TRUE(hasPanelToClose());
+    EXPECT_TRUE(panels::anyOpen());
     game.run("back\nwait 1.5\nexpect FingerMove(Clone)\nexpect no bare cover");
-    EXPECT_FALSE(hasPanelToClose());
+    EXPECT_FALSE(panels::anyOpen());
 }
 
 // The sign-in has a dimmer of its own: a zoom-in guide that began over it would keep the back key from closing it.

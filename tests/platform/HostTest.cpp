@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "core/screen/PanelMotion.h"
 #include "drive/Driver.h"
 #include "drive/Home.h"
 #include "engine/assets/Files.h"
@@ -22,6 +23,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/OpenUrl.h"
 #include "platform/host/VelloqSDkCtrl.h"
+#include "store/rewards/RewardPopup.h"
 
 using testing::HasSubstr;
 
@@ -106,7 +108,7 @@ TEST_F(HostAtHome, UnpaidOrdersLeaveNoOverlay) {
     // "Pay" fails too, since the server knows no such order.
     for (const std::string button : {"Cancel", "Fail", "Pay"}) {
         eventObj().is_onPurchase = true;
-        eventObj().loading->setActive(true);
+        eventObj().showWait(true);
         VelloqSDkCtrl::CommodityPurchase("1", "金币", "unknown", "600");
         game.run("wait 0.1\ntap Host//" + button + "\nwait 1\nexpect not Host\nexpect not EventObj//loading");
         EXPECT_FALSE(eventObj().is_onPurchase || eventObj().Is_GetAward) << button;
@@ -121,7 +123,11 @@ TEST_F(HostAtHome, PollingGivesUpAfterTenTries) {
 
 TEST_F(HostAtHome, FailedShareTakesItsOverlayDown) {
     game.run("host answer ShareFailed 分享失败\nexpect Tip = 分享失败\nexpect EventObj//loading");
-    game.run("wait 5.1\nexpect not EventObj//loading");
+    // The wait stands over the home as a panel does: the day's pop-ups hold back, and the back key asks nothing.
+    EXPECT_TRUE(panels::anyOpen());
+    game.run("back\nwait 0.5\nexpect not Host");
+    game.run("wait 4.6\nexpect not EventObj//loading");
+    EXPECT_FALSE(panels::anyOpen());
 }
 
 TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmedAndAnsweredAgainStays) {
@@ -131,6 +137,13 @@ TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmedAndAnsweredAgainStays) {
     EXPECT_FALSE(frame::quitRequested());
     game.run("back\ntap Host//Quit\nwait 0.1");
     EXPECT_TRUE(frame::quitRequested());
+}
+
+// The reward pop-up goes only by its button: the key over it asks nothing, and its button answers at once.
+TEST_F(HostAtHome, TheBackKeyOverAPanelThatOnlyItsButtonClosesAsksNothingAndHoldsNoTap) {
+    RewardPopup::give("1001_100", RewardSource::MailOrAchievement);
+    game.run(
+        "wait 1.5\nback\nwait 0.1\nexpect not Host\nexpect getProp\ntap getProp//Take\nwait 1.5\nexpect not getProp");
 }
 
 TEST_F(HostAtHome, TheSettingsQuitAsksTheSameOneQuestionWhoseFirstAndGreenChoiceStays) {

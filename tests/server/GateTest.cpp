@@ -326,10 +326,10 @@ TEST(Gate, WhenNearlyFullCutsOnlyWhatIsNotServedOfTheAddressesThatHoldTheMostFor
         << "the idle ones, the oldest first, to bring it under all but a sixteenth with the newcomer";
 }
 
-TEST(Gate, BoundsTheBytesOfBodiesCuttingTheOldestUnfinishedOfTheAddressThatHoldsTheMost) {
+TEST(Gate, BoundsTheBytesOfBodiesCuttingTheOldestUnfinishedOfTheAddressThatHoldsTheMostOnceItIsNoLongerSpared) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(),
-                            {.longestBody = 1024, .requestBytes = 4096, .requestBytesPerAddress = 2048});
+                            {.longestBody = 1024, .requestBytes = 4096, .sparedMilliseconds = 300});
     const std::string unfinished = "POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 1024\r\n\r\nabc";
     std::vector<std::unique_ptr<RawPeer>> peers;
     for (const char* from : {"127.0.11.1", "127.0.11.2", "127.0.11.2", "127.0.11.3"}) {
@@ -339,6 +339,7 @@ TEST(Gate, BoundsTheBytesOfBodiesCuttingTheOldestUnfinishedOfTheAddressThatHolds
     }
     RawPeer newcomer(gate.port(), "127.0.11.4");
     newcomer.say(post("a=1"));
+    EXPECT_EQ(newcomer.hear(100ms), "(open)") << "they are all too young to be cut";
     EXPECT_TRUE(welcomed(newcomer.hear()));
     std::vector<bool> cut;
     for (auto& peer : peers) cut.push_back(peer->closedWithin(0ms));
@@ -349,8 +350,7 @@ TEST(Gate, ABodyThatFindsTheBytesTakenByWholeRequestsWaitsForThemToBeAnswered) {
     Answers answers;
     answers.hold("127.0.12.1");
     answers.hold("127.0.12.2");
-    const server::Gate gate("127.0.0.1", 0, answers.answering(),
-                            {.longestBody = 1024, .requestBytes = 4096, .requestBytesPerAddress = 2048});
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.longestBody = 1024, .requestBytes = 4096});
     std::vector<std::unique_ptr<RawPeer>> whole;
     for (const char* from : {"127.0.12.1", "127.0.12.1", "127.0.12.2", "127.0.12.2"}) {
         whole.push_back(std::make_unique<RawPeer>(gate.port(), from));

@@ -61,14 +61,14 @@ TEST_F(MuseumAtHome, ItsShelvesReachDownToTheFloorAndLeaveTheWayBackClear) {
     EXPECT_FALSE(game.isShown("Museum/Hall"));
 }
 
-// A tap anywhere takes the gift; the back key passes over it, as leaving under it would bring it back on the next
-// visit without its dimmer.
-TEST_F(MuseumAtHome, TheBackKeyPassesOverTheGift) {
+// A tap anywhere takes the unlock banner and the gift; the back key passes over both, as leaving under them would
+// bring them back on the next visit.
+TEST_F(MuseumAtHome, TheBackKeyPassesOverTheBannerAndTheGift) {
     enter();
     open();
-    game.run(
-        "until ShadowLane/shadow\ntap ShadowLane/shadow\nwait 2.5\ntap 540 300\nwait 0.3\ntap Plinths/12/Tap\nwait "
-        "0.6");
+    game.run("until ShadowLane/shadow\ntap ShadowLane/shadow\nwait 0.5\nback\nwait 0.5");
+    game.run("expect Museum/Hall\nexpect Hall/LurraUnlock\nexpect not Host");
+    game.run("wait 1.5\ntap 540 300\nwait 0.3\nexpect not Hall/LurraUnlock\ntap Plinths/12/Tap\nwait 0.6");
     game.run("back\nwait 0.5\nexpect Museum/Hall\nexpect Hall/Gife\nexpect Hall/BackUI");
     game.run(
         "tap 540 300\nwait 0.6\nexpect not Hall/Gife\nexpect not Hall/BackUI\nback\nwait 0.5\nexpect not Museum/Hall");

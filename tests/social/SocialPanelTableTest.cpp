@@ -3,6 +3,7 @@
 #include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "events/centre/ActivityCentre.h"
 #include "home/PanelTable.h"
 #include "levelmap/LevelPopUp.h"
@@ -88,6 +89,18 @@ void claimCashMission() {
 
 MuseumView& museum() {
     return *MuseumView::live();
+}
+
+/// A friend's request, whose detail shows after a moment.
+void openARequest() {
+    const Ref<Object> button = social().FriendMessageContent->find("Button02");
+    if (button && button->activeInTree()) button->require<Button>()->onClick.invoke();
+}
+
+/// The shadow tapped, in the museum that the back key may have left.
+void tapTheShadow() {
+    if (!museum().isOpen()) museum().OpenMuseum();
+    museum().view->at<LurraCaiDan>("ShadowLane/shadow")->Tap();
 }
 
 /// Character 12 out of hiding with its gift, and a tap on it, in the museum that the back key may have left.
@@ -298,6 +311,27 @@ const PanelRow socialRows[] = {
      .closeButton = [] { return objectOf<JigsawPopUp>("Close"); },
      .cover = homeCover,
      .releaseAfter = 1.15f},
+    // It stands in the friends panel's place over the same dimmer; only the back key or an answer closes a request's,
+    // so a tap on its frame stands for the close button.
+    {.name = "message detail",
+     .scene = withActivities,
+     .openTaps = "tap bottomIcon/Social\nwait 1\ntap Friend/Tabs/Blue2\nwait 1\ntap Button02#1",
+     .open = openARequest,
+     .panel = [] { return social().MessagContent; },
+     .closeButton = [] { return social().MessagContent->at("MassageBack"); },
+     .cover = homeCover,
+     .next = [] { return Ref(&social().object()); },
+     .handsOver = true},
+    // Over the hall with a dimmer of its own; a tap anywhere closes it once it has stood two seconds.
+    {.name = "museum unlock banner",
+     .scene = inTheMuseum,
+     .openTaps = "",
+     .open = tapTheShadow,
+     .panel = [] { return museum().LurraUnlock; },
+     .closeButton = [] { return museum().LurraUnlock; },
+     .cover = {},
+     .backCloses = false,
+     .openSeconds = 2.5f},
 };
 
 }  // namespace

@@ -297,6 +297,17 @@ TEST_F(Social, OfflineTheBackKeyLeavesARequestsDetailAsQuitDoes) {
     EXPECT_FALSE(game.isShown("Friend/FriendMessageContent"));
 }
 
+TEST_F(Social, AnAnswerThatComesOnceThePanelIsShutBringsNeitherItNorTheDetailBack) {
+    openTab(2);
+    {
+        const http::HeldReplies held("readmessage");
+        game.run("tap Button02#1\nwait 1\ntap MessagContent/MassageBack/btngroup02/Agree\nwait 0.5");
+        game.run("back\nwait 1\nexpect Friend/FriendMessageContent\nback\nwait 1\nexpect not Friend");
+    }
+    game.run(
+        "wait 1\nexpect not Friend\nexpect not MessagContent\nexpect not Canvas_UI/Pause_UI\nexpect no bare cover");
+}
+
 TEST_F(Social, TheRefillsAskFriendsOpensTheFriendList) {
     player.energy = 1;
     game.run("tap title/Energy\nwait 1");

@@ -5,6 +5,7 @@
 #include "core/player/PlayerUtils.h"
 #include "core/player/SaveKeys.h"
 #include "core/screen/Cover.h"
+#include "core/screen/PanelMotion.h"
 #include "drive/Driver.h"
 #include "engine/assets/Content.h"
 #include "engine/http/Http.h"
@@ -120,6 +121,7 @@ TEST_F(ThemeRoomsAtHome, AFinishedJigsawIsExchangedOnceAndAnUnfurnishedRoomCanno
     game.run("tap Bottom/DuiHuan\nwait 0.1");
     EXPECT_TRUE(home().isLingQuSkin) << "the day's queue waits";
     game.run("until JiajuGetEffect\nwait 1.5");
+    EXPECT_TRUE(panels::anyOpen()) << "the skin held up stands over the home";
     EXPECT_TRUE(player.RoomSkinGet.contains(17));
     EXPECT_TRUE(PlayerUtils::Load().RoomSkinGet.contains(17));
     game.run("tap 540 500\nuntil Bottom/YiLing\nwait 1");

@@ -73,6 +73,15 @@ TEST(Buying, OnEveryRoadOnlyAPaymentGrantsAndNoOverlayStays) {
     }
 }
 
+TEST(Buying, TheBackKeyWaitsWithAPaidOrderInsteadOfClosingTheStoreUnderIt) {
+    StoreRun shop;
+    shop.openStore();
+    shop.tapToBuy("store.coins1");
+    const http::HeldReplies held("load");
+    shop.game.run("tap Host//Pay\nwait 1\nexpect EventObj//loading");
+    shop.game.run("back\nwait 1.5\nexpect not Host\nexpect store_plane\nexpect EventObj//loading");
+}
+
 TEST(Buying, AnOrderPaidJustBeforeAKillIsGrantedByTheNextRunOnly) {
     runAndKill("", [](StoreRun& shop) {
         shop.openStore();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/screen/PanelMotion.h"
 #include "drive/Home.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/assets/Files.h"
@@ -120,7 +121,10 @@ TEST(FurnitureShop, ChargesOnceAndOnlyThoseWhoCanPay) {
     game.run("house 9 2\nwait .5\ntap GardenSwing/GardenSwing\nwait .5\ntap goumai\ntap goumai");
     EXPECT_EQ(PlayerUtils::Load().star, 3);
     EXPECT_TRUE(PlayerUtils::Load().FurnitureGet.contains(swing));
-    game.run("until JiajuGetEffect\nwait 1\ntap 540 960\nwait 3");
+    game.run("until JiajuGetEffect\nwait 1");
+    EXPECT_TRUE(panels::anyOpen()) << "the piece held up stands over the home";
+    game.run("tap 540 960\nwait 3");
+    EXPECT_FALSE(panels::anyOpen());
     EXPECT_FALSE(home().furnitureShop().is_buyfurniture);
     EXPECT_TRUE(home().Top->active());
     EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
@@ -140,6 +144,7 @@ TEST_P(FurnitureShopRebuilt, EndsTheShowAndKeepsThePurchase) {
     EXPECT_TRUE(home().Top->active());
     EXPECT_FALSE(home().furnitureShop().is_buyfurniture);
     EXPECT_FALSE(game.isShown("JiajuGetEffect"));
+    EXPECT_FALSE(panels::anyOpen());
     EXPECT_TRUE(PlayerUtils::Load().FurnitureGet.contains(swing));
     EXPECT_EQ(game.find("Exteriorwall/GardenSwing")->localScale(), Vec3(1));
 }

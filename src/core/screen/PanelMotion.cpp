@@ -71,6 +71,12 @@ void bridge(const Ref<Object>& panel, const List<panels::CoverHold>& covers, flo
         if (cover.backdrop) Cover::of(cover.backdrop).bridge(seconds, cover.look, panel);
 }
 
+bool isInside(const Ref<Object>& inner, const Ref<Object>& outer) {
+    for (Ref<Object> above = inner ? inner->parent() : Ref<Object>(); above; above = above->parent())
+        if (above == outer) return true;
+    return false;
+}
+
 bool stillTheClose(const Ref<Object>& panel, long count) {
     const Motion* motion = findMotion(panel);
     return motion && motion->count == count;
@@ -92,7 +98,7 @@ void panels::open(const Ref<Object>& panel, Opening how) {
             Cover::of(old.backdrop).release(panel);
     motion.covers = how.covers;
     panel->setActive(true);
-    if (how.plays) Func::PlayAnim(panel, "UIOpen", how.crossFade);
+    if (how.plays) Func::PlayAnim(panel, "UIOpen");
     // What its close was to hand over to is called off with it.
     Cover::endBridgesFrom(panel);
     hold(panel, how.covers, count);
@@ -109,7 +115,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
     const long count = ++motion.count;
     motion.closing = true;
     const List<CoverHold> covers = motion.covers;
-    const float hideAfter = how.delay + how.seconds;
+    const float hideAfter = how.seconds;
     const float releaseAt = how.releaseAfter.value_or(hideAfter);
     const std::optional<float> thenAt = how.then ? std::optional(how.thenAfter.value_or(hideAfter)) : std::nullopt;
 
@@ -128,12 +134,7 @@ void panels::close(const Ref<Object>& panel, Closing how) {
     else if (releaseAt < hideAfter)
         TimeMgr::Wait(releaseAt, release);
 
-    if (how.plays && how.delay <= 0)
-        Func::PlayAnim(panel, "UIClose");
-    else if (how.plays)
-        TimeMgr::Wait(how.delay, [panel, count] {
-            if (panel && stillTheClose(panel, count)) Func::PlayAnim(panel, "UIClose");
-        });
+    if (how.plays) Func::PlayAnim(panel, "UIClose");
     // Without a time of its own, what comes next follows `afterClose`.
     const bool thenFollows = how.then && !how.thenAfter;
     if (how.then && how.thenAfter)
@@ -174,14 +175,9 @@ void panels::showAgain(const Ref<Object>& panel) {
     const Motion* motion = findMotion(panel);
     open(panel, {.covers = motion ? motion->covers : List<CoverHold>{}, .plays = false});
     // The panels open inside it lost their holds with it, as hidden holders do, and are back with it now.
-    const auto isInside = [&](const Ref<Object>& inner) {
-        for (Ref<Object> above = inner->parent(); above; above = above->parent())
-            if (above == panel) return true;
-        return false;
-    };
     for (const Motion& inner : motions)
         if (inner.panel && inner.panel != panel && inner.openedAs > 0 && !inner.closing &&
-            inner.panel->activeInTree() && isInside(inner.panel))
+            inner.panel->activeInTree() && isInside(inner.panel, panel))
             hold(inner.panel, inner.covers, inner.count);
 }
 
@@ -217,9 +213,14 @@ bool panels::isClosing(const Ref<Object>& panel) {
 }
 
 bool panels::anyOpen() {
+    return anyOpenOver({});
+}
+
+bool panels::anyOpenOver(const Ref<Object>& part) {
     // A panel whose dimmer is a part of it holds no cover, but stands over the scene as much as one that does.
-    return Cover::anyHeld() || motions.indexIf([](const Motion& motion) {
-        return motion.panel && motion.openedAs > 0 && motion.panel->activeInTree();
+    return Cover::anyHeld() || motions.indexIf([&](const Motion& motion) {
+        return motion.panel && motion.openedAs > 0 && motion.panel->activeInTree() && motion.panel != part &&
+               !isInside(part, motion.panel);
     }) >= 0;
 }
 

@@ -37,8 +37,6 @@ struct CoverHold {
 
 struct Opening {
     List<CoverHold> covers = {};
-    /// Fades "UIOpen" in over this long from whatever the panel played.
-    float crossFade = 0;
     /// False for a panel that is simply shown, or that plays its own way in.
     bool plays = true;
     /// Runs `readyAfter` seconds after the open, once it has come in, unless it was closed, hidden or opened again
@@ -48,8 +46,6 @@ struct Opening {
 };
 
 struct Closing {
-    /// Before "UIClose" starts.
-    float delay = 0;
     /// From the start of "UIClose" to the hide.
     float seconds = 0.7f;
     /// When it lets go of its covers, counted from the close being asked for; by default as it is hidden. Past the
@@ -66,13 +62,13 @@ struct Closing {
     /// For a panel whose dimmer is a part of it, and so goes as it is hidden: what stands in for that dimmer from the
     /// hide until `then` opens the next panel over it, as the next one's cover.
     List<CoverHold> handsOverTo = {};
-    /// False for a panel that plays its own way out; it is still hidden after `delay` + `seconds`.
+    /// False for a panel that plays its own way out; it is still hidden after `seconds`.
     bool plays = true;
 };
 
 /// Shows it, plays "UIOpen" and holds its covers. A close of it under way is called off.
 void open(const Ref<Object>& panel, Opening how = {});
-/// Plays "UIClose" after `how.delay`, lets go of the covers and hides it as `how` says.
+/// Plays "UIClose", lets go of the covers and hides it as `how` says.
 void close(const Ref<Object>& panel, Closing how = {});
 /// Hides it at once and lets go of whatever it holds, calling off any close of it; nothing follows.
 void hide(const Ref<Object>& panel);
@@ -99,6 +95,8 @@ bool isClosing(const Ref<Object>& panel);
 /// dimmer that is a part of it), a cover held by anything else, or a hand-over between two. This is the question
 /// every "is a panel open" asks.
 bool anyOpen();
+/// The same for a part of a panel, as a button of it: the panels it lies in do not stand over it.
+bool anyOpenOver(const Ref<Object>& part);
 /// The panel opened last through `open` that is still open; absent for none.
 Ref<Object> top();
 

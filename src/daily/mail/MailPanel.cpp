@@ -140,7 +140,6 @@ void MailPanel::OpenMailContent(const UserMail& mail) {
     panels::open(mailcontent, {.covers = {homeDimmer()}, .plays = false});
     // The reader stands in the social panel's place, which comes back as it stood when the reader goes.
     panels::hide(Ref(&social().object()));
-    social().friendBack->setActive(false);
     mailcontent->at<Text>("MailBack/Image/content")->text = outsideText(mail.content);
 
     const Ref<Object> cells = mailcontent->at("MailBack/propgroup");
@@ -198,7 +197,6 @@ void MailPanel::claim(const UserMail& mail) {
 }
 
 void MailPanel::CloseMailContent() {
-    panels::hide(mailcontent);
     panels::showAgain(Ref(&social().object()));
-    social().friendBack->setActive(true);
+    panels::hide(mailcontent);
 }

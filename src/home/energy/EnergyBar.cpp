@@ -1,6 +1,7 @@
 #include "home/energy/EnergyBar.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
@@ -29,5 +30,5 @@ void EnergyBar::EnergyCheck() {
 }
 
 void EnergyBar::openRefill() {
-    if (!home().isClickLocked() && !home().store_plane->active()) home().refill().RefillShow();
+    if (!home().isClickLocked() && !panels::isOpen(home().store_plane)) home().refill().RefillShow();
 }

@@ -5,7 +5,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
-#include "home/HomePopUps.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "levelmap/Map.h"
@@ -42,7 +41,7 @@ bool levelButtonAnswers() {
 
 /// No panel lies over the home, one with a dimmer of its own, such as the day's sign-in, included.
 bool homeIsFree() {
-    return !panels::anyOpen() && !hasPanelToClose();
+    return !panels::anyOpen();
 }
 
 /// The buttons of the head-up display that the zoom-in guide takes out of reach: the counters, the settings, the

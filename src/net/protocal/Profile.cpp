@@ -145,7 +145,7 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
     // The token outlasts a restart, and another device may have played on since.
     uploadWaits = !GetUserData;
     if (uploadWaits) return unsent();
-    // A refusal is told whoever sent the record: no later save of the run would fare better.
+    // A refusal is told, whoever sent the record; a lost answer is not one.
     const auto heard = [handler = std::move(handler)](const Json& kv) {
         if (kv.isObject() && GetErrorCode(kv) != eErrorCode::eSuccess && GetErrorCode(kv) != eErrorCode::eUnknown)
             saveNotices::refusedByServer(saveNotices::Refused::Record);

@@ -30,7 +30,7 @@ void HostDialog::open(const Question& question) {
 
 namespace {
 
-/// Only the dialog in front hears the back key.
+/// Only the dialog opened last hears the back key, while it stands.
 Ref<HostDialog> front;
 const statics::Reset forgetFront(statics::Order::Features, statics::restore(front));
 
@@ -61,7 +61,8 @@ void HostDialog::present(const Question& question) {
 
 void HostDialog::onUpdate() {
     // The press that asked the question is not its answer.
-    if (onBack_ && front == this && frame::count() != openedIn_ && input::rawBackPressed()) choose(*onBack_);
+    const bool inFront = !front || front == this;
+    if (onBack_ && inFront && frame::count() != openedIn_ && input::rawBackPressed()) choose(*onBack_);
 }
 
 void HostDialog::choose(const Choice& choice) {

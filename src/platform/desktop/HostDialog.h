@@ -20,7 +20,7 @@ public:
     };
     struct Question {
         std::string title, icon, text;
-        /// At most three. The first is green, and where it is the safe answer the others do not look like it.
+        /// At most three, green, blue and grey in turn: where one answer is the safe one, it goes first.
         List<Choice> choices;
         /// With a countdown the first choice has no button, and is made when the time is up.
         int countdownSeconds = 0;

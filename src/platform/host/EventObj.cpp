@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/screen/PanelMotion.h"
 #include "engine/base/Statics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -45,6 +46,17 @@ void EventObj::onLateUpdate() {
     if (input::backPressed() && !wasUsed) VelloqSDkCtrl::GameExit();
 }
 
+void EventObj::showWait(bool shown) {
+    if (shown)
+        panels::holdCovers(Ref(&object()), {{loading}});
+    else
+        panels::releaseCovers(Ref(&object()));
+}
+
+bool EventObj::waits() const {
+    return panels::isOpen(loading);
+}
+
 void EventObj::OnInitAd(const std::string& meg) {
     if (meg == "Success") DataBaseLoad::ADInitSuccess = true;
     if (meg == "Failed") logs::warn("adinitfall");
@@ -72,9 +84,9 @@ void EventObj::showShareResult(const std::string& meg) {
 }
 
 Routine EventObj::showOverlayBriefly() {
-    loading->setActive(true);
+    showWait(true);
     co_await waitRealSeconds(5);
-    loading->setActive(Is_GetAward);
+    showWait(Is_GetAward);
 }
 
 void EventObj::toastText(const std::string& str) {

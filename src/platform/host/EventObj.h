@@ -23,7 +23,7 @@ public:
     /// A scene that acts on the back key sets this in its update; any other press asks the host to quit.
     static inline bool isBackKeyUsed = false;
 
-    /// The waiting overlay, which takes all input.
+    /// The waiting overlay "请稍候", which takes all input, over whatever scene there is.
     Ref<Object> loading;
     /// A payment is being started.
     bool is_onPurchase = false;
@@ -34,6 +34,11 @@ public:
     void onCreate() override;
     void onUpdate() override;
     void onLateUpdate() override;
+
+    /// Puts the waiting overlay up or takes it down. The panel owner holds it for this object, which outlives the
+    /// scenes, so that it counts as open in every scene: the day's pop-ups and the back key wait for it.
+    void showWait(bool shown);
+    bool waits() const;
 
     // Purchases.
 

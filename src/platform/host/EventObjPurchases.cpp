@@ -69,7 +69,7 @@ void EventObj::onPurchaseSuccess() {
     calltimes_ = 0;
     _purchaseState = PurchaseState::Success;
     if (isNamed(DataLoader::gameplayon, payinfo.goods.ShortName)) {
-        loading->setActive(false);
+        showWait(false);
         Purchase::continueLevel();
     } else {
         Is_GetAward = true;
@@ -105,7 +105,7 @@ void EventObj::PurchaseCancel() {
 void EventObj::endPurchase(PurchaseState outcome) {
     _purchaseState = outcome;
     is_onPurchase = false;
-    loading->setActive(false);
+    showWait(false);
 }
 
 void EventObj::stopPolling() {
@@ -122,7 +122,7 @@ void EventObj::pollForOrder() {
     }
     if (!Is_GetAward) return;
     if (calltimes_ >= mostPolls) return stopPolling();
-    loading->setActive(true);
+    showWait(true);
     time_ = secondsBetweenPolls;
     logs::info("读取服务器订单次数：{}", ++calltimes_);
     Protocal::GetPurchaseToGS();

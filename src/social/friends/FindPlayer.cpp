@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "net/protocal/Friends.h"
 #include "platform/DataBaseLoad.h"
 #include "social/friends/Avatars.h"
@@ -31,7 +32,6 @@ void showPanel(bool shown) {
         panels::showAgain(panel);
     else
         panels::hide(panel);
-    SocialPanel::live->friendBack->setActive(shown);
 }
 
 }  // namespace
@@ -49,10 +49,10 @@ InputField& FindPlayer::input() const {
 }
 
 void FindPlayer::open() {
+    panels::open(object(), {.covers = {homeDimmer()}, .plays = false});
     showPanel(false);
     Protocal::GetFriends();
     home().ClickSound();
-    panels::open(object(), {.plays = false});
     at("BackGround/NoFind")->setActive(false);
     at<Text>("BackGround/Text")->text = "ID：  " + DataBaseLoad::iClientId;
     if (SocialPanel::live) SocialPanel::live->QiQiu->setActive(false);
@@ -64,8 +64,8 @@ void FindPlayer::close() {
     home().ClickSound();
     if (SocialPanel::live) SocialPanel::live->QiQiu->setActive(true);
     input().text.clear();
-    panels::hide(object());
     showPanel(true);
+    panels::hide(object());
 }
 
 void FindPlayer::search() {

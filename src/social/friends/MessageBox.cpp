@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/buttons/Rebind.h"
+#include "core/screen/PanelMotion.h"
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "home/HomePopUps.h"
 #include "home/hud/HomeNotices.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/Protocal.h"
@@ -133,23 +135,24 @@ void MessageBox::collect(const Message& message) {
 }
 
 bool MessageBox::detailOpen() const {
-    return panel_.MessagContent->active();
+    return panels::isOpen(panel_.MessagContent);
 }
 
 void MessageBox::closeDetail() {
-    panel_.MessagContent->setActive(false);
-    panel_.object().setActive(true);
-    panel_.friendBack->setActive(true);
+    // An answer may come after the detail, or the whole panel, has been shut: it brings neither back.
+    if (!detailOpen()) return;
+    panels::showAgain(Ref(&panel_.object()));
+    panels::hide(panel_.MessagContent);
 }
 
 void MessageBox::openDetail(const Message& message) {
-    panel_.object().setActive(false);
-    panel_.friendBack->setActive(false);
+    // The detail stands in the panel's place, over the same dimmer, and gives the panel back as it stood.
+    panels::open(panel_.MessagContent, {.covers = {homeDimmer()}, .plays = false});
+    panels::hide(Ref(&panel_.object()));
     const Ref<Object> back = panel_.MessagContent->at("MassageBack");
     for (const char* button : {"btngroup02/Agree", "btngroup02/DisAgree", "btngroup/Get"}) rebind(back->at(button), {});
     const Ref<Object> cells = back->at("propgroup");
     for (const Ref<Object>& cell : List<Ref<Object>>(cells->children())) destroyNow(cell);
-    panel_.MessagContent->setActive(true);
     const std::string& name = message.name;
     const std::string id = message.id, sender = message.sender;
     Text& text = *back->at<Text>("content");

@@ -102,9 +102,8 @@ void SocialPanel::SocialBtnOpen() {
         if (!self) return;
         CameraMovement& scene = home();
         if (!self->isGoToReturnRenWu) Func::PlayAnim(scene.bottomIcon->at("Social"), "Button5-11");
-        panels::open(self->object());
-        self->friendBack->setActive(true);
-        panels::holdCovers(self->family(), {homeDimmer()});
+        // Its close button stands beside it, and goes with it.
+        panels::open(self->object(), {.covers = {homeDimmer(), {self->friendBack}}});
         Func::CallAnim(closeButtonDelay, self->friendBack->at("Close"), "CloseAppear");
         self->isGoToReturnRenWu = false;
     };
@@ -165,22 +164,18 @@ void SocialPanel::DailySendFirendsEnery() {
 void SocialPanel::SocialBtnClose() {
     CameraMovement& camera = home();
     camera.ClickSound();
-    panels::close(object(), {.seconds = closeSeconds, .afterClose = [self = Ref(this)] {
-                                 if (!self) return;
-                                 self->friendBack->setActive(false);
-                                 panels::releaseCovers(self->family());
-                             }});
+    panels::close(object(), {.seconds = closeSeconds});
     Func::PlayAnim(friendBack->at("Close"), "CloseDisAppear");
     Protocal::GetMessages();
     MiliSdkUtil::CreateAd("guanbi3");
 }
 
-Ref<Object> SocialPanel::family() const {
-    return object().parent();
+bool SocialPanel::isOpen() const {
+    return panels::isOpen(Ref(&object()));
 }
 
 bool SocialPanel::showsAnything() const {
-    return isOpen() || FindPlayer->active() || MessagContent->active() || home().mail().isReaderOpen();
+    return isOpen() || panels::isOpen(FindPlayer) || messages_.detailOpen() || home().mail().isReaderOpen();
 }
 
 void SocialPanel::closeTopmost() {

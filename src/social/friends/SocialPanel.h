@@ -21,7 +21,7 @@ public:
     /// The panel of the running home scene; tests false elsewhere.
     static inline Ref<SocialPanel> live;
 
-    /// The backdrop beside the panel, with its "Close".
+    /// Beside the panel, with its "Close".
     Ref<Object> friendBack;
     /// The tab buttons, unselected (blue) and selected (yellow).
     List<Ref<Object>> FriBlueBtn, FriYellowBtn;
@@ -44,8 +44,9 @@ public:
     FriendList& list() { return list_; }
     MessageBox& messages() { return messages_; }
 
-    bool isOpen() const { return object().active(); }
-    /// The panel, or a dialog that stands in for it, is showing.
+    bool isOpen() const;
+    /// The panel, or a dialog that stands in for it (the search, a message, the mail reader), is showing. Each of
+    /// them holds the home's dimmer for itself, and the panel comes back as it stood when the dialog goes.
     bool showsAnything() const;
     void SocialBtnOpen();
     /// From the daily queue's end; the reward of a daily task takes precedence.
@@ -80,9 +81,6 @@ public:
 
 private:
     void findParts();
-    /// The panel with its dialogs (the search, a message, the mail reader), which stand in for it by turns: the
-    /// family holds the home's cover from the panel's open until its close is over, whichever of them shows.
-    Ref<Object> family() const;
     void showAddFriends();
     void openFindPlayer();
 

@@ -104,7 +104,7 @@ void LurraCaiDan::Tap() {
     if (!museum || !runner) return;
     MuseumView::is_CaiDan = true;
     runner->resetShadow();
-    museum->LurraUnlock->setActive(true);
+    panels::open(museum->LurraUnlock, {.plays = false});
     museum->LurraUnlock->require<LurraUnlockUICtrl>()->setEnabled(true);
     LurraInfo& character = twelfth();
     character.Locked = false;
@@ -126,7 +126,7 @@ void LurraUnlockUICtrl::onUpdate() {
         is_close = true;
     }
     if (!is_close || !input::pointerPressed()) return;
-    object().setActive(false);
+    panels::hide(Ref(&object()));
     setEnabled(false);
     is_close = false;
 }

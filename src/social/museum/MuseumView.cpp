@@ -82,7 +82,7 @@ void MuseumView::startOfDay(bool laterDay) {
 }
 
 bool MuseumView::isOpen() const {
-    return view->active();
+    return panels::isOpen(view);
 }
 
 void MuseumView::OpenMuseum() {
@@ -102,7 +102,8 @@ void MuseumView::OpenMuseum() {
     for (const Ref<Object>& npc : scene.NpcList)
         if (npc) npc->setActive(false);
     BackButton->setActive(true);
-    view->setActive(true);
+    // The hall takes the story's place, over no cover, but stands over the house as a panel does.
+    panels::open(view, {.plays = false});
     houseTookGestures_ = scene._gestureScrollRect->enabled();
     scene._gestureScrollRect->setEnabled(false);
     MuseumLurraCreate();
@@ -125,7 +126,7 @@ void MuseumView::BackToStory() {
     hiddenInHall_.clear();
     BackButton->setActive(false);
     SetUp->setActive(true);
-    view->setActive(false);
+    panels::hide(view);
     scene._gestureScrollRect->setEnabled(houseTookGestures_);
     if (CaiDanCtrl::caidan) CaiDanCtrl::caidan->setEnabled(false);
 }

@@ -1,7 +1,9 @@
 #include "social/themerooms/SkinShow.h"
 
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/tables/GameTables.h"
+#include "core/timers/Func.h"
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
@@ -59,7 +61,8 @@ Routine SkinShow::present(std::string skinId, bool pintu) {
     const Ref<Text> hint = panel.JiajuGetEffect->at<Text>("Hint");
     if (hint_.empty()) hint_ = hint->text;
     hint->text = "点一下，看看新装扮";
-    panel.JiajuGetEffect->setActive(true);
+    panels::open(panel.JiajuGetEffect, {.plays = false});
+    Func::PlayAnim(panel.JiajuGetEffect, "Present");
     sounds().BuyProp02();
     if (pintu && skin) TaikingDataCtrl::PintuSkinGet(skin->name);
     GetZhuTiWuImage->setActive(true);
@@ -82,7 +85,7 @@ void SkinShow::finish() {
     if (!hint_.empty()) home().furnitureShow().JiajuGetEffect->at<Text>("Hint")->text = std::exchange(hint_, "");
     PintuSkinGet = MengxinSkinGet = false;
     home().isLingQuSkin = false;
-    home().furnitureShow().JiajuGetEffect->setActive(false);
+    panels::hide(home().furnitureShow().JiajuGetEffect);
     GetZhuTiWuImage->setActive(false);
     destroy(picture_);
     picture_ = {};

@@ -48,7 +48,7 @@ void endLoading() {
 
 void endPurchase() {
     EventObj::is_Buying = false;
-    eventObj().loading->setActive(false);
+    eventObj().showWait(false);
 }
 
 /// The order id it waits under.
@@ -85,7 +85,7 @@ void BuyProductID(const std::string& productId) {
     }
     // Before the call, so that the store's own dialog comes to lie above the overlay.
     EventObj::is_Buying = true;
-    eventObj().loading->setActive(true);
+    eventObj().showWait(true);
     if (findOffer(Goods, productId) && host::call("storePurchase", {productId})) return;
     Log(logs::Level::Warning, "the phone's store does not sell \"{}\"", productId);
     endPurchase();
@@ -173,7 +173,7 @@ void IosPayCheck(const std::string& receipt, const std::string& PropData, float 
                              {"checktype", static_cast<int>(CheckType)},
                              {"order", order}};
     claim(URL_IOSPAYCHECK, form, [CheckType](const Json& kv) {
-        if (CheckType == ReceiptCheck::Fresh) eventObj().loading->setActive(false);
+        if (CheckType == ReceiptCheck::Fresh) eventObj().showWait(false);
         OnIosPayCheck(kv);
     });
 }

@@ -43,7 +43,7 @@ void payThroughHost(const StoreCoinCbj& offer) {
         logs::warn("the channel's id of \"{}\" is not a number", offer.ShortName);
         return eventObj().PurchaseFailed();
     }
-    eventObj().loading->setActive(true);
+    eventObj().showWait(true);
     VelloqSDkCtrl::PayGoods(*payid, DataBaseLoad::iClientId);
 }
 

@@ -1,5 +1,6 @@
 #include "story/effects/FurnitureShow.h"
 
+#include "core/screen/PanelMotion.h"
 #include "core/sound/SoundController.h"
 #include "core/timers/Func.h"
 #include "engine/anim/Tween.h"
@@ -113,7 +114,8 @@ void FurnitureShow::GetJiajuEffect(const Ref<Object>& piece, std::string caption
     Fuzhijiaju = home().furniture().displayCopy(piece, JiajuGetEffect->at("Stand"));
     halo->setLocalPosition(Vec2(0, HouseFurniture::fitIntoFrame(Fuzhijiaju, standHeight)));
     JiajuGetText->text = std::move(caption);
-    JiajuGetEffect->setActive(true);
+    panels::open(JiajuGetEffect, {.plays = false});
+    Func::PlayAnim(JiajuGetEffect, "Present");
     panelUp_ = true;
     sounds().BuyProp02();
 }
@@ -132,7 +134,7 @@ void FurnitureShow::takeDownPanel() {
     home().cast().hideEveryone();
     flash().show();
     Func::PlayAnim(JiajuGetEffect, "Leave");
-    Func::DelayedSetable(fadeSeconds, JiajuGetEffect, false);
+    panels::close(JiajuGetEffect, {.seconds = fadeSeconds, .plays = false});
     destroy(Fuzhijiaju, fadeSeconds);
 }
 

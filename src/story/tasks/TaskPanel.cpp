@@ -167,7 +167,7 @@ void TaskPanel::ShowMissiomUI() {
     NativeAd::NativeAdClose();
     controller.dailyPage().AlreadyGetDailyRewardClose();
     Func::PlayAnim(controller.Missionbtn, "Button5-11");
-    if (controller.store_plane->active()) return;
+    if (panels::isOpen(controller.store_plane)) return;
 
     MissionParent->setAnchoredPosition(Vec2(0));
     Close->setActive(true);
