@@ -407,7 +407,7 @@ void statistics(const Target& target, std::chrono::seconds time) {
 }
 
 /// One account asks for the reward of a version that has none, each time under a new claim name of 1 MB; once
-/// refused, under shorter ones.
+/// refused, under shorter ones, down to names as long as the game's.
 void emptyClaims(const Target& target, std::chrono::seconds time) {
     const std::string token = tokenOf(target.port, "127.9.6.2", "empty-claims");
     std::atomic<std::size_t> size = megabyte;
@@ -417,7 +417,7 @@ void emptyClaims(const Target& target, std::chrono::seconds time) {
                 target.port, "127.9.6.2",
                 formPost("getgengxinreward", {{"Token", token}, {"version", "9.9.9"}, {"claim", freshText(size)}}),
                 attackerPatience)) == 0;
-        if (!taken && size > 500) size = size / 10;
+        if (!taken && size > 32) size = std::max<std::size_t>(size / 10, 32);
         return taken;
     });
 }
