@@ -38,7 +38,6 @@ public:
         const auto own = byAddress_.find(address);
         return own == byAddress_.end() ? 0 : own->second;
     }
-    std::size_t total() const { return total_; }
     /// The bytes given back since the last call.
     std::size_t takeFreed() { return std::exchange(freed_, 0); }
 
