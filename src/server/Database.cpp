@@ -10,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr int busyWaitMilliseconds = 2000;
+/// Statements are written in the code, so there are only so many; past this, the kept ones are let go.
+constexpr std::size_t mostPrepared = 512;
 
 Row readRow(sqlite3_stmt* statement) {
     Row row;
@@ -43,7 +45,7 @@ Database::Database(const std::filesystem::path& file) {
             throw std::runtime_error(health.empty() ? "no answer" : health.front().columns.begin()->second);
     } catch (const std::exception& failure) {
         const int code = sqlite3_errcode(handle_) & 0xff;
-        sqlite3_close(handle_);
+        closeHandle();
         // A full disk or a failing device says nothing of the file, which must stay where it is with all it holds.
         if (code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_CANTOPEN || code == SQLITE_READONLY ||
             code == SQLITE_PERM || code == SQLITE_NOMEM)
@@ -53,6 +55,12 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() {
+    closeHandle();
+}
+
+void Database::closeHandle() {
+    for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+    prepared_.clear();
     sqlite3_close(handle_);
 }
 
@@ -72,10 +80,25 @@ std::int64_t Database::bytesInUse() {
     return pages.number("used") * pages.number("page_size");
 }
 
-std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
+sqlite3_stmt* Database::prepared(const char* sql) {
+    if (const auto found = prepared_.find(sql); found != prepared_.end()) return found->second;
+    if (prepared_.size() >= mostPrepared) {
+        for (const auto& [text, statement] : prepared_) sqlite3_finalize(statement);
+        prepared_.clear();
+    }
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(handle_, sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+    prepared_.emplace(sql, statement);
+    return statement;
+}
+
+std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& values) {
+    sqlite3_stmt* const statement = prepared(sql);
+    // Ready for the next use, however this one ends; the values it was given are let go at once.
+    const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> reset(statement, [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    });
 
     int mark = 0;
     for (const Value& value : values) {
@@ -90,6 +113,10 @@ std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& va
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
     check(result);
     return rows;
+}
+
+std::int64_t Database::changesMade() const {
+    return sqlite3_total_changes64(handle_);
 }
 
 int Database::changedRows() const {

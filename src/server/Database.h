@@ -6,10 +6,12 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace server {
 
@@ -54,6 +56,8 @@ public:
     void script(const char* sql);
     /// Does nothing if a failure, such as a full disk, has ended the transaction already.
     void rollBack();
+    /// How many rows all statements so far have changed, counted since the database was opened.
+    std::int64_t changesMade() const;
     /// What its pages hold, not counting free ones; within a transaction, as the transaction has left it.
     std::int64_t bytesInUse();
 
@@ -61,10 +65,14 @@ private:
     using Value = std::variant<std::int64_t, std::string>;
 
     std::vector<Row> execute(const char* sql, const std::vector<Value>& values);
+    sqlite3_stmt* prepared(const char* sql);
+    void closeHandle();
     int changedRows() const;
     void check(int result) const;
 
     sqlite3* handle_ = nullptr;
+    /// Statements by their text, compiled once: the same few run again and again.
+    std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };
 
 }  // namespace server

@@ -9,6 +9,8 @@
 #include <array>
 #include <charconv>
 
+#include "server/StoredBytes.h"
+
 namespace server {
 namespace {
 
@@ -24,14 +26,30 @@ std::vector<const char*>& schemas() {
     return all;
 }
 
+struct Addition {
+    const char *table, *name, *definition;
+};
+std::vector<Addition>& additions() {
+    static std::vector<Addition> all;
+    return all;
+}
+
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS accounts (
-        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
-    CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER) WITHOUT ROWID;
+        id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, created TEXT NOT NULL, maker TEXT);
+    CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER, issued INTEGER DEFAULT 0)
+        WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS claims (account INTEGER, what TEXT, period TEXT, PRIMARY KEY (account, what, period));
     CREATE TABLE IF NOT EXISTS claim_answers (account INTEGER, what TEXT, claim TEXT, answer TEXT,
                                               PRIMARY KEY (account, what, claim));
 )");
+// The address that made an account, against which what the account stores counts too.
+const AddedColumn maker("accounts", "maker", "TEXT");
+const Owner accountMakers("accounts", "maker", Owner::Address);
+/// The order in which an account's tokens were issued, from 1.
+const AddedColumn issued("tokens", "issued", "INTEGER DEFAULT 0");
+
+constexpr int defaultTokensPerAccount = 8;
 
 /// Only this is stored, because the database may lie in the player's data folder.
 std::string digestOf(const std::string& token) {
@@ -45,13 +63,6 @@ std::string digestOf(const std::string& token) {
 Json reply(Code code, Json fields) {
     fields["Error"] = static_cast<int>(code);
     return fields;
-}
-
-StoredBytes StoredBytes::of(const Json& data) {
-    const StoredBytes defaults;
-    const Json bounds = data.value("storedBytes", Json::object());
-    return {.account = bounds.value("account", defaults.account),
-            .database = bounds.value("database", defaults.database)};
 }
 
 std::string dateTimeText(std::int64_t unixMilliseconds) {
@@ -97,12 +108,19 @@ std::vector<std::int64_t> Request::listed(const std::string& field, char separat
 std::int64_t Request::account(const std::string& tokenField) const {
     const auto row = db.first("SELECT account FROM tokens WHERE digest = ?", digestOf(text(tokenField)));
     if (!row) throw Refusal{Code::NotLoggedIn};
+    if (sender && !*sender) *sender = row->number("account");
     return row->number("account");
 }
 
 std::string Request::issueToken(std::int64_t account) const {
     const std::string token = randomToken();
-    db.change("INSERT INTO tokens VALUES (?, ?)", digestOf(token), account);
+    const std::int64_t kept = data.value("/storedRows/tokensPerAccount"_json_pointer, defaultTokensPerAccount);
+    db.change("INSERT INTO tokens SELECT ?1, ?2, COALESCE(MAX(issued), 0) + 1 FROM tokens WHERE account = ?2",
+              digestOf(token), account);
+    db.change(
+        "DELETE FROM tokens WHERE account = ?1 AND digest NOT IN "
+        "(SELECT digest FROM tokens WHERE account = ?1 ORDER BY issued DESC LIMIT ?2)",
+        account, kept);
     return token;
 }
 
@@ -152,6 +170,15 @@ Tables::Tables(const char* sql) {
 
 void Tables::createAll(Database& db) {
     for (const char* sql : schemas()) db.script(sql);
+    for (const Addition& column : additions())
+        if (!db.first("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", std::string(column.table),
+                      std::string(column.name)))
+            db.script(
+                fmt::format("ALTER TABLE {} ADD COLUMN {} {}", column.table, column.name, column.definition).c_str());
+}
+
+AddedColumn::AddedColumn(const char* table, const char* name, const char* definition) {
+    additions().push_back({table, name, definition});
 }
 
 }  // namespace server

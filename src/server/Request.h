@@ -38,15 +38,6 @@ inline Json success(Json fields = Json::object()) {
     return reply(Code::Success, std::move(fields));
 }
 
-/// What the server keeps of what players send is bounded, by the data file's "storedBytes": the records of one account
-/// (its own and the copies archived), and the whole database. A request that would store more is answered 3.
-struct StoredBytes {
-    std::int64_t account = 1 << 20;
-    std::int64_t database = std::int64_t{256} << 20;
-
-    static StoredBytes of(const Json& data);
-};
-
 /// "yyyy-MM-dd HH:mm:ss" in local time.
 std::string dateTimeText(std::int64_t unixMilliseconds);
 /// 32 hexadecimal digits nobody can guess.
@@ -65,7 +56,8 @@ struct Request {
     /// The id of the account that "Token" belongs to; refuses with NotLoggedIn when there is none. A few requests
     /// name the field "token".
     std::int64_t account(const std::string& tokenField = "Token") const;
-    /// A new token. Earlier ones stay valid, because requests made with them overlap the next login.
+    /// A new token. The few latest stay valid, because requests made with them overlap the next login, and a player
+    /// may play on more than one device; the data file's "storedRows" says how many.
     std::string issueToken(std::int64_t account) const;
     /// True the first time the account claims `what` within `period`: a day, a version, or "" for ever.
     bool claimOnce(const std::string& what, const std::string& period) const;
@@ -89,6 +81,8 @@ struct Request {
     std::string origin;
     /// The address that the request came from.
     std::string peer;
+    /// Set to the account of the first token that `account` finds, which is then the request's sender.
+    std::optional<std::int64_t>* sender = nullptr;
 };
 
 using Handler = Json (*)(const Request&);
@@ -109,7 +103,14 @@ struct Route {
 struct Tables {
     explicit Tables(const char* sql);
 
+    /// Creates every table, and adds the columns that tables of an earlier database lack.
     static void createAll(Database& db);
+};
+
+/// A static one of these adds a column, which the table's "CREATE" has at its end, to the table of a database made
+/// before the column was.
+struct AddedColumn {
+    AddedColumn(const char* table, const char* name, const char* definition);
 };
 
 }  // namespace server

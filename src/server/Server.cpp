@@ -22,6 +22,7 @@
 #include "engine/base/Printable.h"
 #include "server/Gate.h"
 #include "server/Request.h"
+#include "server/StoredBytes.h"
 
 namespace server {
 namespace {
@@ -222,7 +223,7 @@ struct Server::Running {
 
     Answer answer(const Call& call);
     Answer answerForm(const Call& call);
-    Json inTransaction(Handler handler, const Request& request);
+    Json inTransaction(Handler handler, const Request& request, const std::optional<std::int64_t>& sender);
     std::string url() const { return urlOf(options.host, options.port); }
     /// The address that replies carry is the server's own: the one it was told to listen on or, when that is every
     /// address, the one the connection reached. Never the request's "Host", which its sender chooses.
@@ -234,6 +235,7 @@ struct Server::Running {
     Json data;
     Database db;
     std::mutex oneAtATime;
+    std::optional<Ledger> ledger;
     std::optional<Gate> gate;
 };
 
@@ -250,11 +252,12 @@ Answer Server::Running::answer(const Call& call) {
 
 Answer Server::Running::answerForm(const Call& call) {
     try {
+        std::optional<std::int64_t> sender;
         const Request request{
-            readForm(call), db,       data, options.files, options.clock ? options.clock() : systemTime(),
-            originOf(call), call.peer};
+            readForm(call), db,        data,   options.files, options.clock ? options.clock() : systemTime(),
+            originOf(call), call.peer, &sender};
         const Handler handler = Route::find(call.path.substr(1), request.text("datatype"));
-        return json(handler ? inTransaction(handler, request) : reply(Code::NoData));
+        return json(handler ? inTransaction(handler, request, sender) : reply(Code::NoData));
     } catch (const Refusal& refusal) {
         return json(reply(refusal.code));
     } catch (const std::exception& failure) {
@@ -263,15 +266,18 @@ Answer Server::Running::answerForm(const Call& call) {
     }
 }
 
-Json Server::Running::inTransaction(Handler handler, const Request& request) {
+Json Server::Running::inTransaction(Handler handler, const Request& request,
+                                    const std::optional<std::int64_t>& sender) {
     const std::lock_guard lock(oneAtATime);
     db.script("BEGIN IMMEDIATE");
     try {
-        const std::int64_t before = db.bytesInUse();
+        const std::int64_t before = db.bytesInUse(), changesBefore = db.changesMade();
         Json result = handler(request);
         // Past the bound, nothing more is kept, though what fits where something was removed may be.
         const std::int64_t after = db.bytesInUse();
-        if (after > before && after > StoredBytes::of(data).database) {
+        const StoredBytes bounds = StoredBytes::of(data);
+        if ((after > before && after > bounds.database) ||
+            (db.changesMade() != changesBefore && !ledger->charge(request, sender, bounds, after))) {
             db.rollBack();
             return reply(Code::Refused);
         }
@@ -285,6 +291,7 @@ Json Server::Running::inTransaction(Handler handler, const Request& request) {
 
 Server::Server(Options options) : running_(std::make_unique<Running>(std::move(options))) {
     Tables::createAll(running_->db);
+    running_->ledger.emplace(running_->db);
     Running& running = *running_;
     running.gate.emplace(
         running.options.host, running.options.port, [&running](const Call& call) { return running.answer(call); },

@@ -130,6 +130,13 @@ TEST_F(HostAtHome, FailedShareTakesItsOverlayDown) {
     EXPECT_FALSE(panels::anyOpen());
 }
 
+// It is held for the object that outlives the scenes, so it still stands, and still counts, in the next one.
+TEST_F(HostAtHome, TheWaitOutlivesItsScene) {
+    game.run("host answer ShareFailed 分享失败\nlevel 1\nexpect EventObj//loading");
+    EXPECT_TRUE(panels::anyOpen());
+    game.run("wait 5.1\nexpect not EventObj//loading");
+}
+
 TEST_F(HostAtHome, BackKeyQuitsOnlyWhenConfirmedAndAnsweredAgainStays) {
     game.run("back\ntap Host//Stay\nwait 0.1");
     EXPECT_FALSE(frame::quitRequested());

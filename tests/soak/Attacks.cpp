@@ -17,9 +17,11 @@
 #include "drive/Command.h"
 #include "drive/bot/Batch.h"
 #include "engine/assets/Content.h"
+#include "engine/assets/Files.h"
 #include "engine/base/Text.h"
 #include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
+#include "server/Database.h"
 #include "server/RawPeer.h"
 #include "server/Server.h"
 
@@ -282,6 +284,213 @@ void fill(const Target& target) {
     if (!late.empty()) fail("{}", late);
 }
 
+/// What the database's pages hold, as the server has committed it.
+std::int64_t bytesStored(const std::filesystem::path& database) {
+    return server::Database(database).bytesInUse();
+}
+
+/// A player who was there before an attack on what the server keeps, with a record of 20 KB, and one who comes after
+/// it.
+class Bystanders {
+public:
+    explicit Bystanders(int port) : port_(port), token_(tokenOf(port, "127.9.5.1", "bystander")) {
+        if (errorOf(save(port_, "127.9.5.1", token_, record_)) != 0) fail("the bystander could not save");
+    }
+
+    /// The bystander saves a record a byte longer and logs in again, and a newcomer logs in and saves: each must be
+    /// answered 0, and the longer record must be what the server then gives back. Returns what went wrong, if anything.
+    std::string check(const std::string& attack) const {
+        std::vector<std::string> faults;
+        record_ += 'b';
+        if (const int error = errorOf(save(port_, "127.9.5.1", token_, record_)); error != 0)
+            faults.push_back(fmt::format("the bystander's longer save was answered {}", error));
+        const auto loaded =
+            askFrom(port_, "127.9.5.1", formPost("load", {{"Token", token_}, {"datatype", "8"}}), attackerPatience);
+        if (!loaded || Json::parse(*loaded)["Data"][0]["userdata"].text().value_or("") != record_)
+            faults.push_back("the server gives the bystander an older record");
+        const auto again =
+            askFrom(port_, "127.9.5.1", formPost("login", {{"username", "bystander"}}), attackerPatience);
+        if (errorOf(again) != 0) faults.push_back(fmt::format("the bystander's login was answered {}", errorOf(again)));
+        const std::string newcomer = fmt::format("after-{}", attack);
+        const auto login = askFrom(port_, "127.9.5.2", formPost("login", {{"username", newcomer}}), attackerPatience);
+        const std::string token = login ? Json::parse(*login)["Token"].text().value_or("") : "";
+        if (token.empty())
+            faults.push_back(fmt::format("a newcomer's login was answered {}", errorOf(login)));
+        else if (const int error = errorOf(save(port_, "127.9.5.2", token, record_)); error != 0)
+            faults.push_back(fmt::format("a newcomer's save was answered {}", error));
+        std::string all;
+        for (const std::string& fault : faults) all += (all.empty() ? "" : "; ") + fault;
+        return all.empty() ? "" : attack + ": " + all;
+    }
+
+    static constexpr std::size_t recordSize = 20'000;
+
+    /// The bystander's account, as the game knows it.
+    std::string id() const {
+        const auto body = askFrom(port_, "127.9.5.1", formPost("login", {{"username", "bystander"}}), attackerPatience);
+        return body ? Json::parse(*body)["iClientId"].printed() : "";
+    }
+
+private:
+    static std::optional<std::string> save(int port, const std::string& from, const std::string& token,
+                                           const std::string& record) {
+        return askFrom(port, from, formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", record}}),
+                       attackerPatience);
+    }
+
+    const int port_;
+    const std::string token_;
+    mutable std::string record_ = std::string(recordSize, 'r');
+};
+
+/// A text of `size` letters that no other call of this makes: a fresh name for each request.
+std::string freshText(std::size_t size) {
+    static std::atomic<int> made = 0;
+    std::string text = fmt::format("{}-", made++);
+    text.resize(std::max(size, text.size()), 'x');
+    return text;
+}
+
+/// Requests that each leave something behind on the server, sent by `threads` at once for `time` while newcomers
+/// open a game; `ask` sends the k-th and tells whether the server took it. The database may grow by no more than `most`
+/// bytes, the bound that stands against such a sender, and the bystanders must still be answered.
+template <class Ask>
+void storeAttack(const Target& target, const std::string& name, std::chrono::seconds time, int threads,
+                 std::int64_t most, Ask ask) {
+    const Bystanders bystanders(target.port);
+    const std::int64_t before = bytesStored(target.database);
+    Attackers attackers;
+    const auto start = Clock::now();
+    std::atomic<int> next = 0;
+    attackers.add(threads, [&](int, const std::atomic<bool>& over) {
+        while (!over) ++(ask(next++) ? attackers.answered : attackers.refused);
+    });
+    Newcomers newcomers(target.port);
+    pause(std::atomic<bool>(false), time);
+    const std::string late = newcomers.finish(name);
+    attackers.stop();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const std::int64_t after = bytesStored(target.database);
+    fmt::print("{}: {} requests answered 0, {} not, in {:.1f} s; the database went from {:.2f} MB to {:.2f} MB\n", name,
+               attackers.answered.load(), attackers.refused.load(), seconds, static_cast<double>(before) / 1e6,
+               static_cast<double>(after) / 1e6);
+    std::vector<std::string> faults;
+    if (!late.empty()) faults.push_back(late);
+    if (after - before > most)
+        faults.push_back(fmt::format("{}: the database grew by {:.2f} MB, more than the {:.2f} MB that bound it", name,
+                                     static_cast<double>(after - before) / 1e6, static_cast<double>(most) / 1e6));
+    if (std::string broken = bystanders.check(name); !broken.empty()) faults.push_back(std::move(broken));
+    std::string all;
+    for (const std::string& fault : faults) all += (all.empty() ? "" : "\n") + fault;
+    if (!all.empty()) fail("{}", all);
+}
+
+constexpr std::int64_t mebibyte = 1 << 20;
+
+/// How much a database may grow under a sender held to the data file's "storedBytes" `name`: the bound, and a little
+/// for what SQLite spends beside the values that it counts.
+std::int64_t storedBound(const char* name) {
+    const Json data = Json::parse(files::read(content::sourceDir() / "server/server.json"));
+    const auto bound = data["storedBytes"][name].integer();
+    if (!bound) fail("the data file names no storedBytes.{}", name);
+    return *bound + *bound / 8 + mebibyte / 4;
+}
+
+/// Statistics records of five long fields from one address, without an account.
+void statistics(const Target& target, std::chrono::seconds time) {
+    storeAttack(target, "statistics", time, 8, storedBound("statistics"), [&](int) {
+        std::vector<std::pair<std::string, std::string>> fields = {{"ProjectTimeStamp", "1"}};
+        for (const char* field : {"ProjectID", "ProjectOS", "ProjectChannel", "ProjectCategory", "ProjectData"})
+            fields.emplace_back(field, freshText(4096));
+        return errorOf(askFrom(target.port, "127.9.6.1", formPost("sdk", fields), attackerPatience)) == 0;
+    });
+}
+
+/// One account asks for the reward of a version that has none, each time under a new claim name of 1 MB; once
+/// refused, under shorter ones.
+void emptyClaims(const Target& target, std::chrono::seconds time) {
+    const std::string token = tokenOf(target.port, "127.9.6.2", "empty-claims");
+    std::atomic<std::size_t> size = megabyte;
+    storeAttack(target, "empty claims", time, 4, storedBound("account"), [&](int) {
+        const bool taken =
+            errorOf(askFrom(
+                target.port, "127.9.6.2",
+                formPost("getgengxinreward", {{"Token", token}, {"version", "9.9.9"}, {"claim", freshText(size)}}),
+                attackerPatience)) == 0;
+        if (!taken && size > 500) size = size / 10;
+        return taken;
+    });
+}
+
+/// One account looks for its record under a new WeChat id of 1 MB each time.
+void weixinIds(const Target& target, std::chrono::seconds time) {
+    const std::string token = tokenOf(target.port, "127.9.6.3", "weixin-ids");
+    storeAttack(target, "weixin ids", time, 4, storedBound("account"), [&](int) {
+        return errorOf(askFrom(target.port, "127.9.6.3",
+                               formPost("load", {{"Token", token}, {"datatype", "8"}, {"weixin", freshText(megabyte)}}),
+                               attackerPatience)) == 0;
+    });
+}
+
+/// One name logs in again and again: it may keep only a few tokens.
+void logins(const Target& target, std::chrono::seconds time) {
+    storeAttack(target, "logins", time, 4, mebibyte / 4, [&](int) {
+        return errorOf(askFrom(target.port, "127.9.6.4", formPost("login", {{"username", "again-and-again"}}),
+                               attackerPatience)) == 0;
+    });
+}
+
+/// Text-message codes asked for new numbers, without a token: an address may have only a few waiting.
+void codes(const Target& target, std::chrono::seconds time) {
+    storeAttack(target, "codes", time, 4, mebibyte / 4, [&](int k) {
+        const auto answer =
+            askFrom(target.port, "127.9.6.5", formPost("user/sendVcode", {{"username", fmt::format("139{:08}", k)}}),
+                    attackerPatience);
+        // The account service answers with a state, "00" for a code sent.
+        return answer && Json::parse(*answer)["state"].text().value_or("") == "00";
+    });
+}
+
+/// One address makes as many accounts as it may at once, and each saves a record of 1 MB and answers the
+/// questionnaire at 1 MB.
+void manyAccounts(const Target& target, std::chrono::seconds time) {
+    storeAttack(target, "many accounts", time, 8, storedBound("address"), [&](int k) {
+        const auto login =
+            askFrom(target.port, "127.9.6.6", formPost("login", {{"username", fmt::format("one-of-many-{}", k)}}),
+                    attackerPatience);
+        const std::string token = login ? Json::parse(*login)["Token"].text().value_or("") : "";
+        if (token.empty()) return false;
+        askFrom(target.port, "127.9.6.6",
+                formPost("question", {{"Token", token}, {"info", freshText(megabyte)}, {"one", "1"}, {"two", "2"}}),
+                attackerPatience);
+        return errorOf(askFrom(target.port, "127.9.6.6",
+                               formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", freshText(megabyte)}}),
+                               attackerPatience)) == 0;
+    });
+}
+
+/// A stranger, without a token, archives copies under the bystander's id until all of its bound would be taken,
+/// then the bystander saves a record a byte longer.
+void stranger(const Target& target) {
+    const Bystanders bystanders(target.port);
+    const std::string id = bystanders.id();
+    const auto archive = [&](std::size_t size) {
+        return errorOf(askFrom(
+            target.port, "127.9.6.7",
+            formPost("savecoverdata",
+                     {{"username", id}, {"covertype", "1"}, {"userdata", std::string(size, 'X')}, {"playername", "p"}}),
+            attackerPatience));
+    };
+    int kept = 0;
+    for (int k = 0; k < 4; ++k) kept += archive(209'675) == 0;
+    // Then one that takes what is left of the bound of one account (1 MiB) by the old count, in which each copy
+    // counts its record and its name.
+    const std::size_t fifth = (std::size_t{1} << 20) - Bystanders::recordSize - 4 * (209'675 + 1) - 1;
+    kept += archive(fifth) == 0;
+    fmt::print("stranger: {} copies archived of 5, the last of {} bytes\n", kept, fifth);
+    if (std::string broken = bystanders.check("stranger"); !broken.empty()) fail("{}", broken);
+}
+
 double medianOf(std::vector<double> values) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -520,6 +729,20 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
         flood(target, time);
     else if (kind == "fill")
         fill(target);
+    else if (kind == "statistics")
+        statistics(target, time);
+    else if (kind == "empty-claims")
+        emptyClaims(target, time);
+    else if (kind == "weixin-ids")
+        weixinIds(target, time);
+    else if (kind == "logins")
+        logins(target, time);
+    else if (kind == "codes")
+        codes(target, time);
+    else if (kind == "many-accounts")
+        manyAccounts(target, time);
+    else if (kind == "stranger")
+        stranger(target);
     else if (kind == "slow-neighbours" || kind == "queued")
         slowNeighbours(target, time, positiveOption(arguments, "--connections", kind == "queued" ? 250 : 8));
     else if (kind == "crowded")
@@ -531,7 +754,8 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
 }
 
 const DriverMode mode(
-    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies "
+    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|statistics|"
+    "empty-claims|weixin-ids|logins|codes|many-accounts|stranger "
     "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N]",
     "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "
     "one after another; fails unless each is answered within a second. Prints what the attack achieved",

@@ -12,14 +12,19 @@ constexpr std::int64_t resendAfter = 60 * secondMilliseconds, codeLifetime = 5 *
 /// A number whose code was taken may be looked up and bound for this long.
 constexpr std::int64_t verifiedLifetime = 10 * minuteMilliseconds;
 constexpr int allowedMisses = 5;
+/// Codes that one address may have waiting at once, as the data file's "storedRows" may change.
+constexpr int defaultCodesPerAddress = 10;
 constexpr std::size_t phoneDigits = 11, codeDigits = 6;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS sms_codes (
-        phone TEXT PRIMARY KEY, code TEXT, sent INTEGER, misses INTEGER DEFAULT 0, verified INTEGER DEFAULT 0);
+        phone TEXT PRIMARY KEY, code TEXT, sent INTEGER, misses INTEGER DEFAULT 0, verified INTEGER DEFAULT 0,
+        peer TEXT);
     CREATE TABLE IF NOT EXISTS phones (account INTEGER PRIMARY KEY, phone TEXT UNIQUE);
     CREATE TABLE IF NOT EXISTS phone_checks (phone TEXT PRIMARY KEY, account INTEGER, checked INTEGER);
 )");
+/// Codes are asked for without a token: the asking address's.
+const AddedColumn askedFrom("sms_codes", "peer", "TEXT");
 
 Json state(const char* code, Json fields = Json::object()) {
     fields["state"] = code;
@@ -52,9 +57,17 @@ Json sendCode(const Request& request) {
     const auto sent = request.db.first("SELECT code, sent FROM sms_codes WHERE phone = ? AND code != ''", phone);
     if (sent && request.now - sent->number("sent") < resendAfter)
         return state("01", {{"sms", smsText(sent->text("code"))}});
+    // A code past its lifetime can be neither taken nor sent again, so it goes; an address may then have only a few
+    // waiting, so that asking for new numbers again and again stores nothing more.
+    request.db.change("DELETE FROM sms_codes WHERE sent <= ?", request.now - codeLifetime);
+    const auto waiting =
+        request.db.first("SELECT COUNT(*) AS count FROM sms_codes WHERE peer = ? AND phone != ?", request.peer, phone);
+    if (waiting->number("count") >=
+        request.data.value("/storedRows/codesPerAddress"_json_pointer, defaultCodesPerAddress))
+        return state("03");
     const std::string code = newCode(request);
-    request.db.change("INSERT OR REPLACE INTO sms_codes (phone, code, sent) VALUES (?, ?, ?)", phone, code,
-                      request.now);
+    request.db.change("INSERT OR REPLACE INTO sms_codes (phone, code, sent, peer) VALUES (?, ?, ?, ?)", phone, code,
+                      request.now, request.peer);
     return state("00", {{"sms", smsText(code)}});
 }
 
@@ -83,6 +96,7 @@ Json checkCode(const Request& request) {
         return state("03");
     }
     request.db.change("UPDATE sms_codes SET code = '' WHERE phone = ?", phone);
+    request.db.change("DELETE FROM phone_checks WHERE checked <= ?", request.now - verifiedLifetime);
     request.db.change("INSERT OR REPLACE INTO phone_checks VALUES (?, ?, ?)", phone, accountOrNone(request),
                       request.now);
     return state("00");

@@ -48,8 +48,9 @@ Json updateReward(const Request& request) {
     if (auto again = request.repeatedAnswer("update")) return std::move(*again);
     const std::string version = request.text("version");
     const std::string reward = request.data.at("updateRewards").value(version, "");
-    return request.keepAnswer(
-        "update", success({{"Data", !reward.empty() && request.claimOnce("update", version) ? reward : ""}}));
+    // What gives nothing is kept under no name: a repeat of it gives nothing again all the same.
+    if (reward.empty() || !request.claimOnce("update", version)) return success({{"Data", ""}});
+    return request.keepAnswer("update", success({{"Data", reward}}));
 }
 
 /// Adds "time" minutes to the running period of unlimited energy, which ends at "date" or as last answered,

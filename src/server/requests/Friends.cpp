@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "server/StoredBytes.h"
+
 namespace server {
 namespace {
 
@@ -46,6 +48,7 @@ const Tables tables(R"(
     CREATE INDEX IF NOT EXISTS messages_by_receiver ON messages (receiver, answered);
     CREATE TABLE IF NOT EXISTS last_logins (account INTEGER PRIMARY KEY, time TEXT);
 )");
+const Owner senders("messages", "sender", Owner::Account);
 
 /// The code points of UTF-8 text; a byte that begins none is left out.
 std::u32string decoded(std::string_view text) {

@@ -1,5 +1,6 @@
 // The mailbox: each new account is sent the data file's mails, which it may claim once each until they expire.
 #include "server/Request.h"
+#include "server/StoredBytes.h"
 
 namespace server {
 namespace {
@@ -10,6 +11,8 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY, account INTEGER, title TEXT, content TEXT,
                                       sendername TEXT, param TEXT, type INTEGER, ends INTEGER, claimed INTEGER);
 )");
+/// What a mail says is the data file's, the same for every account, however long the operator made it.
+const Owner written(Owner::Nobody, "mails");
 
 void deliverWelcome(const Request& request) {
     const auto account = request.account();

@@ -9,9 +9,11 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account INTEGER, product TEXT, goods TEXT, state TEXT);
     CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account, state);
     CREATE TABLE IF NOT EXISTS deliveries (ticket TEXT, order_id TEXT, PRIMARY KEY (ticket, order_id));
-    CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT);
+    CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT, peer TEXT);
     CREATE TABLE IF NOT EXISTS receipt_holders (receipt TEXT PRIMARY KEY, purchase TEXT);
 )");
+/// The stand-in phone store sells to anyone: a receipt is the address's that asked for it.
+const AddedColumn soldTo("receipts", "peer", "TEXT");
 
 /// Unpaid orders that an account may have at once; asking for more drops the oldest, which nobody will pay now.
 constexpr int mostUnpaidOrders = 20;
@@ -88,7 +90,7 @@ Json deliverOrders(const Request& request) {
 Json issueReceipt(const Request& request) {
     offerWith(request, "shortname", request.text("product"));
     const std::string receipt = randomToken();
-    request.db.change("INSERT INTO receipts VALUES (?, ?, '')", receipt, request.text("product"));
+    request.db.change("INSERT INTO receipts VALUES (?, ?, '', ?)", receipt, request.text("product"), request.peer);
     return success({{"Receipt", receipt}});
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Request.h"
+#include "server/StoredBytes.h"
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
 #include "server/requests/Friends.h"
@@ -20,9 +21,12 @@ const Tables tables(R"(
         playername TEXT, playericon INTEGER, mengxin TEXT, dailytasktime TEXT);
     CREATE TABLE IF NOT EXISTS discarded_profiles (
         account TEXT, covertype INTEGER, userdata TEXT, acheivedata INTEGER, dailytask TEXT, playername TEXT,
-        playericon INTEGER, time TEXT);
+        playericon INTEGER, time TEXT, peer TEXT);
     CREATE TABLE IF NOT EXISTS weixin_bindings (weixin TEXT PRIMARY KEY, account INTEGER, offered_to INTEGER);
 )");
+// A copy comes without a token: it is the sending address's, whichever account it names.
+const AddedColumn sentFrom("discarded_profiles", "peer", "TEXT");
+const Owner archivist("discarded_profiles", "peer", Owner::Address);
 
 Json profileOf(const Request& request, std::int64_t account) {
     const Row row =
@@ -48,21 +52,6 @@ std::string recordBoundElsewhere(const Request& request, std::int64_t account, c
     return holder ? profileOf(request, holder->number("account")).at("userdata").get<std::string>() : "";
 }
 
-/// Refuses a change that leaves the account holding more than its bound of records, its own and those archived.
-void checkStoredBytes(const Request& request, const std::string& account) {
-    const Row stored = request.db
-                           .first(R"(
-        SELECT (SELECT COALESCE(SUM(length(CAST(userdata AS BLOB)) + length(CAST(dailysigndata AS BLOB)) +
-                                    length(CAST(dailytask AS BLOB)) + length(CAST(mengxin AS BLOB))), 0)
-                FROM profiles WHERE account = ?1) +
-               (SELECT COALESCE(SUM(length(CAST(userdata AS BLOB)) + length(CAST(dailytask AS BLOB)) +
-                                    length(CAST(playername AS BLOB))), 0)
-                FROM discarded_profiles WHERE account = ?1) AS bytes)",
-                                  account)
-                           .value();
-    if (stored.number("bytes") > StoredBytes::of(request.data).account) throw Refusal{Code::Refused};
-}
-
 Json load(const Request& request) {
     const auto account = request.account();
     Json profile = profileOf(request, account);
@@ -84,12 +73,11 @@ Json save(const Request& request) {
                       request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
                       shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today());
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
-    checkStoredBytes(request, std::to_string(account));
     return success({{"Token", request.text("Token")}});
 }
 
 /// Comes without a token, so it may change nothing but the archive, and that only for an account there is, with a
-/// few copies each.
+/// few copies each. What it keeps counts against the address that sent it, never against the account it names.
 Json archive(const Request& request) {
     // As the id is written in the accounts, so that "07" is no account of its own with copies of its own.
     const std::string account = std::to_string(request.number("username"));
@@ -99,11 +87,10 @@ Json archive(const Request& request) {
         "DELETE FROM discarded_profiles WHERE account = ?1 AND rowid NOT IN "
         "(SELECT rowid FROM discarded_profiles WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
         account, mostArchivedCopies - 1);
-    request.db.change("INSERT INTO discarded_profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?)", account,
+    request.db.change("INSERT INTO discarded_profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", account,
                       request.number("covertype"), request.text("userdata"), request.text("acheivedata"),
                       request.text("dailytask"), request.text("playername"), request.text("playericon"),
-                      dateTimeText(request.now));
-    checkStoredBytes(request, account);
+                      dateTimeText(request.now), request.peer);
     return success();
 }
 

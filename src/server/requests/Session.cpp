@@ -31,8 +31,8 @@ Json login(const Request& request) {
     if (username.empty()) return reply(Code::Refused);
     const bool known = request.db.first("SELECT id FROM accounts WHERE username = ?", username).has_value();
     if (!known && !mayMakeAccount(request)) return reply(Code::NoChance);
-    const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created) VALUES (?, ?)", username,
-                                        dateTimeText(request.now));
+    const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created, maker) VALUES (?, ?, ?)",
+                                        username, dateTimeText(request.now), request.peer);
     const Row account = request.db.first("SELECT id FROM accounts WHERE username = ?", username).value();
     noteLogin(request, account.number("id"));
     return success({{"Tips", request.data.value("phoneType", 1)},

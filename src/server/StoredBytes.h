@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "server/Request.h"
+
+// Who stored what, so that no one sender can fill the database for everyone. Not for use outside src/server.
+namespace server {
+
+/// The bounds of the data file's "storedBytes". A sender is an account, for what a request with its token stores, and
+/// an address, for what the accounts that it made store and what its requests without a token store.
+struct StoredBytes {
+    /// All that one account has stored: its record, claims, answers, messages, tokens and the rest.
+    std::int64_t account = std::int64_t{2} << 20;
+    /// All that one address has stored, through the accounts that it made and without a token.
+    std::int64_t address = std::int64_t{32} << 20;
+    /// The statistics lines, from anyone: the oldest go first.
+    std::int64_t statistics = std::int64_t{4} << 20;
+    /// The whole database.
+    std::int64_t database = std::int64_t{256} << 20;
+
+    static StoredBytes of(const Json& data);
+
+    /// How much of `bound` a sender may hold while the database holds `used` bytes. Past half the whole bound, the
+    /// share falls with the room that is left, down to nothing at the whole bound: so as the database fills, the
+    /// largest senders are refused first, and a player's own save still fits until the last.
+    std::int64_t allowance(std::int64_t bound, std::int64_t used) const;
+};
+
+/// A static one of these names the column of `table` that tells who stored a row, for a table that does not say so
+/// in the usual way. By default a row is stored by the account of its `account` column, or failing that by the
+/// address of its `peer` column; a table with neither is no sender's, and bounds itself.
+struct Owner {
+    enum Kind { Account, Address };
+    Owner(const char* table, const char* column, Kind kind);
+    /// A table whose rows the server writes from its data file, which no sender's request can make any longer.
+    enum Server { Nobody };
+    Owner(Server, const char* table);
+};
+
+/// Keeps, for each account and each address, how many bytes of the database are theirs, as requests change it.
+class Ledger {
+public:
+    /// Learns who stores the rows of each table of `db`, whose tables are all made by now, and indexes the rows by
+    /// their sender so that the bytes of one are quickly counted.
+    explicit Ledger(Database& db);
+
+    /// Counts again what the request's sender holds, once its handler has changed the database: `sender`, the
+    /// account whose token it showed, or else the address that it came from. False, and nothing is noted, when the
+    /// sender holds more than before and more than its allowance, with the database holding `used` bytes.
+    bool charge(const Request& request, std::optional<std::int64_t> sender, const StoredBytes& bounds,
+                std::int64_t used) const;
+
+    /// The bytes counted for an account, or for an address (its accounts' and its own), as last noted.
+    std::int64_t ofAccount(std::int64_t account) const;
+    std::int64_t ofAddress(const std::string& address) const;
+
+private:
+    bool chargeAccount(std::int64_t account, const StoredBytes& bounds, std::int64_t used) const;
+    bool chargeAddress(const std::string& peer, const StoredBytes& bounds, std::int64_t used) const;
+
+    Database& db_;
+    /// One statement each that sums the bytes of every row of one sender: "?1" is the account, or the address.
+    std::string accountBytes_, addressBytes_;
+};
+
+}  // namespace server

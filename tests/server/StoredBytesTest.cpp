@@ -1,0 +1,171 @@
+#include <fmt/format.h>
+
+#include "server/RawPeer.h"
+#include "server/ServerFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Requests from addresses of their own, each sender as the server sees it.
+class StoredBytes : public ServerFixture {
+protected:
+    Json from(const std::string& address, const std::string& path,
+              const std::vector<std::pair<std::string, std::string>>& fields) {
+        const auto body = askFrom(server->port(), address, formPost(path, fields), 10s);
+        return body ? Json::parse(*body) : Json();
+    }
+    /// An account made from `address`: its token and its id.
+    std::pair<std::string, std::string> account(const std::string& address, const std::string& name) {
+        const Json made = from(address, "login", {{"username", name}});
+        return {made["Token"].printed(), made["iClientId"].printed()};
+    }
+    int save(const std::string& address, const std::string& token, std::size_t size, char letter = 'a') {
+        return errorOf(
+            from(address, "save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(size, letter)}}));
+    }
+    int archive(const std::string& address, const std::string& id, std::size_t size) {
+        return errorOf(from(address, "savecoverdata",
+                            {{"username", id}, {"covertype", "1"}, {"userdata", std::string(size, 'c')}}));
+    }
+};
+
+TEST_F(StoredBytes, AnAccountIsChargedForAllThatItStoresWithItsToken) {
+    restart(R"({"storedBytes": {"account": 80000}})");
+    const auto [token, id] = account("127.1.0.1", "alice");
+    EXPECT_EQ(save("127.1.0.1", token, 30'000), 0);
+    // Each of these keeps what its sender chose, and each counts: an id twice, as its index holds it too.
+    EXPECT_EQ(errorOf(from("127.1.0.1", "question", {{"Token", token}, {"info", std::string(20'000, 'q')}})), 0);
+    EXPECT_EQ(
+        errorOf(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}, {"weixin", std::string(10'000, 'w')}})),
+        0);
+    EXPECT_EQ(
+        errorOf(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}, {"weixin", std::string(10'000, 'v')}})),
+        3);
+    EXPECT_EQ(save("127.1.0.1", token, 31'000), 0) << "what was refused left nothing behind";
+    EXPECT_EQ(save("127.1.0.1", token, 40'000), 3);
+    EXPECT_EQ(save("127.1.0.1", token, 20'000), 0) << "a smaller record gives room back";
+    EXPECT_EQ(save("127.1.0.2", account("127.1.0.2", "bob").first, 40'000), 0) << "another account's bound";
+}
+
+TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {
+    restart(R"({"storedBytes": {"account": 50000, "address": 120000}})");
+    const auto [token, id] = account("127.1.0.1", "alice");
+    EXPECT_EQ(save("127.1.0.1", token, 40'000), 0);
+    // A stranger archives copies under alice's id until its own address is full.
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(archive("127.1.0.9", id, 25'000), 0) << k;
+    EXPECT_EQ(archive("127.1.0.9", id, 25'000), 3);
+    EXPECT_EQ(save("127.1.0.1", token, 45'000), 0);
+    EXPECT_EQ(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}})["Data"][0]["userdata"].text()->size(),
+              45'000u);
+    EXPECT_EQ(archive("127.1.0.8", id, 25'000), 0) << "another address has its own share";
+}
+
+TEST_F(StoredBytes, AnAddressIsChargedForTheAccountsItMadeWhereverTheyPlay) {
+    restart(R"({"storedBytes": {"account": 60000, "address": 100000}})");
+    const std::string one = account("127.1.0.3", "one").first, two = account("127.1.0.3", "two").first,
+                      three = account("127.1.0.3", "three").first;
+    EXPECT_EQ(save("127.1.0.3", one, 40'000), 0);
+    EXPECT_EQ(save("127.1.0.4", two, 40'000), 0) << "played from elsewhere, still charged to its maker";
+    EXPECT_EQ(save("127.1.0.5", three, 40'000), 3);
+    EXPECT_EQ(save("127.1.0.3", three, 10'000), 0);
+    EXPECT_EQ(save("127.1.0.5", account("127.1.0.5", "elsewhere").first, 40'000), 0);
+    EXPECT_EQ(save("127.1.0.3", one, 10'000), 0);
+    EXPECT_EQ(save("127.1.0.3", three, 40'000), 0) << "once one of its accounts gave room back";
+}
+
+TEST_F(StoredBytes, NearTheWholeBoundTheLargestSendersAreRefusedFirst) {
+    const std::int64_t empty = server::Database(databaseFile).bytesInUse();
+    restart(fmt::format(R"({{"storedBytes": {{"account": 300000, "address": 4000000, "database": {}}}}})",
+                        empty + 1'200'000));
+    const auto [player, id] = account("127.1.0.1", "player");
+    EXPECT_EQ(save("127.1.0.1", player, 20'000), 0);
+    // One address makes account after account, each with a big record, until it is refused, and then goes on with
+    // smaller ones: its share of what is left falls faster than a small player's.
+    int made = 0;
+    for (const std::size_t size : {200'000, 20'000, 2'000})
+        while (made < 200 && save("127.1.0.6", account("127.1.0.6", fmt::format("big-{}", made)).first, size) == 0)
+            ++made;
+    EXPECT_GT(made, 1);
+    EXPECT_LT(made, 200);
+    EXPECT_EQ(save("127.1.0.1", player, 20'001), 0);
+    EXPECT_EQ(save("127.1.0.2", account("127.1.0.2", "newcomer").first, 20'000), 0);
+    EXPECT_LT(server::Database(databaseFile).bytesInUse(), empty + 1'200'000);
+}
+
+TEST_F(StoredBytes, AnAccountKeepsItsLatestFewTokens) {
+    std::vector<std::string> tokens;
+    for (int k = 0; k < 9; ++k) tokens.push_back(login());
+    EXPECT_EQ(errorOf(post("getdate", {{"Token", tokens.front()}})), 6);
+    for (std::size_t k = 1; k < tokens.size(); ++k) EXPECT_EQ(errorOf(post("getdate", {{"Token", tokens[k]}})), 0);
+    EXPECT_EQ(rows("SELECT * FROM tokens").size(), 8u);
+}
+
+TEST_F(StoredBytes, AClaimThatGivesNothingKeepsNothing) {
+    restart(R"({"updateRewards": {"1.6.0": "1001_500"}})");
+    const std::string token = login();
+    const auto update = [&](const std::string& version, const std::string& claim) {
+        return post("getgengxinreward", {{"Token", token}, {"version", version}, {"claim", claim}})["Data"].text();
+    };
+    EXPECT_EQ(update("9.9.9", std::string(10'000, 'n')), "");
+    EXPECT_EQ(update("9.9.9", std::string(10'000, 'n')), "") << "a repeat of nothing is nothing again";
+    EXPECT_EQ(update("1.6.0", "first"), "1001_500");
+    EXPECT_EQ(update("1.6.0", "second"), "");
+    EXPECT_EQ(update("1.6.0", "first"), "1001_500") << "the one that gave is kept for its repeat";
+    EXPECT_EQ(rows("SELECT * FROM claim_answers").size(), 1u);
+}
+
+TEST_F(StoredBytes, StatisticsKeepTheirLatestLinesWithinTheirBytes) {
+    restart(R"({"storedBytes": {"statistics": 20000}})");
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(errorOf(post("sdk", {{"ProjectID", std::to_string(k)},
+                                       {"ProjectTimeStamp", 1},
+                                       {"ProjectData", std::string(4000, 'd')}})),
+                  0);
+    const auto kept = rows("SELECT project FROM statistics ORDER BY rowid");
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept.front().text("project"), "8");
+    EXPECT_EQ(kept.back().text("project"), "11");
+}
+
+TEST_F(StoredBytes, AnAddressHasOnlyAFewTextMessageCodesWaiting) {
+    const auto send = [&](const std::string& address, int number) {
+        return from(address, "user/sendVcode", {{"username", fmt::format("139{:08}", number)}})["state"].printed();
+    };
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(send("127.1.0.7", k), "00") << k;
+    EXPECT_EQ(send("127.1.0.7", 10), "03");
+    EXPECT_EQ(send("127.1.0.8", 10), "00") << "another address";
+    wallclock::jump(61);
+    EXPECT_EQ(send("127.1.0.7", 0), "00") << "a number's own code sent again";
+    wallclock::jump(4 * 60 + 30);
+    EXPECT_EQ(send("127.1.0.7", 11), "00") << "once the codes have lapsed";
+    EXPECT_EQ(rows("SELECT * FROM sms_codes").size(), 2u) << "the lapsed are gone";
+}
+
+TEST_F(StoredBytes, ADatabaseOfAnEarlierVersionKeepsItsAccounts) {
+    server.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(databaseFile.string() + suffix);
+    server::Database(databaseFile).script(R"(
+            CREATE TABLE accounts (id INTEGER PRIMARY KEY, username TEXT NOT NULL UNIQUE, created TEXT NOT NULL);
+            CREATE TABLE tokens (digest TEXT PRIMARY KEY, account INTEGER) WITHOUT ROWID;
+            CREATE TABLE discarded_profiles (
+                account TEXT, covertype INTEGER, userdata TEXT, acheivedata INTEGER, dailytask TEXT, playername TEXT,
+                playericon INTEGER, time TEXT);
+            CREATE TABLE sms_codes (
+                phone TEXT PRIMARY KEY, code TEXT, sent INTEGER, misses INTEGER DEFAULT 0, verified INTEGER DEFAULT 0);
+            CREATE TABLE receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT);
+            INSERT INTO accounts VALUES (7, 'old', '2026-01-01 00:00:00');
+            -- The digest of the token "0123456789abcdef0123456789abcdef".
+            INSERT INTO tokens VALUES ('3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9', 7);
+        )");
+    restart();
+    EXPECT_EQ(errorOf(post("getdate", {{"Token", "0123456789abcdef0123456789abcdef"}})), 0);
+    const Json again = post("login", {{"username", "old"}});
+    EXPECT_EQ(again["iClientId"].printed(), "7");
+    EXPECT_EQ(errorOf(post("save", {{"Token", again["Token"].printed()}, {"datatype", 0}, {"Info", "record"}})), 0);
+    EXPECT_EQ(errorOf(post("savecoverdata", {{"username", "7"}, {"covertype", 1}, {"userdata", "copy"}})), 0);
+    EXPECT_EQ(from("127.1.0.1", "user/sendVcode", {{"username", "13900000000"}})["state"].printed(), "00");
+    EXPECT_EQ(rows("SELECT * FROM tokens").size(), 2u);
+}
+
+}  // namespace
