@@ -50,6 +50,8 @@ const Owner accountMakers("accounts", "maker", Owner::Address);
 const AddedColumn issued("tokens", "issued", "INTEGER DEFAULT 0");
 
 constexpr int defaultTokensPerAccount = 8;
+/// The game names a claim with 32 hexadecimal digits; a name far longer is none of its own, and is not kept.
+constexpr std::size_t longestClaimName = 64;
 
 /// Only this is stored, because the database may lie in the player's data folder.
 std::string digestOf(const std::string& token) {
@@ -128,8 +130,14 @@ bool Request::claimOnce(const std::string& what, const std::string& period) cons
     return db.change("INSERT OR IGNORE INTO claims VALUES (?, ?, ?)", account(), what, period) == 1;
 }
 
+std::string Request::claimName() const {
+    std::string claim = text("claim");
+    if (claim.size() > longestClaimName) throw Refusal{Code::Refused};
+    return claim;
+}
+
 std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
-    const std::string claim = text("claim");
+    const std::string claim = claimName();
     if (claim.empty()) return std::nullopt;
     const auto kept = db.first("SELECT answer FROM claim_answers WHERE account = ? AND what = ? AND claim = ?",
                                account(), what, claim);
@@ -138,7 +146,7 @@ std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
 }
 
 Json Request::keepAnswer(const std::string& what, Json answer) const {
-    const std::string claim = text("claim");
+    const std::string claim = claimName();
     if (!claim.empty() && answer.value("Error", -1) == static_cast<int>(Code::Success))
         db.change("INSERT OR REPLACE INTO claim_answers VALUES (?, ?, ?, ?)", account(), what, claim, answer.dump());
     return answer;

@@ -66,6 +66,8 @@ struct Request {
     std::optional<Json> repeatedAnswer(const std::string& what) const;
     /// Keeps a successful `answer` for a repeat of the request's "claim", if it has one, and returns it.
     Json keepAnswer(const std::string& what, Json answer) const;
+    /// The request's "claim" field, "" for none; refuses a name longer than any the game makes.
+    std::string claimName() const;
     /// "yyyy-MM-dd"
     std::string today() const { return dateTimeText(now).substr(0, 10); }
 

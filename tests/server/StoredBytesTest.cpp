@@ -34,18 +34,33 @@ TEST_F(StoredBytes, AnAccountIsChargedForAllThatItStoresWithItsToken) {
     restart(R"({"storedBytes": {"account": 80000}})");
     const auto [token, id] = account("127.1.0.1", "alice");
     EXPECT_EQ(save("127.1.0.1", token, 30'000), 0);
-    // Each of these keeps what its sender chose, and each counts: an id twice, as its index holds it too.
+    // Each of these keeps what its sender chose, and each counts: many small rows as well as long texts.
     EXPECT_EQ(errorOf(from("127.1.0.1", "question", {{"Token", token}, {"info", std::string(20'000, 'q')}})), 0);
-    EXPECT_EQ(
-        errorOf(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}, {"weixin", std::string(10'000, 'w')}})),
-        0);
-    EXPECT_EQ(
-        errorOf(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}, {"weixin", std::string(10'000, 'v')}})),
-        3);
-    EXPECT_EQ(save("127.1.0.1", token, 31'000), 0) << "what was refused left nothing behind";
+    for (int k = 0; k < 100; ++k)
+        ASSERT_EQ(errorOf(from("127.1.0.1", "load",
+                               {{"Token", token}, {"datatype", "8"}, {"weixin", fmt::format("{:0>100}", k)}})),
+                  0)
+            << k;
+    EXPECT_EQ(save("127.1.0.1", token, 31'000), 0);
     EXPECT_EQ(save("127.1.0.1", token, 40'000), 3);
-    EXPECT_EQ(save("127.1.0.1", token, 20'000), 0) << "a smaller record gives room back";
+    EXPECT_EQ(save("127.1.0.1", token, 31'001), 0) << "what was refused left nothing behind";
+    EXPECT_EQ(save("127.1.0.1", token, 20'000), 0);
+    EXPECT_EQ(save("127.1.0.1", token, 28'000), 0) << "a smaller record gave room back";
     EXPECT_EQ(save("127.1.0.2", account("127.1.0.2", "bob").first, 40'000), 0) << "another account's bound";
+}
+
+TEST_F(StoredBytes, NamesLongerThanAnyTheGameMakesAreRefused) {
+    const std::string token = login();
+    const auto load = [&](std::size_t length) {
+        return errorOf(post("load", {{"Token", token}, {"datatype", 8}, {"weixin", std::string(length, 'w')}}));
+    };
+    EXPECT_EQ(load(128), 0);
+    EXPECT_EQ(load(129), 3);
+    const auto sign = [&](std::size_t length) {
+        return errorOf(post("save", {{"Token", token}, {"datatype", 2}, {"claim", std::string(length, 'c')}}));
+    };
+    EXPECT_EQ(sign(65), 3);
+    EXPECT_EQ(sign(64), 0) << "the refusal claimed nothing";
 }
 
 TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {
@@ -107,8 +122,8 @@ TEST_F(StoredBytes, AClaimThatGivesNothingKeepsNothing) {
     const auto update = [&](const std::string& version, const std::string& claim) {
         return post("getgengxinreward", {{"Token", token}, {"version", version}, {"claim", claim}})["Data"].text();
     };
-    EXPECT_EQ(update("9.9.9", std::string(10'000, 'n')), "");
-    EXPECT_EQ(update("9.9.9", std::string(10'000, 'n')), "") << "a repeat of nothing is nothing again";
+    EXPECT_EQ(update("9.9.9", std::string(32, 'n')), "");
+    EXPECT_EQ(update("9.9.9", std::string(32, 'n')), "") << "a repeat of nothing is nothing again";
     EXPECT_EQ(update("1.6.0", "first"), "1001_500");
     EXPECT_EQ(update("1.6.0", "second"), "");
     EXPECT_EQ(update("1.6.0", "first"), "1001_500") << "the one that gave is kept for its repeat";

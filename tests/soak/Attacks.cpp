@@ -407,7 +407,7 @@ void statistics(const Target& target, std::chrono::seconds time) {
 }
 
 /// One account asks for the reward of a version that has none, each time under a new claim name of 1 MB; once
-/// refused, under shorter ones.
+/// refused, under shorter ones, down to names as long as the game's.
 void emptyClaims(const Target& target, std::chrono::seconds time) {
     const std::string token = tokenOf(target.port, "127.9.6.2", "empty-claims");
     std::atomic<std::size_t> size = megabyte;
@@ -417,18 +417,23 @@ void emptyClaims(const Target& target, std::chrono::seconds time) {
                 target.port, "127.9.6.2",
                 formPost("getgengxinreward", {{"Token", token}, {"version", "9.9.9"}, {"claim", freshText(size)}}),
                 attackerPatience)) == 0;
-        if (!taken && size > 500) size = size / 10;
+        if (!taken && size > 32) size = std::max<std::size_t>(size / 10, 32);
         return taken;
     });
 }
 
-/// One account looks for its record under a new WeChat id of 1 MB each time.
+/// One account looks for its record under a new WeChat id of 1 MB each time; once refused, under shorter ones, down
+/// to ids as long as the server takes.
 void weixinIds(const Target& target, std::chrono::seconds time) {
     const std::string token = tokenOf(target.port, "127.9.6.3", "weixin-ids");
+    std::atomic<std::size_t> size = megabyte;
     storeAttack(target, "weixin ids", time, 4, storedBound("account"), [&](int) {
-        return errorOf(askFrom(target.port, "127.9.6.3",
-                               formPost("load", {{"Token", token}, {"datatype", "8"}, {"weixin", freshText(megabyte)}}),
-                               attackerPatience)) == 0;
+        const bool taken =
+            errorOf(askFrom(target.port, "127.9.6.3",
+                            formPost("load", {{"Token", token}, {"datatype", "8"}, {"weixin", freshText(size)}}),
+                            attackerPatience)) == 0;
+        if (!taken && size > 128) size = std::max<std::size_t>(size / 10, 128);
+        return taken;
     });
 }
 

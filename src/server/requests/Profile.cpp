@@ -41,10 +41,14 @@ Json profileOf(const Request& request, std::int64_t account) {
     return profile;
 }
 
+/// A WeChat id is a few dozen letters; one far longer is no id the host gave.
+constexpr std::size_t longestWeixinId = 128;
+
 /// Binds a free WeChat id to the account. For one that another account holds, gives that account's record; the
 /// binding moves over with the next save, which carries the player's choice between the two.
 std::string recordBoundElsewhere(const Request& request, std::int64_t account, const std::string& weixin) {
     if (weixin.empty()) return "";
+    if (weixin.size() > longestWeixinId) throw Refusal{Code::Refused};
     request.db.change("INSERT OR IGNORE INTO weixin_bindings (weixin, account) VALUES (?, ?)", weixin, account);
     const auto holder = request.db.first(
         "UPDATE weixin_bindings SET offered_to = ?1 WHERE weixin = ?2 AND account != ?1 RETURNING account", account,
