@@ -1,5 +1,6 @@
 #include "daily/DailyPanels.h"
 
+#include "core/screen/PanelMotion.h"
 #include "daily/popups/AdvertOffer.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "daily/tasks/DailyPage.h"
@@ -8,15 +9,15 @@
 
 bool hasDailyPanelToClose() {
     CameraMovement& scene = home();
-    return scene.dailyPage().alreadyGetDailyReward->active() || scene.signIn().SignInObj->active() ||
+    return panels::isOpen(scene.dailyPage().alreadyGetDailyReward) || panels::isOpen(scene.signIn().SignInObj) ||
            scene.welfare().isOpen() || scene.advertOffer().isOpen();
 }
 
 bool closeDailyPanel() {
     CameraMovement& scene = home();
-    if (scene.dailyPage().alreadyGetDailyReward->active()) {
+    if (panels::isOpen(scene.dailyPage().alreadyGetDailyReward)) {
         scene.dailyPage().AlreadyGetDailyRewardClose();
-    } else if (scene.signIn().SignInObj->active()) {
+    } else if (panels::isOpen(scene.signIn().SignInObj)) {
         scene.signIn().SignInClose();
     } else if (scene.welfare().isOpen()) {
         scene.welfare().closeFront();

@@ -106,7 +106,7 @@ RoomHarvest& AchievementsPanel::harvest() {
 }
 
 bool AchievementsPanel::isOpen() const {
-    return chengJiuObj->active();
+    return panels::isOpen(chengJiuObj);
 }
 
 bool AchievementsPanel::showsAnything() const {

@@ -64,7 +64,7 @@ void ComebackPanel::ChangeReturnMissionState(int type, int num) {
 }
 
 bool ComebackPanel::isOpen() const {
-    return backObj->active();
+    return panels::isOpen(backObj);
 }
 
 Ref<Object> ComebackPanel::content() const {

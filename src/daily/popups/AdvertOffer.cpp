@@ -50,3 +50,7 @@ void AdvertOffer::CloseTanChuangADS() {
     Func::PlayAnim(TanChuangADS->at("Close"), "Button5-11");
     scene.TanChuKuangCloseAnim(TanChuangADS, true, panels::Closing{});
 }
+
+bool AdvertOffer::isOpen() const {
+    return panels::isOpen(TanChuangADS);
+}

@@ -13,5 +13,5 @@ public:
     void CloseTanChuangADS();
     /// The watch button.
     void watch();
-    bool isOpen() const { return TanChuangADS->active(); }
+    bool isOpen() const;
 };

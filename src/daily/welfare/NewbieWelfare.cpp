@@ -325,7 +325,7 @@ void NewbieWelfare::SetMengxinFinishColor(Object& Task, int info) {
 }
 
 bool NewbieWelfare::isOpen() const {
-    return MengXin->active() || MengXin->at("../WelfareHelp")->active();
+    return panels::isOpen(MengXin) || panels::isOpen(MengXin->at("../WelfareHelp"));
 }
 
 void NewbieWelfare::closeFront() {

@@ -210,7 +210,7 @@ void LotteryPanel::CloseChouJiangPanel() {
 }
 
 bool LotteryPanel::isOpen() const {
-    return object().active() || chouJiangJiLu->active();
+    return panels::isOpen(Ref(&object())) || panels::isOpen(chouJiangJiLu);
 }
 
 void LotteryPanel::closeTopmost() {

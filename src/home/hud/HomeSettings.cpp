@@ -1,6 +1,7 @@
 #include "home/hud/HomeSettings.h"
 
 #include "core/DataLoader.h"
+#include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Prefs.h"
@@ -71,4 +72,8 @@ void HomeSettings::Kefuweb() {
 
 void HomeSettings::WebGame() {
     OpenUrl::WebGame(OpenUrl::inBrowser);
+}
+
+bool HomeSettings::isOpen() const {
+    return panels::isOpen(Ref(&object()));
 }

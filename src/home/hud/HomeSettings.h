@@ -9,7 +9,7 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    bool isOpen() const { return object().active(); }
+    bool isOpen() const;
     void SettingHide();
 
     /// Tuisong: push notifications. Applies the stored switch, and hides it on channels that have none.

@@ -127,3 +127,7 @@ void NameDialog::updateSettingsCard() {
     card->at<Image>("Image (1)/Image")->sprite = Avatars::FriendHead(DataLoader::player.Head);
     if (!DataBaseLoad::WXimage) DataBaseLoad::PPTouXiang = Avatars::FriendHead(DataLoader::player.Head);
 }
+
+bool NameDialog::isOpen() const {
+    return panels::isOpen(Ref(&object()));
+}

@@ -23,7 +23,7 @@ public:
     /// The number of the avatar last chosen; kept while the home scene lives.
     std::string rename;
 
-    bool isOpen() const { return object().active(); }
+    bool isOpen() const;
     void ChangePlayerNameOpen();
     void confirm();
     void cancel();

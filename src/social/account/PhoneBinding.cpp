@@ -116,3 +116,7 @@ void PhoneBinding::showCountdown(const std::string& text) {
     const Ref<Object> button = at(codeButton);
     for (int label = 0; label < 2; ++label) button->child(label)->require<Text>()->text = text;
 }
+
+bool PhoneBinding::isOpen() const {
+    return panels::isOpen(Ref(&object()));
+}

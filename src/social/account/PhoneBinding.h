@@ -29,7 +29,7 @@ public:
     void onDestroy() override;
     void onUpdate() override;
 
-    bool isOpen() const { return object().active(); }
+    bool isOpen() const;
     void OpenBindingPhone();
     void CloseBindingPhone();
     void GetAuthCode();

@@ -114,3 +114,7 @@ namespace {
 const statics::Reset resetRedeemCode(statics::Order::Features, statics::restore(RedeemCode::cdkclick));
 
 }  // namespace
+
+bool RedeemCode::isOpen() const {
+    return panels::isOpen(Ref(&object()));
+}

@@ -23,7 +23,7 @@ public:
     void onCreate() override;
     void onDestroy() override;
 
-    bool isOpen() const { return object().active(); }
+    bool isOpen() const;
     void InputCDKOpen();
     void ConfirmInputCDK();
     void InputCDKClose();

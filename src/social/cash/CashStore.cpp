@@ -255,7 +255,7 @@ void CashStore::closeInto(std::function<void()> next, float nextAfter) {
 }
 
 bool CashStore::isOpen() const {
-    return xianJinStore->active() || redPacket_;
+    return panels::isOpen(xianJinStore) || redPacket_;
 }
 
 void CashStore::closeFront() {

@@ -130,3 +130,7 @@ void FindPlayer::sent(eErrorCode code) {
         if (box) box->setActive(false);
     });
 }
+
+bool FindPlayer::isOpen() const {
+    return panels::isOpen(Ref(&object()));
+}

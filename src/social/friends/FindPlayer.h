@@ -19,7 +19,7 @@ public:
     void open();
     void close();
     void search();
-    bool isOpen() const { return object().active(); }
+    bool isOpen() const;
 
     void OnGetUser(const Json& kv, const std::string& searched);
     /// The answer to the friend request that the card sent.

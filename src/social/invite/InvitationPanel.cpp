@@ -76,7 +76,7 @@ void InvitationPanel::onDestroy() {
 }
 
 bool InvitationPanel::isOpen() const {
-    return object().active() || (helpShown_ && huodonghelp->active());
+    return panels::isOpen(Ref(&object())) || (helpShown_ && panels::isOpen(huodonghelp));
 }
 
 void InvitationPanel::OpenLaXinPanel(float time) {

@@ -43,7 +43,7 @@ constexpr int toChat = 0, toMoments = 1;
 }  // namespace
 
 bool JigsawChances::isOpen() const {
-    return object().active();
+    return panels::isOpen(Ref(&object()));
 }
 
 void JigsawChances::PintuNoChance() {

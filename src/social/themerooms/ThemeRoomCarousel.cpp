@@ -107,7 +107,7 @@ void dressReward(Object& piece, const std::string& reward, Vec2 normalSize) {
 }  // namespace
 
 bool ThemeRoomCarousel::isOpen() const {
-    return object().active();
+    return panels::isOpen(Ref(&object()));
 }
 
 bool ThemeRoomCarousel::takesTaps() const {
