@@ -3,8 +3,10 @@
 #include "core/timers/TimeMgr.h"
 #include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
+#include "engine/input/Pointer.h"
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
+#include "net/SaveNotices.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
 #include "net/update/ContentUpdate.h"
@@ -65,10 +67,16 @@ namespace {
 void post(http::Request (*send)(const std::string&, const http::Form&, http::Callback), const std::string& url,
           const http::Form& form, JsonCallback callback, std::function<void()> onFailure) {
     if (isSilenced()) return onFailure();
-    const auto onReply = [url, callback, onFailure](const http::Reply& reply) {
+    // A claim that the player has just tapped, and that the full disk holds back, says so again; one that the game
+    // sends by itself leaves it to the banner that the disk's first refusal put up.
+    const bool tapped = pointer::isAnsweringTap();
+    const auto onReply = [url, callback, onFailure, tapped](const http::Reply& reply) {
         if (reply.ok()) return callback(objectOrNull(reply));
         // Kept back unsent, which says nothing of the network or the session.
-        if (reply.error == http::unsaved) return onFailure();
+        if (reply.error == http::unsaved) {
+            if (tapped) saveNotices::remindDiskFull();
+            return onFailure();
+        }
         stopWaitingForNotice();
         warnFailed(url, reply);
         DataBaseLoad::Islogin = false;

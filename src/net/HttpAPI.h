@@ -21,7 +21,8 @@ void Post(const std::string& url, const http::Form& form);
 void Post(
     const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 /// The same for a claim: it goes out only once the save holds all that the game has done before it, and while the
-/// disk refuses, it is not sent and `onFailure` runs (`http::postOnceSaved`).
+/// disk refuses, it is not sent and `onFailure` runs (`http::postOnceSaved`); one that a tap sent puts the full-disk
+/// banner up again.
 void PostOnceSaved(
     const std::string& url, const http::Form& form, JsonCallback callback, std::function<void()> onFailure = [] {});
 /// The same as `Post`, but sends only the field "Token": the form's values joined by "&" and encrypted.

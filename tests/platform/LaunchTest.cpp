@@ -13,8 +13,10 @@
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/window/Notice.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
@@ -270,6 +272,20 @@ TEST(Launch, AHomeBuiltInPartsIsFinishedWhenItIsLoaded) {
     EXPECT_TRUE(Home::_home->Qiche && Home::_home->Logo);
     EXPECT_TRUE(scenes::isPrepared("HomeScene") && scenes::prepare("HomeScene"));
     EXPECT_TRUE(scenes::prepare("NoSuchScene"));
+}
+
+TEST(Launch, ARunShowsTheSavesTroubleWhileItLastsAndLeavesWhatComesAfterToTheNext) {
+    {
+        Driver game;
+        game.run("wait 0.1");
+        prefs::addNotice(prefs::fullDiskNotice);
+        game.step();
+        EXPECT_EQ(shownNotice(), prefs::fullDiskNotice);
+        EXPECT_EQ(prefs::takeNotice(), "");
+    }
+    prefs::addNotice(prefs::fullDiskNotice);
+    frame::step();
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice) << "taken by a run that has ended";
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/storage/Prefs.h"
 #include "events/records/ActivityRecords.h"
+#include "net/protocal/Claims.h"
 #include "net/protocal/Friends.h"
 #include "net/protocal/PhoneAccount.h"
 #include "net/protocal/Protocal.h"
@@ -152,12 +153,26 @@ struct FillingDisk {
 
 class SocialOnAFillingDisk : private FillingDisk, public Social {};
 
-TEST_F(SocialOnAFillingDisk, ACodeOrAPurchaseThatTheFullDiskStopsSaysSoAgainAndNotThatTheNetworkIsDown) {
+TEST_F(SocialOnAFillingDisk, ATappedClaimACodeOrAPurchaseThatTheFullDiskStopsSaysSoAgainAndNotThatTheNetworkIsDown) {
     diskIsFull = true;
     ++player.star;
     PlayerUtils::playerSave(player);
     game.wait(1);
     ASSERT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+
+    // A claim that the game sends by itself leaves it to the banner that is up already.
+    Protocal::GetGengxinReward();
+    game.wait(1);
+    EXPECT_EQ(prefs::takeNotice(), "");
+
+    const int coins = player.soap;
+    openTab(3);
+    game.run(
+        "until SystemMailContent/content//Button/Button\nwait 1\ntap SystemMailContent/content//Button/Button#1\n"
+        "until mailcontent/MailBack/btngroup/Get\nwait 1\ntap MailBack/btngroup/Get\nwait 1");
+    EXPECT_EQ(prefs::takeNotice(), prefs::fullDiskNotice);
+    EXPECT_EQ(player.soap, coins);
+    game.run("back\nwait 1\nback\nwait 1");
 
     DataBaseLoad::_baninfo.is_cdkey = 1;
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype guoxiang");

@@ -132,6 +132,24 @@ TEST_F(ThemeRoomsAtHome, AFinishedJigsawIsExchangedOnceAndAnUnfurnishedRoomCanno
     EXPECT_EQ(DataLoader::MySceneData.first().RoomList[2], 1);
 }
 
+TEST_F(ThemeRoomsAtHome, ASkinBoughtBeforeItsRoomIsFurnishedIsKeptAndWornOnceItIs) {
+    game.run("host start");
+    openCarousel();
+    game.run("tap Top/Right\nwait 1\ntap Bottom/Buy\nuntil Host//Pay\ntap Host//Pay\nuntil JiajuGetEffect\nwait 1.5");
+    game.run("tap 540 500\nuntil getProp//Take");
+    while (game.isShown("getProp")) game.run("wait 0.5\ntry tap getProp//Take\nwait 1");
+    ASSERT_TRUE(player.RoomSkinGet.contains(17));
+    game.run("tap Bottom/YiLing\nuntil Anniu/MengxinDuihuan/MengxinDuihuan = 请解锁房间后再来装扮!\nwait 2");
+    EXPECT_EQ(DataLoader::MySceneData.first().RoomList[2], 1);
+
+    for (const RegionConfig& region : DataLoader::MyRegionData)
+        if (region.roomId == 3)
+            for (int furniture : region.furniturename) player.FurnitureGet.add(furniture);
+    game.run("tap Bottom/YiLing\nwait 1\nexpect not zhuTiWuObj\nwait 3");
+    EXPECT_EQ(DataLoader::MySceneData.first().RoomList[2], 2);
+    EXPECT_EQ(prefs::getInt("Scene1_2"), 2);
+}
+
 TEST_F(ThemeRoomsAtHome, AFailedExchangeKeepsItsLookAndLetsTheDayGoOn) {
     ASSERT_EQ(errorOf(post(1, {{"activityid", "1501"}, {"passlevel", "1_2_3_4_5_6_7_8_9"}})), 0);
     comeHomeAgain();

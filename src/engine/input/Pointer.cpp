@@ -19,6 +19,9 @@ constexpr float dragThreshold = 18;
 
 List<Modal*> modals;
 
+/// Set while the objects that a press reached answer its end.
+bool answeringTap = false;
+
 template <class Handler, class... Arguments>
 void send(Ref<Object> target, void (Handler::*callback)(const Arguments&...), const Arguments&... arguments) {
     if (!target) return;
@@ -112,12 +115,15 @@ public:
 
     void end() {
         const bool clicks = targets_.tapped && pointer::reachAt(event_.position).tapped == targets_.tapped;
+        // Each handler is guarded, so the flag always comes down again.
+        answeringTap = true;
         send(targets_.collider, &ColliderHandler::onRelease);
         if (!leftCollider_) send(targets_.collider, &ColliderHandler::onExit);
         send(targets_.tapped, &PointerHandler::onPointerUp, event_);
         if (clicks) send(targets_.tapped, &PointerHandler::onPointerClick, event_);
         leaveTapped();
         if (dragging_) send(targets_.dragged, &DragHandler::onDragEnd, event_);
+        answeringTap = false;
     }
 
 private:
@@ -221,6 +227,10 @@ Vec2 pointer::toWorld(Vec2 screenPoint) {
 Vec2 pointer::toScreen(Vec2 worldPoint) {
     const Rect view = Camera::mainView();
     return (worldPoint - view.min) / view.size() * screen::size();
+}
+
+bool pointer::isAnsweringTap() {
+    return answeringTap;
 }
 
 bool pointer::isOverUi() {

@@ -56,6 +56,9 @@ namespace pointer {
 Vec2 toWorld(Vec2 screenPoint);
 Vec2 toScreen(Vec2 worldPoint);
 
+/// True while the game answers the end of a press, and so does what the player has just asked for.
+bool isAnsweringTap();
+
 /// Whether an image that blocks taps lies under the pointer.
 bool isOverUi();
 

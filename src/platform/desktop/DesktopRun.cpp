@@ -14,9 +14,15 @@ constexpr const char* firstScene = "Boot";
 /// What that scene draws before anything else.
 constexpr const char* firstPicture = "Launch/sky";
 
+/// The run that has loaded its first scene. A notice waits for it; a test binary holds many runs in turn, and one
+/// that has ended takes no notice meant for whoever reads them next.
+const DesktopRun* showing = nullptr;
+
 void showTroubleWithSave() {
+    if (!showing) return;
     if (const std::string notice = prefs::takeNotice(); !notice.empty()) showNotice(notice);
 }
+const bool hooked = frame::addHook(frame::Phase::BetweenFrames, showTroubleWithSave);
 
 }  // namespace
 
@@ -26,6 +32,7 @@ DesktopRun::DesktopRun(const std::filesystem::path& dataDir, const std::string& 
 }
 
 DesktopRun::~DesktopRun() {
+    if (showing == this) showing = nullptr;
     scenes::clear();
     network_.reset();
     if (dataFolder::isOpen()) dataFolder::close();
@@ -40,5 +47,5 @@ void DesktopRun::readAheadFirstPicture() {
 void DesktopRun::loadFirstScene() {
     host_.announce();
     scenes::load(firstScene);
-    [[maybe_unused]] static const bool hooked = frame::addHook(frame::Phase::BetweenFrames, showTroubleWithSave);
+    showing = this;
 }
