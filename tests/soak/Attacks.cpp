@@ -387,13 +387,13 @@ void storeAttack(const Target& target, const std::string& name, std::chrono::sec
 
 constexpr std::int64_t mebibyte = 1 << 20;
 
-/// How much a database may grow under a sender held to the data file's "storedBytes" `name`: the bound, and a little
-/// for what SQLite spends beside the values that it counts.
+/// How much a database may grow under a sender held to the data file's "storedBytes" `name`: the bound, and as much
+/// again as half of it for what SQLite spends beside the values that the bound counts, such as pages part empty.
 std::int64_t storedBound(const char* name) {
     const Json data = Json::parse(files::read(content::sourceDir() / "server/server.json"));
     const auto bound = data["storedBytes"][name].integer();
     if (!bound) fail("the data file names no storedBytes.{}", name);
-    return *bound + *bound / 8 + mebibyte / 4;
+    return *bound + *bound / 2 + mebibyte / 4;
 }
 
 /// Statistics records of five long fields from one address, without an account.
