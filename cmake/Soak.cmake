@@ -38,8 +38,8 @@ foreach(game "271828 middle 25" "85026 finished 25" "61032 middle 20" "61008 fin
 endforeach()
 # Games that come to the panels of the folders they name, and fail when a hand-over's cover never lapses or a close
 # never hides its panel: `ctest -L <folder>` runs them beside that folder's tests.
-foreach(game "finished 22 boosters events story" "middle 51 boosters play" "finished 54 daily"
-        "finished 11 daily social store core" "middle 47 events home core" "finished 27 home" "middle 44 play"
+foreach(game "finished 22 boosters events story" "middle 51 boosters play levelmap" "finished 54 daily"
+        "finished 11 daily social store core" "middle 47 events home core levelmap" "finished 27 home" "middle 44 play"
         "finished 56 social" "finished 21 store story")
     separate_arguments(game)
     list(POP_FRONT game save seed)

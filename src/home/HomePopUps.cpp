@@ -12,8 +12,6 @@
 #include "engine/input/Collider.h"
 #include "engine/ui/Button.h"
 #include "events/bar/BarChances.h"
-#include "events/bar/JiubaCtrl.h"
-#include "events/bar/JiubaMapObj.h"
 #include "events/centre/ActivityCentre.h"
 #include "events/lottery/LotteryPanel.h"
 #include "home/CameraMovement.h"
@@ -64,11 +62,6 @@ bool lotteryIsOpen() {
 
 bool museumIsOpen() {
     return MuseumView::live() && MuseumView::live()->isOpen();
-}
-
-/// The reward tip of a glass that the player pressed; the one shown with the bar as it opens lets the bar go.
-bool barTipTakesTheTap() {
-    return JiubaCtrl::_jiuba && JiubaMapObj::isup && panels::isOpen(JiubaCtrl::_jiuba->jiubaprop);
 }
 
 /// Nothing stands in front of the museum's hall but its own gift.
@@ -155,14 +148,8 @@ bool CameraMovement::closeEachShowing() {
     // The out-of-chances panel goes with its dimmer, and gives no bar back.
     BarChances& chances = barChances();
     if (noted(panels::isOpen(chances.incchance))) panels::hide(chances.incchance);
-    // It gives the bar back, which this press leaves open.
+    // It gives the bar back. The bar itself is not the key's: only its Close, a glass or the way to the map close it.
     if (panels::isOpen(chances.ConfirmChangeUI)) return chances.ConfirmChanceUIClose(), true;
-    // The bar's own panel, unless a reward tip stands over it, which a tap on the bar shuts first. The bar ignores a
-    // close while the taps are held back, as this press holds them.
-    if (noted(JiubaCtrl::_jiuba && JiubaCtrl::_jiuba->isOpen() && !barTipTakesTheTap())) {
-        UIClickTime = 0;
-        JiubaCtrl::_jiuba->CloseButton();
-    }
     return closed;
 }
 

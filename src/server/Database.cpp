@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 namespace {
@@ -38,6 +39,12 @@ Database::Database(const std::filesystem::path& file) {
         throw std::runtime_error(file.string() + ": " + reason);
     }
     sqlite3_busy_timeout(handle_, busyWaitMilliseconds);
+    sqlite3_update_hook(
+        handle_,
+        [](void* self, int, const char*, const char* table, sqlite3_int64) {
+            static_cast<Database*>(self)->written_.insert(table);
+        },
+        this);
     try {
         script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         const std::vector<Row> health = query("PRAGMA quick_check(1)");
@@ -113,6 +120,10 @@ std::vector<Row> Database::execute(const char* sql, const std::vector<Value>& va
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
     check(result);
     return rows;
+}
+
+std::set<std::string> Database::written() {
+    return std::exchange(written_, {});
 }
 
 std::int64_t Database::changesMade() const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -58,6 +59,8 @@ public:
     void rollBack();
     /// How many rows all statements so far have changed, counted since the database was opened.
     std::int64_t changesMade() const;
+    /// The tables that rows were written to since the last call, as SQLite reports them: not those WITHOUT ROWID.
+    std::set<std::string> written();
     /// What its pages hold, not counting free ones; within a transaction, as the transaction has left it.
     std::int64_t bytesInUse();
 
@@ -71,6 +74,7 @@ private:
     void check(int result) const;
 
     sqlite3* handle_ = nullptr;
+    std::set<std::string> written_;
     /// Statements by their text, compiled once: the same few run again and again.
     std::unordered_map<std::string, sqlite3_stmt*> prepared_;
 };

@@ -272,12 +272,13 @@ Json Server::Running::inTransaction(Handler handler, const Request& request,
     db.script("BEGIN IMMEDIATE");
     try {
         const std::int64_t before = db.bytesInUse(), changesBefore = db.changesMade();
+        db.written();
         Json result = handler(request);
         // Past the bound, nothing more is kept, though what fits where something was removed may be.
         const std::int64_t after = db.bytesInUse();
         const StoredBytes bounds = StoredBytes::of(data);
         if ((after > before && after > bounds.database) ||
-            (db.changesMade() != changesBefore && !ledger->charge(request, sender, bounds, after))) {
+            (db.changesMade() != changesBefore && !ledger->charge(request, sender, db.written(), bounds, after))) {
             db.rollBack();
             return reply(Code::Refused);
         }

@@ -13,13 +13,16 @@ namespace {
 
 /// What SQLite spends on a row beside its values, about: so that many small rows cost their sender too.
 constexpr int rowOverhead = 16;
-constexpr const char* accountsLedger = "stored_by_account";
-constexpr const char* addressesLedger = "stored_by_address";
+/// The row of an address that counts what the accounts it made hold.
+constexpr const char* madeAccounts = "*";
 
+// By sender ("account 7", "address 127.0.0.1") and table, as last counted. The first form of the ledger, one row for
+// each sender, is dropped.
 const Tables tables(R"(
-    CREATE TABLE IF NOT EXISTS stored_by_account (account INTEGER PRIMARY KEY, bytes INTEGER NOT NULL);
-    CREATE TABLE IF NOT EXISTS stored_by_address (
-        peer TEXT PRIMARY KEY, accounts INTEGER NOT NULL DEFAULT 0, own INTEGER NOT NULL DEFAULT 0);
+    CREATE TABLE IF NOT EXISTS stored_bytes (
+        sender TEXT, tbl TEXT, bytes INTEGER NOT NULL, PRIMARY KEY (sender, tbl)) WITHOUT ROWID;
+    DROP TABLE IF EXISTS stored_by_account;
+    DROP TABLE IF EXISTS stored_by_address;
 )");
 
 /// By table, the column that names who stored a row, and what kind of sender it is; no column for the server's own.
@@ -68,13 +71,15 @@ std::string sumOf(Database& db, const std::string& table, const std::string& col
                                        "pragma_index_info(list.name) AS info WHERE info.name IS NOT NULL",
                                        table))
         add(indexed.text("name"));
-    return fmt::format("(SELECT COALESCE(SUM({}), 0) FROM {} WHERE {} = ?1)", row, quoted(table), quoted(column));
+    return fmt::format("SELECT COALESCE(SUM({}), 0) AS bytes FROM {} WHERE {} = ?", row, quoted(table), quoted(column));
 }
 
-std::string statement(const std::vector<std::string>& sums) {
-    std::string sql = "SELECT 0";
-    for (const std::string& sum : sums) sql += " + " + sum;
-    return sql + " AS bytes";
+std::string senderOf(std::int64_t account) {
+    return "account " + std::to_string(account);
+}
+
+std::string senderOf(const std::string& address) {
+    return "address " + address;
 }
 
 }  // namespace
@@ -104,11 +109,9 @@ Owner::Owner(Server, const char* table) {
 }
 
 Ledger::Ledger(Database& db) : db_(db) {
-    std::vector<std::string> byAccount, byAddress;
-    for (const Row& table : db.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                     "ORDER BY name")) {
+    for (const Row& table : db.query("SELECT name, wr FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
+                                     "AND name NOT LIKE 'sqlite_%' ORDER BY name")) {
         const std::string name = table.text("name");
-        if (name == accountsLedger || name == addressesLedger) continue;
         std::vector<Column> columns;
         for (const Row& column : db.query("SELECT name, type, pk FROM pragma_table_info(?)", name))
             columns.push_back({column.text("name"), column.text("type"), column.number("pk") > 0});
@@ -122,62 +125,57 @@ Ledger::Ledger(Database& db) : db_(db) {
             owner = {"account", Owner::Account};
         else if (has("peer"))
             owner = {"peer", Owner::Address};
-        else
-            continue;
         if (owner.first.empty()) continue;
         if (!has(owner.first)) throw std::runtime_error(fmt::format("{} has no column {}", name, owner.first));
         indexBy(db, name, owner.first, columns);
-        (owner.second == Owner::Account ? byAccount : byAddress).push_back(sumOf(db, name, owner.first, columns));
+        tables_.push_back({.name = name,
+                           .kind = owner.second,
+                           .unreported = table.number("wr") != 0,
+                           .sum = sumOf(db, name, owner.first, columns)});
     }
-    accountBytes_ = statement(byAccount);
-    addressBytes_ = statement(byAddress);
 }
 
-bool Ledger::charge(const Request& request, std::optional<std::int64_t> sender, const StoredBytes& bounds,
-                    std::int64_t used) const {
-    return sender ? chargeAccount(*sender, bounds, used) : chargeAddress(request.peer, bounds, used);
-}
-
-bool Ledger::chargeAccount(std::int64_t account, const StoredBytes& bounds, std::int64_t used) const {
-    const std::int64_t now = db_.first(accountBytes_.c_str(), account)->number("bytes");
-    const std::int64_t was = ofAccount(account);
-    // Accounts made before the server knew their makers are charged to no address.
-    const auto maker = db_.first("SELECT maker FROM accounts WHERE id = ?", account);
-    const std::string address = maker ? maker->text("maker") : "";
-    if (now > was) {
-        if (now > bounds.allowance(bounds.account, used)) return false;
-        if (!address.empty() && ofAddress(address) + now - was > bounds.allowance(bounds.address, used)) return false;
+bool Ledger::charge(const Request& request, std::optional<std::int64_t> account, const std::set<std::string>& written,
+                    const StoredBytes& bounds, std::int64_t used) const {
+    const Owner::Kind kind = account ? Owner::Account : Owner::Address;
+    const std::string sender = account ? senderOf(*account) : senderOf(request.peer);
+    // Only the tables that the request wrote to can hold more of its sender's than before.
+    std::vector<std::pair<std::string, std::int64_t>> counted;
+    std::int64_t more = 0;
+    for (const Table& table : tables_) {
+        if (table.kind != kind || !(table.unreported || written.contains(table.name))) continue;
+        const std::int64_t now =
+            (account ? db_.first(table.sum.c_str(), *account) : db_.first(table.sum.c_str(), request.peer))
+                ->number("bytes");
+        const auto was = db_.first("SELECT bytes FROM stored_bytes WHERE sender = ? AND tbl = ?", sender, table.name);
+        if (now == (was ? was->number("bytes") : 0)) continue;
+        more += now - (was ? was->number("bytes") : 0);
+        counted.emplace_back(table.name, now);
     }
-    if (now == was) return true;
-    db_.change("INSERT OR REPLACE INTO stored_by_account VALUES (?, ?)", account, now);
-    if (!address.empty())
+    if (counted.empty()) return true;
+    // What an account stores counts against the address that made it too; accounts made before the server noted their
+    // makers count against none.
+    std::string address = request.peer;
+    if (account) {
+        const auto maker = db_.first("SELECT maker FROM accounts WHERE id = ?", *account);
+        address = maker ? maker->text("maker") : "";
+    }
+    if (more > 0) {
+        if (account && holds(sender) + more > bounds.allowance(bounds.account, used)) return false;
+        if (!address.empty() && holds(senderOf(address)) + more > bounds.allowance(bounds.address, used)) return false;
+    }
+    for (const auto& [table, bytes] : counted)
+        db_.change("INSERT OR REPLACE INTO stored_bytes VALUES (?, ?, ?)", sender, table, bytes);
+    if (account && !address.empty())
         db_.change(
-            "INSERT INTO stored_by_address (peer, accounts) VALUES (?1, ?2) "
-            "ON CONFLICT (peer) DO UPDATE SET accounts = accounts + ?2",
-            address, now - was);
+            "INSERT INTO stored_bytes VALUES (?1, ?2, ?3) ON CONFLICT (sender, tbl) DO UPDATE SET bytes = bytes + ?3",
+            senderOf(address), std::string(madeAccounts), more);
     return true;
 }
 
-bool Ledger::chargeAddress(const std::string& peer, const StoredBytes& bounds, std::int64_t used) const {
-    const std::int64_t now = db_.first(addressBytes_.c_str(), peer)->number("bytes");
-    const auto row = db_.first("SELECT accounts, own FROM stored_by_address WHERE peer = ?", peer);
-    const std::int64_t was = row ? row->number("own") : 0, accounts = row ? row->number("accounts") : 0;
-    if (now > was && accounts + now > bounds.allowance(bounds.address, used)) return false;
-    if (now != was)
-        db_.change(
-            "INSERT INTO stored_by_address (peer, own) VALUES (?1, ?2) ON CONFLICT (peer) DO UPDATE SET own = ?2", peer,
-            now);
-    return true;
-}
-
-std::int64_t Ledger::ofAccount(std::int64_t account) const {
-    const auto row = db_.first("SELECT bytes FROM stored_by_account WHERE account = ?", account);
-    return row ? row->number("bytes") : 0;
-}
-
-std::int64_t Ledger::ofAddress(const std::string& address) const {
-    const auto row = db_.first("SELECT accounts + own AS bytes FROM stored_by_address WHERE peer = ?", address);
-    return row ? row->number("bytes") : 0;
+std::int64_t Ledger::holds(const std::string& sender) const {
+    return db_.first("SELECT COALESCE(SUM(bytes), 0) AS bytes FROM stored_bytes WHERE sender = ?", sender)
+        ->number("bytes");
 }
 
 }  // namespace server

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "server/Request.h"
 
@@ -47,23 +49,28 @@ public:
     /// their sender so that the bytes of one are quickly counted.
     explicit Ledger(Database& db);
 
-    /// Counts again what the request's sender holds, once its handler has changed the database: `sender`, the
-    /// account whose token it showed, or else the address that it came from. False, and nothing is noted, when the
-    /// sender holds more than before and more than its allowance, with the database holding `used` bytes.
-    bool charge(const Request& request, std::optional<std::int64_t> sender, const StoredBytes& bounds,
-                std::int64_t used) const;
-
-    /// The bytes counted for an account, or for an address (its accounts' and its own), as last noted.
-    std::int64_t ofAccount(std::int64_t account) const;
-    std::int64_t ofAddress(const std::string& address) const;
+    /// Counts again what the request's sender holds in the tables that its handler has `written` to: `account`, whose
+    /// token it showed, or else the address that it came from. False, and nothing is noted, when the sender holds more
+    /// than before and more than its allowance, with the database holding `used` bytes; or so would the address that
+    /// made the account.
+    bool charge(const Request& request, std::optional<std::int64_t> account, const std::set<std::string>& written,
+                const StoredBytes& bounds, std::int64_t used) const;
 
 private:
-    bool chargeAccount(std::int64_t account, const StoredBytes& bounds, std::int64_t used) const;
-    bool chargeAddress(const std::string& peer, const StoredBytes& bounds, std::int64_t used) const;
+    struct Table {
+        std::string name;
+        Owner::Kind kind;
+        /// A table WITHOUT ROWID, of whose writes SQLite tells nothing: it is counted after every change.
+        bool unreported = false;
+        /// Sums the bytes of one sender's rows, "?" being the sender.
+        std::string sum;
+    };
+
+    /// All that a sender, "account 7" or "address 127.0.0.1", was last counted to hold.
+    std::int64_t holds(const std::string& sender) const;
 
     Database& db_;
-    /// One statement each that sums the bytes of every row of one sender: "?1" is the account, or the address.
-    std::string accountBytes_, addressBytes_;
+    std::vector<Table> tables_;
 };
 
 }  // namespace server

@@ -135,7 +135,7 @@ TEST_F(BarAtHome, AChanceBoughtAfterARefusedStartPlaysAtOnce) {
     EXPECT_EQ(DataBaseLoad::_barinfo.Chance, 0);
 }
 
-TEST_F(BarAtHome, TheBackKeyClosesTheOutOfChancesPanelAndTheConfirmationInsteadOfAskingToQuit) {
+TEST_F(BarAtHome, TheBackKeyClosesTheOutOfChancesPanelAndTheConfirmationButLeavesTheBarToItsClose) {
     player.soap = 700;
     enter();
     spendChances(2);
@@ -153,6 +153,10 @@ TEST_F(BarAtHome, TheBackKeyClosesTheOutOfChancesPanelAndTheConfirmationInsteadO
     // The confirmation gives the bar back, and the same key does not close that at once.
     game.run("back\nwait 1.5\nexpect not Host\nexpect not ConfirmChangeUI\nexpect Jiuba(Clone)/Jiu1/Empty");
     EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+    // The bar itself is no step of the key's, nor is a tap on the dimmer around it: only its Close takes it down.
+    game.run("back\nwait 1.5\nexpect not Host\nexpect Jiuba(Clone)/Jiu1/Empty\ntap 540 60\nwait 1.5");
+    EXPECT_TRUE(JiubaCtrl::_jiuba->isOpen());
+    game.run("tap Jiuba(Clone)/Button/Close\nwait 1.5\nexpect not Canvas_UI/Pause_UI");
 }
 
 TEST_F(BarAtHome, AGoInWaitsAloneAndEveryOutcomeFreesIt) {
