@@ -75,6 +75,34 @@ TEST_F(RepeatedGiftCodes, OnlyTheSameNameIsAnsweredWithTheGoodsAgain) {
     }
 }
 
+TEST_F(RepeatedGiftCodes, AKeptAnswerOutlivesItsCodeInTheDataFile) {
+    const http::Form code = {{"channel", "a1471"}, {"info", "guoxiang"}};
+    const Json first = send("checkcdk", code, "lost-answer");
+    ASSERT_EQ(errorOf(first), 0);
+    restart(R"({"redeemCodes": {"GUOXIANG": null}})");
+    EXPECT_EQ(fieldsOf(send("checkcdk", code, "lost-answer")), fieldsOf(first));
+    EXPECT_EQ(send("checkcdk", code, "another")["Error"].printed(), "1");
+}
+
+// The card's free continue is for a level in play, once a day: its name is a repeat only on the day it was granted.
+TEST_F(RepeatedClaims, AFreeContinueIsAnsweredAgainUnderItsNameOnItsDayOnly) {
+    const Json order = send("beforepay", {{"type", 21}});
+    ASSERT_EQ(errorOf(post("standin/pay", {{"order", order["Order"].printed()}})), 0);
+    const Json first = send("monthcard", {{"datatype", 3}}, "lost-answer");
+    ASSERT_EQ(errorOf(first), 0);
+    for (const int datatype : {3, 4}) {
+        EXPECT_EQ(fieldsOf(send("monthcard", {{"datatype", datatype}}, "lost-answer")), fieldsOf(first));
+        EXPECT_EQ(errorOf(send("monthcard", {{"datatype", datatype}}, "another")), 2);
+        EXPECT_EQ(errorOf(send("monthcard", {{"datatype", datatype}})), 2);
+    }
+
+    wallclock::pin(DateTime(2027, 1, 5, 9));
+    const Json nextDay = send("monthcard", {{"datatype", 3}}, "lost-answer");
+    ASSERT_EQ(errorOf(nextDay), 0) << "the day's own continue, not the last day's answer";
+    EXPECT_EQ(nextDay["Data"].printed(), "2027-01-05 23:59:59");
+    EXPECT_EQ(errorOf(send("monthcard", {{"datatype", 3}}, "another")), 2);
+}
+
 TEST_F(RepeatedClaims, AnInvitationsRewardIsAnsweredAgainOnlyUnderItsName) {
     post("load", {{"Token", token}, {"datatype", 8}, {"weixin", "wx-alice"}});
     const Json friends = send("activityWeixinInvite", {{"datatype", 0}, {"activityid", 18}})["Data"];

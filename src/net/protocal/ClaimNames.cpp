@@ -21,10 +21,14 @@ std::string claimName(const std::string& what) {
     const std::string key = keyOf(what);
     std::string name = prefs::getString(key);
     if (!name.empty()) return name;
-    std::random_device device;
-    name = fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+    name = newClaimName();
     prefs::setString(key, name);
     return name;
+}
+
+std::string newClaimName() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
 }
 
 bool isClaimOpen(const std::string& what) {

@@ -12,6 +12,8 @@ namespace Protocal {
 
 /// The name of the claim of `what` that is still open, or a new one, kept from now on.
 std::string claimName(const std::string& what);
+/// A name that no claim has had, for a claim that keeps its name itself.
+std::string newClaimName();
 /// A claim of `what` has been sent and its goods are not saved yet.
 bool isClaimOpen(const std::string& what);
 /// Ends the open claim of `what`: call it in the frame that saves its goods.

@@ -64,13 +64,17 @@ Json gift(const Request& request) {
     return request.keepAnswer("month card gift", goodsReply(request, "gift"));
 }
 
+/// A continue is for a level in play, so its answer is kept for the day it was granted: a name that a level left open
+/// is no repeat on another day, which has a continue of its own.
 Json freeContinue(const Request& request) {
+    const std::string what = "month card continue " + request.today();
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const auto card = findLiveCard(request, request.account());
     const std::string endOfDay = request.today() + " 23:59:59";
     if (!card || card->text("continue_until") >= endOfDay)
         return reply(card ? Code::AlreadyDone : Code::NoData, {{"Data", dateTimeText(request.now)}});
     request.db.change("UPDATE month_cards SET continue_until = ? WHERE account = ?", endOfDay, request.account());
-    return success({{"Data", endOfDay}});
+    return request.keepAnswer(what, success({{"Data", endOfDay}}));
 }
 
 /// One right of each type for each run of its activity: the run that the server's own list has playable now, not one

@@ -28,11 +28,12 @@ std::string normalised(std::string code) {
 Json redeem(const Request& request) {
     const auto account = request.account();
     const std::string code = normalised(request.text("info"));
+    const std::string what = "gift code " + code;
+    // Before the data file is asked: the code may have left it since the answer was lost.
+    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const Json& codes = request.data.at("redeemCodes");
     if (code.empty() || !codes.contains(code)) return refusal("1");
     const Json& offer = codes.at(code);
-    const std::string what = "gift code " + code;
-    if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     if (request.db.first("SELECT code FROM redeemed_codes WHERE code = ? AND account = ?", code, account))
         return refusal("2");
     if (offer.value("once", false) && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code))

@@ -40,6 +40,21 @@ std::string goodsClaim(MonthCardClaim datatype) {
 }
 List<MonthCardClaim> claimsOut;
 
+/// The free continue is for the level in play, and so is its name, which lasts as long as that level's scene: a tap
+/// after a lost answer goes under it and gets the same continue, and any other level, later today or another day,
+/// claims afresh, so a name that a level left open never pays a second continue. A kill ends the level and the name.
+struct ContinueClaim {
+    int scene = -1;
+    std::string name;
+};
+ContinueClaim continueClaim;
+bool continueOut = false;
+
+const std::string& continueClaimName() {
+    if (continueClaim.scene != scenes::loadCount()) continueClaim = {scenes::loadCount(), newClaimName()};
+    return continueClaim.name;
+}
+
 void OnGetUserMonthCard(const Json& kv) {
     is_MonthCardInfoGet = true;
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
@@ -117,7 +132,15 @@ void UserMonthCardReward(MonthCardClaim datatype) {
 }
 
 void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)> answer) {
-    claim(URL_MONTHCARD, claimForm(datatype), [answer, askedIn = scenes::loadCount()](const Json& kv) {
+    if (std::exchange(continueOut, true)) return;
+    http::Form form = claimForm(datatype);
+    const std::string name = continueClaimName();
+    form.add("claim", name);
+    claim(URL_MONTHCARD, form, [answer, name, askedIn = scenes::loadCount()](const Json& kv) {
+        continueOut = false;
+        // Without the server's word the continue may have been spent: the offer stays, and asks again under the name.
+        if (!settlesClaim(kv)) return;
+        if (continueClaim.name == name) continueClaim = {};
         const bool granted = GetErrorCode(kv) == eErrorCode::eSuccess;
         const auto date = readDate("Data", kv);
         if (date && !granted) dt = *date;
@@ -132,6 +155,7 @@ namespace {
 
 const statics::Reset resetMonthCardRequests(statics::Order::Features,
                                             statics::restore(Protocal::is_buymonth, Protocal::is_MonthCardInfoGet,
-                                                             Protocal::monthcardinfo, Protocal::claimsOut));
+                                                             Protocal::monthcardinfo, Protocal::claimsOut,
+                                                             Protocal::continueClaim, Protocal::continueOut));
 
 }  // namespace

@@ -32,7 +32,9 @@ void GetShopMonthCard();
 void GetUserMonthCard();
 /// Claims the daily coins or the gift.
 void UserMonthCardReward(MonthCardClaim datatype);
-/// Claims a free continue. `answer` is told whether it was granted, unless the scene has been left meanwhile.
+/// Claims a free continue for the level in play, one at a time. `answer` is told whether the server granted it, unless
+/// the scene has been left meanwhile; without the server's word it is told nothing, and the next claim of the same
+/// level is answered as that one would have been.
 void UseMonthCardXubu(MonthCardClaim datatype, std::function<void(bool granted)> answer);
 
 }  // namespace Protocal
