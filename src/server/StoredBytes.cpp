@@ -59,9 +59,10 @@ void indexBy(Database& db, const std::string& table, const std::string& column, 
                   .c_str());
 }
 
-/// A row's values, and each again for every index that holds it.
-std::string sumOf(Database& db, const std::string& table, const std::string& column,
-                  const std::vector<Column>& columns) {
+/// A row's values, and each again for every index that holds it; of the rows whose `column` is the sender, and that
+/// `also` holds of.
+std::string sumOf(Database& db, const std::string& table, const std::string& column, const std::vector<Column>& columns,
+                  const std::string& also = "") {
     std::string row = std::to_string(rowOverhead);
     const auto add = [&](const std::string& name) {
         row += fmt::format(" + COALESCE(length(CAST({} AS BLOB)), 0)", quoted(name));
@@ -71,7 +72,8 @@ std::string sumOf(Database& db, const std::string& table, const std::string& col
                                        "pragma_index_info(list.name) AS info WHERE info.name IS NOT NULL",
                                        table))
         add(indexed.text("name"));
-    return fmt::format("SELECT COALESCE(SUM({}), 0) AS bytes FROM {} WHERE {} = ?", row, quoted(table), quoted(column));
+    return fmt::format("SELECT COALESCE(SUM({}), 0) AS bytes FROM {} WHERE {} = ?{}", row, quoted(table),
+                       quoted(column), also.empty() ? "" : " AND " + also);
 }
 
 std::string senderOf(std::int64_t account) {
@@ -127,11 +129,19 @@ Ledger::Ledger(Database& db) : db_(db) {
             owner = {"peer", Owner::Address};
         if (owner.first.empty()) continue;
         if (!has(owner.first)) throw std::runtime_error(fmt::format("{} has no column {}", name, owner.first));
+        const bool unreported = table.number("wr") != 0;
+        // A table that both kinds of sender write to: a request without a token notes its address in the row, which
+        // is then that address's rather than the account's that it names.
+        const bool shared = !owners().contains(name) && owner.first == "account" && has("peer");
         indexBy(db, name, owner.first, columns);
         tables_.push_back({.name = name,
                            .kind = owner.second,
-                           .unreported = table.number("wr") != 0,
-                           .sum = sumOf(db, name, owner.first, columns)});
+                           .unreported = unreported,
+                           .sum = sumOf(db, name, owner.first, columns, shared ? "peer IS NULL" : "")});
+        if (!shared) continue;
+        indexBy(db, name, "peer", columns);
+        tables_.push_back(
+            {.name = name, .kind = Owner::Address, .unreported = unreported, .sum = sumOf(db, name, "peer", columns)});
     }
 }
 

@@ -33,7 +33,8 @@ struct StoredBytes {
 
 /// A static one of these names the column of `table` that tells who stored a row, for a table that does not say so
 /// in the usual way. By default a row is stored by the account of its `account` column, or failing that by the
-/// address of its `peer` column; a table with neither is no sender's, and bounds itself.
+/// address of its `peer` column; a row with both, by the address when it has one. A table with neither is no
+/// sender's, and bounds itself.
 struct Owner {
     enum Kind { Account, Address };
     Owner(const char* table, const char* column, Kind kind);

@@ -61,6 +61,14 @@ TEST_F(StoredBytes, NamesLongerThanAnyTheGameMakesAreRefused) {
     };
     EXPECT_EQ(sign(65), 3);
     EXPECT_EQ(sign(64), 0) << "the refusal claimed nothing";
+    // A delivery's ticket and a receipt's purchase id are kept for a repeat.
+    const std::string receipt = post("standin/receipt", {{"product", "store.coins1"}})["Receipt"].printed();
+    const Json check = post("iospaycheck", {{"Token", token}, {"receipt", receipt}, {"order", std::string(65, 'o')}});
+    EXPECT_EQ(errorOf(check), 3);
+    EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 6}, {"ticket", std::string(65, 't')}})), 3);
+    EXPECT_EQ(post("iospaycheck", {{"Token", token}, {"receipt", receipt}, {"order", std::string(64, 'o')}})["PropData"]
+                  .text(),
+              "1001_600");
 }
 
 TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {
@@ -74,6 +82,27 @@ TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccount
     EXPECT_EQ(from("127.1.0.1", "load", {{"Token", token}, {"datatype", "8"}})["Data"][0]["userdata"].text()->size(),
               45'000u);
     EXPECT_EQ(archive("127.1.0.8", id, 25'000), 0) << "another address has its own share";
+}
+
+TEST_F(StoredBytes, OrdersThatAStrangerPaysForAnotherAccountAreTheStrangers) {
+    restart(R"({"storedBytes": {"account": 200000, "address": 200000}})");
+    const auto [token, id] = account("127.1.0.1", "alice");
+    EXPECT_EQ(save("127.1.0.1", token, 30'000), 0);
+    // Anyone may send a channel's notice for any account, and each makes a paid order.
+    const auto notice = [&] { return errorOf(from("127.1.0.9", "standin/pay", {{"payid", "1"}, {"user", id}})); };
+    int paid = 0;
+    while (paid < 3000 && notice() == 0) ++paid;
+    EXPECT_GT(paid, 800);
+    EXPECT_LT(paid, 3000) << "the stranger's address is held to its share";
+    // Alice takes them as the game does, a hundred a delivery under one ticket each, then saves a longer record.
+    for (int k = 0; k < paid / 100 + 1; ++k)
+        EXPECT_EQ(errorOf(from("127.1.0.1", "load",
+                               {{"Token", token}, {"datatype", "6"}, {"ticket", fmt::format("{:032}", k)}})),
+                  0)
+            << k;
+    EXPECT_EQ(save("127.1.0.1", token, 40'000), 0);
+    EXPECT_EQ(rows(fmt::format("SELECT DISTINCT ticket FROM deliveries WHERE account = {}", id).c_str()).size(), 8u)
+        << "only the latest tickets are kept for a repeat";
 }
 
 TEST_F(StoredBytes, AnAddressIsChargedForTheAccountsItMadeWhereverTheyPlay) {

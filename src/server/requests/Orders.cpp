@@ -6,27 +6,44 @@ namespace {
 
 // An order is "unpaid", "paid" or "delivered". It keeps the goods that were on offer when it was made.
 const Tables tables(R"(
-    CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, account INTEGER, product TEXT, goods TEXT, state TEXT);
+    CREATE TABLE IF NOT EXISTS orders (
+        id TEXT PRIMARY KEY, account INTEGER, product TEXT, goods TEXT, state TEXT, peer TEXT);
     CREATE INDEX IF NOT EXISTS orders_by_account ON orders (account, state);
-    CREATE TABLE IF NOT EXISTS deliveries (ticket TEXT, order_id TEXT, PRIMARY KEY (ticket, order_id));
+    CREATE TABLE IF NOT EXISTS deliveries (ticket TEXT, order_id TEXT, account INTEGER, PRIMARY KEY (ticket, order_id));
     CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY, product TEXT, order_id TEXT, peer TEXT);
-    CREATE TABLE IF NOT EXISTS receipt_holders (receipt TEXT PRIMARY KEY, purchase TEXT);
+    CREATE TABLE IF NOT EXISTS receipt_holders (receipt TEXT PRIMARY KEY, purchase TEXT, account INTEGER);
 )");
 /// The stand-in phone store sells to anyone: a receipt is the address's that asked for it.
 const AddedColumn soldTo("receipts", "peer", "TEXT");
+/// A channel's notice, which anyone may send for any account, makes an order that is the sending address's.
+const AddedColumn noticedFrom("orders", "peer", "TEXT");
+const AddedColumn deliveredTo("deliveries", "account", "INTEGER");
+const AddedColumn heldBy("receipt_holders", "account", "INTEGER");
 
 /// Unpaid orders that an account may have at once; asking for more drops the oldest, which nobody will pay now.
 constexpr int mostUnpaidOrders = 20;
 constexpr std::int64_t deliveryLimit = 100;
+/// The tickets whose deliveries an account keeps for a repeat: one for each device that may have lost a reply.
+constexpr int ticketsKept = 8;
+/// The game's tickets and purchase ids are a few dozen letters; one far longer is none of its own.
+constexpr std::size_t longestId = 64;
 
-std::string addOrder(const Request& request, std::int64_t account, const Json& offer) {
+std::string shortId(const Request& request, const std::string& field) {
+    std::string id = request.text(field);
+    if (id.size() > longestId) throw Refusal{Code::Refused};
+    return id;
+}
+
+/// `noticedFrom` is the address of a notice without a token that made the order, "" for the account's own.
+std::string addOrder(const Request& request, std::int64_t account, const Json& offer,
+                     const std::string& noticedFrom = "") {
     request.db.change(
         "DELETE FROM orders WHERE account = ?1 AND state = 'unpaid' AND rowid NOT IN "
         "(SELECT rowid FROM orders WHERE account = ?1 AND state = 'unpaid' ORDER BY rowid DESC LIMIT ?2)",
         account, mostUnpaidOrders - 1);
     const std::string id = randomToken();
-    request.db.change("INSERT INTO orders VALUES (?, ?, ?, ?, 'unpaid')", id, account, offer.value("shortname", ""),
-                      offer.value("prop_data", ""));
+    request.db.change("INSERT INTO orders VALUES (?, ?, ?, ?, 'unpaid', NULLIF(?, ''))", id, account,
+                      offer.value("shortname", ""), offer.value("prop_data", ""), noticedFrom);
     return id;
 }
 
@@ -47,7 +64,7 @@ Json beginOrder(const Request& request) {
 std::string channelOrder(const Request& request) {
     const auto account = request.number("user");
     if (!request.db.first("SELECT id FROM accounts WHERE id = ?", account)) throw Refusal{Code::Refused};
-    return addOrder(request, account, offerWith(request, "id", request.number("payid")));
+    return addOrder(request, account, offerWith(request, "id", request.number("payid")), request.peer);
 }
 
 Json paymentNotice(const Request& request) {
@@ -68,20 +85,25 @@ Json paymentNotice(const Request& request) {
 /// an account that has let thousands pile up cannot hold the other players up while one reply is made.
 Json deliverOrders(const Request& request) {
     const auto account = request.account();
-    const std::string ticket = request.text("ticket");
+    const std::string ticket = shortId(request, "ticket");
     const auto due = request.db.query(
         "SELECT * FROM orders WHERE account = ? AND state = 'paid' ORDER BY rowid LIMIT ?", account, deliveryLimit);
     const auto repeated = request.db.query(
-        "SELECT * FROM deliveries JOIN orders ON id = order_id WHERE account = ? AND ticket = ?", account, ticket);
+        "SELECT orders.* FROM deliveries JOIN orders ON id = order_id WHERE orders.account = ? AND ticket = ?", account,
+        ticket);
     Json orders = Json::array();
     for (const Row& order : repeated.empty() ? due : repeated) {
         orders.push_back({{"subject", order.text("product")}, {"prop_data", order.text("goods")}});
         request.db.change("UPDATE orders SET state = 'delivered' WHERE id = ?", order.text("id"));
         if (!ticket.empty())
-            request.db.change("INSERT OR IGNORE INTO deliveries VALUES (?, ?)", ticket, order.text("id"));
+            request.db.change("INSERT OR IGNORE INTO deliveries VALUES (?, ?, ?)", ticket, order.text("id"), account);
     }
     if (orders.empty()) return reply(Code::NoData);
     if (ticket.empty()) return success({{"Data", orders}});
+    request.db.change(
+        "DELETE FROM deliveries WHERE account = ?1 AND ticket NOT IN (SELECT ticket FROM deliveries WHERE account = ?1 "
+        "GROUP BY ticket ORDER BY MAX(rowid) DESC LIMIT ?2)",
+        account, ticketsKept);
     const bool more =
         request.db.first("SELECT id FROM orders WHERE account = ? AND state = 'paid' LIMIT 1", account).has_value();
     return success({{"Data", orders}, {"Ticket", ticket}, {"More", more ? 1 : 0}});
@@ -107,11 +129,12 @@ Json checkReceipt(const Request& request) {
     // The game keeps a receipt, under its own id for the purchase, until it has saved the goods, so the same pair
     // checked again by the same account means that the answer was lost. Anyone else checking it again gets nothing,
     // not even the order.
-    const std::string purchase = request.text("order");
+    const std::string purchase = shortId(request, "order");
     if (isNew) {
         markPaid(request, id, account, offer, true);
         request.db.change("UPDATE receipts SET order_id = ? WHERE receipt = ?", id, receipt);
-        if (!purchase.empty()) request.db.change("INSERT INTO receipt_holders VALUES (?, ?)", receipt, purchase);
+        if (!purchase.empty())
+            request.db.change("INSERT INTO receipt_holders VALUES (?, ?, ?)", receipt, purchase, account);
     }
     const bool isHolder =
         static_cast<bool>(request.db.first("SELECT id FROM orders WHERE id = ? AND account = ?", id, account));
