@@ -43,8 +43,9 @@ std::string quoted(const std::string& name) {
 }
 
 /// Rows are found by their sender through an index, which the table gets unless it has one already: its rowid, or an
-/// index that begins with the column.
-void indexBy(Database& db, const std::string& table, const std::string& column, const std::vector<Column>& columns) {
+/// index that begins with the column. `index` names the one that it makes.
+void indexBy(Database& db, const std::string& table, const std::string& column, const std::vector<Column>& columns,
+             const std::string& index) {
     const auto keys = std::count_if(columns.begin(), columns.end(), [](const Column& c) { return c.key; });
     const auto own = std::find_if(columns.begin(), columns.end(), [&](const Column& c) { return c.name == column; });
     std::string type = own->type;
@@ -54,9 +55,8 @@ void indexBy(Database& db, const std::string& table, const std::string& column, 
                  "WHERE info.seqno = 0 AND info.name = ?2",
                  table, column))
         return;
-    db.script(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})", quoted("sender_of_" + table), quoted(table),
-                          quoted(column))
-                  .c_str());
+    db.script(
+        fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})", quoted(index), quoted(table), quoted(column)).c_str());
 }
 
 /// A row's values, and each again for every index that holds it; of the rows whose `column` is the sender, and that
@@ -133,13 +133,13 @@ Ledger::Ledger(Database& db) : db_(db) {
         // A table that both kinds of sender write to: a request without a token notes its address in the row, which
         // is then that address's rather than the account's that it names.
         const bool shared = !owners().contains(name) && owner.first == "account" && has("peer");
-        indexBy(db, name, owner.first, columns);
+        indexBy(db, name, owner.first, columns, "sender_of_" + name);
         tables_.push_back({.name = name,
                            .kind = owner.second,
                            .unreported = unreported,
                            .sum = sumOf(db, name, owner.first, columns, shared ? "peer IS NULL" : "")});
         if (!shared) continue;
-        indexBy(db, name, "peer", columns);
+        indexBy(db, name, "peer", columns, "address_of_" + name);
         tables_.push_back(
             {.name = name, .kind = Owner::Address, .unreported = unreported, .sum = sumOf(db, name, "peer", columns)});
     }

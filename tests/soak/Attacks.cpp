@@ -224,27 +224,40 @@ std::int64_t kilobytesOf(int pid, const char* field) {
     return 0;
 }
 
-/// Many connections from one address that save a record of 1 MB again and again.
+/// Many connections from one address that save a record of 1 MB again and again, while another player of that
+/// address saves a record of 20 KB every half second.
 void flood(const Target& target, std::chrono::seconds time) {
     const std::string save = formPost("save", {{"Token", tokenOf(target.port, "127.9.1.1", "flooder")},
                                                {"datatype", "0"},
                                                {"Info", std::string(megabyte, 'a')}});
+    const std::string neighbourSave = formPost("save", {{"Token", tokenOf(target.port, "127.9.1.1", "neighbour")},
+                                                        {"datatype", "0"},
+                                                        {"Info", std::string(20'000, 'n')}});
     const std::int64_t before = kilobytesOf(target.pid, "VmRSS:");
-    Attackers attackers;
+    Attackers attackers, neighbour;
     attackers.add(250, [&](int, const std::atomic<bool>& over) {
         while (!over)
             ++(errorOf(askFrom(target.port, "127.9.1.1", save, attackerPatience)) == 0 ? attackers.answered
                                                                                        : attackers.refused);
+    });
+    neighbour.add(1, [&](int, const std::atomic<bool>& over) {
+        while (pause(over, 500ms))
+            ++(errorOf(askFrom(target.port, "127.9.1.1", neighbourSave, attackerPatience)) == 0 ? neighbour.answered
+                                                                                                : neighbour.refused);
     });
     Newcomers newcomers(target.port);
     std::int64_t most = 0;
     for (const auto until = Clock::now() + time; Clock::now() < until; std::this_thread::sleep_for(200ms))
         most = std::max(most, kilobytesOf(target.pid, "VmRSS:"));
     const std::string late = newcomers.finish("flood");
+    neighbour.stop();
     attackers.stop();
     fmt::print("flood: {} saves answered, {} not; the {} took {} MB at most, from {} MB\n", attackers.answered.load(),
                attackers.refused.load(), target.pid == 0 ? "process" : "server", most / 1000, before / 1000);
+    fmt::print("flood: the flooder's neighbour's saves answered {} of {}\n", neighbour.answered.load(),
+               neighbour.answered.load() + neighbour.refused.load());
     if (!late.empty()) fail("{}", late);
+    if (neighbour.refused > 0) fail("flood: {} of the neighbour's saves were lost", neighbour.refused.load());
 }
 
 std::int64_t bytesOnDisk(const std::filesystem::path& database) {
