@@ -137,6 +137,21 @@ TEST_F(StoredBytes, NearTheWholeBoundTheLargestSendersAreRefusedFirst) {
     EXPECT_LT(server::Database(databaseFile).bytesInUse(), empty + 1'200'000);
 }
 
+TEST_F(StoredBytes, ReportsOfWonLevelsAndPointsKeepOnlyTheDays) {
+    const std::string token = login();
+    // The data file's lottery.
+    constexpr int lotteryId = 33;
+    const auto report = [&] {
+        EXPECT_EQ(errorOf(post("jifensavepasslevel", {{"token", token}})), 0);
+        EXPECT_EQ(errorOf(post("activityRunner", {{"Token", token}, {"datatype", 4}, {"activityid", lotteryId}})), 0);
+    };
+    for (int k = 0; k < 5; ++k) report();
+    wallclock::jump(86400);
+    report();
+    EXPECT_EQ(rows("SELECT * FROM points_events").size(), 1u);
+    EXPECT_EQ(rows("SELECT * FROM lottery_reports").size(), 1u);
+}
+
 TEST_F(StoredBytes, AnAccountKeepsItsLatestFewTokens) {
     std::vector<std::string> tokens;
     for (int k = 0; k < 9; ++k) tokens.push_back(login());

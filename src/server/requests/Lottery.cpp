@@ -142,6 +142,8 @@ Json advert(const Request& request) {
 
 Json wonLevel(const Request& request) {
     const std::int64_t activity = lotteryOf(request).value("id", 0);
+    // Only the day's reports count, so the earlier days' go rather than fill the player's share as the days pass.
+    request.db.change("DELETE FROM lottery_reports WHERE account = ? AND day != ?", request.account(), request.today());
     request.db.change("INSERT INTO lottery_reports VALUES (?, ?, ?)", request.account(), activity, request.today());
     const auto reports = request.db
                              .first(

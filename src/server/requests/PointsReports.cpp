@@ -8,6 +8,9 @@ const Tables tables("CREATE TABLE IF NOT EXISTS points_events (account INTEGER, 
 
 template <const char* event>
 Json recordEvent(const Request& request) {
+    // Only the day's reports count, so the earlier days' go rather than fill the player's share as the days pass.
+    request.db.change("DELETE FROM points_events WHERE account = ? AND day != ?", request.account("token"),
+                      request.today());
     request.db.change("INSERT INTO points_events VALUES (?, ?, ?)", request.account("token"), event, request.today());
     return success();
 }
