@@ -277,11 +277,15 @@ Json Server::Running::inTransaction(Handler handler, const Request& request,
         // Past the bound, nothing more is kept, though what fits where something was removed may be.
         const std::int64_t after = db.bytesInUse();
         const StoredBytes bounds = StoredBytes::of(data);
-        if ((after > before && after > bounds.database) ||
-            (db.changesMade() != changesBefore && !ledger->charge(request, sender, db.written(), bounds, after))) {
+        // The reserve at the top is for the saves of players who were there before the database filled.
+        const bool reserved = sender && SpendsReserve::of(handler) && ledger->olderThanFill(*sender);
+        if ((after > before && after > bounds.database - (reserved ? 0 : bounds.reserve())) ||
+            (db.changesMade() != changesBefore &&
+             !ledger->charge(request, sender, db.written(), bounds, after, reserved))) {
             db.rollBack();
             return reply(Code::Refused);
         }
+        ledger->noteFill(bounds, after);
         db.script("COMMIT");
         return result;
     } catch (...) {

@@ -23,7 +23,13 @@ const Tables tables(R"(
         sender TEXT, tbl TEXT, bytes INTEGER NOT NULL, PRIMARY KEY (sender, tbl)) WITHOUT ROWID;
     DROP TABLE IF EXISTS stored_by_account;
     DROP TABLE IF EXISTS stored_by_address;
+    CREATE TABLE IF NOT EXISTS fill_mark (newest INTEGER NOT NULL);
 )");
+
+std::set<Handler>& reserveSpenders() {
+    static std::set<Handler> all;
+    return all;
+}
 
 /// By table, the column that names who stored a row, and what kind of sender it is; no column for the server's own.
 std::map<std::string, std::pair<std::string, Owner::Kind>>& owners() {
@@ -96,10 +102,19 @@ StoredBytes StoredBytes::of(const Json& data) {
 }
 
 std::int64_t StoredBytes::allowance(std::int64_t bound, std::int64_t used) const {
-    const std::int64_t half = database / 2, left = std::max<std::int64_t>(database - used, 0);
-    if (left >= half) return bound;
+    const std::int64_t half = database / 2, top = database - reserve();
+    if (used <= half) return bound;
+    const std::int64_t left = std::max<std::int64_t>(top - used, 0);
     return static_cast<std::int64_t>(static_cast<double>(bound) * static_cast<double>(left) /
-                                     static_cast<double>(half));
+                                     static_cast<double>(std::max<std::int64_t>(top - half, 1)));
+}
+
+SpendsReserve::SpendsReserve(Handler handler) {
+    reserveSpenders().insert(handler);
+}
+
+bool SpendsReserve::of(Handler handler) {
+    return reserveSpenders().contains(handler);
 }
 
 Owner::Owner(const char* table, const char* column, Kind kind) {
@@ -146,7 +161,7 @@ Ledger::Ledger(Database& db) : db_(db) {
 }
 
 bool Ledger::charge(const Request& request, std::optional<std::int64_t> account, const std::set<std::string>& written,
-                    const StoredBytes& bounds, std::int64_t used) const {
+                    const StoredBytes& bounds, std::int64_t used, bool reserved) const {
     const Owner::Kind kind = account ? Owner::Account : Owner::Address;
     const std::string sender = account ? senderOf(*account) : senderOf(request.peer);
     // Only the tables that the request wrote to can hold more of its sender's than before.
@@ -170,9 +185,10 @@ bool Ledger::charge(const Request& request, std::optional<std::int64_t> account,
         const auto maker = db_.first("SELECT maker FROM accounts WHERE id = ?", *account);
         address = maker ? maker->text("maker") : "";
     }
+    const auto share = [&](std::int64_t bound) { return reserved ? bound : bounds.allowance(bound, used); };
     if (more > 0) {
-        if (account && holds(sender) + more > bounds.allowance(bounds.account, used)) return false;
-        if (!address.empty() && holds(senderOf(address)) + more > bounds.allowance(bounds.address, used)) return false;
+        if (account && holds(sender) + more > share(bounds.account)) return false;
+        if (!address.empty() && holds(senderOf(address)) + more > share(bounds.address)) return false;
     }
     for (const auto& [table, bytes] : counted)
         db_.change("INSERT OR REPLACE INTO stored_bytes VALUES (?, ?, ?)", sender, table, bytes);
@@ -181,6 +197,17 @@ bool Ledger::charge(const Request& request, std::optional<std::int64_t> account,
             "INSERT INTO stored_bytes VALUES (?1, ?2, ?3) ON CONFLICT (sender, tbl) DO UPDATE SET bytes = bytes + ?3",
             senderOf(address), std::string(madeAccounts), more);
     return true;
+}
+
+bool Ledger::olderThanFill(std::int64_t account) const {
+    return !db_.first("SELECT 1 FROM fill_mark WHERE newest < ?", account);
+}
+
+void Ledger::noteFill(const StoredBytes& bounds, std::int64_t used) const {
+    // The mark stays while the database is past half, so that accounts made during a fill never reach the reserve.
+    const bool past = used > bounds.database / 2, marked = db_.first("SELECT 1 FROM fill_mark").has_value();
+    if (marked && !past) db_.change("DELETE FROM fill_mark");
+    if (past && !marked) db_.change("INSERT INTO fill_mark SELECT COALESCE(MAX(id), 0) FROM accounts");
 }
 
 std::int64_t Ledger::holds(const std::string& sender) const {

@@ -25,10 +25,20 @@ struct StoredBytes {
 
     static StoredBytes of(const Json& data);
 
+    /// The top of the whole bound, which only the saves of players who were there before the database filled may use:
+    /// shares are by address, and addresses cost an attacker nothing, so shares alone cannot keep room for them.
+    std::int64_t reserve() const { return database / 16; }
+
     /// How much of `bound` a sender may hold while the database holds `used` bytes. Past half the whole bound, the
-    /// share falls with the room that is left, down to nothing at the whole bound: so as the database fills, the
-    /// largest senders are refused first, and a player's own save still fits until the last.
+    /// share falls with the room that is left, down to nothing where the reserve begins: so as the database fills, the
+    /// largest senders are refused first.
     std::int64_t allowance(std::int64_t bound, std::int64_t used) const;
+};
+
+/// A static one of these lets a request spend the reserve, for an account older than the fill.
+struct SpendsReserve {
+    explicit SpendsReserve(Handler handler);
+    static bool of(Handler handler);
 };
 
 /// A static one of these names the column of `table` that tells who stored a row, for a table that does not say so
@@ -53,9 +63,14 @@ public:
     /// Counts again what the request's sender holds in the tables that its handler has `written` to: `account`, whose
     /// token it showed, or else the address that it came from. False, and nothing is noted, when the sender holds more
     /// than before and more than its allowance, with the database holding `used` bytes; or so would the address that
-    /// made the account.
+    /// made the account. A `reserved` request is held to the whole bounds, however full the database.
     bool charge(const Request& request, std::optional<std::int64_t> account, const std::set<std::string>& written,
-                const StoredBytes& bounds, std::int64_t used) const;
+                const StoredBytes& bounds, std::int64_t used, bool reserved = false) const;
+
+    /// Whether the account was made before the database last came past half its bound, or it has not.
+    bool olderThanFill(std::int64_t account) const;
+    /// Notes the newest account when the database, now holding `used` bytes, comes past half its bound.
+    void noteFill(const StoredBytes& bounds, std::int64_t used) const;
 
 private:
     struct Table {

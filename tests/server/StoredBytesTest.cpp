@@ -137,6 +137,31 @@ TEST_F(StoredBytes, NearTheWholeBoundTheLargestSendersAreRefusedFirst) {
     EXPECT_LT(server::Database(databaseFile).bytesInUse(), empty + 1'200'000);
 }
 
+TEST_F(StoredBytes, APlayerFromBeforeAFillStillSavesWhenManyAddressesFillTheRest) {
+    const std::int64_t empty = server::Database(databaseFile).bytesInUse(), whole = empty + 1'600'000;
+    restart(fmt::format(R"({{"storedBytes": {{"account": 300000, "address": 300000, "database": {}}}}})", whole));
+    const auto [player, id] = account("127.1.0.1", "player");
+    EXPECT_EQ(save("127.1.0.1", player, 20'000), 0);
+    // Each address keeps within its own share, with records of falling sizes; together they fill the database.
+    int made = 0, names = 0;
+    for (int address = 0; address < 40; ++address)
+        for (const std::size_t size : {100'000, 20'000, 4'000})
+            while (save(fmt::format("127.2.0.{}", address),
+                        account(fmt::format("127.2.0.{}", address), fmt::format("filler-{}", names++)).first,
+                        size) == 0)
+                ++made;
+    const std::int64_t filled = server::Database(databaseFile).bytesInUse();
+    EXPECT_GT(filled, whole - whole / 16 - 100'000) << made << " records";
+    EXPECT_EQ(save("127.1.0.1", player, 20'001), 0);
+    EXPECT_EQ(save("127.1.0.1", player, 60'000), 0) << "the player's own share is whole";
+    EXPECT_EQ(save("127.1.0.1", player, 400'000), 3) << "but no more than whole";
+    // An account made during the fill, if the fill leaves room to make one, has no part of the reserve.
+    if (const std::string late = account("127.1.0.9", "late").first; !late.empty()) {
+        EXPECT_EQ(save("127.1.0.9", late, 20'000), 3);
+    }
+    EXPECT_LE(server::Database(databaseFile).bytesInUse(), whole);
+}
+
 TEST_F(StoredBytes, ReportsOfWonLevelsAndPointsKeepOnlyTheDays) {
     const std::string token = login();
     // The data file's lottery.

@@ -57,8 +57,12 @@ bool pause(const std::atomic<bool>& over, std::chrono::milliseconds time) {
 /// Newcomers open a game one after another, each from a fresh address, and time their answers.
 class Newcomers {
 public:
-    explicit Newcomers(int port)
-        : thread_([this, port] {
+    /// Whether a refusal counts as an answer: when the database is full to where only players from before may save,
+    /// a newcomer may be refused, but promptly.
+    enum Must { Succeed, BeAnswered };
+
+    explicit Newcomers(int port, Must must = Succeed)
+        : thread_([this, port, must] {
               for (int k = 0; pause(over_, 200ms); ++k) {
                   const std::string from = loopbackAddress(200, k);
                   for (const auto& [what, request] : {
@@ -66,7 +70,8 @@ public:
                            std::pair{"login", formPost("login", {{"username", fmt::format("newcomer-{}", k)}})},
                        }) {
                       const auto start = Clock::now();
-                      const bool answered = errorOf(askFrom(port, from, request, newcomerPatience)) == 0;
+                      const int error = errorOf(askFrom(port, from, request, newcomerPatience));
+                      const bool answered = must == Succeed ? error == 0 : error >= 0;
                       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                       const std::lock_guard lock(mutex_);
                       times_.push_back(ms);
@@ -310,9 +315,13 @@ public:
         if (errorOf(save(port_, "127.9.5.1", token_, record_)) != 0) fail("the bystander could not save");
     }
 
+    /// What a newcomer after the attack must get: a save like the bystander's, or only an answer to its login, when
+    /// the attack has filled the database to where only those who were there before may still save.
+    enum Newcomer { Saves, IsAnswered };
+
     /// The bystander saves a record a byte longer and logs in again, and a newcomer logs in and saves: each must be
     /// answered 0, and the longer record must be what the server then gives back. Returns what went wrong, if anything.
-    std::string check(const std::string& attack) const {
+    std::string check(const std::string& attack, Newcomer newcomerMust = Saves) const {
         std::vector<std::string> faults;
         record_ += 'b';
         if (const int error = errorOf(save(port_, "127.9.5.1", token_, record_)); error != 0)
@@ -327,7 +336,10 @@ public:
         const std::string newcomer = fmt::format("after-{}", attack);
         const auto login = askFrom(port_, "127.9.5.2", formPost("login", {{"username", newcomer}}), attackerPatience);
         const std::string token = login ? Json::parse(*login)["Token"].text().value_or("") : "";
-        if (token.empty())
+        if (newcomerMust == IsAnswered) {
+            fmt::print("{}: a newcomer's login was answered {}\n", attack, errorOf(login));
+            if (!login) faults.push_back("a newcomer's login was not answered");
+        } else if (token.empty())
             faults.push_back(fmt::format("a newcomer's login was answered {}", errorOf(login)));
         else if (const int error = errorOf(save(port_, "127.9.5.2", token, record_)); error != 0)
             faults.push_back(fmt::format("a newcomer's save was answered {}", error));
@@ -507,6 +519,52 @@ void stranger(const Target& target) {
     kept += archive(fifth) == 0;
     fmt::print("stranger: {} copies archived of 5, the last of {} bytes\n", kept, fifth);
     if (std::string broken = bystanders.check("stranger"); !broken.empty()) fail("{}", broken);
+}
+
+/// Each of `addresses` addresses makes accounts that save records of falling sizes, so that each keeps within its own
+/// share, until together they have filled the database as far as they can; then the bystander saves a record a byte
+/// longer.
+void fillFromMany(const Target& target, int addresses) {
+    const Bystanders bystanders(target.port);
+    const std::int64_t before = bytesStored(target.database), onDiskBefore = bytesOnDisk(target.database);
+    const auto start = Clock::now();
+    std::atomic<int> next = 0, kept = 0;
+    {
+        Attackers attackers;
+        attackers.add(8, [&](int, const std::atomic<bool>& over) {
+            for (int a = next++; a < addresses && !over; a = next++) {
+                const std::string from = loopbackAddress(16, a);
+                for (std::size_t size = 900'000, made = 0; size >= 1000 && !over;) {
+                    const auto login = askFrom(
+                        target.port, from, formPost("login", {{"username", fmt::format("filler-{}-{}", a, made++)}}),
+                        attackerPatience);
+                    const std::string token = login ? Json::parse(*login)["Token"].text().value_or("") : "";
+                    if (!token.empty() &&
+                        errorOf(
+                            askFrom(target.port, from,
+                                    formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", freshText(size)}}),
+                                    attackerPatience)) == 0)
+                        ++kept;
+                    else
+                        size /= 2;
+                }
+            }
+        });
+        while (next < addresses + 8) std::this_thread::sleep_for(100ms);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    fmt::print(
+        "many-addresses: {} addresses kept {} records in {:.1f} s; the database went from {:.1f} MB to {:.1f} MB, "
+        "its files from {:.1f} MB to {:.1f} MB\n",
+        addresses, kept.load(), seconds, static_cast<double>(before) / 1e6,
+        static_cast<double>(bytesStored(target.database)) / 1e6, static_cast<double>(onDiskBefore) / 1e6,
+        static_cast<double>(bytesOnDisk(target.database)) / 1e6);
+    Newcomers newcomers(target.port, Newcomers::BeAnswered);
+    std::this_thread::sleep_for(2s);
+    std::string faults = newcomers.finish("many-addresses");
+    if (std::string broken = bystanders.check("many-addresses", Bystanders::IsAnswered); !broken.empty())
+        faults += (faults.empty() ? "" : "\n") + broken;
+    if (!faults.empty()) fail("{}", faults);
 }
 
 double medianOf(std::vector<double> values) {
@@ -761,6 +819,8 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
         manyAccounts(target, time);
     else if (kind == "stranger")
         stranger(target);
+    else if (kind == "many-addresses")
+        fillFromMany(target, positiveOption(arguments, "--addresses", 120));
     else if (kind == "slow-neighbours" || kind == "queued")
         slowNeighbours(target, time, positiveOption(arguments, "--connections", kind == "queued" ? 250 : 8));
     else if (kind == "crowded")
@@ -773,7 +833,7 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
 
 const DriverMode mode(
     "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|statistics|"
-    "empty-claims|weixin-ids|logins|codes|many-accounts|stranger "
+    "empty-claims|weixin-ids|logins|codes|many-accounts|stranger|many-addresses "
     "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N]",
     "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "
     "one after another; fails unless each is answered within a second. Prints what the attack achieved",

@@ -99,6 +99,8 @@ Json archive(const Request& request) {
 }
 
 const Route routes[] = {{"load", 8, load}, {"save", 0, save}, {"savecoverdata", archive}};
+// A player's own record must still fit when others have filled the database.
+const SpendsReserve ownRecord(save);
 
 }  // namespace
 }  // namespace server
