@@ -278,7 +278,8 @@ Json Server::Running::inTransaction(Handler handler, const Request& request,
         const std::int64_t after = db.bytesInUse();
         const StoredBytes bounds = StoredBytes::of(data);
         // The reserve at the top is for the saves of players who were there before the database filled.
-        const bool reserved = sender && SpendsReserve::of(handler) && ledger->olderThanFill(*sender);
+        const auto spender = SpendsReserve::spender(handler, request, sender);
+        const bool reserved = spender && ledger->olderThanFill(*spender);
         if ((after > before && after > bounds.database - (reserved ? 0 : bounds.reserve())) ||
             (db.changesMade() != changesBefore &&
              !ledger->charge(request, sender, db.written(), bounds, after, reserved))) {

@@ -26,8 +26,8 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS fill_mark (newest INTEGER NOT NULL);
 )");
 
-std::set<Handler>& reserveSpenders() {
-    static std::set<Handler> all;
+std::map<Handler, SpendsReserve::ActsFor>& reserveSpenders() {
+    static std::map<Handler, SpendsReserve::ActsFor> all;
     return all;
 }
 
@@ -109,12 +109,16 @@ std::int64_t StoredBytes::allowance(std::int64_t bound, std::int64_t used) const
                                      static_cast<double>(std::max<std::int64_t>(top - half, 1)));
 }
 
-SpendsReserve::SpendsReserve(Handler handler) {
-    reserveSpenders().insert(handler);
+SpendsReserve::SpendsReserve(Handler handler, ActsFor actsFor) {
+    reserveSpenders().emplace(handler, actsFor);
 }
 
-bool SpendsReserve::of(Handler handler) {
-    return reserveSpenders().contains(handler);
+std::optional<std::int64_t> SpendsReserve::spender(Handler handler, const Request& request,
+                                                   const std::optional<std::int64_t>& sender) {
+    const auto found = reserveSpenders().find(handler);
+    if (found == reserveSpenders().end()) return std::nullopt;
+    if (sender) return sender;
+    return found->second ? found->second(request) : std::nullopt;
 }
 
 Owner::Owner(const char* table, const char* column, Kind kind) {

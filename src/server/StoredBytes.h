@@ -35,10 +35,14 @@ struct StoredBytes {
     std::int64_t allowance(std::int64_t bound, std::int64_t used) const;
 };
 
-/// A static one of these lets a request spend the reserve, for an account older than the fill.
+/// A static one of these lets a request spend the reserve, for an account older than the fill: the account of its
+/// token, or for a request without one, the account that `actsFor` names once the handler has run.
 struct SpendsReserve {
-    explicit SpendsReserve(Handler handler);
-    static bool of(Handler handler);
+    using ActsFor = std::optional<std::int64_t> (*)(const Request&);
+    explicit SpendsReserve(Handler handler, ActsFor actsFor = nullptr);
+    /// The account whose share of the reserve the request may spend, if it may spend any.
+    static std::optional<std::int64_t> spender(Handler handler, const Request& request,
+                                               const std::optional<std::int64_t>& sender);
 };
 
 /// A static one of these names the column of `table` that tells who stored a row, for a table that does not say so

@@ -153,6 +153,12 @@ TEST_F(StoredBytes, APlayerFromBeforeAFillStillSavesWhenManyAddressesFillTheRest
     const std::int64_t filled = server::Database(databaseFile).bytesInUse();
     EXPECT_GT(filled, whole - whole / 16 - 100'000) << made << " records";
     EXPECT_EQ(save("127.1.0.1", player, 20'001), 0);
+    // The player's next launch logs in afresh, from another address too, and saves under the new token.
+    for (const char* address : {"127.1.0.1", "127.1.0.2"}) {
+        const auto [again, sameId] = account(address, "player");
+        EXPECT_EQ(sameId, id) << "a login of a player from before the fill is answered from " << address;
+        EXPECT_EQ(save(address, again, 20'002), 0);
+    }
     EXPECT_EQ(save("127.1.0.1", player, 60'000), 0) << "the player's own share is whole";
     EXPECT_EQ(save("127.1.0.1", player, 400'000), 3) << "but no more than whole";
     // An account made during the fill, if the fill leaves room to make one, has no part of the reserve.

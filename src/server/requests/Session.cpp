@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "server/Request.h"
+#include "server/StoredBytes.h"
 #include "server/requests/Friends.h"
 
 namespace server {
@@ -46,7 +47,15 @@ Json date(const Request& request) {
     return success({{"Data", dateTimeText(request.now)}});
 }
 
+/// The account that a login names, once it has run: a player from before a fill may still log in, though a new
+/// account made during one may not take the reserve.
+std::optional<std::int64_t> loggedIn(const Request& request) {
+    const auto account = request.db.first("SELECT id FROM accounts WHERE username = ?", request.text("username"));
+    return account ? std::optional(account->number("id")) : std::nullopt;
+}
+
 const Route routes[] = {{"login", login}, {"getdate", date}};
+const SpendsReserve playersLogin(login, loggedIn);
 
 }  // namespace
 }  // namespace server
