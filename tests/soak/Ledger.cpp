@@ -62,6 +62,13 @@ std::string marked(const std::string& goods, int marker) {
     if (goods.empty()) return goods;
     List<std::string> items = split(goods, ',');
     const std::string mark = fmt::format("{}_{}", marker, markersInGoods);
+    // Goods that hold the marker's prop already give it up for the marker: a prop may stand only once in a reward.
+    const std::string markerProp = fmt::format("{}_", marker);
+    if (const int held = items.indexIf([&](const std::string& item) { return item.starts_with(markerProp); });
+        held >= 0) {
+        items[held] = mark;
+        return join(items, ",");
+    }
     int last = items.size() - 1;
     while (last >= 0 && items[last].starts_with("1001_")) --last;
     if (items.size() >= goodsOnAPage && last >= 0)
