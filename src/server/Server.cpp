@@ -259,7 +259,7 @@ Answer Server::Running::answerForm(const Call& call) {
         const Handler handler = Route::find(call.path.substr(1), request.text("datatype"));
         return json(handler ? inTransaction(handler, request, sender) : reply(Code::NoData));
     } catch (const Refusal& refusal) {
-        return json(reply(refusal.code));
+        return json(reply(refusal.code, refusal.field ? Json{{"Field", refusal.field}} : Json::object()));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "server: {}: {}\n", logs::printable(call.path), logs::printable(failure.what()));
         return json(reply(Code::Refused), 500);
