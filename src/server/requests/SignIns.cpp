@@ -91,7 +91,7 @@ Json signInClaim(const Request& request) {
     request.db.change("INSERT OR REPLACE INTO activity_signs VALUES (?, ?, ?, ?)", account, id, signs.count + 1,
                       dateTimeText(request.now));
     // The day's goods go with it, so that a kept answer tells what it granted.
-    const Json& goods = signInDays(*entry).at(signs.count);
+    const Json goods = signInDays(*entry).at(signs.count);
     return request.keepAnswer("activity sign",
                               success({{"Sign", signs.count + 1}, {"Data", goods.is_string() ? goods : Json("")}}));
 }
