@@ -398,18 +398,18 @@ const ClaimRow rows[] = {
 
 /// The rows whose kind does not yet grant the kept answer of a claim that an install gone since had made.
 const std::set<std::string_view> notYetGrantedLate = {
-    "Mail",           "GiftCode",         "Lottery",           "DailyTask",
-    "SevenDaySignIn", "CumulativeSignIn", "FourteenDaySignIn", "BarGlass",
-    "BubbleStage",    "TourDogPresent",   "FestivalPlate",     "Questionnaire",
-    "CodeGiveaway",   "Achievement",      "EnergyGift",        "MonthCardGift",
-    "ComebackDay",    "JigsawLevel",      "PaidOrder",         "RoomHarvest",
-    "UpdateReward",   "WelcomeGift",      "AdvertReward",
+    "BarGlass",    "BubbleStage", "TourDogPresent", "FestivalPlate", "MonthCardGift", "ComebackDay",
+    "JigsawLevel", "PaidOrder",   "RoomHarvest",    "WelcomeGift",   "AdvertReward",
 };
 
-/// Goods that the server's copy of the record holds, and that an install which takes it takes with it.
-bool inServersCopy(int Player::* marker) {
-    return marker == &Player::soap || marker == &Player::star || marker == &Player::energy ||
-           marker == &Player::Achievement;
+/// How many of the goods the server's copy of the record holds, which an install that takes it takes with it; none for
+/// goods that stay with the install.
+std::optional<int> inServersCopy(int Player::* marker, const server::Row& copy) {
+    if (marker == &Player::Achievement) return static_cast<int>(copy.number("acheivedata"));
+    const List<std::string> fields = split(copy.text("userdata"), ',');
+    for (const auto& [held, field] : {std::pair{&Player::soap, 0}, {&Player::star, 2}, {&Player::energy, 3}})
+        if (marker == held) return fields.hasIndex(field) ? tryParseInt(fields[field]).value_or(0) : 0;
+    return std::nullopt;
 }
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -506,16 +506,16 @@ protected:
     int reinstall(const std::filesystem::path& dataFolder) {
         files::write(dataFolder / "settings.json",
                      fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
-        const bool serverHasCopy =
-            !server::Database(database).query("SELECT 1 FROM profiles WHERE userdata != ''").empty();
+        const auto copy = server::Database(database).first("SELECT * FROM profiles WHERE userdata != ''");
         game.emplace(DriverOptions{.dataDir = dataFolder, .server = front.url()});
-        const int fresh = goods();
+        const int fresh = goods(), freshLevel = PlayerUtils::Load().Unlocklevel;
         game->run("home\nwait 3", row().name);
         if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
         game->wait(2);
-        const bool copied = serverHasCopy && DataBaseLoad::dataFG != DataBaseLoad::DataFG::BDSCFWQ &&
-                            !row().goodsInSave && inServersCopy(row().marker);
-        return goods() - (copied ? DataLoader::playeronline.*row().marker : fresh);
+        // A copy that is further on than a newcomer is taken, unasked or as the player chooses.
+        const bool taken = copy && tryParseInt(split(copy->text("userdata"), ',')[1]).value_or(0) > freshLevel;
+        const auto copied = taken && !row().goodsInSave ? inServersCopy(row().marker, *copy) : std::nullopt;
+        return goods() - copied.value_or(fresh);
     }
 
     /// Each body of the claim's requests that reached the server.
@@ -737,7 +737,13 @@ TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothi
         }
         default: {
             start(false);
-            again();
+            // What a reinstall took in may leave nothing to ask for again here: the server's sign-ins, say, which every
+            // load brings.
+            try {
+                again();
+            } catch (const Error& refused) {
+                if (std::string_view(refused.what()).find("the game logged an error") != std::string_view::npos) throw;
+            }
             game->wait(4);
             const int gained = goods() - prefs::getInt(beforeKey);
             if (gained < 0 || gained > once() || (row().paidSql && paid() != 1))

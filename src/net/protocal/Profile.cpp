@@ -148,11 +148,10 @@ void OnProfileLoaded(const Json& kv) {
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
-        // Nothing to choose between: the local record stands, and as the account's first, it takes in what the
-        // account was granted and no record has.
+        // Nothing to choose between: the local record stands.
         settleProfile();
         ProfileChoice::finishcundang = true;
-        if (takeClaimsOfCopy() > 0) {
+        if (keepOwnClaims() > 0) {
             PlayerUtils::playerSave(DataLoader::player);
             UploadPlayerData(DataLoader::player);
         }
@@ -243,11 +242,16 @@ int takeClaimsOfCopy() {
     }
     for (const std::string& name : claims.taken)
         if (const auto own = openClaimNamed(name)) forgetClaim(*own);
+    prefs::remove(freshSaveKey);
     return granted;
 }
 
-void keepOwnClaims() {
+int keepOwnClaims() {
+    // A save begun afresh holds nothing of its own but a newcomer's start: it is the account's next install, which
+    // takes in what the account was granted and no record has, as if it had taken the copy.
+    if (prefs::has(freshSaveKey)) return takeClaimsOfCopy();
     claimsOfCopy = {};
+    return 0;
 }
 
 void SaveCoverData(const Player& player, CoverType covertype) {
