@@ -119,4 +119,10 @@ std::string shownName(std::string_view name) {
     return encoded(points.substr(0, kept));
 }
 
+bool isPlainName(std::string_view name, std::size_t longestBytes) {
+    if (name.empty() || name.size() > longestBytes) return false;
+    const std::u32string points = decoded(name);
+    return encoded(points) == name && std::none_of(points.begin(), points.end(), isControl);
+}
+
 }  // namespace server

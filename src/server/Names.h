@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,9 @@ bool isControl(char32_t point);
 /// lets a player type. Names are kept so when they come, and given so on the way out, which a database of an earlier
 /// version needs.
 std::string shownName(std::string_view name);
+
+/// Whether a name that a device gives for itself, such as the login's "username", is text that the game could send:
+/// whole UTF-8 without control characters, of at most `longestBytes` bytes.
+bool isPlainName(std::string_view name, std::size_t longestBytes);
 
 }  // namespace server
