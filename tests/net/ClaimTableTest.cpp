@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <regex>
 
@@ -19,6 +21,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/window/Notice.h"
 #include "events/centre/pages/SmallPages.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Bar.h"
@@ -89,6 +92,8 @@ struct ClaimRow {
     /// The goods are the account's own, such as a code, which a second folder is shown again: only the server's book
     /// must show no second payment.
     bool shownAgain = false;
+    /// Whether granting the claim stores more on the server, which an account at its bound has no room for.
+    bool takesRoom = true;
 };
 
 /// The activity of the list with that id.
@@ -274,7 +279,9 @@ const ClaimRow rows[] = {
      .claim = "tap Button03#1",
      .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
      .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0",
-     .offeredAgain = false},
+     .offeredAgain = false,
+     // It only marks the gift taken.
+     .takesRoom = false},
     {.name = "MonthCardGift",
      .path = "monthcard",
      .patch = R"({"monthCard": {"gift": "1007_1000"}})",
@@ -496,14 +503,14 @@ protected:
     /// Sends a body again, by hand, straight to the server, under `token` if one is given.
     int replay(std::string body, const std::string& token = "") {
         if (!token.empty()) body = std::regex_replace(body, std::regex("(^|&)Token=[^&]*"), "$1Token=" + token);
-        const http::Request sent = http::postBytes(fmt::format("{}/{}", real.url(), row().path), body, {},
+        const http::Request sent = http::postBytes(fmt::format("{}/{}", real->url(), row().path), body, {},
                                                    {{"Content-Type", "application/x-www-form-urlencoded"}});
         pumpUntil([&] { return sent.isDone(); }, "the replay");
         return static_cast<int>(Json::parse(sent.reply().body)["Error"].integer().value_or(-1));
     }
     /// A second player's token and account.
     std::pair<std::string, std::string> otherPlayer() {
-        const http::Request sent = http::post(real.url() + "/login", {{"username", "another"}});
+        const http::Request sent = http::post(real->url() + "/login", {{"username", "another"}});
         pumpUntil([&] { return sent.isDone(); }, "the other player's login");
         const Json reply = Json::parse(sent.reply().body);
         return {reply["Token"].printed(), reply["iClientId"].printed()};
@@ -529,6 +536,16 @@ protected:
         EXPECT_EQ(goods() - before, once());
     }
 
+    /// Starts the server again on the same database, holding the game's account to what it stores now.
+    void fillAccount() {
+        const auto stored = server::Database(database).first(
+            "SELECT SUM(bytes) AS bytes FROM stored_bytes WHERE sender = 'account ' || ?", account());
+        nlohmann::json patch = nlohmann::json::parse(*row().patch ? row().patch : "{}");
+        patch["storedBytes"]["account"] = stored->number("bytes");
+        real.reset();
+        real.emplace(standInOptions(database, withTestPatch(patch.dump())));
+    }
+
     const std::filesystem::path database = dataFolder::path() / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
     const std::filesystem::path folder = dataFolder::path() / "player";
@@ -536,9 +553,9 @@ protected:
     const std::filesystem::path secondFolder = dataFolder::path() / "second";
     /// Where the second folder's game leaves its token and account for the test.
     const std::filesystem::path secondLogin = dataFolder::path() / "second-login";
-    server::Server real{standInOptions(database, withTestPatch(GetParam().patch))};
+    std::optional<server::Server> real{std::in_place, standInOptions(database, withTestPatch(GetParam().patch))};
     OddServer front{
-        [this](const std::string& request) { return asFrom(front.url(), real.port(), relay(real.port(), request)); }};
+        [this](const std::string& request) { return asFrom(front.url(), real->port(), relay(real->port(), request)); }};
     std::optional<Driver> game;
 };
 
@@ -586,6 +603,25 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
                  goods() - before, once(), anyClaimOpen() ? ", and is still open" : "");
     });
     EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, AClaimThatTheServerHasNoRoomForGrantsNothingAndSaysWhy) {
+    Driver& game = start();
+    const int before = noteGoods();
+    fillAccount();
+    const int earlier = claimsSent().size();
+    claim();
+    game.wait(2);
+    ASSERT_GT(claimsSent().size(), earlier);
+    if (!row().takesRoom) {
+        EXPECT_EQ(paid(), 1);
+        EXPECT_THAT(shownNotice(), testing::Not(testing::HasSubstr("服务器存储空间已满")));
+        return;
+    }
+    EXPECT_THAT(shownNotice(), testing::HasSubstr("服务器存储空间已满，拒绝了这次领取。"));
+    EXPECT_THAT(files::read(folder / "log.txt"), testing::HasSubstr("the server refused a claim"));
+    EXPECT_EQ(goods(), before);
+    EXPECT_EQ(paid(), 0);
 }
 
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
