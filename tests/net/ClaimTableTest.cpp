@@ -92,8 +92,6 @@ struct ClaimRow {
     /// The goods are the account's own, such as a code, which a second folder is shown again: only the server's book
     /// must show no second payment.
     bool shownAgain = false;
-    /// Whether granting the claim stores more on the server, which an account at its bound has no room for.
-    bool takesRoom = true;
 };
 
 /// The activity of the list with that id.
@@ -279,9 +277,7 @@ const ClaimRow rows[] = {
      .claim = "tap Button03#1",
      .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap Button03#1",
      .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0",
-     .offeredAgain = false,
-     // It only marks the gift taken.
-     .takesRoom = false},
+     .offeredAgain = false},
     {.name = "MonthCardGift",
      .path = "monthcard",
      .patch = R"({"monthCard": {"gift": "1007_1000"}})",
@@ -613,11 +609,6 @@ TEST_P(ClaimTable, AClaimThatTheServerHasNoRoomForGrantsNothingAndSaysWhy) {
     claim();
     game.wait(2);
     ASSERT_GT(claimsSent().size(), earlier);
-    if (!row().takesRoom) {
-        EXPECT_EQ(paid(), 1);
-        EXPECT_THAT(shownNotice(), testing::Not(testing::HasSubstr("服务器存储空间已满")));
-        return;
-    }
     EXPECT_THAT(shownNotice(), testing::HasSubstr("服务器存储空间已满，拒绝了这次领取。"));
     EXPECT_THAT(files::read(folder / "log.txt"), testing::HasSubstr("the server refused a claim"));
     EXPECT_EQ(goods(), before);
