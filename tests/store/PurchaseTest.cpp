@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <regex>
+
 #include "StoreFixture.h"
 #include "engine/assets/Files.h"
 #include "engine/http/Http.h"
@@ -12,6 +14,8 @@
 #include "store/Catalogue.h"
 #include "store/purchase/IAPManager.h"
 #include "store/purchase/Purchase.h"
+#include "support/OddServer.h"
+#include "support/Relay.h"
 
 namespace {
 
@@ -147,6 +151,54 @@ TEST(Buying, AReceiptSentAgainWhileItsCheckIsOnItsWayIsGrantedOnce) {
     EXPECT_THAT(reports[0].text("data"), testing::EndsWith("/600"));
     EXPECT_THAT(files::read(dataFolder::path() / reports::fileName),
                 testing::ContainsRegex("attribution\tpayment\t[0-9a-f]+\tweixinpay\tCNY\t6\n"));
+}
+
+/// The paid-order fetches among a server's requests.
+int deliveriesAsked(const OddServer& server) {
+    return static_cast<int>(std::ranges::count_if(server.requests(), [](const std::string& request) {
+        return request.starts_with("POST /load ") && request.find("datatype=6") != std::string::npos;
+    }));
+}
+
+TEST(Buying, AServerThatAlwaysSaysMoreIsAskedAgainOnlyAsThePollingWould) {
+    StoreRun shop;
+    // One coin for every fetch, under the fetch's own ticket, and always more to come.
+    const int port = shop.server->port();
+    const OddServer forger([&](const std::string& request) {
+        std::smatch ticket;
+        if (!request.starts_with("POST /load ") || !std::regex_search(request, ticket, std::regex("ticket=(\\w+)")))
+            return relay(port, request);
+        return OddServer::ok(fmt::format(
+            R"({{"Error": 0, "Data": [{{"subject": "store.coins1", "prop_data": "1001_1"}}], "Ticket": "{}", "More": 1}})",
+            ticket[1].str()));
+    });
+    Protocal::URL = forger.url() + "/";
+    const int coins = shop.player.soap;
+    Protocal::GetPurchaseLost();
+    shop.game.wait(44);
+    EXPECT_EQ(deliveriesAsked(forger), 5) << "the first, then one every ten seconds";
+    shop.game.wait(120);
+    EXPECT_EQ(deliveriesAsked(forger), 11) << "and ten more at most";
+    EXPECT_EQ(PlayerUtils::Load().soap - coins, 11) << "each delivery granted once";
+}
+
+TEST(Buying, MoreOrdersThanOneDeliveryHoldsAllComeInOneRun) {
+    StoreRun shop;
+    const std::string token = Protocal::token();
+    const auto ask = [&](const std::string& path, const http::Form& form) {
+        const http::Request sent = http::post(shop.server->url() + "/" + path, form);
+        shop.game.waitUntil([&] { return sent.isDone(); }, path);
+        return Json::parse(sent.reply().body);
+    };
+    constexpr int orders = 101;
+    for (int k = 0; k < orders; ++k) {
+        const Json order = ask("beforepay", {{"Token", token}, {"type", 1}});
+        ask("standin/pay", {{"order", order["Order"].printed()}});
+    }
+    const int coins = shop.player.soap;
+    Protocal::GetPurchaseLost();
+    shop.game.wait(12);
+    EXPECT_EQ(PlayerUtils::Load().soap - coins, orders * 600);
 }
 
 TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {

@@ -9,6 +9,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "net/SaveNotices.h"
 #include "net/protocal/Protocal.h"
@@ -122,6 +123,10 @@ namespace {
 constexpr int paidOrdersDatatype = 6;
 constexpr const char* ticketKey = "DELIVERYTICKET";
 constexpr int ticketBytes = 16;
+/// A delivery that says that more orders wait is followed as the confirmation is polled: a while later, and only so
+/// many times in a run. What is left comes with the next run's lost-order check.
+constexpr int mostFollowUps = 10;
+constexpr double secondsBeforeFollowUp = 10;
 
 /// The server repeats a delivery for as long as it is shown the same ticket. The ticket is given up in the commit that
 /// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice.
@@ -141,13 +146,32 @@ bool giveUpTicket(const std::string& ticket) {
 /// goes once that answer has come, whatever it was; this tells whether it ends the polling.
 bool fetching = false;
 std::optional<bool> fetchAfter;
+/// When the next delivery is due that the last one said waits, in real seconds; and how many such went this run.
+std::optional<double> followUpAt;
+int followUps = 0;
 
 void fetchPaidOrders(bool endsPolling);
+
+void askForMore() {
+    if (followUpAt) return;
+    if (followUps >= mostFollowUps)
+        return logs::info("more paid orders wait than one run fetches; the next run's check brings them");
+    followUpAt = frame::realTime() + secondsBeforeFollowUp;
+}
+
+void followUpIfDue() {
+    if (!followUpAt || frame::realTime() < *followUpAt) return;
+    followUpAt.reset();
+    ++followUps;
+    fetchPaidOrders(false);
+}
+
+const bool followingUp = frame::addHook(frame::Phase::BetweenFrames, followUpIfDue);
 
 void deliver(const Json& kv, bool endsPolling) {
     if (!succeeded(kv) || !kv["Data"].isArray()) return;
     if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
-    if (GetInt("More", kv) == 1) fetchPaidOrders(false);
+    if (GetInt("More", kv) == 1) askForMore();
     for (const Json& order : kv["Data"].items())
         logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
     if (endsPolling) eventObj().stopPolling();
@@ -192,6 +216,7 @@ void GetPurchaseLost() {
 namespace {
 
 const statics::Reset resetOrderFetches(statics::Order::Features,
-                                       statics::restore(Protocal::fetching, Protocal::fetchAfter));
+                                       statics::restore(Protocal::fetching, Protocal::fetchAfter, Protocal::followUpAt,
+                                                        Protocal::followUps));
 
 }  // namespace
