@@ -98,11 +98,12 @@ bool isNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-/// A body whose end two peers could read differently: two lengths, or one that is no number.
+/// A body whose end two peers could read differently: two lengths, one that is no number, or a length beside chunks,
+/// which a proxy in front might read by the length and this server by the chunks.
 bool framingInDoubt(MHD_Connection* connection) {
     struct Count {
         int lengths = 0;
-        bool bad = false;
+        bool bad = false, coded = false;
     } count;
     MHD_get_connection_values(
         connection, MHD_HEADER_KIND,
@@ -112,10 +113,11 @@ bool framingInDoubt(MHD_Connection* connection) {
                 ++count.lengths;
                 count.bad |= !value || !isNumber(value);
             }
+            count.coded |= ::strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
             return MHD_YES;
         },
         &count);
-    return count.lengths > 1 || count.bad;
+    return count.lengths > 1 || count.bad || (count.lengths > 0 && count.coded);
 }
 
 std::string headerOf(MHD_Connection* connection, const char* name) {
@@ -166,6 +168,8 @@ struct Gate::Running {
         };
 
         MHD_Connection* connection = nullptr;
+        /// Its connection's, for the answering threads.
+        int socket = -1;
         /// Null once the connection has closed.
         Link* link = nullptr;
         State state = Reading;
@@ -274,6 +278,7 @@ struct Gate::Running {
         exchange->link =
             static_cast<Link*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
         exchange->link->exchange = exchange;
+        exchange->socket = exchange->link->socket;
         Call& call = exchange->call;
         call.method = method;
         call.path = url;
@@ -571,8 +576,20 @@ struct Gate::Running {
             }
             // Its address's next call may go before this one is resumed and written.
             calls.done(next->first);
+            keepForAnswer(exchange);
             resume(exchange);
         }
+    }
+
+    /// A peer may shut its side once its request is sent and still wait for the answer. The daemon reads a resumed
+    /// connection before it takes up its answer, and closes one whose peer has stopped sending, unanswered, unless
+    /// the connection has a timeout of its own, which has it take up the answer first. So such a connection is given
+    /// one, a second longer than the rest, and is answered, then closed.
+    void keepForAnswer(Exchange& exchange) const {
+        char next = 0;
+        if (::recv(exchange.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return;
+        MHD_set_connection_option(exchange.connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                                  static_cast<unsigned>(limits.stallSeconds + 1));
     }
 
     const Answering answering;
