@@ -8,13 +8,16 @@
 #include <string>
 
 #include "core/screen/PanelMotion.h"
+#include "drive/monkey/Covers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 #include "home/PanelRow.h"
 
 /// Judges a row after every frame of a case, as a player sees it: its cover is up while the panel is open, and
 /// only while it stands over the cover, what comes after it stands or a hand-over names it; it goes down at the
-/// moment the close names, and an open during the close is honoured as the row says.
+/// moment the close names, and an open during the close is honoured as the row says. Where two closes meet, the
+/// first stands, so the moment is the first one's. Every cover up takes every tap, so that none reaches what lies
+/// under it.
 class PanelFrames {
 public:
     explicit PanelFrames(const PanelRow& row) : row_(row) {}
@@ -30,12 +33,9 @@ public:
     /// What the case is at, for the failures.
     void at(const char* moment) {
         moment_ = moment;
-        failed_ = eitherClose_ = false;
+        failed_ = false;
         forget();
     }
-    /// A tap on its button and the back key meet, where the back key may close it in a way of its own: either close
-    /// may stand, so the cover is held to no moment of the close in this case, only to where it settles.
-    void eitherClose() { eitherClose_ = true; }
     void closeAsked() {
         closeAsked_ = true;
         reopen_.reset();
@@ -88,6 +88,7 @@ public:
             for (const Ref<Object>& backdrop : row_.clearOf())
                 if (backdrop->activeInTree()) fail(backdrop->path() + " dims it");
         judgeCover(up, closing, now);
+        judgeTaps();
     }
 
 private:
@@ -120,10 +121,6 @@ private:
             mayStay = left > -frameOff;
         }
         const bool handingOver = handOverSince_ && now - *handOverSince_ < handOverSeconds && !shown(row_.next);
-        if (eitherClose_) {
-            mayStay = mayStay || up || handingOver;
-            mustStay = false;
-        }
         const bool open = up && !closing, mustBeUp = open || mustStay;
         const bool coverUp = cover->activeInTree();
         if (handingOver && !coverUp && !gapFell_) gapFell_ = frame::count();
@@ -132,6 +129,16 @@ private:
         else if (coverUp && !mustBeUp && !handingOver && !mayStay && !shown(row_.next))
             fail(closeSince_ ? "the cover is up past the moment its close names"
                              : "the cover is up with no panel on it");
+    }
+
+    /// The row's cover, and those that other panels hold under it.
+    void judgeTaps() {
+        const Ref<Object> cover = of(row_.cover);
+        if (cover && cover->activeInTree() && !covers::takesEveryTap(*cover))
+            fail(cover->path() + " lets taps through");
+        for (const Ref<Object>& under : before_)
+            if (under && under->activeInTree() && !covers::takesEveryTap(*under))
+                fail(under->path() + " lets taps through");
     }
 
     void fail(const std::string& what) {
@@ -150,7 +157,7 @@ private:
 
     const PanelRow& row_;
     List<Ref<Object>> before_;
-    bool watching_ = false, failed_ = false, closeAsked_ = false, wasUp_ = false, seen_ = false, eitherClose_ = false;
+    bool watching_ = false, failed_ = false, closeAsked_ = false, wasUp_ = false, seen_ = false;
     const char* moment_ = "";
     std::string scene_;
     std::optional<double> closeSince_, handOverSince_;

@@ -106,6 +106,11 @@ void takeOutAnswered(Object& object, const List<Rect>& gaps, List<Ref<Object>>& 
 
 }  // namespace
 
+bool takesEveryTap(const Object& object) {
+    const Ref<Graphic> graphic = object.get<Graphic>();
+    return graphic && graphic->enabled() && object.activeInTree() && coversScreen(*graphic, screenSamples());
+}
+
 List<Ref<Object>> up() {
     const List<Vec2> samples = screenSamples();
     List<Ref<Object>> found;

@@ -12,6 +12,8 @@ namespace covers {
 
 /// The objects of the covers that are up now. They are found by what they are, not by name.
 List<Ref<Object>> up();
+/// Whether the object's own image lies over the whole screen and takes every tap there, as a cover must.
+bool takesEveryTap(const Object& object);
 /// Those of them that are bare.
 List<Ref<Object>> bare();
 
