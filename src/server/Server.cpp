@@ -317,4 +317,13 @@ std::string Server::url() const {
     return running_->url();
 }
 
+std::string Server::room() const {
+    const Gate::Room room = running_->gate->room();
+    if (room.openFiles == 0) return fmt::format("any number of files may be open: {} connections", room.connections);
+    return fmt::format(
+        "{} files may be open at once: {} connections, or {} streaming published files, the slowest of which are cut "
+        "first when they run short",
+        room.openFiles, room.connections, room.streaming);
+}
+
 }  // namespace server
