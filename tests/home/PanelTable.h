@@ -119,7 +119,7 @@ protected:
     /// after the back key, or the back key after a tap on its button.
     void closeTwice(bool tapFirst) {
         if (!inItsScene()) return;
-        frames.closeAsked();
+        frames.closeAsked(!tapFirst);
         if (tapFirst)
             tap(*row().closeButton());
         else
@@ -132,10 +132,10 @@ protected:
             tap(*row().closeButton());
     }
 
-    /// A tap on the close button whose release lands in the same frame as the back key.
+    /// A tap on the close button whose release lands in the same frame as the back key, which is heard first.
     void tapCloseWithBack() {
         if (!inItsScene()) return;
-        frames.closeAsked();
+        frames.closeAsked(true);
         const Vec2 point = targets::screenPosition(*row().closeButton());
         input::inject::pointerDown(point);
         game.step();
