@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <regex>
 
@@ -19,6 +21,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/window/Notice.h"
 #include "events/centre/pages/SmallPages.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Bar.h"
@@ -496,14 +499,14 @@ protected:
     /// Sends a body again, by hand, straight to the server, under `token` if one is given.
     int replay(std::string body, const std::string& token = "") {
         if (!token.empty()) body = std::regex_replace(body, std::regex("(^|&)Token=[^&]*"), "$1Token=" + token);
-        const http::Request sent = http::postBytes(fmt::format("{}/{}", real.url(), row().path), body, {},
+        const http::Request sent = http::postBytes(fmt::format("{}/{}", real->url(), row().path), body, {},
                                                    {{"Content-Type", "application/x-www-form-urlencoded"}});
         pumpUntil([&] { return sent.isDone(); }, "the replay");
         return static_cast<int>(Json::parse(sent.reply().body)["Error"].integer().value_or(-1));
     }
     /// A second player's token and account.
     std::pair<std::string, std::string> otherPlayer() {
-        const http::Request sent = http::post(real.url() + "/login", {{"username", "another"}});
+        const http::Request sent = http::post(real->url() + "/login", {{"username", "another"}});
         pumpUntil([&] { return sent.isDone(); }, "the other player's login");
         const Json reply = Json::parse(sent.reply().body);
         return {reply["Token"].printed(), reply["iClientId"].printed()};
@@ -529,6 +532,16 @@ protected:
         EXPECT_EQ(goods() - before, once());
     }
 
+    /// Starts the server again on the same database, holding the game's account to what it stores now.
+    void fillAccount() {
+        const auto stored = server::Database(database).first(
+            "SELECT SUM(bytes) AS bytes FROM stored_bytes WHERE sender = 'account ' || ?", account());
+        nlohmann::json patch = nlohmann::json::parse(*row().patch ? row().patch : "{}");
+        patch["storedBytes"]["account"] = stored->number("bytes");
+        real.reset();
+        real.emplace(standInOptions(database, withTestPatch(patch.dump())));
+    }
+
     const std::filesystem::path database = dataFolder::path() / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
     const std::filesystem::path folder = dataFolder::path() / "player";
@@ -536,9 +549,9 @@ protected:
     const std::filesystem::path secondFolder = dataFolder::path() / "second";
     /// Where the second folder's game leaves its token and account for the test.
     const std::filesystem::path secondLogin = dataFolder::path() / "second-login";
-    server::Server real{standInOptions(database, withTestPatch(GetParam().patch))};
+    std::optional<server::Server> real{std::in_place, standInOptions(database, withTestPatch(GetParam().patch))};
     OddServer front{
-        [this](const std::string& request) { return asFrom(front.url(), real.port(), relay(real.port(), request)); }};
+        [this](const std::string& request) { return asFrom(front.url(), real->port(), relay(real->port(), request)); }};
     std::optional<Driver> game;
 };
 
@@ -586,6 +599,20 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
                  goods() - before, once(), anyClaimOpen() ? ", and is still open" : "");
     });
     EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, AClaimThatTheServerHasNoRoomForGrantsNothingAndSaysWhy) {
+    Driver& game = start();
+    const int before = noteGoods();
+    fillAccount();
+    const int earlier = claimsSent().size();
+    claim();
+    game.wait(2);
+    ASSERT_GT(claimsSent().size(), earlier);
+    EXPECT_THAT(shownNotice(), testing::HasSubstr("服务器存储空间已满，拒绝了这次领取。"));
+    EXPECT_THAT(files::read(folder / "log.txt"), testing::HasSubstr("the server refused a claim"));
+    EXPECT_EQ(goods(), before);
+    EXPECT_EQ(paid(), 0);
 }
 
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {

@@ -6,6 +6,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
@@ -45,7 +46,16 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
 }
 
 void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
-    HttpAPI::PostOnceSaved(url, form, handler, [handler] { handler(Json()); });
+    // Whichever claim it was, the player is told why nothing came; the handler takes it as any other refusal.
+    const auto heard = [handler = std::move(handler)](const Json& kv) {
+        if (refusedForRoom(kv)) saveNotices::refusedByServer(saveNotices::Refused::Claim);
+        handler(kv);
+    };
+    HttpAPI::PostOnceSaved(url, form, heard, [heard] { heard(Json()); });
+}
+
+bool refusedForRoom(const Json& kv) {
+    return GetErrorCode(kv) == eErrorCode::eCheated && GetInt("Full", kv) == 1;
 }
 
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {

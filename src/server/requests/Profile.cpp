@@ -1,11 +1,11 @@
 // The server's copy of the player record, and the archive of copies that lost to another.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Request.h"
 #include "server/StoredBytes.h"
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
-#include "server/requests/Friends.h"
 
 namespace server {
 namespace {
