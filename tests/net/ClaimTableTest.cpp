@@ -400,10 +400,7 @@ const ClaimRow rows[] = {
 };
 
 /// The rows whose kind does not yet grant the kept answer of a claim that an install gone since had made.
-const std::set<std::string_view> notYetGrantedLate = {
-    "BarGlass",    "BubbleStage", "TourDogPresent", "FestivalPlate", "MonthCardGift", "ComebackDay",
-    "JigsawLevel", "PaidOrder",   "RoomHarvest",    "WelcomeGift",   "AdvertReward",
-};
+const std::set<std::string_view> notYetGrantedLate = {"PaidOrder"};
 
 /// How many of the goods the server's copy of the record holds, which an install that takes it takes with it; none for
 /// goods that stay with the install.
