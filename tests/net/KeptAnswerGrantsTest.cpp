@@ -42,7 +42,9 @@ const KeptAnswer keptAnswers[] = {
     // The count is coins, whatever the id says.
     {"month card coins", R"({"Error": 0, "Datatype": "1", "PropData": "1007_30"})", &Player::soap, 30},
     {"advert confirmation", R"({"Error": 0, "Chance": 2, "Adtype": 1, "RewardId": 23})", &Player::soap, 60},
+    {"welcome gift 1", R"({"Error": 0, "Token": "old", "Welfare": "1001_300", "WelfareId": 1})", &Player::soap, 300},
     // Whatever cannot be read grants nothing.
+    {"welcome gift 2", R"({"Error": 0, "Token": "old", "Welfare": "1001_300"})", &Player::soap, 0},
     {"bar glass 7 9", R"({"Error": 0, "Reward": "x", "Prop": "1004_7"})", &Player::LihgtBoom, 0},
     {"bubble stage 8 9", R"({"Error": 0, "Prop": "1002_5"})", &Player::Magic, 0},
     {"invitation 9 2 ", R"({"Error": 0, "Type": "", "prop_data": "1005_4"})", &Player::SingleBoom, 0},

@@ -136,7 +136,8 @@ void settleProfile() {
     prefs::remove(disputeKey);
 }
 
-void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants) {
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants,
+                  const http::Form& fields) {
     // A claim that cannot go out is answered with nothing, so that what waits on it is freed.
     const auto unsent = [&] {
         if (grants) handler(Json());
@@ -151,17 +152,17 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
             saveNotices::refusedByServer(saveNotices::Refused::Record);
         handler(kv);
     };
-    (grants ? claim : request)(URL_SAVE,
-                               {{"datatype", wholeRecordDatatype},
-                                {"Info", player.ToSaveString()},
-                                {"dailysigndata", player.GetDailySigninfo()},
-                                {"acheivedata", player.Achievement},
-                                {"Token", token()},
-                                {"dailytask", player.GetDailyTaskinfo()},
-                                {"name", player.PlayerName},
-                                {"head", player.Head},
-                                {"mengxin", player.GetMengxinFuliInfo()}},
-                               heard);
+    http::Form form = {{"datatype", wholeRecordDatatype},
+                       {"Info", player.ToSaveString()},
+                       {"dailysigndata", player.GetDailySigninfo()},
+                       {"acheivedata", player.Achievement},
+                       {"Token", token()},
+                       {"dailytask", player.GetDailyTaskinfo()},
+                       {"name", player.PlayerName},
+                       {"head", player.Head},
+                       {"mengxin", player.GetMengxinFuliInfo()}};
+    for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
+    (grants ? claim : request)(URL_SAVE, form, heard);
 }
 
 void UploadPlayerData(const Player& player) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/http/Form.h"
+
 class Json;
 struct Player;
 
@@ -32,9 +34,10 @@ void settleProfile();
 /// Sends the whole record, unless there is no token yet or it is in dispute. Until this run has read the
 /// server's copy, it is held back, and sent after the comparison.
 void UploadPlayerData(const Player& player);
-/// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, and its handler
-/// gets null when it cannot go out.
-void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false);
+/// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, with the claim's
+/// own `fields`, and its handler gets null when it cannot go out.
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false,
+                  const http::Form& fields = {});
 /// Has the server archive the copy that lost.
 void SaveCoverData(const Player& player, CoverType covertype);
 
