@@ -64,13 +64,16 @@ void overwriteLocalRecord(CoverType why) {
     SceneConfigurationUtils::SceneConfigurationSave(DataBaseLoad::MySceneData);
     prefs::setString("LoginDate", DataLoader::playeronline.dailytasktime);
     DailyTaskCounts::DailyTaskChange();
-    // Into the copy, which is saved and uploaded with them.
-    Protocal::takeClaimsOfCopy();
+    Protocal::copyTaken();
     saveWinner();
     scenes::load("MapScene");
 }
 
 }  // namespace
+
+void ProfileChoice::onStart() {
+    Protocal::takeDueClaimsOfCopy();
+}
 
 void ProfileChoice::datafg() {
     using enum DataBaseLoad::DataFG;
