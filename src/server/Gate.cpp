@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -27,7 +26,7 @@
 #include <utility>
 
 #include "engine/base/Printable.h"
-#include "server/HeldBytes.h"
+#include "server/Budget.h"
 #include "server/Share.h"
 
 namespace server {
@@ -99,11 +98,12 @@ bool isNumber(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-/// A body whose end two peers could read differently: two lengths, or one that is no number.
+/// A body whose end two peers could read differently: two lengths, one that is no number, or a length beside chunks,
+/// which a proxy in front might read by the length and this server by the chunks.
 bool framingInDoubt(MHD_Connection* connection) {
     struct Count {
         int lengths = 0;
-        bool bad = false;
+        bool bad = false, coded = false;
     } count;
     MHD_get_connection_values(
         connection, MHD_HEADER_KIND,
@@ -113,10 +113,11 @@ bool framingInDoubt(MHD_Connection* connection) {
                 ++count.lengths;
                 count.bad |= !value || !isNumber(value);
             }
+            count.coded |= ::strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
             return MHD_YES;
         },
         &count);
-    return count.lengths > 1 || count.bad;
+    return count.lengths > 1 || count.bad || (count.lengths > 0 && count.coded);
 }
 
 std::string headerOf(MHD_Connection* connection, const char* name) {
@@ -167,22 +168,19 @@ struct Gate::Running {
         };
 
         MHD_Connection* connection = nullptr;
+        /// Its connection's, for the answering threads.
+        int socket = -1;
         /// Null once the connection has closed.
         Link* link = nullptr;
         State state = Reading;
         /// It has a place in its address's share, to be handed on when it is done.
         bool going = false;
         bool suspended = false;
-        /// Its body waits, unread, for bytes to be given back (`HeldBytes`).
-        bool starved = false;
         /// Cut: it is closed unanswered.
         bool dropped = false;
-        /// What its body is charged in `held`.
-        std::size_t bytes = 0;
-        /// The length that its head declares, or the longest body when it declares none (as in chunks).
-        std::size_t length = 0;
-        /// When it was given its bytes.
-        Clock::time_point charged;
+        /// Its body's bytes, of the length that its head declares, or the longest body when it declares none (as in
+        /// chunks). It may be cut for them while it is still coming; when it waits for them, it waits unread.
+        Budget<Exchange>::Holder body;
         Call call;
         Answer answer;
     };
@@ -192,7 +190,15 @@ struct Gate::Running {
           limits(limits),
           capacity(connectionsWithin(limits.mostConnections)),
           share(limits.requestsPerAddress),
-          held(limits.requestBytes) {}
+          bodies({.inAll = limits.requestBytes,
+                  .spared = std::chrono::milliseconds(limits.sparedMilliseconds),
+                  .trimAfter = trimAfter},
+                 {.cut = [this](Exchange& exchange) { cutOff(exchange); },
+                  .go =
+                      [this](Exchange& exchange) {
+                          exchange.body.cuttable = true;
+                          resume(exchange);
+                      }}) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -257,16 +263,19 @@ struct Gate::Running {
 
     MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
         auto* exchange = new Exchange{.connection = connection};
+        exchange->body.owner = exchange;
         *context = exchange;
         exchange->link =
             static_cast<Link*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
         exchange->link->exchange = exchange;
+        exchange->socket = exchange->link->socket;
         Call& call = exchange->call;
         call.method = method;
         call.path = url;
         call.contentType = headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
         call.range = headerOf(connection, MHD_HTTP_HEADER_RANGE);
         call.peer = exchange->link->address;
+        exchange->body.address = call.peer;
         call.local = ownAddressOf(exchange->link->socket).first;
 
         if (stopping) return MHD_NO;
@@ -274,7 +283,7 @@ struct Gate::Running {
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         const std::uint64_t declared = length ? std::strtoull(length, nullptr, 10) : limits.longestBody;
         if (declared > limits.longestBody) return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
-        exchange->length = static_cast<std::size_t>(declared);
+        exchange->body.length = static_cast<std::size_t>(declared);
         // Its body is read at once, within the connection's own deadline, whatever else its address has sent.
         return MHD_YES;
     }
@@ -283,61 +292,26 @@ struct Gate::Running {
     /// daemon's buffer. A body is charged the length its head declares from its first piece, so that bodies that grow
     /// side by side cannot each hold a part of the bytes and all wait for more.
     MHD_Result take(Exchange& exchange, const char* upload, std::size_t* uploadSize) {
-        if (exchange.bytes == 0) {
-            if (!makeRoomFor(exchange, exchange.length)) {
-                if (exchange.dropped) return MHD_NO;
-                exchange.starved = true;
-                starved.push_back(&exchange);
+        if (exchange.body.bytes == 0) {
+            if (!bodies.take(exchange.body, Clock::now())) {
                 suspend(exchange);
                 return MHD_YES;
             }
-            charge(exchange);
+            exchange.body.cuttable = true;
         }
         std::string& body = exchange.call.body;
-        const std::size_t size = body.size() + *uploadSize;
-        if (size > exchange.length) return MHD_NO;
+        const std::size_t size = body.size() + *uploadSize, length = exchange.body.length;
+        if (size > length) return MHD_NO;
         // Room to grow into, as a string would take, but never past what it was charged.
-        if (size > body.capacity()) body.reserve(std::max(size, std::min(2 * body.capacity(), exchange.length)));
+        if (size > body.capacity()) body.reserve(std::max(size, std::min(2 * body.capacity(), length)));
         body.append(upload, *uploadSize);
         *uploadSize = 0;
         return MHD_YES;
     }
 
-    /// Whether `more` bytes may be held for `exchange`. While the total would pass its bound, cuts the requests that
-    /// have held their bytes for a while and are still coming, of the address that holds the most, the oldest first,
-    /// which may be `exchange` itself. When there are none, `exchange` waits for bytes to be given back: so a burst of
-    /// bodies that come fast waits its turn rather than cutting its own, and what waits whole is never cut.
-    bool makeRoomFor(Exchange& exchange, std::size_t more) {
-        const auto spared = Clock::now() - std::chrono::milliseconds(limits.sparedMilliseconds);
-        // Of the address that holds more bytes or, of one that holds as many, older.
-        const auto before = [this](const Exchange& a, const Exchange& b) {
-            const std::size_t first = held.of(a.call.peer), second = held.of(b.call.peer);
-            return first != second ? first > second : a.charged < b.charged;
-        };
-        while (!held.withinAll(more)) {
-            Exchange* unfinished = nullptr;
-            for (const Link& link : links) {
-                Exchange* other = link.exchange;
-                if (!link.cut && other && other->state == Exchange::Reading && other->bytes > 0 &&
-                    other->charged <= spared && (!unfinished || before(*other, *unfinished)))
-                    unfinished = other;
-            }
-            if (!unfinished) return false;
-            cut(*unfinished->link);
-            if (unfinished == &exchange) return false;
-        }
-        return true;
-    }
-
-    void charge(Exchange& exchange) {
-        held.add(exchange.call.peer, exchange.length);
-        exchange.bytes = exchange.length;
-        exchange.charged = Clock::now();
-    }
-
     /// Gives back what the exchange's body holds.
     void release(Exchange& exchange) {
-        held.remove(exchange.call.peer, std::exchange(exchange.bytes, 0));
+        bodies.release(exchange.body);
         std::string().swap(exchange.call.body);
     }
 
@@ -345,6 +319,7 @@ struct Gate::Running {
     void whole(Exchange& exchange) {
         // Suspended first, so that no answering thread resumes it before.
         suspend(exchange);
+        exchange.body.cuttable = false;
         enter(exchange.link, Phase::Waiting);
         exchange.state = Exchange::Waiting;
         if (share.enter(exchange.call.peer, &exchange)) answer(exchange);
@@ -401,7 +376,6 @@ struct Gate::Running {
         if (!exchange) return;
         *context = nullptr;
         if (exchange->suspended) --suspended;
-        if (exchange->starved) std::erase(starved, exchange);
         release(*exchange);
         leaveShare(*exchange);
         // Its connection may carry the next request.
@@ -468,12 +442,15 @@ struct Gate::Running {
         if (!exchange || exchange->state != Exchange::Reading) return;
         // Its bytes are given back now, for the request that needs them.
         exchange->dropped = true;
+        const bool waited = exchange->body.waiting;
         release(*exchange);
         // Suspended, the daemon would not see it cut.
-        if (std::exchange(exchange->starved, false)) {
-            std::erase(starved, exchange);
-            resume(*exchange);
-        }
+        if (waited) resume(*exchange);
+    }
+
+    /// Cuts off an exchange to make room for the bytes of another.
+    void cutOff(Exchange& exchange) {
+        if (exchange.link && !exchange.link->cut) cut(*exchange.link);
     }
 
     /// Once nearly every connection is taken, cuts connections that are not being served, of the addresses that
@@ -513,44 +490,6 @@ struct Gate::Running {
         }
     }
 
-    /// Once bytes have been given back, the bodies that waited for them are given what they need, those of the
-    /// addresses that hold the least first, then in the order they came, and read on.
-    void feedStarved() {
-        lastFed = Clock::now();
-        std::stable_sort(starved.begin(), starved.end(), [this](const Exchange* a, const Exchange* b) {
-            return held.of(a->call.peer) < held.of(b->call.peer);
-        });
-        std::size_t fed = 0;
-        for (; fed < starved.size() && makeRoomFor(*starved[fed], starved[fed]->length); ++fed) {
-            Exchange& exchange = *starved[fed];
-            charge(exchange);
-            exchange.starved = false;
-            resume(exchange);
-        }
-        // One that cannot be given its bytes yet holds back those behind it, so that short bodies cannot pass a long
-        // one for ever.
-        starved.erase(starved.begin(), starved.begin() + static_cast<std::ptrdiff_t>(fed));
-    }
-
-    /// Lets every body that waits for bytes go on, to be closed as the server stops.
-    void resumeStarved() {
-        for (Exchange* exchange : std::exchange(starved, {})) {
-            exchange->starved = false;
-            resume(*exchange);
-        }
-    }
-
-    /// Hands free memory back to the system rather than keeping it for the process, once bodies have given back
-    /// enough, so that a burst of long bodies leaves nothing behind.
-    void trim(std::size_t freed) {
-        if (freed == 0) return;
-        freedSinceTrim += freed;
-        if (freedSinceTrim < trimAfter || Clock::now() - lastTrim < std::chrono::seconds(1)) return;
-        ::malloc_trim(0);
-        freedSinceTrim = 0;
-        lastTrim = Clock::now();
-    }
-
     bool writing() const {
         return std::any_of(links.begin(), links.end(),
                            [](const Link& link) { return link.phase >= Phase::Writing && !link.cut; });
@@ -577,12 +516,8 @@ struct Gate::Running {
             runOnce();
             cutLate();
             makeRoom();
-            const std::size_t freed = held.takeFreed();
             // Each tick too, as what is spared grows old enough to be cut.
-            if (!starved.empty() &&
-                (freed > 0 || Clock::now() - lastFed >= std::chrono::milliseconds(tickMilliseconds)))
-                feedStarved();
-            trim(freed);
+            bodies.tick(Clock::now(), std::chrono::milliseconds(tickMilliseconds));
             if (!stopping) continue;
             if (!quiet) {
                 // Nothing new comes in, and what has come whole is answered out of turn.
@@ -593,7 +528,7 @@ struct Gate::Running {
                     calls.add(exchange->call.peer, exchange);
                 });
                 quiet = true;
-                resumeStarved();
+                bodies.letAllGo();
             }
             if (suspended == 0) break;
         }
@@ -612,8 +547,20 @@ struct Gate::Running {
             }
             // Its address's next call may go before this one is resumed and written.
             calls.done(next->first);
+            keepForAnswer(exchange);
             resume(exchange);
         }
+    }
+
+    /// A peer may shut its side once its request is sent and still wait for the answer. The daemon reads a resumed
+    /// connection before it takes up its answer, and closes one whose peer has stopped sending, unanswered, unless
+    /// the connection has a timeout of its own, which has it take up the answer first. So such a connection is given
+    /// one, a second longer than the rest, and is answered, then closed.
+    void keepForAnswer(Exchange& exchange) const {
+        char next = 0;
+        if (::recv(exchange.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return;
+        MHD_set_connection_option(exchange.connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                                  static_cast<unsigned>(limits.stallSeconds + 1));
     }
 
     const Answering answering;
@@ -627,16 +574,13 @@ struct Gate::Running {
 
     // Only the serving thread touches these.
     Share<Exchange*> share;
-    HeldBytes held;
-    std::vector<Exchange*> starved;
+    Budget<Exchange> bodies;
     std::list<Link> links;
     /// Connections of each address that are not cut.
     std::map<std::string, int> open;
     int suspended = 0;
     /// The server is stopping and takes nothing new.
     bool quiet = false;
-    std::size_t freedSinceTrim = 0;
-    Clock::time_point lastTrim, lastFed;
 
     Turns<Exchange*> calls;
 

@@ -46,7 +46,7 @@ struct Answer {
 /// taken within a longer one; a connection that makes no progress for a while is closed. One address may hold a
 /// bounded number of connections, and only a few of its whole requests are answered and written at once, the rest
 /// waiting in order (`Share`); the answering threads take one request of each address at a time, the addresses in
-/// turn (`Turns`). The bodies held while they come and wait are bounded in all (`HeldBytes`).
+/// turn (`Turns`). The bodies held while they come and wait are bounded in all (`Budget`).
 class Gate {
 public:
     struct Limits {

@@ -167,11 +167,17 @@ TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubt) {
              {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 3\r\n\r\nabc", "HTTP/1.1 400"},
              {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1, 1\r\n\r\na", "HTTP/1.1 400"},
              {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", "HTTP/1.1 400"},
+             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: "
+              "chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+              "HTTP/1.1 400"},
          }) {
         RawPeer peer(gate.port());
         peer.say(bad);
+        // Closed too, so that nothing after it is read as a request of its own.
         const std::string heard = peer.hear();
-        EXPECT_TRUE(answer.empty() ? heard.empty() : heard.starts_with(answer)) << bad << "\n" << heard;
+        EXPECT_TRUE((answer.empty() ? heard.empty() : heard.starts_with(answer)) && !heard.ends_with("(open)"))
+            << bad << "\n"
+            << heard;
     }
     EXPECT_TRUE(answers.calls().empty());
 }
@@ -386,4 +392,28 @@ TEST(Gate, StoppingAnswersEveryRequestThatHasComeWholeAndClosesTheRest) {
     stopping.join();
     for (auto& peer : whole) EXPECT_TRUE(welcomed(peer->hear()));
     EXPECT_EQ(unfinished.hear(), "");
+}
+
+TEST(Gate, AnswersAPeerThatHasStoppedSendingAfterItsRequestAndThenCloses) {
+    Answers answers;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {});
+    // Another connection is open meanwhile, as there nearly always is.
+    RawPeer idle(gate.port(), "127.0.14.1");
+    const std::string keptAlive = "POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nb=2";
+    // Its side shut at once, or while its request waits for its answer.
+    for (const auto& [request, whileWaiting] :
+         std::vector<std::pair<std::string, bool>>{{post("a=1"), false}, {keptAlive, false}, {keptAlive, true}}) {
+        RawPeer peer(gate.port(), "127.0.14.2");
+        if (whileWaiting) answers.hold("127.0.14.2");
+        const std::size_t before = answers.calls().size();
+        peer.say(request);
+        if (whileWaiting) {
+            ASSERT_TRUE(answers.awaitCalls(before + 1));
+        }
+        ::shutdown(peer.socket(), SHUT_WR);
+        answers.release();
+        const std::string heard = peer.hear();
+        EXPECT_TRUE(welcomed(heard) && !heard.ends_with("(open)")) << request << "\n" << heard;
+    }
+    EXPECT_EQ(answers.calls().size(), 3u);
 }
