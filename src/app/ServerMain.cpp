@@ -36,6 +36,7 @@ void serveUntilStopped(const server::Options& options) {
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
     const server::Server server(options);
+    fmt::print("orchard-server: {}\n", server.room());
     fmt::print("listening on {}\n", server.url());
     std::fflush(stdout);
     int received = 0;

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <queue>
@@ -84,11 +85,20 @@ std::pair<std::string, int> ownAddressOf(int socket) {
     return addressOf(reinterpret_cast<const sockaddr*>(&address));
 }
 
-/// As many connections as the process may open descriptors for, and no more than asked.
-int connectionsWithin(int asked) {
+/// The files the process may open at once; 0 when it may open any number.
+long openFilesAllowed() {
     rlimit descriptors{};
-    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return asked;
-    return std::min(asked, std::max(16, static_cast<int>(descriptors.rlim_cur) - spareDescriptors));
+    if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return 0;
+    return static_cast<long>(descriptors.rlim_cur);
+}
+
+/// The descriptors that connections and the files they send may take: those asked for, or else all that the process
+/// may open but the spare ones.
+int descriptorsFor(int asked) {
+    if (asked > 0) return asked;
+    const long allowed = openFilesAllowed();
+    if (allowed == 0 || allowed > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return std::max(16, static_cast<int>(allowed) - spareDescriptors);
 }
 
 bool isNumber(std::string_view text) {
@@ -151,6 +161,8 @@ struct Gate::Running {
         Exchange* exchange = nullptr;
         Phase phase = Phase::Reading;
         Clock::time_point since = Clock::now();
+        /// While it is streaming: how many bytes of the file its peer has been given.
+        std::shared_ptr<std::int64_t> streamed;
         bool cut = false;
         std::list<Link>::iterator self;
     };
@@ -188,7 +200,8 @@ struct Gate::Running {
     Running(Answering answering, Limits limits)
         : answering(std::move(answering)),
           limits(limits),
-          capacity(connectionsWithin(limits.mostConnections)),
+          descriptors(descriptorsFor(limits.descriptors)),
+          capacity(std::min(limits.mostConnections, descriptors)),
           share(limits.requestsPerAddress),
           bodies({.inAll = limits.requestBytes,
                   .spared = std::chrono::milliseconds(limits.sparedMilliseconds),
@@ -338,15 +351,22 @@ struct Gate::Running {
         const bool streamed = answer.body != nullptr;
         if (streamed) {
             const auto size = static_cast<std::uint64_t>(answer.body->size());
+            // What the reader has given, for the link to judge how fast its peer takes the file.
+            struct Reader {
+                std::shared_ptr<Body> body;
+                std::shared_ptr<std::int64_t> given = std::make_shared<std::int64_t>(0);
+            };
+            auto* reader = new Reader{std::move(answer.body)};
+            if (exchange.link) exchange.link->streamed = reader->given;
             response = MHD_create_response_from_callback(
                 size, block,
-                [](void* body, std::uint64_t offset, char* into, std::size_t most) -> ssize_t {
-                    const std::size_t read = (*static_cast<std::shared_ptr<Body>*>(body))
-                                                 ->read(static_cast<std::int64_t>(offset), into, most);
+                [](void* from, std::uint64_t offset, char* into, std::size_t most) -> ssize_t {
+                    auto& reader = *static_cast<Reader*>(from);
+                    const std::size_t read = reader.body->read(static_cast<std::int64_t>(offset), into, most);
+                    *reader.given = static_cast<std::int64_t>(offset + read);
                     return read > 0 ? static_cast<ssize_t>(read) : MHD_CONTENT_READER_END_WITH_ERROR;
                 },
-                new std::shared_ptr<Body>(std::move(answer.body)),
-                [](void* body) { delete static_cast<std::shared_ptr<Body>*>(body); });
+                reader, [](void* reader) { delete static_cast<Reader*>(reader); });
         } else {
             auto* text = new std::string(std::move(answer.text));
             response = MHD_create_response_from_buffer_with_free_callback_cls(
@@ -379,7 +399,10 @@ struct Gate::Running {
         release(*exchange);
         leaveShare(*exchange);
         // Its connection may carry the next request.
-        if (exchange->link) exchange->link->exchange = nullptr;
+        if (exchange->link) {
+            exchange->link->exchange = nullptr;
+            exchange->link->streamed.reset();
+        }
         enter(exchange->link, Phase::Reading);
         delete exchange;
     }
@@ -458,6 +481,7 @@ struct Gate::Running {
     /// with connections that wait for ever, and a newcomer would wait behind them. A whole request that waits its
     /// turn is never cut.
     void makeRoom() {
+        keepDescriptors();
         const int room = std::max(1, capacity / 16);
         if (std::ssize(links) <= capacity - room) return;
         std::map<std::string_view, std::vector<Link*>> cuttable;
@@ -488,6 +512,33 @@ struct Gate::Running {
             --total;
             if (!candidates.empty()) most.push(turnOf(address));
         }
+    }
+
+    /// A connection that streams a file holds two descriptors, its socket and the file's. Once the connections and
+    /// their files would take all but a sixteenth of the descriptors, cuts the connections that take their files the
+    /// slowest, by the bytes they have taken for each second they have streamed, and those that began within the last
+    /// second only after every other. Otherwise slow readers of files would hold every descriptor, a newcomer could not
+    /// be taken, and a file asked for could not be opened.
+    void keepDescriptors() {
+        int taken = 0;
+        std::vector<std::pair<double, Link*>> readers;
+        const auto now = Clock::now();
+        const auto spared = std::chrono::milliseconds(limits.sparedMilliseconds);
+        for (Link& link : links) {
+            if (link.cut) continue;
+            ++taken;
+            if (link.phase != Phase::Streaming) continue;
+            ++taken;
+            // Those that began within the last second go last, as how fast they take is not known yet.
+            const double seconds = std::chrono::duration<double>(now - link.since).count();
+            const double rate = static_cast<double>(link.streamed ? *link.streamed : 0) / std::max(seconds, 1e-3);
+            readers.emplace_back(now - link.since < spared ? 1e18 + rate : rate, &link);
+        }
+        const int bound = descriptors - std::max(1, descriptors / 16);
+        if (taken <= bound) return;
+        std::sort(readers.begin(), readers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto slowest = readers.begin(); taken > bound && slowest != readers.end(); ++slowest, taken -= 2)
+            cut(*slowest->second);
     }
 
     bool writing() const {
@@ -565,8 +616,8 @@ struct Gate::Running {
 
     const Answering answering;
     const Limits limits;
-    /// The connections the daemon holds at most.
-    const int capacity;
+    /// What connections and the files they stream may hold, and the connections the daemon holds at most.
+    const int descriptors, capacity;
     MHD_Daemon* daemon = nullptr;
     /// Written to resume; it and the daemon's own epoll set make up `waiting`.
     int wake = -1, waiting = -1;
@@ -623,6 +674,14 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
     }
     for (int i = 0; i < limits.answeringThreads; ++i) running.answerers.emplace_back(&Running::answerAll, &running);
     running.serving = std::thread(&Running::serve, &running);
+}
+
+Gate::Room Gate::room() const {
+    const Running& running = *running_;
+    const int bound = running.descriptors - std::max(1, running.descriptors / 16);
+    return {.openFiles = openFilesAllowed(),
+            .connections = running.capacity,
+            .streaming = std::min(running.capacity, bound / 2)};
 }
 
 Gate::~Gate() {

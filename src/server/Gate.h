@@ -58,6 +58,10 @@ public:
         /// Beyond this, newcomers wait to be taken; nearer than a sixteenth, connections that are not being served,
         /// of the addresses that hold the most of them, are cut to make room.
         int mostConnections = 4096;
+        /// The descriptors that connections and the files they stream may take, one for each connection and one for
+        /// each file; 0 for all that the process may open but a few, kept for the database and the rest. Once all but
+        /// a sixteenth are taken, the slowest readers of files are cut. Bounds the connections too.
+        int descriptors = 0;
         /// Beyond this, an address's oldest connection that is not being served is cut for its newcomer, or, when
         /// every one is, the newcomer is closed at once.
         int connectionsPerAddress = 256;
@@ -85,6 +89,15 @@ public:
     Gate& operator=(const Gate&) = delete;
 
     int port() const { return port_; }
+
+    /// What the files that the process may open allow.
+    struct Room {
+        /// What the process may open; 0 for any number.
+        long openFiles = 0;
+        /// The connections held at most, and how many of them may stream a file at once before readers are cut.
+        int connections = 0, streaming = 0;
+    };
+    Room room() const;
 
 private:
     struct Running;

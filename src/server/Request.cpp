@@ -40,9 +40,14 @@ const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, account INTEGER, issued INTEGER DEFAULT 0)
         WITHOUT ROWID;
     CREATE TABLE IF NOT EXISTS claims (account INTEGER, what TEXT, period TEXT, PRIMARY KEY (account, what, period));
-    CREATE TABLE IF NOT EXISTS claim_answers (account INTEGER, what TEXT, claim TEXT, answer TEXT,
+    CREATE TABLE IF NOT EXISTS claim_answers (account INTEGER, what TEXT, claim TEXT, answer TEXT, asked TEXT,
+                                              taken INTEGER NOT NULL DEFAULT 0,
                                               PRIMARY KEY (account, what, claim));
 )");
+// The game's own text of the claim, under which a later install of the account grants the answer that no record of it
+// has taken in; and whether one has.
+const AddedColumn asked("claim_answers", "asked", "TEXT");
+const AddedColumn taken("claim_answers", "taken", "INTEGER NOT NULL DEFAULT 0");
 // The address that made an account, against which what the account stores counts too.
 const AddedColumn maker("accounts", "maker", "TEXT");
 const Owner accountMakers("accounts", "maker", Owner::Address);
@@ -52,6 +57,8 @@ const AddedColumn issued("tokens", "issued", "INTEGER DEFAULT 0");
 constexpr int defaultTokensPerAccount = 8;
 /// The game names a claim with 32 hexadecimal digits; a name far longer is none of its own, and is not kept.
 constexpr std::size_t longestClaimName = 64;
+/// The game's texts of its claims are a kind and a date or a name or two: a few dozen bytes.
+constexpr std::size_t longestClaimText = 256;
 
 /// Only this is stored, because the database may lie in the player's data folder.
 std::string digestOf(const std::string& token) {
@@ -132,8 +139,14 @@ bool Request::claimOnce(const std::string& what, const std::string& period) cons
 
 std::string Request::claimName() const {
     std::string claim = text("claim");
-    if (claim.size() > longestClaimName) throw Refusal{Code::Refused};
+    if (claim.size() > longestClaimName) throw Refusal{Code::Refused, "claim"};
     return claim;
+}
+
+std::string Request::claimText() const {
+    std::string asked = text("what");
+    if (asked.size() > longestClaimText) throw Refusal{Code::Refused, "what"};
+    return asked;
 }
 
 std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
@@ -146,9 +159,12 @@ std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
 }
 
 Json Request::keepAnswer(const std::string& what, Json answer) const {
-    const std::string claim = claimName();
+    const std::string claim = claimName(), asked = claimText();
     if (!claim.empty() && answer.value("Error", -1) == static_cast<int>(Code::Success))
-        db.change("INSERT OR REPLACE INTO claim_answers VALUES (?, ?, ?, ?)", account(), what, claim, answer.dump());
+        db.change(
+            "INSERT OR REPLACE INTO claim_answers (account, what, claim, answer, asked, taken) "
+            "VALUES (?, ?, ?, ?, NULLIF(?, ''), 0)",
+            account(), what, claim, answer.dump(), asked);
     return answer;
 }
 

@@ -31,6 +31,8 @@ enum class Code {
 /// Thrown by a handler to answer with a bare code; whatever it has written to the database is undone.
 struct Refusal {
     Code code;
+    /// The form field at fault, which the reply names as "Field"; null for none.
+    const char* field = nullptr;
 };
 
 Json reply(Code code, Json fields = Json::object());
@@ -64,10 +66,13 @@ struct Request {
     /// A claim that the game sends again after losing its answer carries the same "claim" field. The answer that
     /// the account's first success of that field for `what` got, or nothing.
     std::optional<Json> repeatedAnswer(const std::string& what) const;
-    /// Keeps a successful `answer` for a repeat of the request's "claim", if it has one, and returns it.
+    /// Keeps a successful `answer` for a repeat of the request's "claim", if it has one, and returns it. Beside it goes
+    /// the request's "what", so that the account's next install may grant an answer that no record of it has taken.
     Json keepAnswer(const std::string& what, Json answer) const;
     /// The request's "claim" field, "" for none; refuses a name longer than any the game makes.
     std::string claimName() const;
+    /// The request's "what": the game's text of its claim, "" for none; refuses a text longer than any the game makes.
+    std::string claimText() const;
     /// "yyyy-MM-dd"
     std::string today() const { return dateTimeText(now).substr(0, 10); }
 

@@ -259,7 +259,7 @@ Answer Server::Running::answerForm(const Call& call) {
         const Handler handler = Route::find(call.path.substr(1), request.text("datatype"));
         return json(handler ? inTransaction(handler, request, sender) : reply(Code::NoData));
     } catch (const Refusal& refusal) {
-        return json(reply(refusal.code));
+        return json(reply(refusal.code, refusal.field ? Json{{"Field", refusal.field}} : Json::object()));
     } catch (const std::exception& failure) {
         fmt::print(stderr, "server: {}: {}\n", logs::printable(call.path), logs::printable(failure.what()));
         return json(reply(Code::Refused), 500);
@@ -315,6 +315,15 @@ int Server::port() const {
 
 std::string Server::url() const {
     return running_->url();
+}
+
+std::string Server::room() const {
+    const Gate::Room room = running_->gate->room();
+    if (room.openFiles == 0) return fmt::format("any number of files may be open: {} connections", room.connections);
+    return fmt::format(
+        "{} files may be open at once: {} connections, or {} streaming published files, the slowest of which are cut "
+        "first when they run short",
+        room.openFiles, room.connections, room.streaming);
 }
 
 }  // namespace server

@@ -33,6 +33,8 @@ public:
     int port() const;
     /// "http://host:port", without a final "/".
     std::string url() const;
+    /// What the files that the process may open allow it to hold, in a sentence.
+    std::string room() const;
 
 private:
     struct Running;

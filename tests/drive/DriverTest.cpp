@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 
 #include "drive/Targets.h"
+#include "drive/Wanderer.h"
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "engine/ui/Button.h"
+#include "play/GameController.h"
 #include "support/ExpectedErrors.h"
 
 using testing::HasSubstr;
@@ -99,4 +101,76 @@ TEST(Traveller, FollowsAGuideThatLeadsOnPastItsGoal) {
     Driver game({.seed = 11});
     game.run("home\nplay 2");
     EXPECT_GT(DataLoader::player.Unlocklevel, 6);
+}
+
+// Eight moves into level 86 the shuffle's shop lies open over the board, its ¥18 offer where a direction key lies
+// under it.
+class UnderAShop : public testing::Test {
+protected:
+    UnderAShop() {
+        game.run("save 86 82\nhome\nlevel 86\nbot --moves 8 --fresh --quiet\ntap BoosterBar/Shuffle\nwait 1");
+    }
+
+    bool payingShown() { return game.isShown("Host//Cancel"); }
+
+    Driver game{{.seed = 1}};
+};
+
+TEST_F(UnderAShop, TheBotPlaysNoBoardThatAPanelTakesTheTapsOf) {
+    std::string failure = "none";
+    try {
+        game.run("bot --moves 1 --fresh");
+    } catch (const Error& error) {
+        failure = error.what();
+    }
+    EXPECT_THAT(failure, HasSubstr("takes the taps"));
+    EXPECT_FALSE(payingShown()) << "a move went through the shop onto its offer";
+    EXPECT_EQ(controller().Step, 8);
+}
+
+/// Watches the way out, line by line, for the shop to go and for a payment on the way; with `stopsThere`, it stops
+/// the way out once the shop has gone.
+class ShopWatch final : public Leanings {
+public:
+    struct Gone {};
+
+    ShopWatch(Driver& game, bool stopsThere) : game_(game), stopsThere_(stopsThere) {}
+    double pull(const Object&) override { return 1; }
+    void aimedAt(const Object&) override {}
+    bool leadsOn(const Object&) override { return false; }
+    bool wantsToLose() override { return false; }
+    std::string clockLine() override { return ""; }
+    void look() override {
+        ++lines_;
+        paid = paid || game_.isShown("Host//Cancel");
+        if (closedAfterLine || game_.isShown("DaoJuBuyPanel")) return;
+        closedAfterLine = lines_;
+        if (stopsThere_) throw Gone{};
+    }
+
+    bool paid = false;
+    std::optional<int> closedAfterLine;
+
+private:
+    Driver& game_;
+    bool stopsThere_;
+    int lines_ = 0;
+};
+
+// Whatever its own random numbers, the way out closes the shop by its own button before it tries anything else, and
+// it then plays the level to its end.
+TEST_F(UnderAShop, TheWayOutTakesThePanelsOwnButtonsFirst) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        if (seed > 1) game.run("tap BoosterBar/Shuffle\nwait 1");
+        Wanderer monkey(game, seed);
+        ShopWatch watch(game, seed < 8);
+        monkey.lean(watch);
+        try {
+            monkey.findWayOut();
+        } catch (const ShopWatch::Gone&) {
+        }
+        EXPECT_EQ(watch.closedAfterLine, 1) << "with seed " << seed << " the first line is no tap on its Close";
+        EXPECT_FALSE(watch.paid) << "with seed " << seed;
+    }
+    EXPECT_NE(scenes::current(), "PlayScene");
 }

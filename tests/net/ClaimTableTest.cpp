@@ -1,5 +1,6 @@
 #include <optional>
 #include <regex>
+#include <set>
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
@@ -395,6 +396,22 @@ const ClaimRow rows[] = {
      .offeredAgain = false},
 };
 
+/// The rows whose kind does not yet grant the kept answer of a claim that an install gone since had made.
+const std::set<std::string_view> notYetGrantedLate = {
+    "Mail",           "GiftCode",         "Lottery",           "DailyTask",
+    "SevenDaySignIn", "CumulativeSignIn", "FourteenDaySignIn", "BarGlass",
+    "BubbleStage",    "TourDogPresent",   "FestivalPlate",     "Questionnaire",
+    "CodeGiveaway",   "Achievement",      "EnergyGift",        "MonthCardGift",
+    "ComebackDay",    "JigsawLevel",      "PaidOrder",         "RoomHarvest",
+    "UpdateReward",   "WelcomeGift",      "AdvertReward",
+};
+
+/// Goods that the server's copy of the record holds, and that an install which takes it takes with it.
+bool inServersCopy(int Player::* marker) {
+    return marker == &Player::soap || marker == &Player::star || marker == &Player::energy ||
+           marker == &Player::Achievement;
+}
+
 void PrintTo(const ClaimRow& row, std::ostream* out) {
     *out << row.name;
 }
@@ -482,6 +499,23 @@ protected:
         return !server::Database(dataFolder::path() / "prefs.db")
                     .query("SELECT key FROM prefs WHERE key LIKE 'OpenClaim.%'")
                     .empty();
+    }
+
+    /// Makes `dataFolder` a reinstall of the first folder's account, brings it home on the server's copy and gives what
+    /// it has of the claim's goods beyond what a fresh install on that copy has.
+    int reinstall(const std::filesystem::path& dataFolder) {
+        files::write(dataFolder / "settings.json",
+                     fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
+        const bool serverHasCopy =
+            !server::Database(database).query("SELECT 1 FROM profiles WHERE userdata != ''").empty();
+        game.emplace(DriverOptions{.dataDir = dataFolder, .server = front.url()});
+        const int fresh = goods();
+        game->run("home\nwait 3", row().name);
+        if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
+        game->wait(2);
+        const bool copied = serverHasCopy && DataBaseLoad::dataFG != DataBaseLoad::DataFG::BDSCFWQ &&
+                            !row().goodsInSave && inServersCopy(row().marker);
+        return goods() - (copied ? DataLoader::playeronline.*row().marker : fresh);
     }
 
     /// Each body of the claim's requests that reached the server.
@@ -672,6 +706,47 @@ TEST_P(ClaimTable, ASecondFolderOfTheAccountGetsNothingOfAClaimTheFirstHasMade) 
     ASSERT_FALSE(claimsSent().empty());
     replay(claimsSent()[0], login[0]);
     EXPECT_EQ(paid(login[1]), 1);
+}
+
+TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothingTwice) {
+    if (notYetGrantedLate.contains(row().name)) GTEST_SKIP() << row().name << " is not yet granted late";
+    const std::filesystem::path thirdFolder = dataFolder::path() / "third";
+    const int failures = runJobs(4, 1, [&](int run) {
+        switch (run) {
+        case 0: {
+            // The first folder claims; its answer is lost with it, and it is not launched again until the end.
+            Driver& game = start();
+            noteGoods();
+            const http::HeldReplies held(row().path);
+            claim();
+            if (row().paidSql)
+                game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
+            else
+                game.wait(1);
+            game.wait(0.2f);
+            endProcess(EXIT_SUCCESS);
+        }
+        case 1:
+        case 2: {
+            const int gained = reinstall(run == 1 ? secondFolder : thirdFolder);
+            const int expected = run == 1 ? once() : 0;
+            if (gained != expected || (row().paidSql && paid() != 1))
+                fail("the {} reinstall gained {} of the goods where {} were due, and the claim was paid {} times",
+                     run == 1 ? "first" : "second", gained, expected, row().paidSql ? paid() : 1);
+            return;
+        }
+        default: {
+            start(false);
+            again();
+            game->wait(4);
+            const int gained = goods() - prefs::getInt(beforeKey);
+            if (gained < 0 || gained > once() || (row().paidSql && paid() != 1))
+                fail("the first folder, launched again, holds {} of the goods of {}, and the claim was paid {} times",
+                     gained, once(), row().paidSql ? paid() : 1);
+        }
+        }
+    });
+    EXPECT_EQ(failures, 0);
 }
 
 const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };

@@ -417,3 +417,39 @@ TEST(Gate, AnswersAPeerThatHasStoppedSendingAfterItsRequestAndThenCloses) {
     }
     EXPECT_EQ(answers.calls().size(), 3u);
 }
+
+TEST(Gate, WhenDescriptorsRunShortCutsTheSlowestReadersOfFilesForANewcomer) {
+    Answers answers;
+    answers.stream(std::int64_t{1} << 40);
+    // Room for eleven, less a sixteenth: a reader of a file takes two.
+    const server::Gate gate("127.0.0.1", 0, answers.answering(), {.descriptors = 12, .sparedMilliseconds = 300});
+    std::vector<std::unique_ptr<RawPeer>> fast, stalled, idle;
+    for (int i = 0; i < 2; ++i) {
+        fast.push_back(std::make_unique<RawPeer>(gate.port(), fmt::format("127.0.15.{}", i + 1)));
+        stalled.push_back(std::make_unique<RawPeer>(gate.port(), fmt::format("127.0.15.{}", i + 3), 2048));
+    }
+    std::atomic<bool> over = false;
+    std::vector<std::thread> reading;
+    for (auto& peer : fast)
+        reading.emplace_back([&over, socket = peer->socket()] {
+            for (char piece[1 << 16]; !over && ::recv(socket, piece, sizeof piece, 0) > 0;) {
+            }
+        });
+    for (auto& peers : {&fast, &stalled})
+        for (auto& peer : *peers) peer->say(post("file=1"));
+    std::this_thread::sleep_for(500ms);
+    for (int i = 0; i < 3; ++i) idle.push_back(std::make_unique<RawPeer>(gate.port(), "127.0.15.5"));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(stalled[0]->closedWithin(0ms) || stalled[1]->closedWithin(0ms)) << "there was room for them all";
+
+    answers.stream(0);
+    RawPeer newcomer(gate.port(), "127.0.15.6");
+    newcomer.say(post("a=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+    EXPECT_EQ(stalled[0]->closedWithin(0ms) + stalled[1]->closedWithin(0ms), 1) << "one of the stalled readers";
+    for (auto& peers : {&fast, &idle})
+        for (auto& peer : *peers) EXPECT_FALSE(peer->closedWithin(0ms));
+    over = true;
+    for (auto& peer : fast) ::shutdown(peer->socket(), SHUT_RDWR);
+    for (std::thread& thread : reading) thread.join();
+}

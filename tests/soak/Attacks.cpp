@@ -777,6 +777,61 @@ void bigBodies(const Target& target, int addresses) {
     if (after - before > 32'000) fail("{}: the server kept {} MB more", name, (after - before) / 1000);
 }
 
+/// Peers from many addresses that each ask for a long published file and take 1 KB of it every 5 s, asking again
+/// once cut, against a server that may open few files: each such connection holds its socket and the file. Newcomers
+/// must still be answered in time, and no file asked for may fail to open.
+void fileReaders(const Target& target, std::chrono::seconds time, int addresses, const std::string& file) {
+    const std::string name = fmt::format("file readers from {} addresses", addresses);
+    const std::string request = fmt::format("GET /files/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", file);
+    std::atomic<int> asked = 0, cut = 0, failed = 0, reading = 0;
+    Attackers readers;
+    constexpr int threads = 20;
+    readers.add(threads, [&](int k, const std::atomic<bool>& over) {
+        struct Reader {
+            std::unique_ptr<RawPeer> peer;
+            std::string from;
+            bool heard = false;
+        };
+        std::vector<Reader> own;
+        for (int a = k; a < addresses; a += threads) own.push_back({.from = loopbackAddress(17, a)});
+        do {
+            for (Reader& reader : own) {
+                if (over) break;
+                if (!reader.peer) {
+                    reader = {.peer = std::make_unique<RawPeer>(target.port, reader.from, 2048), .from = reader.from};
+                    if (reader.peer->say(request, 2s)) ++asked;
+                    ++reading;
+                    continue;
+                }
+                char piece[1024];
+                const ssize_t got = ::recv(reader.peer->socket(), piece, sizeof piece, MSG_DONTWAIT);
+                if (got > 0 && !reader.heard) {
+                    reader.heard = true;
+                    if (!std::string_view(piece, static_cast<std::size_t>(got)).starts_with("HTTP/1.1 200")) ++failed;
+                }
+                if (got == 0 || (got < 0 && errno != EAGAIN)) {
+                    // Cut, or refused: asked again at once.
+                    ++cut;
+                    --reading;
+                    reader.peer.reset();
+                }
+            }
+        } while (pause(over, 5s));
+        reading -= static_cast<int>(std::count_if(own.begin(), own.end(), [](const Reader& r) { return !!r.peer; }));
+    });
+    std::this_thread::sleep_for(6s);
+    Newcomers newcomers(target.port);
+    std::int64_t most = 0;
+    for (const auto until = Clock::now() + time; Clock::now() < until; std::this_thread::sleep_for(1s))
+        most = std::max<std::int64_t>(most, reading);
+    const std::string late = newcomers.finish(name);
+    readers.stop();
+    fmt::print("{}: {} asked for the file, {} cut, up to {} connections reading it at once, {} not answered 200\n",
+               name, asked.load(), cut.load(), most, failed.load());
+    if (!late.empty()) fail("{}", late);
+    if (failed > 0) fail("{}: {} asked for the file and were not given it", name, failed.load());
+}
+
 void attack(const DriverOptions& options, const Arguments& arguments) {
     if (arguments.size() < 1) fail("attack wants the name of one");
     const std::string kind = arguments.word(0);
@@ -827,14 +882,20 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
         crowded(target, time, positiveOption(arguments, "--players", 250), positiveOption(arguments, "--idle", 17));
     else if (kind == "big-bodies")
         bigBodies(target, positiveOption(arguments, "--addresses", 250));
+    else if (kind == "file-readers" && embedded)
+        fail("file-readers wants a server of its own, started with few files allowed and --files");
+    else if (kind == "file-readers")
+        fileReaders(target, time, positiveOption(arguments, "--addresses", 300),
+                    arguments.option("--file", "long.bin"));
     else
         fail("no attack is called \"{}\"", kind);
 }
 
 const DriverMode mode(
-    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|statistics|"
-    "empty-claims|weixin-ids|logins|codes|many-accounts|stranger|many-addresses "
-    "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N]",
+    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|file-readers|"
+    "statistics|empty-claims|weixin-ids|logins|codes|many-accounts|stranger|many-addresses "
+    "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N] "
+    "[--file NAME]",
     "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "
     "one after another; fails unless each is answered within a second. Prints what the attack achieved",
     attack);

@@ -5,6 +5,7 @@
 #include "engine/http/Http.h"
 #include "engine/render/TextLayout.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/InputField.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Claims.h"
 #include "net/protocal/Friends.h"
@@ -229,8 +230,14 @@ TEST_F(Social, ACodeWhoseAnswerWasLostStaysAwaitedThroughAnAnswerThatSaysNothing
 TEST_F(Social, ABindingTakesTheTextedCodeAndOpensTheExchangeCards) {
     game.run("tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (7)\nwait 0.5");
     EXPECT_TRUE(game.isShown("Canvas_UI/Pause_UI"));  // the settings have closed under it
-    game.run("tap PhoneRow/phone\ntype 1380013800\ntap bindingphone/Back/Button\nwait 0.2");
-    EXPECT_EQ(game.text("levelTishi/Text"), "请输入正确的手机号");
+    // A number one digit short or one too long is refused before any code is asked for, and the field is cleared.
+    for (const char* number : {"1380013800", "138001380001"}) {
+        game.run(std::string("tap PhoneRow/phone\ntype ") + number + "\ntap bindingphone/Back/Button\nwait 0.2");
+        EXPECT_EQ(game.text("levelTishi/Text"), "请输入正确的手机号") << number;
+        EXPECT_EQ(game.find("PhoneRow/phone")->require<InputField>()->text, "") << number;
+        EXPECT_EQ(Protocal::Phone, "") << number;
+        EXPECT_EQ(game.text("bindingphone/Back/Button/Text"), "获取验证码") << number;
+    }
     game.run("tap PhoneRow/phone\ntype 13800138000\ntap bindingphone/Back/Button\nwait 0.5");
     EXPECT_EQ(game.text("bindingphone/Back/Button/Text"), "59秒");
     game.run("tap Host//OK\ntap Back/authCode\ntype 111111\ntap bindingphone//Confirm\nwait 1");

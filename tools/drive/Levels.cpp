@@ -4,6 +4,8 @@
 
 #include "board/JewelSpawner.h"
 #include "drive/Driver.h"
+#include "drive/monkey/Covers.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "play/GameController.h"
@@ -82,6 +84,15 @@ Vec2 levels::screenPoint(GridPos square) {
     playing();
     if (!onBoard(square)) fail("({}, {}) is off the board", square.x, square.y);
     return Camera::main()->worldToScreen(Vec2(JewelSpawner::spawn->JewelParent->toWorld(Vec3(Vec2(square), 0))));
+}
+
+Ref<Object> levels::panelOver(Vec2 point) {
+    // The bar of boosters and the counters lie over the board's edges, and a lesson's mask lets taps through: what
+    // stands in front of the board stands on a cover.
+    const List<Ref<Object>> up = covers::up();
+    if (up.empty()) return {};
+    const Ref<Object> front = pointer::reachAt(point).graphic;
+    return front ? front : up.first();
 }
 
 void levels::swap(Driver& game, GridPos from, GridPos to) {

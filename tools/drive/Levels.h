@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/Grid.h"
+#include "engine/scene/Object.h"
 
 class Driver;
 
@@ -20,6 +21,9 @@ void settle(Driver& game);
 
 /// The middle of a square, in design pixels.
 Vec2 screenPoint(GridPos square);
+/// What a finger meets at that screen point before the board: a panel, its button or the cover it stands on. Absent
+/// where the board has the point to itself, the bars along its edges aside.
+Ref<Object> panelOver(Vec2 point);
 /// Drags the piece and lets go. It does not wait for what follows.
 void swap(Driver& game, GridPos from, GridPos to);
 

@@ -41,10 +41,15 @@ std::string dragBetween(Vec2 from, Vec2 to) {
     return fmt::format("drag {} {}", textOf(from), textOf(to));
 }
 
+/// A level's board with a panel in front of it, which takes the taps that would be meant for the board.
+bool isBoardCovered() {
+    return GameController::action && !levels::hasEnded() &&
+           levels::panelOver(levels::screenPoint({boardSize / 2, boardSize / 2}));
+}
+
 bool isBoardPlayable() {
     if (!GameController::action || levels::hasEnded()) return false;
-    return levels::lessonWaits() ||
-           (levels::takesInput() && !pointer::reachAt(levels::screenPoint({boardSize / 2, boardSize / 2})).tapped);
+    return levels::lessonWaits() || (levels::takesInput() && !isBoardCovered());
 }
 
 bool isHomeAtRest() {
@@ -60,7 +65,7 @@ bool isWorthWaiting() {
 
 /// The buttons whose names promise a way out, and those that the leanings take for one.
 List<Vec2> exitPoints(Leanings* leanings) {
-    static const List<std::string> names = {"Close", "Back", "Stay", "Take", "Jump", "OK"};
+    static const List<std::string> names = {"Close", "Back", "Cancel", "Stay", "Take", "Jump", "OK"};
     List<Vec2> points = targets::reachablePoints();
     points.removeIf([&](Vec2 point) {
         const Ref<Object> button = pointer::reachAt(point).tapped;
@@ -203,6 +208,11 @@ void Wanderer::tryToGetOn() {
     if (isBoardPlayable() && attempt("bot --moves 1 --fresh --quiet")) return;
     const int roll = random_.range(0, 20);
     const List<Vec2> exits = exitPoints(leanings_);
+    // A panel over the board is left by its own ways out first: nothing under it can be reached meanwhile.
+    if (isBoardCovered() && !exits.empty()) {
+        run("tap " + textOf(leanings_ ? leanedPoint(exits) : exits[random_.range(0, exits.size())]));
+        return run("wait 0.8");
+    }
     // A home screen that is at rest but deaf may be teaching the pinch.
     if (isHomeAtRest() && roll >= 8)
         run(random_.range(0, 2) ? "pinch 0.5" : "pinch 2");

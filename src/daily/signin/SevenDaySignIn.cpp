@@ -97,6 +97,17 @@ std::string& dayText(DailySign& week, int day) {
 
 }  // namespace
 
+const RewardConfig* SevenDaySignIn::rewardOfDay(int day) {
+    if (!DataLoader::MySevenSignInfo.hasIndex(day - 1)) {
+        logs::warn("the table DailySign_Seven has no row for day {}", day);
+        return nullptr;
+    }
+    const int id = DataLoader::MySevenSignInfo[day - 1].AwardId;
+    const RewardConfig* reward = rewardRow(id);
+    if (!reward) logs::warn("day {} of the sign-in names the reward {}, which is not there", day, id);
+    return reward;
+}
+
 void SevenDaySignIn::SignInOpen(int SignDay) {
     prefs::setInt(SaveKeys::DENGLU_COUNT, 1);
     Day7Prop = 0;

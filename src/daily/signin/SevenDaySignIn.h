@@ -30,6 +30,8 @@ public:
     /// After the server has confirmed day `day` (1 to 7), signed on `signedOn`: records it, grants `reward` and saves,
     /// in any scene. At home it also stamps the card and shows the reward.
     static void zheshiyige(int day, const RewardConfig& reward, DateTime signedOn);
+    /// The reward of day `day` (1 to 7) as the table names it; null, with a warning, for a day or a reward it lacks.
+    static const RewardConfig* rewardOfDay(int day);
 
 private:
     void showRewards(Object& cell, int cellNumber, const SevenSign& row);

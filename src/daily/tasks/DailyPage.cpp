@@ -60,13 +60,6 @@ void showStoryArrows(bool shown) {
         if (arrow && arrow->isWithin(*panel)) arrow->setActive(shown);
 }
 
-/// The reward row of a task, which `RewardId` counts from 1.
-const RewardConfig* rewardOf(const DailyTasks& task) {
-    if (DataLoader::MyRewardData.hasIndex(task.RewardId - 1)) return &DataLoader::MyRewardData[task.RewardId - 1];
-    logs::warn("the daily task {} names the reward {}, which the table RewardConfig lacks", task.Id, task.RewardId);
-    return nullptr;
-}
-
 }  // namespace
 
 Ref<Object> DailyPage::row(int task) const {
@@ -123,7 +116,7 @@ void DailyPage::refreshRows(bool texts) {
         const int value = DailyTaskCounts::counter(tasks, task);
         if (texts) {
             line->at<Text>("Info")->text = fmt::format(fmt::runtime(countFormat), goal->Info, value, goal->Count);
-            const RewardConfig* reward = rewardOf(*goal);
+            const RewardConfig* reward = DailyTaskCounts::rewardOf(*goal);
             const List<RewardItem> goods = reward ? Rewards::items(*reward) : List<RewardItem>();
             const Ref<Object> slot = line->at("Reward");
             slot->setActive(!goods.empty());
@@ -150,7 +143,7 @@ void DailyPage::GetDailyTaskReword(int num) {
     CheckDailyAward();
     if (!CameraMovement::CheckNetwork() || !DataBaseLoad::IsNet) return scene.notices().Nolianwang();
     const DailyTasks* task = DailyTaskCounts::row(num);
-    const RewardConfig* reward = task ? rewardOf(*task) : nullptr;
+    const RewardConfig* reward = task ? DailyTaskCounts::rewardOf(*task) : nullptr;
     if (!reward) return;
     const Player& player = DataLoader::player;
     if (reward->amount(RewardSlot::Energy) > 0 && player.energy == player.energy_limit)

@@ -55,6 +55,13 @@ int& claimedFlag(DailyTasksObj& tasks, int task) {
     return tasks.*fields[isTask(task) && task != boosterTask ? task : boosterTask].claimed;
 }
 
+/// `RewardId` counts from 1.
+const RewardConfig* rewardOf(const DailyTasks& task) {
+    if (DataLoader::MyRewardData.hasIndex(task.RewardId - 1)) return &DataLoader::MyRewardData[task.RewardId - 1];
+    logs::warn("the daily task {} names the reward {}, which the table RewardConfig lacks", task.Id, task.RewardId);
+    return nullptr;
+}
+
 const DailyTasks* row(int task) {
     if (DataLoader::MyDailyTasks.hasIndex(task)) return &DataLoader::MyDailyTasks[task];
     logs::warn("the table Dailytasks has no row for task {}", task);
@@ -95,14 +102,14 @@ void DailyTaskChange() {
     }
 }
 
-void grantClaim(const RewardConfig& reward, int task) {
+void grantClaim(const RewardConfig& reward, int task, bool today) {
     Player& player = DataLoader::player;
     const int energyBefore = player.energy;
     Rewards::incprop(reward);
     player.Shuffle += reward.amount(RewardSlot::Shuffle);
     // The reward's own energy may pass 25 up to the limit; either way, nothing is left above the limit.
     player.energy = std::min(energyBefore + reward.amount(RewardSlot::Energy), player.energy_limit);
-    claimedFlag(player.DailyTasks, task) = 1;
+    if (today) claimedFlag(player.DailyTasks, task) = 1;
     TaikingDataCtrl::DailyTaskFinish(fields[isTask(task) ? task : boosterTask].label);
     Rewards::save();
 }

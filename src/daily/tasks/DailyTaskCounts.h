@@ -17,6 +17,8 @@ int& counter(DailyTasksObj& tasks, int task);
 int& claimedFlag(DailyTasksObj& tasks, int task);
 /// The table's row of the task; null, with a warning, for a task the table lacks.
 const DailyTasks* row(int task);
+/// The reward row of a task; null, with a warning, for one the table lacks.
+const RewardConfig* rewardOf(const DailyTasks& task);
 /// Its target is reached and its reward not claimed.
 bool isDue(int task);
 
@@ -27,7 +29,7 @@ void GetMission();
 /// After the server's record has replaced the local one: the counters follow from its claimed flags.
 void DailyTaskChange();
 /// A claim that the server has confirmed: grants `reward`, marks the task and saves, in any scene. Energy is held
-/// within the player's limit.
-void grantClaim(const RewardConfig& reward, int task);
+/// within the player's limit. A claim of an earlier day than the record's leaves today's task unmarked.
+void grantClaim(const RewardConfig& reward, int task, bool today = true);
 
 }  // namespace DailyTaskCounts

@@ -7,6 +7,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/PrefKeys.h"
 #include "engine/storage/PrefsFile.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,14 @@ void setSecret(std::string_view key, std::string_view value) {
 
 bool has(std::string_view key) {
     return find(key) != nullptr;
+}
+
+List<std::string> keysStartingWith(std::string_view prefix) {
+    List<std::string> keys;
+    for (auto entry = store().values.lower_bound(prefix);
+         entry != store().values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.add(entry->first);
+    return keys;
 }
 
 void remove(std::string_view key) {

@@ -64,6 +64,8 @@ void overwriteLocalRecord(CoverType why) {
     SceneConfigurationUtils::SceneConfigurationSave(DataBaseLoad::MySceneData);
     prefs::setString("LoginDate", DataLoader::playeronline.dailytasktime);
     DailyTaskCounts::DailyTaskChange();
+    // Into the copy, which is saved and uploaded with them.
+    Protocal::takeClaimsOfCopy();
     saveWinner();
     scenes::load("MapScene");
 }
@@ -81,6 +83,7 @@ void ProfileChoice::datafg() {
         overwriteLocalRecord(CoverType::ServerWasAhead);
         break;
     case BDSCFWQ:
+        Protocal::keepOwnClaims();
         PlayerUtils::playerSaveOnline(DataLoader::player);
         break;
     case TSFG:
@@ -94,6 +97,7 @@ void ProfileChoice::datafg() {
 
 void ProfileChoice::keepLocalRecord() {
     Protocal::SaveCoverData(DataLoader::playeronline, CoverType::PlayerChoseLocal);
+    Protocal::keepOwnClaims();
     saveWinner();
     panels::hide(tsfg);
     DataBaseLoad::Islogin = false;

@@ -5,14 +5,18 @@
 #include <random>
 
 #include "engine/http/Json.h"
+#include "engine/storage/PrefKeys.h"
 #include "engine/storage/Prefs.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/TakenClaims.h"
 
 namespace Protocal {
 namespace {
 
+constexpr std::string_view openPrefix = "OpenClaim.";
+
 std::string keyOf(const std::string& what) {
-    return "OpenClaim." + what;
+    return std::string(openPrefix) + what;
 }
 
 }  // namespace
@@ -36,7 +40,28 @@ bool isClaimOpen(const std::string& what) {
 }
 
 void closeClaim(const std::string& what) {
+    const std::string name = prefs::getString(keyOf(what));
     prefs::remove(keyOf(what));
+    if (!name.empty()) noteTaken(name);
+}
+
+void forgetClaim(const std::string& what) {
+    prefs::remove(keyOf(what));
+}
+
+std::optional<std::string> openClaimNamed(const std::string& name) {
+    for (const std::string& key : prefs::keysStartingWith(openPrefix))
+        if (prefs::getString(key) == name) return key.substr(openPrefix.size());
+    return std::nullopt;
+}
+
+List<std::string> openClaimNames(int most) {
+    List<std::string> names;
+    for (const std::string& key : prefs::keysStartingWith(openPrefix)) {
+        if (names.size() >= most) break;
+        if (const std::string name = prefs::getString(key); !name.empty()) names.add(name);
+    }
+    return names;
 }
 
 bool settlesClaim(const Json& kv) {

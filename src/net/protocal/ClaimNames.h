@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/base/List.h"
 
 class Json;
 
@@ -16,8 +19,15 @@ std::string claimName(const std::string& what);
 std::string newClaimName();
 /// A claim of `what` has been sent and its goods are not saved yet.
 bool isClaimOpen(const std::string& what);
-/// Ends the open claim of `what`: call it in the frame that saves its goods.
+/// Ends the open claim of `what`: call it in the frame that saves its goods. Its name goes to the server as taken in
+/// (`noteTaken`), so that no later install of the account is given its goods again.
 void closeClaim(const std::string& what);
+/// Ends the open claim of `what` without a word to the server: a record of the account holds its goods already.
+void forgetClaim(const std::string& what);
+/// The text of the claim that this install has open under `name`, if any.
+std::optional<std::string> openClaimNamed(const std::string& name);
+/// The names of the claims that this install has open, at most `most` of them.
+List<std::string> openClaimNames(int most);
 /// Whether an answer is the server's word on a claim, which may end it. No answer, a lost session or one without a
 /// code says nothing of the claim, which may have been paid under its name before: the name stays for the next try.
 bool settlesClaim(const Json& kv);

@@ -5,6 +5,7 @@
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
 #include "daily/achievements/AchievementsPanel.h"
+#include "daily/achievements/RoomHarvest.h"
 #include "daily/signin/SevenDaySignIn.h"
 #include "daily/tasks/DailyPage.h"
 #include "daily/tasks/DailyTaskCounts.h"
@@ -16,6 +17,7 @@
 #include "home/CameraMovement.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Harvests.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -42,8 +44,11 @@ bool atHome() {
     return scenes::current() == "MapScene";
 }
 
+constexpr std::string_view taskPrefix = "daily task ", signPrefix = "seven-day sign ", regionPrefix = "achievement ";
+const std::string updateClaim = "update reward";
+
 std::string regionClaim(const std::string& achievename) {
-    return "achievement " + achievename;
+    return std::string(regionPrefix) + achievename;
 }
 
 http::Form claimForm(Claim kind, const std::string& data, const http::Form::Field& name) {
@@ -59,6 +64,89 @@ void grantWelfare(const std::string& rewarddata) {
         if (id == unlimitedEnergyProp) GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
     }
 }
+
+/// The goods of a confirmed daily task, shown at home. `today` is false for a claim of an earlier day, which leaves the
+/// record's task of today unmarked.
+void grantTask(const RewardConfig& va, int dailytasknum, bool today) {
+    DailyTaskCounts::grantClaim(va, dailytasknum, today);
+    if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+}
+
+void grantSign(int SignDay, const RewardConfig& ward, DateTime signedOn) {
+    if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
+    SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);
+    TaikingDataCtrl::PlayerDailySign(signedOn.toDateText());
+    TaikingDataCtrl::DailySevenSign(SignDay);
+}
+
+void grantRegion(const RewardConfig& va, int roomId, int firstTier) {
+    if (va.Reward.empty()) return;
+    // The pop-up saves the record with the claim in it.
+    ++DataLoader::player.Achievement;
+    RewardPopup::give(va, RewardSource::MailOrAchievement);
+    UploadJieSuoShouCai(roomId, firstTier);
+    if (atHome() && CameraMovement::mcamera) home().achievements().CheckStarState();
+}
+
+void grantUpdate(const Json& kv) {
+    if (const std::string reward = GetString("Data", kv); !reward.empty())
+        RewardPopup::give(reward, RewardSource::Update);
+}
+
+/// The date of a claim's text, from its prefix on; what follows it, after a blank, is returned in `rest`.
+std::optional<DateTime> claimDate(const std::string& what, std::string_view prefix, std::string* rest = nullptr) {
+    const std::string tail = what.substr(prefix.size());
+    const std::size_t blank = tail.find(' ');
+    const auto date = DateTime::tryParse(tail.substr(0, blank));
+    if (!date) logs::warn("the kept claim \"{}\" names no date", what);
+    if (rest) *rest = blank == std::string::npos ? "" : tail.substr(blank + 1);
+    return date;
+}
+
+// The kept answers of these claims hold only a yes: what they grant follows from the claim's text and the tables,
+// which name it for the live claim too.
+void grantTaskLate(const std::string& what, const Json&) {
+    std::string taskname;
+    const auto date = claimDate(what, taskPrefix, &taskname);
+    if (!date) return;
+    for (int task = 0; task < DailyTaskCounts::taskCount; ++task) {
+        const DailyTasks* row = DailyTaskCounts::row(task);
+        if (!row || row->Info != taskname) continue;
+        const RewardConfig* reward = DailyTaskCounts::rewardOf(*row);
+        if (reward) grantTask(*reward, task, date->toDateText() == wallclock::now().toDateText());
+        return;
+    }
+    logs::warn("the kept claim \"{}\" names a task that the table lacks", what);
+}
+
+void grantSignLate(const std::string& what, const Json& answer) {
+    const auto date = claimDate(what, signPrefix);
+    const int day = GetInt("Day", answer);
+    if (!date) return;
+    if (day < 1) return logs::warn("the kept answer of \"{}\": \"Day\" is no day of the week", what);
+    if (const RewardConfig* ward = SevenDaySignIn::rewardOfDay(day)) grantSign(day, *ward, *date);
+}
+
+void grantRegionLate(const std::string& what, const Json&) {
+    const std::string name = what.substr(regionPrefix.size());
+    const int at = DataLoader::MyRegionData.indexIf([&](const RegionConfig& region) { return region.Name == name; });
+    if (at < 0) return logs::warn("the kept claim \"{}\" names a region that the table lacks", what);
+    const RegionConfig& region = DataLoader::MyRegionData[at];
+    if (!DataLoader::MyRewardData.hasIndex(region.Reward - 1))
+        return logs::warn("region {} names reward row {}, which the reward table lacks", region.Name, region.Reward);
+    grantRegion(DataLoader::MyRewardData[region.Reward - 1], region.roomId,
+                RoomHarvest::ChengJuShouCaiType(region.roomId));
+}
+
+const LateGrantKind dailyTasks{taskPrefix.data(), grantTaskLate};
+const LateGrantKind sevenDaySigns{signPrefix.data(), grantSignLate};
+const LateGrantKind regions{regionPrefix.data(), grantRegionLate};
+void grantUpdateLate(const std::string& what, const Json& answer) {
+    if (GetString("Data", answer).empty()) return logs::warn("the kept answer of \"{}\" names no \"Data\"", what);
+    grantUpdate(answer);
+}
+
+const LateGrantKind updateReward{updateClaim.c_str(), grantUpdateLate};
 
 }  // namespace
 
@@ -113,9 +201,7 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
             if (atHome()) home().dailyPage().AlreadyGetDailyRewardOpen(dailytasknum);
             return;
         }
-        if (!succeeded(kv)) return;
-        DailyTaskCounts::grantClaim(va, dailytasknum);
-        if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+        if (succeeded(kv)) grantTask(va, dailytasknum, true);
     });
     return true;
 }
@@ -131,11 +217,7 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
     claim(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {
         inFlight = false;
         if (settlesClaim(kv)) closeClaim(what);
-        if (!succeeded(kv)) return;
-        if (SignDay == 1) TaikingDataCtrl::GuideInfo("首次签到");
-        SevenDaySignIn::zheshiyige(SignDay, ward, signedOn);
-        TaikingDataCtrl::PlayerDailySign(signedOn.toDateText());
-        TaikingDataCtrl::DailySevenSign(SignDay);
+        if (succeeded(kv)) grantSign(SignDay, ward, signedOn);
     });
     return true;
 }
@@ -151,12 +233,7 @@ void UploadAchievement(const std::string& data, const std::string& achievename, 
         settled();
         if (!succeeded(kv)) return;
         closeClaim(regionClaim(achievename));
-        if (va.Reward.empty()) return;
-        // The pop-up saves the record with the claim in it.
-        ++DataLoader::player.Achievement;
-        RewardPopup::give(va, RewardSource::MailOrAchievement);
-        UploadJieSuoShouCai(roomId, firstTier);
-        if (atHome() && CameraMovement::mcamera) home().achievements().CheckStarState();
+        grantRegion(va, roomId, firstTier);
     });
 }
 
@@ -166,14 +243,11 @@ void GetGengxinReward() {
     if (std::exchange(inFlight, true)) return;
     // The server pays a version's reward once: one whose answer was lost is asked for again, at the next launch, under
     // the same name, and answered with the same goods.
-    static const std::string what = "update reward";
-    const http::Form form = {{"Token", token()}, {"version", contentVersion()}, {"claim", claimName(what)}};
+    const http::Form form = {{"Token", token()}, {"version", contentVersion()}, {"claim", claimName(updateClaim)}};
     claim(URL_GETGENGXINREWARD, form, [](const Json& kv) {
         inFlight = false;
-        const std::string reward = GetString("Data", kv);
-        if (GetErrorCode(kv) == eErrorCode::eSuccess && !reward.empty())
-            RewardPopup::give(reward, RewardSource::Update);
-        if (settlesClaim(kv)) closeClaim(what);
+        if (GetErrorCode(kv) == eErrorCode::eSuccess) grantUpdate(kv);
+        if (settlesClaim(kv)) closeClaim(updateClaim);
     });
 }
 

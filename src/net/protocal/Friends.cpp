@@ -10,6 +10,8 @@
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
 #include "net/SaveNotices.h"
+#include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
@@ -142,16 +144,37 @@ void awaitGift(std::int64_t id, std::int64_t sender, const std::string& gift) {
     savePendingGifts(gifts);
 }
 
-/// Grants the gift of that message if it is still awaited, once.
-void grantAwaitedGift(std::int64_t id) {
+/// A gift is collected under a claim name of its own, which stays as long as the gift is awaited.
+constexpr const char* giftPrefix = "energy gift ";
+std::string giftClaim(std::int64_t id) {
+    return giftPrefix + toText(id);
+}
+
+/// Grants a collected gift, shown in the reward pop-up.
+void grantGift(const std::string& gift) {
+    RewardPopup::give(gift, RewardSource::Friends);
+}
+
+/// Grants the gift of that message if it is still awaited, once: the one that the yes names, or, from a server that
+/// names none, the one the message was listed with.
+void grantAwaitedGift(std::int64_t id, const Json& kv) {
     List<PendingGift> gifts = pendingGifts();
     const int index = gifts.indexIf([id](const PendingGift& pending) { return pending.id == id; });
     if (index < 0) return;
-    const std::string gift = gifts[index].gift;
+    const std::string gift = GetString("Data", kv).empty() ? gifts[index].gift : GetString("Data", kv);
     gifts.removeAt(index);
     savePendingGifts(gifts);
-    RewardPopup::give(gift, RewardSource::Friends);
+    closeClaim(giftClaim(id));
+    grantGift(gift);
 }
+
+void grantGiftLate(const std::string& what, const Json& answer) {
+    const std::string gift = GetString("Data", answer);
+    if (gift.empty()) return logs::warn("the kept answer of \"{}\" names no gift in \"Data\"", what);
+    grantGift(gift);
+}
+
+const LateGrantKind gifts{giftPrefix, grantGiftLate};
 
 }  // namespace
 
@@ -168,16 +191,17 @@ namespace {
 void sendAnswer(MessageAnswer type, std::int64_t messageid, std::int64_t senderid, const std::string& gift) {
     if (!answering.contains(messageid)) answering.add(messageid);
     if (type == MessageAnswer::Collect && !gift.empty()) awaitGift(messageid, senderid, gift);
-    const http::Form form = {{"Token", token()},
-                             {"datatype", static_cast<int>(type)},
-                             {"messageid", toText(messageid)},
-                             {"senderid", toText(senderid)}};
+    http::Form form = {{"Token", token()},
+                       {"datatype", static_cast<int>(type)},
+                       {"messageid", toText(messageid)},
+                       {"senderid", toText(senderid)}};
+    if (type == MessageAnswer::Collect && !gift.empty()) form.add("claim", claimName(giftClaim(messageid)));
     claim(URL_READMESSAGE, form, [type, messageid, senderid](const Json& kv) {
         answering.remove(messageid);
         SocialPanel* social = panel();
         const eErrorCode code = GetErrorCode(kv);
         const bool answered = code == eErrorCode::eSuccess || code == eErrorCode::ERR_LOAD_DATA;
-        if (type == MessageAnswer::Collect && answered) grantAwaitedGift(messageid);
+        if (type == MessageAnswer::Collect && answered) grantAwaitedGift(messageid, kv);
         if (code == eErrorCode::eSuccess) {
             if (type == MessageAnswer::Accept) SystemFirendsListLong.remove(senderid);
             if (type == MessageAnswer::Give) {

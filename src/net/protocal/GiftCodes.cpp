@@ -1,8 +1,11 @@
 #include "net/protocal/GiftCodes.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/account/RedeemCode.h"
@@ -20,8 +23,10 @@ std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
+constexpr const char* codePrefix = "gift code ";
+
 std::string codeClaim(const std::string& code) {
-    return "gift code " + code;
+    return codePrefix + code;
 }
 
 List<std::string> awaitedCodes() {
@@ -41,6 +46,19 @@ bool settlesCode(const Json& kv) {
     return GetErrorCode(kv) == eErrorCode::eSuccess || why == "1" || why == "2" || why == "3";
 }
 
+/// The goods of a redeemed code, shown in the reward pop-up.
+void grantCode(const Json& kv) {
+    if (const std::string reward = GetString("Data", kv); !reward.empty())
+        RewardPopup::give(reward, RewardSource::RedeemCode);
+}
+
+void grantCodeLate(const std::string& what, const Json& answer) {
+    if (GetString("Data", answer).empty()) return logs::warn("the kept answer of \"{}\" names no \"Data\"", what);
+    grantCode(answer);
+}
+
+const LateGrantKind codes{codePrefix, grantCodeLate};
+
 /// Grants what a success gives, once: the server answers this folder's open claim of the code with the same goods
 /// for as long as it is sent again, so only the answer that finds the claim still open grants. A "2" is a code
 /// redeemed under another claim, on this device or another of the player's, and grants nothing. True for a success.
@@ -51,8 +69,7 @@ bool settleCode(const Json& kv, const std::string& code) {
     if (codes.remove(code)) setAwaitedCodes(codes);
     closeClaim(codeClaim(code));
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return false;
-    if (const std::string reward = GetString("Data", kv); open && !reward.empty())
-        RewardPopup::give(reward, RewardSource::RedeemCode);
+    if (open) grantCode(kv);
     return true;
 }
 

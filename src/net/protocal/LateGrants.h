@@ -6,9 +6,9 @@ class Json;
 
 // Goods that the server granted the account and that no record of it has taken in: a claim answered after its
 // install was killed, or whose answer was lost with an install that is gone. The server keeps each successful answer
-// with the claim's text (the `what` that `claimName` was given) until a record upload says that it has taken the
-// claim in, and hands those still open to the next install that takes its copy of the record. There each kind of
-// claim grants the kept answer as its own answer is granted, and shows it as its own reward is shown.
+// with the claim's text (the `what` that `claimName` was given) until an install says that its save has taken the
+// claim in (`noteTaken`), and hands those still open to the next install that takes its copy of the record. There each
+// kind of claim grants the kept answer as its own answer is granted, and shows it as its own reward is shown.
 //
 // A kind registers itself, in the file of its claim, with one static `LateGrantKind`:
 //
@@ -23,7 +23,7 @@ namespace Protocal {
 
 /// Grants `answer`, the server's kept success for the claim of `what`, into the record and the save in this frame,
 /// whatever the scene; shows it as the claim's own answer does, where the scene allows. It runs once for each kept
-/// answer, and never for a claim of `what` that this install still has open, which its own claim settles. Both
+/// answer, and never for a claim that this install has sent again and awaits, which its own answer settles. Both
 /// arguments come from the server: anything in them that cannot be read is logged as a warning naming the field, and
 /// grants nothing.
 using LateGrant = void (*)(const std::string& what, const Json& answer);

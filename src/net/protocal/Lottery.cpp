@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
+#include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "events/lottery/ChouJiang.h"
 #include "events/lottery/ChouJiangActivity.h"
 #include "events/lottery/LotteryPanel.h"
@@ -9,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "store/rewards/Rewards.h"
 
@@ -23,8 +26,9 @@ http::Form lotteryForm(LotteryRequest datatype, int id) {
 }
 
 /// A spin's name stays with it until its prize is saved, so that a spin whose answer was lost is answered again.
+constexpr const char* spinPrefix = "lottery spin ";
 std::string spinClaim(int id) {
-    return fmt::format("lottery spin {}", id);
+    return spinPrefix + toText(id);
 }
 
 /// The name of a reply's code, for the log.
@@ -105,6 +109,24 @@ void OnGetActivityChouJiangInfo(const Json& kv) {
 
 namespace {
 
+/// Grants a drawn prize and saves, in any scene. An open wheel turns to it, and the counters show it when it stops.
+void grantPrize(const std::string& reward) {
+    // A spin sent again at the start of a home scene finds the wheel there but never opened: only an open one runs.
+    const Ref<LotteryPanel> panel = LotteryPanel::current();
+    const bool turns = panel && panel->object().active() && Lottery::_chouJiangActivity;
+    if (turns) {
+        // The wheel stops on it; the prize is the player's now, and the counters show it then.
+        Lottery::_chouJiangActivity->reward = reward;
+        home().holdCounts();
+    }
+    Rewards::incprop(reward);
+    Rewards::save();
+    if (!turns) return;
+    lotterySpin().hold();
+    panel->wheel().Restar();
+    panel->showCount();
+}
+
 void OnClickActivityChouJiang(const Json& kv, int id) {
     logs::info("lottery spin: {}", nameOf(GetErrorCode(kv)));
     // Without an answer the server may have drawn the prize; only its word on the spin settles the claim.
@@ -120,19 +142,18 @@ void OnClickActivityChouJiang(const Json& kv, int id) {
     if (!reward) return logs::warn("the spin's answer names no prize");
     lottery->count = GetInt("unused", kv);
     lottery->reward = *reward;
-    // A spin sent again at the start of a home scene finds the wheel there but never opened: only an open one runs.
-    const Ref<LotteryPanel> panel = LotteryPanel::current();
-    const bool turns = panel && panel->object().active();
-    // The prize is the player's now; the counters show it when the wheel stops on it.
-    if (turns) home().holdCounts();
-    Rewards::incprop(lottery->reward);
-    Rewards::save();
     closeClaim(spinClaim(id));
-    if (!turns) return;
-    lotterySpin().hold();
-    panel->wheel().Restar();
-    panel->showCount();
+    grantPrize(*reward);
 }
+
+// A kept spin grants its prize as its own answer does; the spins left that it names are long past.
+void grantSpinLate(const std::string& what, const Json& answer) {
+    const std::optional<std::string> reward = answer["reward"].text();
+    if (!reward) return logs::warn("the kept answer of \"{}\" names no prize in \"reward\"", what);
+    grantPrize(*reward);
+}
+
+const LateGrantKind spins{spinPrefix, grantSpinLate};
 
 void onExtraSpin(const Json& kv) {
     ChouJiangActivity* lottery = lotteryOf("extra-spin");

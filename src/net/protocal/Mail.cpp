@@ -11,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Friends.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "social/friends/SocialPanel.h"
@@ -28,8 +29,9 @@ List<int> claimsInFlight;
 /// answer was lost is sent again when the mailbox next loads without it.
 constexpr const char* openMailsKey = "OpenMailClaims";
 
+constexpr const char* mailPrefix = "mail ";
 std::string mailClaim(int id) {
-    return fmt::format("mail {}", id);
+    return mailPrefix + toText(id);
 }
 
 std::string attachmentKey(int id) {
@@ -64,11 +66,21 @@ void closeMailClaim(int id) {
     closeClaim(mailClaim(id));
 }
 
-void grantMail(const std::string& param) {
+/// Grants the attachment that a claim's yes names, or, from a server that names none, the one the mail was listed
+/// with; saves, and shows it at home.
+void grantMail(const Json& kv, const std::string& listed) {
+    const std::string param = kv["param"].text().value_or(listed);
     Rewards::GrantServerProps(param);
     Rewards::save();
     if (isAtHome() && !param.empty()) RewardFlight::GetRewardAni(param);
 }
+
+void grantMailLate(const std::string& what, const Json& answer) {
+    if (!answer["param"].text()) return logs::warn("the kept answer of \"{}\" names no \"param\"", what);
+    grantMail(answer, "");
+}
+
+const LateGrantKind mails{mailPrefix, grantMailLate};
 
 /// Sends again each open claim of a mail that the mailbox no longer lists, which the server has taken.
 void resendLostClaims(const List<UserMail>& listed) {
@@ -81,7 +93,7 @@ void resendLostClaims(const List<UserMail>& listed) {
             claimsInFlight.remove(id);
             const eErrorCode code = GetErrorCode(kv);
             if (!openMails().contains(id)) return;
-            if (code == eErrorCode::eSuccess) grantMail(prefs::getString(attachmentKey(id)));
+            if (code == eErrorCode::eSuccess) grantMail(kv, prefs::getString(attachmentKey(id)));
             // Taken under another name or gone: nothing more will come of it.
             if (code == eErrorCode::eSuccess || code == eErrorCode::eUserAlreadyExist ||
                 code == eErrorCode::ERR_LOAD_DATA)
@@ -167,7 +179,7 @@ void UploadUserMail(const UserMail& mail, std::function<void()> done) {
         claimsInFlight.remove(mail.id);
         if (!succeeded(kv)) return;
         closeMailClaim(mail.id);
-        grantMail(mail.param);
+        grantMail(kv, mail.param);
         // Only a mail that was never opened still counts as unread.
         if (!ReadMail.contains(mail.id)) hongdiannum02 = std::max(0, hongdiannum02 - 1);
         refreshBadges();

@@ -12,8 +12,11 @@
 #include "net/SaveNotices.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/profile/ServerProfile.h"
+#include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
+#include "net/protocal/TakenClaims.h"
 #include "platform/DataBaseLoad.h"
 
 namespace Protocal {
@@ -47,6 +50,44 @@ std::string serverRecordText;
 /// An upload was asked for before the server's copy had been read.
 bool uploadWaits = false;
 
+/// A kept answer of the account that no record has taken in, as the last profile reply gave it.
+struct OpenAnswer {
+    std::string claim, what;
+    Json answer;
+};
+/// What the last profile reply said of claims, for the install to act on if it takes the server's copy.
+struct ClaimsOfCopy {
+    List<OpenAnswer> open;
+    /// Names of this install's open claims whose goods a record of the account holds.
+    List<std::string> taken;
+};
+ClaimsOfCopy claimsOfCopy;
+
+/// Anything that cannot be read is left out with a warning naming it: it grants nothing.
+ClaimsOfCopy readClaimsOfCopy(const Json& kv) {
+    ClaimsOfCopy read;
+    const Json& open = kv["Open"];
+    if (!open.isNull() && !open.isArray()) logs::warn("the profile's \"Open\" is not a list");
+    for (int i = 0; i < open.items().size(); ++i) {
+        const Json& item = open.items()[i];
+        const std::string claim = GetString("claim", item), what = GetString("what", item);
+        if (claim.empty() || what.empty() || !item["answer"].isObject()) {
+            logs::warn("the profile's \"Open\" {} has no claim, what or answer", i);
+            continue;
+        }
+        read.open.add({claim, what, item["answer"]});
+    }
+    const Json& taken = kv["Taken"];
+    if (!taken.isNull() && !taken.isArray()) logs::warn("the profile's \"Taken\" is not a list");
+    for (const Json& name : taken.items()) {
+        if (const auto text = name.text())
+            read.taken.add(*text);
+        else
+            logs::warn("the profile's \"Taken\" holds {}, which is no claim name", name.printed());
+    }
+    return read;
+}
+
 std::optional<ServerProfile> tryRead(const Json& kv) {
     try {
         return ServerProfile::read(kv, DataLoader::playeronline, DataLoader::MySceneData);
@@ -78,7 +119,11 @@ DataFG compare(const Player& local, const Player& server) {
 }  // namespace
 
 void LoadProfile() {
-    request(URL_LOAD, {{"Token", token()}, {"datatype", profileDatatype}, {"weixin", DataBaseLoad::WeiXinCode}},
+    request(URL_LOAD,
+            {{"Token", token()},
+             {"datatype", profileDatatype},
+             {"weixin", DataBaseLoad::WeiXinCode},
+             {"open", jsonList(openClaimNames(mostTakenNames))}},
             OnProfileLoaded);
 }
 
@@ -99,12 +144,18 @@ void OnProfileLoaded(const Json& kv) {
     if (!profile) return;
 
     applyAccountState(kv["Data"][0], *profile);
+    claimsOfCopy = readClaimsOfCopy(kv);
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
-        // Nothing to choose between: the local record stands.
+        // Nothing to choose between: the local record stands, and as the account's first, it takes in what the
+        // account was granted and no record has.
         settleProfile();
         ProfileChoice::finishcundang = true;
+        if (takeClaimsOfCopy() > 0) {
+            PlayerUtils::playerSave(DataLoader::player);
+            UploadPlayerData(DataLoader::player);
+        }
     } else {
         serverRecordText = profile->recordText;
         DataBaseLoad::MySceneDataonline = profile->roomSkins;
@@ -171,6 +222,34 @@ void UploadPlayerData(const Player& player) {
     });
 }
 
+int takeClaimsOfCopy() {
+    const ClaimsOfCopy claims = std::exchange(claimsOfCopy, {});
+    int granted = 0;
+    for (const OpenAnswer& item : claims.open) {
+        // Taken in here already, and the server not yet told, or told since this answer was made; or sent again
+        // from here, and its own answer grants it.
+        if (wasTaken(item.claim) || isClaimOut(item.claim)) continue;
+        const LateGrant grant = lateGrantOf(item.what);
+        if (!grant) {
+            logs::warn("no kind of claim grants \"{}\" late; it is left for another install", item.what);
+            continue;
+        }
+        grant(item.what, item.answer);
+        ++granted;
+        if (const auto own = openClaimNamed(item.claim))
+            closeClaim(*own);
+        else
+            noteTaken(item.claim);
+    }
+    for (const std::string& name : claims.taken)
+        if (const auto own = openClaimNamed(name)) forgetClaim(*own);
+    return granted;
+}
+
+void keepOwnClaims() {
+    claimsOfCopy = {};
+}
+
 void SaveCoverData(const Player& player, CoverType covertype) {
     request(URL_SAVECOVERDATA,
             {{"username", DataBaseLoad::iClientId},
@@ -189,6 +268,7 @@ void SaveCoverData(const Player& player, CoverType covertype) {
 namespace {
 
 const statics::Reset resetProfileState(statics::Order::Features,
-                                       statics::restore(Protocal::serverRecordText, Protocal::uploadWaits));
+                                       statics::restore(Protocal::serverRecordText, Protocal::uploadWaits,
+                                                        Protocal::claimsOfCopy));
 
 }  // namespace

@@ -35,6 +35,13 @@ void UploadPlayerData(const Player& player);
 /// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, and its handler
 /// gets null when it cannot go out.
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false);
+/// In the frame that takes the server's copy over the local record, or keeps the local one as the account's first:
+/// grants the kept answers that the last profile reply named open (each once, by its kind's `LateGrant`, and none that
+/// this install has out again itself) and ends this install's own claims that a record of the account holds already.
+/// Returns how many it granted.
+int takeClaimsOfCopy();
+/// The local record stays: its own open claims go out again and are paid as before, and nothing of the copy's.
+void keepOwnClaims();
 /// Has the server archive the copy that lost.
 void SaveCoverData(const Player& player, CoverType covertype);
 

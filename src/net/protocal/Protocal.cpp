@@ -1,11 +1,13 @@
 #include "net/protocal/Protocal.h"
 
 #include <optional>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/ClaimNames.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
@@ -18,6 +20,13 @@ std::optional<std::string>& heldToken() {
     static const statics::Reset forgotten(statics::Order::Features, [] { held.reset(); });
     return held;
 }
+/// The names of the claims sent and not yet answered.
+std::set<std::string>& claimsOut() {
+    static std::set<std::string> out;
+    static const statics::Reset forgotten(statics::Order::Features, [] { out.clear(); });
+    return out;
+}
+
 }  // namespace
 
 const std::string& sessionToken() {
@@ -45,7 +54,24 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
 }
 
 void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {
-    HttpAPI::PostOnceSaved(url, form, handler, [handler] { handler(Json()); });
+    // The server keeps a granted answer with the claim's text, under which the account's next install grants it if
+    // this one never takes it in.
+    http::Form sent = form;
+    std::string name;
+    for (const http::Form::Field& field : form.fields())
+        if (field.name == "claim") name = field.value;
+    if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) sent.add("what", *what);
+    // Every outcome comes to the handler, a claim that could not go out too.
+    const auto settled = [name, handler](const Json& kv) {
+        claimsOut().erase(name);
+        handler(kv);
+    };
+    if (!name.empty()) claimsOut().insert(name);
+    HttpAPI::PostOnceSaved(url, sent, settled, [settled] { settled(Json()); });
+}
+
+bool isClaimOut(const std::string& name) {
+    return claimsOut().contains(name);
 }
 
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {

@@ -63,6 +63,8 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
 /// holds the claim's record, and while the disk is full it is not sent at all and the handler gets null. So no answer
 /// can pay for goods that a restart would not know were asked for.
 void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
+/// Whether the claim of that "claim" name has been sent and its handler has not yet had its outcome.
+bool isClaimOut(const std::string& name);
 
 eErrorCode GetErrorCode(const Json& kv);
 /// Whether the code is 0. Code 6 also clears `DataBaseLoad::Islogin`.

@@ -6,6 +6,7 @@
 #include "events/records/ActivityRecords.h"
 #include "events/shared/BusyRequest.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -19,6 +20,15 @@ constexpr const char* newsReply = "the activities' news";
 /// The answers' name stays with them until their reward is saved, so that answers whose reply was lost are answered
 /// again.
 constexpr const char* answersClaim = "questionnaire";
+
+/// The reward for the answers, shown at home; the questionnaire is answered from now on.
+void grantAnswers(const Json& kv) {
+    RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
+    DataLoader::isquestion = 1;
+}
+
+// The reward may be empty, as the data file's is when it names none: the answers count all the same.
+const LateGrantKind answers{answersClaim, [](const std::string&, const Json& answer) { grantAnswers(answer); }};
 
 }  // namespace
 
@@ -60,9 +70,8 @@ bool GetActivityQuestionnairesurvey(const std::string& xuanzeti, const std::stri
             return;
         }
         TaikingDataCtrl::PlayerQuestionSend(wallclock::now().format("yyyy/M/d"));
-        RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
         closeClaim(answersClaim);
-        DataLoader::isquestion = 1;
+        grantAnswers(kv);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/TakenClaims.h"
 #include "net/protocal/VersionServer.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
@@ -39,6 +40,8 @@ void sendFirstRequests() {
     GetStoreGoods();
     GetShouCaiDate();
     GetActivityReturn();
+    // What an earlier run took in and could not tell.
+    sendTakenClaims();
 }
 
 void openSession(const std::string& strToken, const std::string& iClientId, bool isNew) {

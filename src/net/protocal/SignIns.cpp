@@ -11,6 +11,7 @@
 #include "events/records/ActivityRecords.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -28,8 +29,9 @@ constexpr int welcomeMostSigns = 8;
 /// A sign whose answer was lost, to a kill or an outage, keeps its name and is sent again under it once the sign-in's
 /// state is known: the server answers it as before, and its day is paid once.
 const std::string welcomeClaim = "welcome sign";
+constexpr const char* signPrefix = "sign-in ";
 std::string signClaim(int id) {
-    return fmt::format("sign-in {}", id);
+    return signPrefix + toText(id);
 }
 
 /// Whether the day's goods are saved and so the claim is done: a definite refusal ends it too.
@@ -96,10 +98,44 @@ void OnGetAllActivityLeiJiReward(const Json& kv) {
 
 namespace {
 
-/// The day's goods, shown at home.
-void showGrant(const std::string& propData) {
-    if (CameraMovement::mcamera) RewardFlight::GetRewardAni(propData);
+/// Grants a signed day's goods, and shows them at home.
+void grantSigned(const DayReward& goods, const std::string& propData, SignInKind kind) {
+    grantDayReward(goods, kind);
+    if (!CameraMovement::mcamera) return;
+    SignInPages::afterGrant(kind);
+    RewardFlight::GetRewardAni(propData);
 }
+
+/// The goods of a cumulative sign's answer: those it names, or, from a server that names none, those that the listed
+/// days give its day. Empty, with a warning, for none.
+std::string cumulativeGoods(const Json& kv) {
+    if (std::string named = GetString("Data", kv); !named.empty()) return named;
+    const int day = GetInt("Sign", kv);
+    const auto& days = DataBaseLoad::_LeiJiReward;
+    if (!days || !days->hasIndex(day - 1)) {
+        logs::warn("the sign-in names day {}, which has no reward", day);
+        return "";
+    }
+    return (*days)[day - 1].propdata;
+}
+
+// A kept answer names its goods: those of the day signed, granted as the sign's own answer grants them.
+void grantCumulativeLate(const std::string&, const Json& answer) {
+    const std::string propData = cumulativeGoods(answer);
+    if (propData.empty()) return;
+    if (const auto goods = parseDayReward(propData, "the kept sign's \"Data\""))
+        grantSigned(*goods, propData, SignInKind::Cumulative);
+}
+
+void grantWelcomeLate(const std::string&, const Json& answer) {
+    const std::string propData = GetString("Data", answer);
+    if (propData.empty()) return logs::warn("the kept fourteen-day sign's \"Data\" names no goods");
+    if (const auto goods = parseDayReward(propData, "the kept fourteen-day sign's \"Data\""))
+        grantSigned(*goods, propData, SignInKind::FourteenDay);
+}
+
+const LateGrantKind cumulativeSigns{signPrefix, grantCumulativeLate};
+const LateGrantKind welcomeSigns{welcomeClaim.c_str(), grantWelcomeLate};
 
 void OnGetFourteenRewards(const Json& kv) {
     if (!succeeded(kv) || !kv["Data"].isArray() || GetInt("activity_id", kv["Data"][0]) != welcomeId) return;
@@ -136,18 +172,14 @@ bool ActivitySignin(const ActivityObj& act) {
             if (endsClaim(kv)) closeClaim(what);
             return;
         }
-        const int day = GetInt("Sign", kv);
-        const auto& days = DataBaseLoad::_LeiJiReward;
-        if (!days || !days->hasIndex(day - 1)) return logs::warn("the sign-in names day {}, which has no reward", day);
-        const std::string propData = (*days)[day - 1].propdata;
+        const std::string propData = cumulativeGoods(kv);
+        if (propData.empty()) return;
         const auto goods = parseDayReward(propData, "the signed day");
         if (!goods) return;
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
-        TaikingDataCtrl::DailyNewSign(day);
+        TaikingDataCtrl::DailyNewSign(GetInt("Sign", kv));
         closeClaim(what);
-        grantDayReward(*goods, SignInKind::Cumulative);
-        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::Cumulative);
-        showGrant(propData);
+        grantSigned(*goods, propData, SignInKind::Cumulative);
     });
     return true;
 }
@@ -188,9 +220,7 @@ bool GetActivitySign() {
         TaikingDataCtrl::PlayerNewDailySign(dt.toDateText());
         TaikingDataCtrl::DailyNewSign(GetInt("Day", kv));
         closeClaim(welcomeClaim);
-        grantDayReward(*goods, SignInKind::FourteenDay);
-        if (CameraMovement::mcamera) SignInPages::afterGrant(SignInKind::FourteenDay);
-        showGrant(propData);
+        grantSigned(*goods, propData, SignInKind::FourteenDay);
     });
     return true;
 }

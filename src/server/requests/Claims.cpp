@@ -34,8 +34,14 @@ Json dailyTask(const Request& request) {
     return namedClaim(request, "task " + request.text("taskname"), request.today());
 }
 
+/// Its answer names the day of the week that was signed, so that a kept answer tells what it granted.
 Json signIn(const Request& request) {
-    return namedClaim(request, "sign-in", request.today());
+    if (auto again = request.repeatedAnswer("sign-in")) return std::move(*again);
+    if (!request.claimOnce("sign-in", request.today())) return reply(Code::AlreadyDone);
+    const std::string day = request.text("day");
+    Json answer = success();
+    if (day.size() == 1 && day[0] >= '1' && day[0] <= '7') answer["Day"] = day[0] - '0';
+    return request.keepAnswer("sign-in", std::move(answer));
 }
 
 Json achievement(const Request& request) {

@@ -29,8 +29,10 @@ Json handOutCode(const Request& request) {
     const auto entry = activityWith(request, activity);
     if (!entry || entry->value("activty_type", 0) != codeGiftType || !isPlayable(request, *entry))
         return reply(Code::Refused);
+    // Kept under the claim's name, so that an install that lost it finds the code it was handed.
     const auto answer = [&](const std::string& code) {
-        return success({{"Data", code}, {"Activityid", std::to_string(activity)}});
+        return request.keepAnswer("code giveaway " + std::to_string(activity),
+                                  success({{"Data", code}, {"Activityid", std::to_string(activity)}}));
     };
     if (const auto held =
             request.db.first("SELECT code FROM gift_codes WHERE account = ? AND activity = ?", account, activity))

@@ -411,9 +411,13 @@ Json answer(const Request& request) {
                                  : datatype == Accept || datatype == Refuse ? FriendRequest
                                                                             : 0;
     if (answers == 0) return reply(Code::Refused);
+    // A gift collected again under its name, after the answer was lost, is answered as before.
+    const std::string what = "energy gift " + std::to_string(id);
+    if (datatype == Collect)
+        if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const auto message = request.db.first(
-        "SELECT id FROM messages WHERE id = ? AND receiver = ? AND sender = ? AND type = ? AND answered = 0", id, me,
-        sender, answers);
+        "SELECT id, prop FROM messages WHERE id = ? AND receiver = ? AND sender = ? AND type = ? AND answered = 0", id,
+        me, sender, answers);
     if (!message) return reply(Code::NoData);
     if (datatype == Accept && !areFriends(request, me, sender)) {
         if (friendCount(request, me) >= friendLimit) return reply(Code::NoChance);
@@ -425,6 +429,8 @@ Json answer(const Request& request) {
         deliver(request, sender, me, EnergyGift, energyGift);
     }
     request.db.change("UPDATE messages SET answered = 1 WHERE id = ?", id);
+    // The gift goes with the yes, so that a kept answer tells what it granted.
+    if (datatype == Collect) return request.keepAnswer(what, success({{"Data", message->text("prop")}}));
     return success();
 }
 

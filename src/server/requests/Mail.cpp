@@ -45,12 +45,13 @@ Json mailbox(const Request& request) {
 Json claim(const Request& request) {
     const std::string what = "mail " + request.text("Mailid");
     if (auto again = request.repeatedAnswer(what)) return std::move(*again);
-    const auto mail = request.db.first("SELECT claimed FROM mails WHERE id = ? AND account = ?",
+    const auto mail = request.db.first("SELECT claimed, param FROM mails WHERE id = ? AND account = ?",
                                        request.number("Mailid"), request.account());
     if (!mail) return reply(Code::NoData);
     if (mail->number("claimed") != 0) return reply(Code::AlreadyDone);
     request.db.change("UPDATE mails SET claimed = 1 WHERE id = ?", request.number("Mailid"));
-    return request.keepAnswer(what, success());
+    // The attachment goes with the yes, so that a kept answer tells what it granted.
+    return request.keepAnswer(what, success({{"param", mail->text("param")}}));
 }
 
 const Route routes[] = {{"load", 1, mailbox}, {"readmail", claim}};

@@ -6,6 +6,7 @@
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
 #include "server/requests/Friends.h"
+#include "server/requests/TakenClaims.h"
 
 namespace server {
 namespace {
@@ -63,6 +64,7 @@ Json load(const Request& request) {
     Json fields = {{"Data", Json::array({profile})}, {"time", dateTimeText(request.now)}};
     const std::string other = recordBoundElsewhere(request, account, request.text("weixin"));
     if (!other.empty()) fields["WeixinData"] = other;
+    addOpenAnswers(request, account, fields);
     return success(fields);
 }
 

@@ -90,7 +90,10 @@ Json signInClaim(const Request& request) {
     if (signs.signedSinceToday(request)) return reply(Code::AlreadyDone);
     request.db.change("INSERT OR REPLACE INTO activity_signs VALUES (?, ?, ?, ?)", account, id, signs.count + 1,
                       dateTimeText(request.now));
-    return request.keepAnswer("activity sign", success({{"Sign", signs.count + 1}}));
+    // The day's goods go with it, so that a kept answer tells what it granted.
+    const Json goods = signInDays(*entry).at(signs.count);
+    return request.keepAnswer("activity sign",
+                              success({{"Sign", signs.count + 1}, {"Data", goods.is_string() ? goods : Json("")}}));
 }
 
 Json welcomeRewards(const Request& request, const Json&) {

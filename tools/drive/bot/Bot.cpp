@@ -100,13 +100,22 @@ private:
         return true;
     }
 
+    /// A player plays the board only where nothing lies in front of it: a tap or a drag there would go to the panel.
+    static void expectClear(Vec2 point) {
+        if (const Ref<Object> over = levels::panelOver(point))
+            fail("the board lies under {}, which takes the taps", over->path());
+    }
+
     void tap(Vec2 point) {
+        expectClear(point);
         if (options_.trace) game_.print(fmt::format("tap {} {}\nsettle", roundToInt(point.x), roundToInt(point.y)));
         game_.tapAt(point);
     }
 
     void makeMove() {
         const auto [from, to] = chooseSwap();
+        expectClear(levels::screenPoint(from));
+        expectClear(levels::screenPoint(to));
         if (options_.beforeMove) options_.beforeMove();
         if (options_.trace) game_.print(fmt::format("swap {} {} {} {}\nsettle", from.x, from.y, to.x, to.y));
 

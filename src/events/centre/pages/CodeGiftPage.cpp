@@ -15,6 +15,8 @@
 #include "home/CameraMovement.h"
 #include "home/hud/HomeNotices.h"
 #include "net/activity/ActivityKind.h"
+#include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/host/VelloqSDkCtrl.h"
@@ -37,13 +39,16 @@ void setCaption(Object& button, const std::string& caption) {
     button.at<Text>("Text_back")->text = caption;
 }
 
-void OnGetCodeGift(const Json& kv, int asked) {
-    codeGiftAsking = false;
-    if (kv.isNull()) return logs::warn("the code giveaway {} got no reply", asked);
-    if (!Protocal::succeeded(kv)) {
-        if (CameraMovement::mcamera) inScene<SmallPages>().CodeGiftEnd();
-        return;
-    }
+/// A code is asked for under a claim name, which stays until the code is stored: a code whose answer was lost is
+/// handed out again, and one lost with its install comes to the next.
+constexpr const char* codeGiftPrefix = "code giveaway ";
+std::string codeGiftClaim(int id) {
+    return codeGiftPrefix + toText(id);
+}
+
+/// Stores the code that a yes hands out, for the activity it names or else `asked`, and shows it on that activity's
+/// page if it is open.
+void keepCode(const Json& kv, int asked) {
     const std::string code = Protocal::GetString("Data", kv);
     const auto id = tryParseInt(Protocal::GetString("Activityid", kv));
     if (!id) logs::warn("the code giveaway's \"Activityid\" is no number; the code is kept under {}", asked);
@@ -52,6 +57,27 @@ void OnGetCodeGift(const Json& kv, int asked) {
     if (CameraMovement::mcamera && inScene<SmallPages>().shownCodeGift() == activity)
         inScene<SmallPages>().CodeGift(activity);
 }
+
+void OnGetCodeGift(const Json& kv, int asked) {
+    codeGiftAsking = false;
+    if (kv.isNull()) return logs::warn("the code giveaway {} got no reply", asked);
+    if (Protocal::settlesClaim(kv)) Protocal::closeClaim(codeGiftClaim(asked));
+    if (!Protocal::succeeded(kv)) {
+        if (CameraMovement::mcamera) inScene<SmallPages>().CodeGiftEnd();
+        return;
+    }
+    keepCode(kv, asked);
+}
+
+void keepCodeLate(const std::string& what, const Json& answer) {
+    const auto asked = tryParseInt(what.substr(std::string_view(codeGiftPrefix).size()));
+    if (!asked) return logs::warn("the kept claim \"{}\" names no activity", what);
+    if (Protocal::GetString("Data", answer).empty())
+        return logs::warn("the kept answer of \"{}\" names no code in \"Data\"", what);
+    keepCode(answer, *asked);
+}
+
+const Protocal::LateGrantKind codeGifts{codeGiftPrefix, keepCodeLate};
 
 }  // namespace
 
@@ -103,7 +129,8 @@ std::string codeGiftKey(int id) {
 
 void GetCodeGift(int id) {
     if (std::exchange(codeGiftAsking, true)) return;
-    claim(URL_CODEGIFT, {{"Token", token()}, {"Activityid", id}}, [id](const Json& kv) { OnGetCodeGift(kv, id); });
+    claim(URL_CODEGIFT, {{"Token", token()}, {"Activityid", id}, {"claim", claimName(codeGiftClaim(id))}},
+          [id](const Json& kv) { OnGetCodeGift(kv, id); });
 }
 
 }  // namespace Protocal
