@@ -402,8 +402,8 @@ const std::set<std::string_view> notYetGrantedLate = {
     "SevenDaySignIn", "CumulativeSignIn", "FourteenDaySignIn", "BarGlass",
     "BubbleStage",    "TourDogPresent",   "FestivalPlate",     "Questionnaire",
     "CodeGiveaway",   "Achievement",      "EnergyGift",        "MonthCardGift",
-    "ComebackDay",    "JigsawLevel",      "PaidOrder",         "RoomHarvest",
-    "UpdateReward",   "WelcomeGift",      "AdvertReward",
+    "ComebackDay",    "JigsawLevel",      "RoomHarvest",       "UpdateReward",
+    "WelcomeGift",    "AdvertReward",
 };
 
 /// Goods that the server's copy of the record holds, and that an install which takes it takes with it.

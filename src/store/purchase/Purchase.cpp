@@ -14,6 +14,7 @@
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/TakenClaims.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
@@ -144,6 +145,7 @@ bool giveUpTicket(const std::string& ticket) {
     if (prefs::has(oldTicketKey)) {
         if (ticket != prefs::getString(oldTicketKey)) return false;
         prefs::remove(oldTicketKey);
+        noteTaken(ticket);
         return true;
     }
     if (!isClaimOpen(paidOrders) || ticket != claimName(paidOrders)) return false;
@@ -189,7 +191,7 @@ void deliver(const Json& kv, bool endsPolling) {
     // Nothing was delivered under the ticket, so nothing can be lost with it.
     if (GetErrorCode(kv) == eErrorCode::ERR_LOAD_DATA) {
         prefs::remove(oldTicketKey);
-        if (isClaimOpen(paidOrders)) closeClaim(paidOrders);
+        forgetClaim(paidOrders);
     }
     if (!succeeded(kv) || !kv["Data"].isArray()) return;
     if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
