@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 #include "core/player/SaveKeys.h"
 #include "drive/Wanderer.h"
 #include "engine/assets/Content.h"
@@ -10,6 +13,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "net/protocal/LateGrants.h"
 #include "server/Database.h"
 
 namespace {
@@ -36,22 +40,45 @@ struct Book {
     const char* openClaims;
     /// How many the server has paid to the account.
     const char* paidSql;
+    /// A text of each kind of claim that pays the book's goods, whose late grant brings a reinstall what an install
+    /// gone since never took in.
+    std::array<const char*, 3> claimTexts;
 };
 
 constexpr int markersInGoods = 1000;
 const Book books[] = {
-    {"festival plates", 1002, SaveKeys::MAGICCOUNT_DATA, "OpenClaim.festival",
-     "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
-    {"tour dog presents", 1003, SaveKeys::SIXCOUNT_DATA, "OpenClaim.tourdog collect",
-     "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0 AND prop != ''"},
-    {"mail attachments", 1004, SaveKeys::LIGHTANDBOOMCOUNT_DATA, "OpenClaim.mail",
-     "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param != ''"},
-    {"gift codes", 1005, SaveKeys::SINGLEBOOMCOUNT_DATA, "",
-     "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1"},
-    {"bar glasses, bubble stages and sign-in days", 1010, SaveKeys::ADDSTEPCOUNT_DATA, "",
+    {"festival plates",
+     1002,
+     SaveKeys::MAGICCOUNT_DATA,
+     "OpenClaim.festival",
+     "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1",
+     {"festival 1"}},
+    {"tour dog presents",
+     1003,
+     SaveKeys::SIXCOUNT_DATA,
+     "OpenClaim.tourdog collect",
+     "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0 AND prop != ''",
+     {"tourdog collect 1"}},
+    {"mail attachments",
+     1004,
+     SaveKeys::LIGHTANDBOOMCOUNT_DATA,
+     "OpenClaim.mail",
+     "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param != ''",
+     {"mail 1"}},
+    {"gift codes",
+     1005,
+     SaveKeys::SINGLEBOOMCOUNT_DATA,
+     "",
+     "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1",
+     {"gift code GUOXIANG"}},
+    {"bar glasses, bubble stages and sign-in days",
+     1010,
+     SaveKeys::ADDSTEPCOUNT_DATA,
+     "",
      "SELECT (SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bar_state WHERE account = ?1) + "
      "(SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bubble_state WHERE account = ?1) + "
-     "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid"},
+     "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid",
+     {"bar glass 1 1", "bubble stage 1 1", "sign-in 1"}},
 };
 
 /// As many goods as the reward pop-up shows on its one page.
@@ -113,17 +140,43 @@ server::Options ledger::serverOptions(const std::filesystem::path& database) {
             .clock = wallclock::unixMilliseconds};
 }
 
-void ledger::checkBooks(const std::filesystem::path& database) {
+namespace {
+
+bool isLate(const Book& book) {
+    return std::ranges::all_of(book.claimTexts,
+                               [](const char* what) { return !what || Protocal::lateGrantOf(what) != nullptr; });
+}
+
+}  // namespace
+
+void ledger::checkBooks(const std::filesystem::path& database, bool reinstalled) {
     server::Database db(database), saved(dataFolder::path() / "prefs.db");
     for (const Book& book : books) {
         const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
         const int received = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / markersInGoods);
-        const bool isOpen =
-            *book.openClaims &&
-            !saved.query("SELECT key FROM prefs WHERE key LIKE ?", std::string(book.openClaims) + "%").empty();
-        if (received > paid || (received < paid && !isOpen))
+        // A reinstall has no claim open of its own: what an install gone since left open reaches it late, if its
+        // kind is granted late.
+        const bool mayBeOpen =
+            reinstalled ? !isLate(book)
+                        : *book.openClaims &&
+                              !saved.query("SELECT key FROM prefs WHERE key LIKE ?", std::string(book.openClaims) + "%")
+                                   .empty();
+        if (received > paid || (received < paid && !mayBeOpen))
             fail("{} {} were paid for and {} received", paid, book.what, received);
     }
+}
+
+List<std::string> ledger::booksNotGrantedLate() {
+    List<std::string> left;
+    for (const Book& book : books)
+        if (!isLate(book)) left.add(book.what);
+    for (const char* what : {packClaim, spinClaim})
+        if (!Protocal::lateGrantOf(what)) left.add(what);
+    return left;
+}
+
+bool ledger::isGrantedLate(const char* what) {
+    return Protocal::lateGrantOf(what) != nullptr;
 }
 
 void ledger::buyPack(Wanderer& player) {
