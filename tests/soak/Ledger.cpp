@@ -10,6 +10,7 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -147,22 +148,77 @@ bool isLate(const Book& book) {
                                [](const char* what) { return !what || Protocal::lateGrantOf(what) != nullptr; });
 }
 
+/// Whether the server's claim of `asked` pays the book's goods: its kind's grant is the book's.
+bool paysInto(const Book& book, const std::string& asked) {
+    const Protocal::LateGrant grant = Protocal::lateGrantOf(asked);
+    return grant && std::ranges::any_of(book.claimTexts,
+                                        [&](const char* what) { return what && Protocal::lateGrantOf(what) == grant; });
+}
+
+/// The packs and the spins, as books of their own.
+const Book packs = {"packs",
+                    1007,
+                    SaveKeys::DECENTRALIZEDBOOMCOUNT_DATA,
+                    "",
+                    "SELECT COUNT(*) AS paid FROM orders WHERE account = ?1 AND state != 'unpaid' AND "
+                    "product = 'store.pack'",
+                    {ledger::packClaim}};
+const Book spins = {"spins",
+                    1006,
+                    SaveKeys::LIGHTBOOMCOUNT_DATA,
+                    "",
+                    "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1",
+                    {ledger::spinClaim}};
+
 }  // namespace
 
-void ledger::checkBooks(const std::filesystem::path& database, bool reinstalled) {
+void ledger::checkBooks(const std::filesystem::path& database) {
     server::Database db(database), saved(dataFolder::path() / "prefs.db");
     for (const Book& book : books) {
         const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
         const int received = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / markersInGoods);
-        // A reinstall has no claim open of its own: what an install gone since left open reaches it late, if its
-        // kind is granted late.
-        const bool mayBeOpen =
-            reinstalled ? !isLate(book)
-                        : *book.openClaims &&
-                              !saved.query("SELECT key FROM prefs WHERE key LIKE ?", std::string(book.openClaims) + "%")
-                                   .empty();
-        if (received > paid || (received < paid && !mayBeOpen))
+        const bool isOpen =
+            *book.openClaims &&
+            !saved.query("SELECT key FROM prefs WHERE key LIKE ?", std::string(book.openClaims) + "%").empty();
+        if (received > paid || (received < paid && !isOpen))
             fail("{} {} were paid for and {} received", paid, book.what, received);
+    }
+}
+
+void ledger::checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone) {
+    server::Database db(database), old(gone / "prefs.db");
+    const auto oldInt = [&](const char* key) {
+        const auto row = old.first("SELECT value FROM prefs WHERE key = ?", std::string(key));
+        return row ? tryParseInt(row->text("value")).value_or(0) : 0;
+    };
+    // What the install gone since took in and had yet to tell the server of, which the reinstall may be given again.
+    List<std::string> untold;
+    const auto pending = old.first("SELECT value FROM prefs WHERE key = 'TakenClaims'");
+    const Json names = Json::parse(pending ? pending->text("value") : "[]");
+    for (const Json& name : names.items())
+        if (const auto kept = db.first("SELECT asked FROM claim_answers WHERE account = ? AND claim = ?", account(),
+                                       name.text().value_or("")))
+            untold.add(kept->text("asked"));
+    List<const Book*> all = {&packs, &spins};
+    for (const Book& book : books) all.add(&book);
+    for (const Book* kept : all) {
+        const Book& book = *kept;
+        const int each = book.marker == packs.marker   ? hammersInPack
+                         : book.marker == spins.marker ? hammersInPrize
+                                                       : markersInGoods;
+        const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
+        const int here = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / each);
+        const int there = roundToInt(static_cast<float>(oldInt(book.savedAs)) / each);
+        const int again = static_cast<int>(
+            std::ranges::count_if(untold, [&](const std::string& asked) { return paysInto(book, asked); }));
+        // The record carries no boosters: what the gone install took in stays in its folder, and the rest must
+        // reach the reinstall, once.
+        const int received = here + there;
+        if (received > paid + again || (received < paid && isLate(book)))
+            fail(
+                "{} {} were paid for, and {} received by the reinstall and {} by the install before it, which had "
+                "yet to tell the server of {} of them",
+                paid, book.what, here, there, again);
     }
 }
 
@@ -170,13 +226,9 @@ List<std::string> ledger::booksNotGrantedLate() {
     List<std::string> left;
     for (const Book& book : books)
         if (!isLate(book)) left.add(book.what);
-    for (const char* what : {packClaim, spinClaim})
-        if (!Protocal::lateGrantOf(what)) left.add(what);
+    for (const Book* book : {&packs, &spins})
+        if (!isLate(*book)) left.add(book->what);
     return left;
-}
-
-bool ledger::isGrantedLate(const char* what) {
-    return Protocal::lateGrantOf(what) != nullptr;
 }
 
 void ledger::buyPack(Wanderer& player) {

@@ -49,6 +49,8 @@ constexpr long slowFrames = 12 * 60, outageFrames = 20 * 60;
 constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
 /// The wheel of the stand-in's data file, whose lost spins the state reply answers again.
 constexpr int lotteryId = 33;
+/// Beside a player's folder, the fresh one of their reinstall.
+constexpr std::string_view reinstalledSuffix = "-reinstalled";
 /// Far longer than any run of a journey takes: a game still running then is stuck.
 constexpr double runDeadlineSeconds = 600;
 /// Late answers come so much later at most, and so many in a hundred never.
@@ -276,7 +278,10 @@ void comeBack(const DriverOptions& options, const fs::path& database, std::int64
     Wanderer player(game, options.seed);
     player.run("home");
     // A fresh folder takes the server's copy by itself, unless it is asked which to keep.
-    if (reinstalled && game.isShown("tsfg")) player.run("tap dataFWQ\nwait 5");
+    if (reinstalled && game.isShown("tsfg")) {
+        player.run("tap dataFWQ");
+        player.run("wait 5");
+    }
     player.goHome();
     ledger::buyPack(player);
     player.goHome();
@@ -286,12 +291,15 @@ void comeBack(const DriverOptions& options, const fs::path& database, std::int64
         Protocal::GetActivityChouJiang(lotteryId);
         game.waitUntil(http::isIdle, "the last replies", 3600);
     }
+    if (reinstalled) {
+        const std::string folder = options.dataDir.string();
+        return ledger::checkReinstall(database, folder.substr(0, folder.size() - reinstalledSuffix.size()));
+    }
     const int paid = ledger::packsPaidFor(database), received = ledger::packsReceived();
     if (received != paid || (mustHavePaid && paid == 0)) fail("{} packs were paid for and {} received", paid, received);
     const int drawn = ledger::spinsDrawn(database), spun = ledger::spinsReceived();
-    if (spun > drawn || (spun < drawn && !(reinstalled && !ledger::isGrantedLate(ledger::spinClaim))))
-        fail("{} spins were drawn and {} received", drawn, spun);
-    ledger::checkBooks(database, reinstalled);
+    if (spun != drawn) fail("{} spins were drawn and {} received", drawn, spun);
+    ledger::checkBooks(database);
 }
 
 /// The game of one run of a trip, in a process that the trip started afresh.
@@ -555,7 +563,7 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         options.server = front.sound.url();
         options.dataDir = folder(player);
         if (reinstall) {
-            const fs::path fresh = options.dataDir.string() + "-reinstalled";
+            const fs::path fresh = options.dataDir.string() + std::string(reinstalledSuffix);
             files::write(
                 fresh / "settings.json",
                 fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(options.dataDir / "device-id")))));
