@@ -9,8 +9,9 @@
 namespace saveNotices {
 namespace {
 
-bool refusalTold = false;
+bool refusalTold = false, claimRefusalTold = false;
 const statics::Reset forgetRefusal(statics::Order::Features, statics::restore(refusalTold));
+const statics::Reset forgetClaimRefusal(statics::Order::Features, statics::restore(claimRefusalTold));
 
 }  // namespace
 
@@ -25,10 +26,18 @@ void noAnswer() {
 }
 
 void refusedByServer(Refused what) {
-    if (std::exchange(refusalTold, true)) return;
-    logs::warn("the server refused {}", what == Refused::Login ? "the login" : "the player's record");
-    prefs::addNotice(what == Refused::Login ? "服务器拒绝了登录，暂时只能离线游戏。\n游戏进度会保存在本机。"
-                                            : "服务器拒绝保存游戏进度。\n游戏进度仍保存在本机。");
+    if (std::exchange(what == Refused::Claim ? claimRefusalTold : refusalTold, true)) return;
+    switch (what) {
+    case Refused::Login:
+        logs::warn("the server refused the login");
+        return prefs::addNotice("服务器拒绝了登录，暂时只能离线游戏。\n游戏进度会保存在本机。");
+    case Refused::Record:
+        logs::warn("the server refused the player's record");
+        return prefs::addNotice("服务器拒绝保存游戏进度。\n游戏进度仍保存在本机。");
+    case Refused::Claim:
+        logs::warn("the server refused a claim: it has no room left for this player");
+        return prefs::addNotice("服务器存储空间已满，拒绝了这次领取。\n奖励没有发放。");
+    }
 }
 
 }  // namespace saveNotices

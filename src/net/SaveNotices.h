@@ -11,9 +11,10 @@ bool remindDiskFull();
 /// then the request never went out, and otherwise the home's no-network notice.
 void noAnswer();
 
-/// The server refused the login, or the whole record of the player. Said once a run, not at each of the saves that
-/// would be refused in turn; the progress is kept on this device all the same.
-enum class Refused { Login, Record };
+/// The server refused the login, or the whole record of the player, or a claim for want of room. Said once a run, not
+/// at each of the saves that would be refused in turn; the progress is kept on this device all the same. A claim's is
+/// said apart from the other two, which a player whose record is refused may well hear first.
+enum class Refused { Login, Record, Claim };
 void refusedByServer(Refused what);
 
 }  // namespace saveNotices

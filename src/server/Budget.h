@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,13 +107,19 @@ public:
         trim(freed, now);
     }
 
-    /// Those in line are given what they need, those of the addresses that hold the least first, then in the order
-    /// they came. One that cannot be had in all holds back those behind it, so that short things cannot pass a long
-    /// one for ever; one held back by its own address's bound holds back no other address.
+    /// Those in line are given what they need, those of the addresses that hold the least first, of those that hold
+    /// as many the ones with fewer in line, then in the order they came: so an address whose things come back as fast
+    /// as they are cut does not keep one that asks once waiting. One that cannot be had in all holds back those
+    /// behind it, so that short things cannot pass a long one for ever; one held back by its own address's bound
+    /// holds back no other address.
     void feed(Clock::time_point now) {
         lastFed_ = now;
-        std::stable_sort(line_.begin(), line_.end(),
-                         [this](const Holder* a, const Holder* b) { return of(a->address) < of(b->address); });
+        std::map<std::string_view, std::size_t> inLine;
+        for (const Holder* holder : line_) ++inLine[holder->address];
+        std::stable_sort(line_.begin(), line_.end(), [&](const Holder* a, const Holder* b) {
+            const std::size_t first = of(a->address), second = of(b->address);
+            return first != second ? first < second : inLine[a->address] < inLine[b->address];
+        });
         for (std::size_t next = 0; next < line_.size();) {
             Holder* holder = line_[next];
             if (!withinAddress(*holder)) {

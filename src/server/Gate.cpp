@@ -193,6 +193,10 @@ struct Gate::Running {
         /// Its body's bytes, of the length that its head declares, or the longest body when it declares none (as in
         /// chunks). It may be cut for them while it is still coming; when it waits for them, it waits unread.
         Budget<Exchange>::Holder body;
+        /// Its answer's bytes: the longest answer held whole from when it goes to be answered, then what its answer
+        /// turns out to hold until it is written. It may be cut for them once it is being written; when it waits for
+        /// them, it waits whole, unanswered.
+        Budget<Exchange>::Holder outgoing;
         Call call;
         Answer answer;
     };
@@ -211,7 +215,13 @@ struct Gate::Running {
                       [this](Exchange& exchange) {
                           exchange.body.cuttable = true;
                           resume(exchange);
-                      }}) {}
+                      }}),
+          answers({.inAll = limits.answerBytes,
+                   .byAddress = limits.answerBytesPerAddress,
+                   .spared = std::chrono::milliseconds(limits.answerSparedMilliseconds),
+                   .trimAfter = trimAfter},
+                  {.cut = [this](Exchange& exchange) { cutOff(exchange); },
+                   .go = [this](Exchange& exchange) { hand(exchange); }}) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -276,7 +286,7 @@ struct Gate::Running {
 
     MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
         auto* exchange = new Exchange{.connection = connection};
-        exchange->body.owner = exchange;
+        exchange->body.owner = exchange->outgoing.owner = exchange;
         *context = exchange;
         exchange->link =
             static_cast<Link*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
@@ -288,7 +298,8 @@ struct Gate::Running {
         call.contentType = headerOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
         call.range = headerOf(connection, MHD_HTTP_HEADER_RANGE);
         call.peer = exchange->link->address;
-        exchange->body.address = call.peer;
+        exchange->body.address = exchange->outgoing.address = call.peer;
+        exchange->outgoing.length = limits.longestAnswer;
         call.local = ownAddressOf(exchange->link->socket).first;
 
         if (stopping) return MHD_NO;
@@ -338,8 +349,13 @@ struct Gate::Running {
         if (share.enter(exchange.call.peer, &exchange)) answer(exchange);
     }
 
+    /// The request has a place in its address's share: it goes to be answered once its answer's bytes can be had.
     void answer(Exchange& exchange) {
         exchange.going = true;
+        if (answers.take(exchange.outgoing, Clock::now())) hand(exchange);
+    }
+
+    void hand(Exchange& exchange) {
         exchange.state = Exchange::Answering;
         calls.add(exchange.call.peer, &exchange);
     }
@@ -349,6 +365,7 @@ struct Gate::Running {
         Answer& answer = exchange.answer;
         MHD_Response* response = nullptr;
         const bool streamed = answer.body != nullptr;
+        const std::size_t heldWhole = streamed ? 0 : answer.text.size();
         if (streamed) {
             const auto size = static_cast<std::uint64_t>(answer.body->size());
             // What the reader has given, for the link to judge how fast its peer takes the file.
@@ -379,6 +396,9 @@ struct Gate::Running {
         MHD_destroy_response(response);
         exchange.state = Exchange::Replied;
         enter(exchange.link, streamed ? Phase::Streaming : Phase::Writing);
+        // One read from a file holds nothing; one held whole, what it holds, until it is written.
+        answers.recount(exchange.outgoing, streamed ? 0 : heldWhole, Clock::now());
+        exchange.outgoing.cuttable = true;
         // An answer held whole keeps its place in the share until it is written, which bounds the memory that one
         // address's slow readers hold; one read from a file holds none.
         if (streamed) leaveShare(exchange);
@@ -397,6 +417,7 @@ struct Gate::Running {
         *context = nullptr;
         if (exchange->suspended) --suspended;
         release(*exchange);
+        answers.release(exchange->outgoing);
         leaveShare(*exchange);
         // Its connection may carry the next request.
         if (exchange->link) {
@@ -412,6 +433,10 @@ struct Gate::Running {
             Link& link = links.emplace_back();
             link.self = std::prev(links.end());
             link.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            // A small send buffer, so that the system holds little of an answer that its peer does not take, and
+            // the rest waits in the answer's bytes, where it is counted.
+            if (limits.sendBuffer > 0)
+                ::setsockopt(link.socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
             link.address =
                 addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
             *context = &link;
@@ -462,6 +487,8 @@ struct Gate::Running {
         link.cut = true;
         forgetOpen(link);
         Exchange* exchange = link.exchange;
+        // What its answer holds is given back now too, as nothing more of it will be written.
+        if (exchange && exchange->state == Exchange::Replied) answers.release(exchange->outgoing);
         if (!exchange || exchange->state != Exchange::Reading) return;
         // Its bytes are given back now, for the request that needs them.
         exchange->dropped = true;
@@ -569,6 +596,7 @@ struct Gate::Running {
             makeRoom();
             // Each tick too, as what is spared grows old enough to be cut.
             bodies.tick(Clock::now(), std::chrono::milliseconds(tickMilliseconds));
+            answers.tick(Clock::now(), std::chrono::milliseconds(tickMilliseconds));
             if (!stopping) continue;
             if (!quiet) {
                 // Nothing new comes in, and what has come whole is answered out of turn.
@@ -580,6 +608,7 @@ struct Gate::Running {
                 });
                 quiet = true;
                 bodies.letAllGo();
+                answers.letAllGo();
             }
             if (suspended == 0) break;
         }
@@ -625,7 +654,7 @@ struct Gate::Running {
 
     // Only the serving thread touches these.
     Share<Exchange*> share;
-    Budget<Exchange> bodies;
+    Budget<Exchange> bodies, answers;
     std::list<Link> links;
     /// Connections of each address that are not cut.
     std::map<std::string, int> open;

@@ -46,7 +46,8 @@ struct Answer {
 /// taken within a longer one; a connection that makes no progress for a while is closed. One address may hold a
 /// bounded number of connections, and only a few of its whole requests are answered and written at once, the rest
 /// waiting in order (`Share`); the answering threads take one request of each address at a time, the addresses in
-/// turn (`Turns`). The bodies held while they come and wait are bounded in all (`Budget`).
+/// turn (`Turns`). The bodies held while they come and wait are bounded in all, and the answers held until they are
+/// written in all and by address (`Budget`).
 class Gate {
 public:
     struct Limits {
@@ -76,6 +77,18 @@ public:
         std::size_t requestBytes = 64 << 20;
         /// How long a request that is still coming is spared from being cut for the bytes of another.
         int sparedMilliseconds = 1000;
+        /// Bytes of answers held in all and by address, from when a request goes to be answered until its answer is
+        /// written: each counts the longest answer held whole until it is answered, then what its answer holds. An
+        /// address past its bound waits; past the bound in all, the answers being written for longer than they are
+        /// spared are cut, of the address that holds the most, the oldest first; else the request waits, whole. In all,
+        /// at least the longest answer.
+        std::size_t answerBytes = 32 << 20;
+        std::size_t answerBytesPerAddress = 2 * ((1 << 20) + (16 << 10));
+        std::size_t longestAnswer = (1 << 20) + (16 << 10);
+        int answerSparedMilliseconds = 500;
+        /// Of the system's for each connection, as asked of it (it doubles it): what it holds of an answer that its
+        /// peer does not take. 0 leaves the system's own, which grows to megabytes.
+        int sendBuffer = 64 << 10;
     };
 
     /// Runs on one of the answering threads.

@@ -284,7 +284,8 @@ Json Server::Running::inTransaction(Handler handler, const Request& request,
             (db.changesMade() != changesBefore &&
              !ledger->charge(request, sender, db.written(), bounds, after, reserved))) {
             db.rollBack();
-            return reply(Code::Refused);
+            // Told apart from a refusal of the request itself, so that the game can say why.
+            return reply(Code::Refused, {{"Full", 1}});
         }
         ledger->noteFill(bounds, after);
         db.script("COMMIT");

@@ -80,7 +80,8 @@ const PanelRow dailyRows[] = {
      .cover = homeDimmerObject,
      .next = [] { return home().welfare().MengXin; },
      .handsOver = true},
-    // Its last task's button closes it and opens the task list over the same dimmer.
+    // Its last task's button closes it and opens the task list over the same dimmer; the back key closes it alone,
+    // and lets the dimmer go at once.
     {.name = "welfare to tasks",
      .scene = "home",
      .openTaps = "tap HuoDongIcon/mengxin",
@@ -90,7 +91,8 @@ const PanelRow dailyRows[] = {
      .cover = homeDimmerObject,
      .next = [] { return home().MissionUI; },
      .handsOver = true,
-     .backCloses = false},
+     .backCloses = false,
+     .backReleaseAfter = 0},
     {.name = "advert offer",
      .scene = "home",
      .openTaps = "",
@@ -116,7 +118,11 @@ const PanelRow dailyRows[] = {
      .openTaps = "",
      .open = offerDouble,
      .panel = [] { return harvest().GGshuangbeiObj; },
-     .closeButton = [] { return harvest().GGshuangbeiObj->at("lingqu/Image"); },
+     .closeButton =
+         [] {
+             const Ref<Object> offer = harvest().GGshuangbeiObj;
+             return offer ? offer->at("lingqu/Image") : Ref<Object>();
+         },
      .cover = [] { return achievements().chengJiuObj->at("ggMask"); },
      .backCloses = false},
     // It stands in the social panel's place over the same dimmer, and gives it back.

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "core/screen/PanelMotion.h"
+#include "drive/monkey/Covers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Frame.h"
 #include "home/PanelRow.h"
 
 /// Judges a row after every frame of a case, as a player sees it: its cover is up while the panel is open, and
 /// only while it stands over the cover, what comes after it stands or a hand-over names it; it goes down at the
-/// moment the close names, and an open during the close is honoured as the row says.
+/// moment the close names, and an open during the close is honoured as the row says. Where two closes meet, the
+/// first stands, so the moment is the first one's. Every cover up takes every tap, so that none reaches what lies
+/// under it.
 class PanelFrames {
 public:
     explicit PanelFrames(const PanelRow& row) : row_(row) {}
@@ -30,14 +33,13 @@ public:
     /// What the case is at, for the failures.
     void at(const char* moment) {
         moment_ = moment;
-        failed_ = eitherClose_ = false;
+        failed_ = false;
         forget();
     }
-    /// A tap on its button and the back key meet, where the back key may close it in a way of its own: either close
-    /// may stand, so the cover is held to no moment of the close in this case, only to where it settles.
-    void eitherClose() { eitherClose_ = true; }
-    void closeAsked() {
+    /// The first close of a case, which stands should another meet it: `byBackKey` where the back key asked for it.
+    void closeAsked(bool byBackKey = false) {
         closeAsked_ = true;
+        byBackKey_ = byBackKey && !row_.backCloses && row_.backReleaseAfter;
         reopen_.reset();
     }
     /// An open asked for while the panel is still up after a close: a reopen during its close.
@@ -67,7 +69,7 @@ public:
             gapFell_.reset();
         }
         if (closing && !closeSince_) closeSince_ = now;
-        if (wasUp_ && !up && row_.handsOver) handOverSince_ = now;
+        if (wasUp_ && !up && handsOver()) handOverSince_ = now;
         if (shown(row_.next)) {
             // A gap is judged once it proves to be one: a close of it that leads nowhere may let the cover go.
             if (handOverSince_ && gapFell_)
@@ -88,6 +90,7 @@ public:
             for (const Ref<Object>& backdrop : row_.clearOf())
                 if (backdrop->activeInTree()) fail(backdrop->path() + " dims it");
         judgeCover(up, closing, now);
+        judgeTaps();
     }
 
 private:
@@ -106,6 +109,8 @@ private:
         return object && object->activeInTree();
     }
     bool inScene() const { return scenes::current() == scene_; }
+    /// The back key's own close leads nowhere.
+    bool handsOver() const { return row_.handsOver && !byBackKey_; }
 
     void judgeCover(bool up, bool closing, double now) {
         // Until the panel comes, its cover is that of the panels on the way to it.
@@ -113,17 +118,14 @@ private:
         if (!seen_ || !cover || before_.contains(cover)) return;
         // Up until the moment the close names: the hide, or so many seconds on, which the timer list meets within a
         // frame either way of them.
-        bool mustStay = closing && !row_.releaseAfter, mayStay = mustStay;
-        if (row_.releaseAfter && closeSince_) {
-            const double left = *closeSince_ + *row_.releaseAfter - now, frameOff = 1.5 * frame::stepSeconds;
+        const std::optional<float> releaseAfter = byBackKey_ ? row_.backReleaseAfter : row_.releaseAfter;
+        bool mustStay = closing && !releaseAfter, mayStay = mustStay;
+        if (releaseAfter && closeSince_) {
+            const double left = *closeSince_ + *releaseAfter - now, frameOff = 1.5 * frame::stepSeconds;
             mustStay = left > frameOff;
             mayStay = left > -frameOff;
         }
         const bool handingOver = handOverSince_ && now - *handOverSince_ < handOverSeconds && !shown(row_.next);
-        if (eitherClose_) {
-            mayStay = mayStay || up || handingOver;
-            mustStay = false;
-        }
         const bool open = up && !closing, mustBeUp = open || mustStay;
         const bool coverUp = cover->activeInTree();
         if (handingOver && !coverUp && !gapFell_) gapFell_ = frame::count();
@@ -132,6 +134,17 @@ private:
         else if (coverUp && !mustBeUp && !handingOver && !mayStay && !shown(row_.next))
             fail(closeSince_ ? "the cover is up past the moment its close names"
                              : "the cover is up with no panel on it");
+    }
+
+    /// The row's cover, while it is up, keeps every tap from what lies under it: over the whole screen, or, as a layer
+    /// of the panel it lies in, over the whole of that panel, while a cover that was up before takes the taps around.
+    void judgeTaps() {
+        const Ref<Object> cover = of(row_.cover);
+        if (!cover || !cover->activeInTree() || covers::takesEveryTap(*cover)) return;
+        const bool around = before_.indexIf([&](const Ref<Object>& under) {
+            return under && under != cover && covers::takesEveryTap(*under);
+        }) >= 0;
+        if (!around || !covers::takesEveryTapOnItsParent(*cover)) fail(cover->path() + " lets taps through");
     }
 
     void fail(const std::string& what) {
@@ -145,12 +158,12 @@ private:
         handOverSince_.reset();
         gapFell_.reset();
         reopen_.reset();
-        closeAsked_ = wasUp_ = seen_ = false;
+        closeAsked_ = byBackKey_ = wasUp_ = seen_ = false;
     }
 
     const PanelRow& row_;
     List<Ref<Object>> before_;
-    bool watching_ = false, failed_ = false, closeAsked_ = false, wasUp_ = false, seen_ = false, eitherClose_ = false;
+    bool watching_ = false, failed_ = false, closeAsked_ = false, byBackKey_ = false, wasUp_ = false, seen_ = false;
     const char* moment_ = "";
     std::string scene_;
     std::optional<double> closeSince_, handOverSince_;

@@ -43,6 +43,9 @@ struct PanelRow {
     bool reopenCallsOff = true;
     /// When its close lets go of the cover, in seconds from the close; by default in the frame it is hidden.
     std::optional<float> releaseAfter = {};
+    /// Where the back key closes it in a way of its own (`backCloses` false): when that close lets go of the cover, in
+    /// seconds from it. That close hands over to nothing.
+    std::optional<float> backReleaseAfter = {};
     /// Runs before the game is made, for what no tap can do: a WeChat login, or an activity that the server lists.
     std::function<void()> before = {};
 };

@@ -115,11 +115,27 @@ protected:
         EXPECT_TRUE(nextShown()) << "nothing came after it within three seconds";
     }
 
-    /// A tap on the close button whose release lands in the same frame as the back key.
+    /// Its close, and the other way to close it a moment later, during the first one's close: a tap on its button
+    /// after the back key, or the back key after a tap on its button.
+    void closeTwice(bool tapFirst) {
+        if (!inItsScene()) return;
+        frames.closeAsked(!tapFirst);
+        if (tapFirst)
+            tap(*row().closeButton());
+        else
+            back();
+        game.wait(0.1f);
+        if (!inItsScene()) return;
+        if (tapFirst)
+            back();
+        else if (shown(row().closeButton))
+            tap(*row().closeButton());
+    }
+
+    /// A tap on the close button whose release lands in the same frame as the back key, which is heard first.
     void tapCloseWithBack() {
         if (!inItsScene()) return;
-        frames.closeAsked();
-        if (!row().backCloses) frames.eitherClose();
+        frames.closeAsked(true);
         const Vec2 point = targets::screenPosition(*row().closeButton());
         input::inject::pointerDown(point);
         game.step();

@@ -1,6 +1,7 @@
 // Every panel, at home and in a level, run through the moments at which an open, a close, a tap, the back key and a
-// reply can meet. In every frame its cover is up exactly while the panel stands over it, and goes at the moment its
-// close names; once each has settled, no cover is left with nothing on it that takes a tap.
+// reply can meet. In every frame its cover is up exactly while the panel stands over it, takes every tap, and goes at
+// the moment its close names, the first one's where two meet; once each has settled, no cover is left with nothing on
+// it that takes a tap.
 
 #include "core/screen/PanelMotion.h"
 #include "core/settings/SetGame.h"
@@ -52,6 +53,18 @@ TEST_P(PanelTable, TheCoverStandsForThePanelWhateverMeetsItsOpenAndClose) {
     expectSettled("the back key in the frame of a tap on its close");
     EXPECT_FALSE(panelShown());
     closeIfOpen();
+
+    for (const bool tapFirst : {true, false}) {
+        const char* moment =
+            tapFirst ? "the back key during the close of a tap" : "a tap on its close during the close of the back key";
+        at(moment);
+        open();
+        game.wait(row().openSeconds);
+        closeTwice(tapFirst);
+        expectSettled(moment);
+        EXPECT_FALSE(panelShown()) << moment;
+        closeIfOpen();
+    }
 
     // A reply that asks for it as it comes in, and again as it goes.
     at("a reply during the tweens");

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <optional>
 #include <regex>
 #include <set>
@@ -20,6 +22,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
+#include "engine/window/Notice.h"
 #include "events/centre/pages/SmallPages.h"
 #include "events/records/ActivityRecords.h"
 #include "net/protocal/Bar.h"
@@ -398,18 +401,18 @@ const ClaimRow rows[] = {
 
 /// The rows whose kind does not yet grant the kept answer of a claim that an install gone since had made.
 const std::set<std::string_view> notYetGrantedLate = {
-    "Mail",           "GiftCode",         "Lottery",           "DailyTask",
-    "SevenDaySignIn", "CumulativeSignIn", "FourteenDaySignIn", "BarGlass",
-    "BubbleStage",    "TourDogPresent",   "FestivalPlate",     "Questionnaire",
-    "CodeGiveaway",   "Achievement",      "EnergyGift",        "MonthCardGift",
-    "ComebackDay",    "JigsawLevel",      "RoomHarvest",       "UpdateReward",
-    "WelcomeGift",    "AdvertReward",
+    "BarGlass",    "BubbleStage", "TourDogPresent", "FestivalPlate", "MonthCardGift",
+    "ComebackDay", "JigsawLevel", "RoomHarvest",    "WelcomeGift",   "AdvertReward",
 };
 
-/// Goods that the server's copy of the record holds, and that an install which takes it takes with it.
-bool inServersCopy(int Player::* marker) {
-    return marker == &Player::soap || marker == &Player::star || marker == &Player::energy ||
-           marker == &Player::Achievement;
+/// How many of the goods the server's copy of the record holds, which an install that takes it takes with it; none for
+/// goods that stay with the install.
+std::optional<int> inServersCopy(int Player::* marker, const server::Row& copy) {
+    if (marker == &Player::Achievement) return static_cast<int>(copy.number("acheivedata"));
+    const List<std::string> fields = split(copy.text("userdata"), ',');
+    for (const auto& [held, field] : {std::pair{&Player::soap, 0}, {&Player::star, 2}, {&Player::energy, 3}})
+        if (marker == held) return fields.hasIndex(field) ? tryParseInt(fields[field]).value_or(0) : 0;
+    return std::nullopt;
 }
 
 void PrintTo(const ClaimRow& row, std::ostream* out) {
@@ -506,16 +509,16 @@ protected:
     int reinstall(const std::filesystem::path& dataFolder) {
         files::write(dataFolder / "settings.json",
                      fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
-        const bool serverHasCopy =
-            !server::Database(database).query("SELECT 1 FROM profiles WHERE userdata != ''").empty();
+        const auto copy = server::Database(database).first("SELECT * FROM profiles WHERE userdata != ''");
         game.emplace(DriverOptions{.dataDir = dataFolder, .server = front.url()});
-        const int fresh = goods();
+        const int fresh = goods(), freshLevel = PlayerUtils::Load().Unlocklevel;
         game->run("home\nwait 3", row().name);
         if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
         game->wait(2);
-        const bool copied = serverHasCopy && DataBaseLoad::dataFG != DataBaseLoad::DataFG::BDSCFWQ &&
-                            !row().goodsInSave && inServersCopy(row().marker);
-        return goods() - (copied ? DataLoader::playeronline.*row().marker : fresh);
+        // A copy that is further on than a newcomer is taken, unasked or as the player chooses.
+        const bool taken = copy && tryParseInt(split(copy->text("userdata"), ',')[1]).value_or(0) > freshLevel;
+        const auto copied = taken && !row().goodsInSave ? inServersCopy(row().marker, *copy) : std::nullopt;
+        return goods() - copied.value_or(fresh);
     }
 
     /// Each body of the claim's requests that reached the server.
@@ -530,14 +533,14 @@ protected:
     /// Sends a body again, by hand, straight to the server, under `token` if one is given.
     int replay(std::string body, const std::string& token = "") {
         if (!token.empty()) body = std::regex_replace(body, std::regex("(^|&)Token=[^&]*"), "$1Token=" + token);
-        const http::Request sent = http::postBytes(fmt::format("{}/{}", real.url(), row().path), body, {},
+        const http::Request sent = http::postBytes(fmt::format("{}/{}", real->url(), row().path), body, {},
                                                    {{"Content-Type", "application/x-www-form-urlencoded"}});
         pumpUntil([&] { return sent.isDone(); }, "the replay");
         return static_cast<int>(Json::parse(sent.reply().body)["Error"].integer().value_or(-1));
     }
     /// A second player's token and account.
     std::pair<std::string, std::string> otherPlayer() {
-        const http::Request sent = http::post(real.url() + "/login", {{"username", "another"}});
+        const http::Request sent = http::post(real->url() + "/login", {{"username", "another"}});
         pumpUntil([&] { return sent.isDone(); }, "the other player's login");
         const Json reply = Json::parse(sent.reply().body);
         return {reply["Token"].printed(), reply["iClientId"].printed()};
@@ -563,6 +566,16 @@ protected:
         EXPECT_EQ(goods() - before, once());
     }
 
+    /// Starts the server again on the same database, holding the game's account to what it stores now.
+    void fillAccount() {
+        const auto stored = server::Database(database).first(
+            "SELECT SUM(bytes) AS bytes FROM stored_bytes WHERE sender = 'account ' || ?", account());
+        nlohmann::json patch = nlohmann::json::parse(*row().patch ? row().patch : "{}");
+        patch["storedBytes"]["account"] = stored->number("bytes");
+        real.reset();
+        real.emplace(standInOptions(database, withTestPatch(patch.dump())));
+    }
+
     const std::filesystem::path database = dataFolder::path() / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
     const std::filesystem::path folder = dataFolder::path() / "player";
@@ -570,9 +583,9 @@ protected:
     const std::filesystem::path secondFolder = dataFolder::path() / "second";
     /// Where the second folder's game leaves its token and account for the test.
     const std::filesystem::path secondLogin = dataFolder::path() / "second-login";
-    server::Server real{standInOptions(database, withTestPatch(GetParam().patch))};
+    std::optional<server::Server> real{std::in_place, standInOptions(database, withTestPatch(GetParam().patch))};
     OddServer front{
-        [this](const std::string& request) { return asFrom(front.url(), real.port(), relay(real.port(), request)); }};
+        [this](const std::string& request) { return asFrom(front.url(), real->port(), relay(real->port(), request)); }};
     std::optional<Driver> game;
 };
 
@@ -620,6 +633,20 @@ TEST_P(ClaimTable, WithTheServerStoppedNothingIsGrantedAndTheNextClaimGoesOutOnc
                  goods() - before, once(), anyClaimOpen() ? ", and is still open" : "");
     });
     EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, AClaimThatTheServerHasNoRoomForGrantsNothingAndSaysWhy) {
+    Driver& game = start();
+    const int before = noteGoods();
+    fillAccount();
+    const int earlier = claimsSent().size();
+    claim();
+    game.wait(2);
+    ASSERT_GT(claimsSent().size(), earlier);
+    EXPECT_THAT(shownNotice(), testing::HasSubstr("服务器存储空间已满，拒绝了这次领取。"));
+    EXPECT_THAT(files::read(folder / "log.txt"), testing::HasSubstr("the server refused a claim"));
+    EXPECT_EQ(goods(), before);
+    EXPECT_EQ(paid(), 0);
 }
 
 TEST_P(ClaimTable, ARepeatIsRefusedWhetherTappedTwiceOrSentAgainByHand) {
@@ -737,7 +764,13 @@ TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothi
         }
         default: {
             start(false);
-            again();
+            // What a reinstall took in may leave nothing to ask for again here: the server's sign-ins, say, which every
+            // load brings.
+            try {
+                again();
+            } catch (const Error& refused) {
+                if (std::string_view(refused.what()).find("the game logged an error") != std::string_view::npos) throw;
+            }
             game->wait(4);
             const int gained = goods() - prefs::getInt(beforeKey);
             if (gained < 0 || gained > once() || (row().paidSql && paid() != 1))

@@ -121,28 +121,30 @@ TEST_F(LateGrants, KeepingTheLocalRecordGrantsNothingOfTheCopysAndLeavesItsOwnCl
     EXPECT_TRUE(Protocal::isClaimOpen("test magic 2")) << "it goes out again, and is paid from the kept answer";
 }
 
-// An account that has never saved has no copy to take: the local record stands as its first, and takes in what is
-// open, but for a claim that this install has sent again, whose own answer grants it.
-TEST_F(LateGrants, TheFirstRecordOfAnAccountTakesInWhatIsOpenButWhatItHasSentAgainItself) {
-    Protocal::setToken(login("a1471device"));
-    account = rows("SELECT id FROM accounts").at(0).number("id");
-    keptOnServer("lost", "test magic 1", 5);
-    keptOnServer("other", "test magic 2", 50);
-    openHere("test magic 1", "lost");
-    bool answered = false;
-    {
+// A save begun afresh is the account's next install, whatever the comparison keeps: it takes in what is open, but for
+// a claim that this install has sent again, whose own answer grants it. An older save that keeps its own takes none.
+TEST_F(LateGrants, AFreshSaveTakesInWhatIsOpenButWhatItHasSentAgainItselfAndAnOlderOneNothing) {
+    for (const bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh ? "fresh" : "older");
+        server::Database(databaseFile).script("DELETE FROM claim_answers");
+        Protocal::setToken(login("a1471device"));
+        account = rows("SELECT id FROM accounts").at(0).number("id");
+        keptOnServer("lost", "test magic 1", 5);
+        keptOnServer("other", "test magic 2", 50);
+        openHere("test magic 1", "lost");
+        if (fresh) prefs::setInt(Protocal::freshSaveKey, 1);
         const http::HeldReplies held("getgengxinreward");
         Protocal::claim(Protocal::URL_GETGENGXINREWARD, {{"Token", Protocal::token()}, {"claim", "lost"}},
-                        [&](const Json&) { answered = true; });
+                        [](const Json&) {});
         enterHome();
-        EXPECT_EQ(PlayerUtils::Load().Magic, 7 + 50);
+        EXPECT_EQ(PlayerUtils::Load().Magic, fresh ? 7 + 50 : 7);
         EXPECT_TRUE(Protocal::isClaimOpen("test magic 1"));
         EXPECT_FALSE(takenOnServer("lost"));
-        EXPECT_TRUE(takenOnServer("other"));
+        EXPECT_EQ(takenOnServer("other"), fresh);
+        EXPECT_FALSE(prefs::has(Protocal::freshSaveKey));
     }
     run();
-    EXPECT_TRUE(answered);
-    EXPECT_FALSE(Protocal::isClaimOut("lost"));
+    EXPECT_FALSE(Protocal::isClaimOut("lost")) << "freed by its answer";
     EXPECT_THAT(rows("SELECT userdata FROM profiles").at(0).text("userdata"), testing::StartsWith("100,20,5,"))
         << "the record that took them in went up";
 }

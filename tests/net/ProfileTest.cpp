@@ -293,6 +293,35 @@ TEST_F(Profile, ARefusedRecordIsToldOnceARunAndALostOrUnreadableAnswerIsNot) {
     EXPECT_EQ(prefs::takeNotice(), "");
 }
 
+TEST_F(Profile, AClaimRefusedForRoomIsToldOnceARunThoughTheRecordsRefusalWasToldBefore) {
+    std::string body;
+    const OddServer odd([&](const std::string&) { return OddServer::ok(body); });
+    Protocal::URL = odd.url() + "/";
+    Protocal::setToken("mine");
+    Protocal::GetUserData = true;
+    int answered = 0;
+    const auto claim = [&](const std::string& answer) {
+        body = answer;
+        Protocal::claim(Protocal::URL_READMAIL, {{"Mailid", 1}, {"Token", Protocal::token()}},
+                        [&](const Json&) { ++answered; });
+        run(0.1);
+    };
+    for (const char* other :
+         {R"({"Error": 3})", R"({"Error": 2, "Full": 1})", R"({"Error": 3, "Full": "1"})", R"({"Error": 0})"})
+        claim(other);
+    EXPECT_EQ(prefs::takeNotice(), "");
+
+    body = R"({"Error": 3, "Full": 1})";
+    PlayerUtils::playerSaveOnline(DataLoader::player);
+    run(0.1);
+    EXPECT_THAT(prefs::takeNotice(), HasSubstr("服务器拒绝保存游戏进度"));
+    claim(body);
+    EXPECT_EQ(prefs::takeNotice(), "服务器存储空间已满，拒绝了这次领取。\n奖励没有发放。");
+    claim(body);
+    EXPECT_EQ(prefs::takeNotice(), "");
+    EXPECT_EQ(answered, 6) << "the claim's own handler hears every outcome";
+}
+
 TEST_F(Profile, ARefusedLoginIsToldAndALoginWithoutACodeIsLeftToTheClosedServicesPanel) {
     std::string body = R"({"Tips": 1})";
     const OddServer odd([&](const std::string&) { return OddServer::ok(body); });

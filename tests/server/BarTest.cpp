@@ -67,6 +67,7 @@ TEST_F(Bar, AStageIsPaidOnceForAGlassReachedAndItsRewardsAreListed) {
     struct Claim {
         int glass, error;
     };
+    const Json stages = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", barId}})["Data"];
     ASSERT_EQ(errorOf(bar(2, {{"level", 2}})), 0);
     EXPECT_EQ(errorOf(bar(2, {{"level", 6}})), 3);
     for (const Claim claim : {Claim{2, 0}, Claim{2, 2}, Claim{3, 3}, Claim{0, 3}, Claim{1, 0}}) {
@@ -74,13 +75,14 @@ TEST_F(Bar, AStageIsPaidOnceForAGlassReachedAndItsRewardsAreListed) {
         EXPECT_EQ(errorOf(reply), claim.error) << claim.glass;
         if (claim.error == 0) {
             EXPECT_EQ(reply["Reward"].printed(), std::to_string(claim.glass));
+            // So that an install without the list of stages can grant it.
+            EXPECT_EQ(reply["Prop"].printed(), stages[claim.glass - 1]["prop_data"].printed());
         }
     }
     const Json now = state();
     EXPECT_EQ(number(now, "level"), 2);
     EXPECT_EQ(number(now, "rewardone") + number(now, "rewardtwo") * 10 + number(now, "rewardthree") * 100, 11);
 
-    const Json stages = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", barId}})["Data"];
     ASSERT_EQ(stages.items().size(), 5u);
     EXPECT_EQ(stages[4]["sort"].integer(), 5);
     EXPECT_THAT(stages[0]["prop_data"].printed(), testing::StartsWith("1001_"));

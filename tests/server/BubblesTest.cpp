@@ -26,9 +26,14 @@ TEST_F(Bubbles, AStageIsPaidOnceWhenItsBubblesAreThere) {
     };
     EXPECT_EQ(errorOf(bubbles(1, {{"level", 11}})), 3);
     ASSERT_EQ(errorOf(bubbles(1, {{"level", 5}})), 0);
+    const Json stages = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", bubblesId}})["Data"];
     for (const Claim claim : {Claim{3, 3}, Claim{2, 0}, Claim{2, 2}, Claim{1, 0}, Claim{4, 3}}) {
         const Json reply = bubbles(2, {{"reward", claim.stage}, {"activityid", bubblesId}});
         EXPECT_EQ(errorOf(reply), claim.error) << claim.stage;
+        // So that an install without the list of stages can grant it.
+        if (claim.error == 0) {
+            EXPECT_EQ(reply["Prop"].printed(), stages[claim.stage - 1]["prop_data"].printed());
+        }
     }
     const Json now = state();
     EXPECT_EQ(now["level"].integer(), 5);
@@ -39,7 +44,7 @@ TEST_F(Bubbles, AStageIsPaidOnceWhenItsBubblesAreThere) {
 
     token = login("bob");
     EXPECT_EQ(state()["level"].integer(), 0);
-    const Json stages = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", bubblesId}})["Data"];
-    ASSERT_EQ(stages.items().size(), 3u);
-    EXPECT_EQ(stages[2]["sort"].integer(), 3);
+    const Json bobs = post("load", {{"Token", token}, {"datatype", 10}, {"activityid", bubblesId}})["Data"];
+    ASSERT_EQ(bobs.items().size(), 3u);
+    EXPECT_EQ(bobs[2]["sort"].integer(), 3);
 }

@@ -1,5 +1,6 @@
 #include "server/Budget.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -113,6 +114,17 @@ TEST(Budget, FeedsTheLightestAddressesFirstAndALongOneHoldsBackTheShortOnesBehin
     bench.budget.release(lightLong.holder);
     bench.budget.tick(bench.now, 50ms);
     EXPECT_EQ(bench.gone(), (std::vector<std::string>{"heavy", "light long", "light short"}));
+}
+
+TEST(Budget, OfAddressesThatHoldAsMuchTheOneWithFewerInLineGoesFirst) {
+    Bench bench({.inAll = 100, .spared = 1h});
+    Thing& first = bench.add("first", "one", 100);
+    ASSERT_TRUE(bench.take(first));
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(bench.take(bench.add(fmt::format("many {}", k), "many", 100)));
+    EXPECT_FALSE(bench.take(bench.add("once", "once", 100)));
+    bench.budget.release(first.holder);
+    bench.budget.tick(bench.now, 50ms);
+    EXPECT_EQ(bench.gone(), std::vector<std::string>{"once"});
 }
 
 TEST(Budget, AnAddressPastItsBoundWaitsWithoutHoldingBackOthersAndMayAlwaysHaveOneLongThing) {

@@ -373,6 +373,38 @@ TEST(Gate, ABodyThatFindsTheBytesTakenByWholeRequestsWaitsForThemToBeAnswered) {
     for (auto& peer : whole) EXPECT_TRUE(welcomed(peer->hear()));
 }
 
+TEST(Gate, BoundsTheBytesOfAnswersByAddressAndInAllCuttingTheOldestUnreadOfTheAddressThatHoldsTheMost) {
+    Answers answers;
+    const std::string longAnswer(200'000, 'x');
+    answers.answer(longAnswer);
+    constexpr std::size_t longest = 200'100;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(),
+                            {.answerBytes = 3 * longest,
+                             .answerBytesPerAddress = 2 * longest,
+                             .longestAnswer = longest,
+                             .answerSparedMilliseconds = 300,
+                             .sendBuffer = 4096});
+    // Peers that take nothing, with little room to take it in: their answers stay with the server.
+    std::vector<std::unique_ptr<RawPeer>> unread;
+    for (const char* from : {"127.0.14.1", "127.0.14.1", "127.0.14.1", "127.0.14.1", "127.0.14.2"}) {
+        unread.push_back(std::make_unique<RawPeer>(gate.port(), from, 4096));
+        unread.back()->say(post("a=1"));
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(answers.awaitCalls(3));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(answers.calls().size(), 3u) << "the first address's others wait, whole, for its answers to be taken";
+
+    RawPeer reader(gate.port(), "127.0.14.3");
+    reader.say(post("a=1"));
+    const std::string heard = reader.hear(3s);
+    EXPECT_TRUE(heard.starts_with("HTTP/1.1 200") && heard.ends_with(longAnswer)) << heard.substr(0, 100);
+    std::vector<bool> cut;
+    for (auto& peer : unread) cut.push_back(peer->closedWithin(0ms));
+    EXPECT_EQ(cut, (std::vector<bool>{true, false, false, false, false}))
+        << "the oldest of the address that holds the most, once no longer spared";
+}
+
 TEST(Gate, StoppingAnswersEveryRequestThatHasComeWholeAndClosesTheRest) {
     Answers answers;
     answers.hold("127.0.13.1");

@@ -67,6 +67,37 @@ TEST_F(Harvests, ComeEarlyOnlyOnceForEachWatchedAdvert) {
     EXPECT_EQ(errorOf(harvest(6, "1", "1")), 3);
 }
 
+TEST_F(Harvests, ACollectionIsDoubledOnlyOnceForEachWatchedDoublingAdvertAndItsAnswerSaysSo) {
+    const auto collect = [&](const std::string& claim) {
+        return post("fangjianchanchu", {{"Token", token},
+                                        {"datatype", 2},
+                                        {"roomid", "1"},
+                                        {"nextproptype", "1"},
+                                        {"double", "1"},
+                                        {"claim", claim}});
+    };
+    const auto ripen = [&] {
+        harvest(3, "1", "1");
+        wallclock::jump(2 * 3600);
+    };
+    ripen();
+    const Json plain = collect("a");
+    EXPECT_EQ(plain["Reward"].text(), "1001_40") << "no advert watched";
+    EXPECT_EQ(plain["Doubled"].integer(), 0);
+
+    wallclock::jump(2 * 3600);
+    post("WatchAd", {{"Token", token}, {"datatype", 1}, {"adtype", 11}});
+    post("WatchAd", {{"Token", token}, {"datatype", 2}, {"adtype", 11}});
+    const Json twice = collect("b");
+    EXPECT_EQ(twice["Reward"].text(), "1001_80");
+    EXPECT_EQ(twice["Doubled"].integer(), 1);
+    const Json again = collect("b");
+    EXPECT_EQ(again["Reward"].text(), "1001_80") << "a repeat under its name, as before";
+    EXPECT_EQ(again["Doubled"].integer(), 1);
+    wallclock::jump(2 * 3600);
+    EXPECT_EQ(collect("c")["Reward"].text(), "1001_40") << "the advert is used up";
+}
+
 TEST_F(Harvests, OfEarlierClaimsNeedPairsOfNumbers) {
     harvest(3, "2", "4");
     for (const auto& [rooms, tiers] : {std::pair{"1,3", "1"}, {"1,3", "1,x"}, {"1,3", "1,9"}, {"", ""}})

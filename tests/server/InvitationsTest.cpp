@@ -50,6 +50,7 @@ TEST_F(Invitations, EachRewardIsClaimedOnceAndOnlyWhenEarned) {
              {{"Token", token}, {"datatype", 2}, {"activityid", invitationActivity}, {"type", 1}, {"id", key(0)}});
     EXPECT_EQ(first["Type"].text(), "1");
     EXPECT_EQ(first["Id"].text(), key(0));
+    EXPECT_EQ(first["prop_data"].text(), "1001_200,1008_2") << "the goods, for an install without the list";
     EXPECT_EQ(claim(token, 1, key(0)), 2);
     EXPECT_EQ(claim(token, 1, key(2)), 2);  // claimed before
     EXPECT_EQ(claim(token, 1, key(3)), 3);  // joins tomorrow

@@ -117,3 +117,21 @@ TEST_F(RepeatedClaims, AnInvitationsRewardIsAnsweredAgainOnlyUnderItsName) {
         EXPECT_EQ(errorOf(send("activityWeixinInvite", claim)), 2);
     }
 }
+
+// The server has no book of welcome gifts: the record that confirms one holds it, and the answer names the gift.
+TEST_F(RepeatedClaims, AWelcomeGiftsRecordIsAnsweredWithItsGiftAndAgainUnderItsNameOnly) {
+    const http::Form gift = {{"datatype", 0}, {"Info", "100,20"}, {"welfare", "1001_300"}, {"welfareid", 1}};
+    const Json first = send("save", gift, "lost-answer");
+    ASSERT_EQ(errorOf(first), 0);
+    EXPECT_EQ(fmt::format("{} {}", first["Welfare"].printed(), first["WelfareId"].printed()), "1001_300 1");
+    const http::Form later = {{"datatype", 0}, {"Info", "400,20"}, {"welfare", "1001_300"}, {"welfareid", 1}};
+    EXPECT_EQ(fieldsOf(send("save", later, "lost-answer")), fieldsOf(first));
+    EXPECT_EQ(send("load", {{"datatype", 8}})["Data"][0]["userdata"].printed(), "100,20")
+        << "an answer again stores nothing";
+    EXPECT_EQ(errorOf(send("save", later, "another")), 0);
+    EXPECT_EQ(send("load", {{"datatype", 8}})["Data"][0]["userdata"].printed(), "400,20");
+    EXPECT_TRUE(send("save", {{"datatype", 0}, {"Info", "400,20"}})["Welfare"].isNull()) << "no claim, no gift";
+    for (const http::Form& bad : {http::Form{{"datatype", 0}, {"Info", "1"}, {"welfare", std::string(300, '1')}},
+                                  http::Form{{"datatype", 0}, {"Info", "1"}, {"welfareid", "x"}}})
+        EXPECT_EQ(errorOf(send("save", bad, "bad")), 3);
+}

@@ -127,7 +127,11 @@ TEST_F(StandInServer, AnAdvertCountsOnceForEachAskingUntilTheDaysChancesAreUsed)
         return fmt::format("error {}, {} left", errorOf(reply), reply["Chance"].printed());
     };
     EXPECT_EQ(step(1), "error 0, 2 left");
-    EXPECT_EQ(step(2), "error 0, 1 left");
+    const Json confirmed =
+        post("WatchAd", {{"Token", token}, {"datatype", 2}, {"adtype", 9}, {"rewardid", 26}, {"claim", "a"}});
+    EXPECT_EQ(fmt::format("{} {}", confirmed["Adtype"].printed(), confirmed["RewardId"].printed()), "9 26")
+        << "the advert and the row of its goods, for an install that lost the answer";
+    EXPECT_EQ(errorOf(post("WatchAd", {{"Token", token}, {"datatype", 2}, {"adtype", 9}, {"rewardid", "x"}})), 3);
     EXPECT_EQ(step(2), "error 3, 1 left");
     EXPECT_EQ(step(1), "error 0, 1 left");
     EXPECT_EQ(step(2), "error 0, 0 left");

@@ -69,6 +69,30 @@ TEST_F(StoredBytes, NamesLongerThanAnyTheGameMakesAreRefused) {
     EXPECT_EQ(post("iospaycheck", {{"Token", token}, {"receipt", receipt}, {"order", std::string(64, 'o')}})["PropData"]
                   .text(),
               "1001_600");
+    // The advert log's channel counts bytes as well: 21 Chinese characters fit, 22 do not.
+    const auto log = [&](const std::string& channel) {
+        return errorOf(post("setadlog", {{"Token", token}, {"adtype", 1}, {"channel", channel}}));
+    };
+    std::string chinese;
+    for (int k = 0; k < 21; ++k) chinese += "果";
+    EXPECT_EQ(log(chinese), 0);
+    EXPECT_EQ(log(chinese + "果"), 3);
+}
+
+TEST_F(StoredBytes, AUserNameIsShortTextOrMakesNoAccount) {
+    const auto made = [&](const std::string& name) {
+        const Json reply = post("login", {{"username", name}});
+        return fmt::format("error {}, new {}", errorOf(reply), reply["IsNew"].printed());
+    };
+    const std::string device = "a1471" + std::string(32, 'f');
+    EXPECT_EQ(made(device), "error 0, new 1");
+    EXPECT_EQ(made(std::string(64, 'u')), "error 0, new 1");
+    EXPECT_EQ(made("设备" + std::string(58, 'u')), "error 0, new 1");
+    for (const std::string& name :
+         {std::string(65, 'u'), "设备" + std::string(59, 'u'), std::string(100'000, 'u'), std::string(), device + "\n",
+          device + "\x7f", device + "\u202e", device + "\xff", device + "\xe8\xae"})
+        EXPECT_EQ(made(name), "error 3, new ") << name.size();
+    EXPECT_EQ(rows("SELECT id FROM accounts").size(), 3u);
 }
 
 TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {

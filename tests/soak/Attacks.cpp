@@ -2,10 +2,13 @@
 // game (the game server's address, then a login) one after another: every newcomer must be answered within a second.
 // Each attacker binds its sockets to loopback addresses of its own, as peers from across the internet would come.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -777,6 +780,140 @@ void bigBodies(const Target& target, int addresses) {
     if (after - before > 32'000) fail("{}: the server kept {} MB more", name, (after - before) / 1000);
 }
 
+/// The bytes that the system's TCP sockets take, as it counts them in pages, for every process of the machine.
+std::int64_t socketBytes() {
+    std::ifstream sockets("/proc/net/sockstat");
+    for (std::string word; sockets >> word;)
+        if (word == "mem") {
+            std::int64_t pages = 0;
+            sockets >> pages;
+            return pages * ::sysconf(_SC_PAGESIZE);
+        }
+    return 0;
+}
+
+/// The bytes queued, to be sent or to be read, on both ends of every connection to `port`: what the connections of
+/// one server hold in the system, whatever other processes do.
+std::int64_t queuedBytes(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    std::int64_t total = 0;
+    while (std::getline(table, line)) {
+        char local[64] = {}, remote[64] = {};
+        unsigned state = 0;
+        unsigned long sending = 0, reading = 0;
+        if (std::sscanf(line.c_str(), " %*d: %63s %63s %x %lx:%lx", local, remote, &state, &sending, &reading) != 5)
+            continue;
+        const auto portOf = [](const char* address) {
+            const char* colon = std::strchr(address, ':');
+            return colon ? static_cast<int>(std::strtol(colon + 1, nullptr, 16)) : 0;
+        };
+        if (portOf(local) == port || portOf(remote) == port) total += static_cast<std::int64_t>(sending + reading);
+    }
+    return total;
+}
+
+/// The largest record that the server keeps for `token`, of `letter`s, found by halving the steps.
+std::size_t saveLongest(int port, const std::string& from, const std::string& token, char letter) {
+    std::size_t kept = 0;
+    for (std::size_t step = megabyte; step >= 1000; step /= 2) {
+        const auto saved =
+            askFrom(port, from,
+                    formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(kept + step, letter)}}),
+                    attackerPatience);
+        if (errorOf(saved) == 0) kept += step;
+    }
+    if (kept == 0) fail("{} could keep no record", from);
+    if (errorOf(askFrom(port, from,
+                        formPost("save", {{"Token", token}, {"datatype", "0"}, {"Info", std::string(kept, letter)}}),
+                        attackerPatience)) != 0)
+        fail("{} could not keep its record again", from);
+    return kept;
+}
+
+/// Peers from many addresses, four of each, that ask for one account's longest answer and read none of it, asking
+/// again when cut; meanwhile a player of another address loads its own record of the same length every second and
+/// must have it whole within a second. What the connections hold in the system and in the server must stay under
+/// 100 MB.
+void unreadAnswers(const Target& target, std::chrono::seconds time, int addresses) {
+    const std::string name = fmt::format("unread answers from {} addresses", addresses);
+    const std::string token = tokenOf(target.port, "127.9.7.1", "hoarder");
+    const std::size_t size = saveLongest(target.port, "127.9.7.1", token, 'h');
+    const std::string player = tokenOf(target.port, "127.9.7.2", "own-loader");
+    saveLongest(target.port, "127.9.7.2", player, 'p');
+    const std::string load = formPost("load", {{"Token", token}, {"datatype", "8"}});
+    const std::string ownLoad = formPost("load", {{"Token", player}, {"datatype", "8"}});
+    const auto answer = askFrom(target.port, "127.9.7.1", load, attackerPatience);
+    fmt::print("{}: a record of {} bytes kept, answered in {} bytes\n", name, size, answer ? answer->size() : 0);
+
+    const std::int64_t socketsBefore = socketBytes(), queuedBefore = queuedBytes(target.port),
+                       serverBefore = kilobytesOf(target.pid, "VmRSS:");
+    std::atomic<bool> watching = true;
+    std::atomic<std::int64_t> sockets = 0, queued = 0, server = 0;
+    std::thread watch([&] {
+        while (watching) {
+            sockets = std::max(sockets.load(), socketBytes() - socketsBefore);
+            queued = std::max(queued.load(), queuedBytes(target.port) - queuedBefore);
+            server = std::max<std::int64_t>(server, 1000 * (kilobytesOf(target.pid, "VmRSS:") - serverBefore));
+            std::this_thread::sleep_for(250ms);
+        }
+    });
+    Attackers attackers;
+    std::atomic<int> asked = 0;
+    constexpr int threads = 25;
+    attackers.add(threads, [&](int k, const std::atomic<bool>& over) {
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        std::vector<std::string> from;
+        for (int a = k; a < addresses; a += threads)
+            for (int i = 0; i < 4; ++i) from.push_back(loopbackAddress(16, a));
+        peers.resize(from.size());
+        while (!over) {
+            for (std::size_t i = 0; i < peers.size() && !over; ++i) {
+                if (peers[i] && !peers[i]->closedWithin(0ms)) continue;
+                peers[i] = std::make_unique<RawPeer>(target.port, from[i]);
+                if (peers[i]->say(load, 2s)) ++asked;
+            }
+            pause(over, 200ms);
+        }
+    });
+    std::vector<double> own;
+    int ownLate = 0;
+    std::thread loader([&] {
+        for (const auto until = Clock::now() + time; pause(std::atomic<bool>(false), 1s) && Clock::now() < until;) {
+            const auto start = Clock::now();
+            const auto loaded = askFrom(target.port, "127.9.7.2", ownLoad, newcomerPatience);
+            own.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (errorOf(loaded) != 0 || loaded->size() < size) ++ownLate;
+        }
+    });
+    Newcomers newcomers(target.port);
+    loader.join();
+    const std::string late = newcomers.finish(name);
+    watching = false;
+    watch.join();
+    attackers.stop();
+    std::sort(own.begin(), own.end());
+    fmt::print(
+        "{}: {} asked; the system's TCP sockets took {} MB more at most, the connections to the server held {} "
+        "MB at most, and the server {} MB more\n",
+        name, asked.load(), sockets / 1'000'000, queued / 1'000'000, server / 1'000'000);
+    fmt::print("{}: the player's own loads answered {} of {} within {} ms, median {:.1f} ms, slowest {:.1f} ms\n", name,
+               own.size() - static_cast<std::size_t>(ownLate), own.size(), newcomerPatience.count(),
+               own.empty() ? 0.0 : own[own.size() / 2], own.empty() ? 0.0 : own.back());
+    std::vector<std::string> faults;
+    if (!late.empty()) faults.push_back(late);
+    if (own.empty() || ownLate > 0)
+        faults.push_back(fmt::format("{}: {} of the player's own loads were late", name, ownLate));
+    // What the answers in flight may hold, in the system and in the server together.
+    if (queued + server > 100'000'000)
+        faults.push_back(fmt::format("{}: the answers held {} MB in the system and {} MB in the server", name,
+                                     queued / 1'000'000, server / 1'000'000));
+    std::string all;
+    for (const std::string& fault : faults) all += (all.empty() ? "" : "\n") + fault;
+    if (!all.empty()) fail("{}", all);
+}
+
 /// Peers from many addresses that each ask for a long published file and take 1 KB of it every 5 s, asking again
 /// once cut, against a server that may open few files: each such connection holds its socket and the file. Newcomers
 /// must still be answered in time, and no file asked for may fail to open.
@@ -882,6 +1019,8 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
         crowded(target, time, positiveOption(arguments, "--players", 250), positiveOption(arguments, "--idle", 17));
     else if (kind == "big-bodies")
         bigBodies(target, positiveOption(arguments, "--addresses", 250));
+    else if (kind == "unread-answers")
+        unreadAnswers(target, time, positiveOption(arguments, "--addresses", 100));
     else if (kind == "file-readers" && embedded)
         fail("file-readers wants a server of its own, started with few files allowed and --files");
     else if (kind == "file-readers")
@@ -892,8 +1031,8 @@ void attack(const DriverOptions& options, const Arguments& arguments) {
 }
 
 const DriverMode mode(
-    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|file-readers|"
-    "statistics|empty-claims|weixin-ids|logins|codes|many-accounts|stranger|many-addresses "
+    "attack slow-readers|trickling|silent|flood|fill|slow-neighbours|queued|crowded|big-bodies|unread-answers|"
+    "file-readers|statistics|empty-claims|weixin-ids|logins|codes|many-accounts|stranger|many-addresses "
     "[--server URL --db FILE --pid PID] [--seconds S] [--addresses N] [--connections N] [--players N] [--idle N] "
     "[--file NAME]",
     "attacks a stand-in server (one of its own, or a loopback one) while newcomers from fresh addresses open a game "

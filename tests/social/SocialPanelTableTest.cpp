@@ -139,7 +139,8 @@ const PanelRow socialRows[] = {
      .panel = [] { return objectOf<RedeemCode>(); },
      .closeButton = [] { return objectOf<RedeemCode>("Close"); },
      .cover = homeCover},
-    // The settings give way to the gift-code dialog some time after its button, under the backdrop throughout.
+    // The settings give way to the gift-code dialog some time after its button, under the backdrop throughout. The back
+    // key closes them alone, and the backdrop goes a moment into that close.
     {.name = "settings to the gift code",
      .scene = atHome,
      .openTaps = "tap bottomIcon/Set_up",
@@ -150,7 +151,8 @@ const PanelRow socialRows[] = {
      .next = [] { return objectOf<RedeemCode>(); },
      .handsOver = true,
      .backCloses = false,
-     .reopenCallsOff = false},
+     .reopenCallsOff = false,
+     .backReleaseAfter = 0.2f},
     {.name = "cash store",
      .scene = withActivities,
      .openTaps = "until bottomIcon/jifen\ntap bottomIcon/jifen\nwait 1.5\ntry tap Finish/Close",

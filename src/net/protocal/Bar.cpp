@@ -20,6 +20,7 @@
 #include "home/hud/ActivityIcons.h"
 #include "levelmap/ButtonActionController.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -100,6 +101,30 @@ void OnJinbiActivityBar(const Json& kv) {
     TaikingDataCtrl::GoldCost("酒吧购买次数", chanceCoins);
     confirmBoughtChance();
 }
+
+/// The glass that a claim's answer names in "Reward", or none with a warning.
+std::optional<int> claimedGlassOf(const Json& kv) {
+    const std::string text = GetString("Reward", kv);
+    const auto glass = tryParseInt(text);
+    if (!glass) logs::warn("the bar's claim reply names no glass in \"Reward\": \"{}\"", text);
+    return glass;
+}
+
+/// Marks the glass that the answer names and grants its goods, shown in the pop-up where there is one. The goods
+/// are the answer's "Prop"; a server that does not send them leaves the glass's stage in the bar's list of goods.
+void grantGlass(const std::string&, const Json& kv) {
+    const std::optional<int> glass = claimedGlassOf(kv);
+    if (!glass) return;
+    if (*glass >= 1 && *glass <= glassCount) {
+        *claimedFlags(DataBaseLoad::_barinfo)[*glass - 1] = 1;
+        const std::string* stage = DataBaseLoad::_Jiubareward ? DataBaseLoad::_Jiubareward->stage(*glass) : nullptr;
+        const std::string reward = kv["Prop"].isNull() ? (stage ? *stage : "") : GetString("Prop", kv);
+        if (!reward.empty()) return RewardPopup::give(reward, RewardSource::Bar);
+    }
+    Rewards::save();
+}
+
+const LateGrantKind lateGlass{"bar glass ", grantGlass};
 
 void OnGuanggaoActivityBar(const Json& kv) {
     if (!succeeded(kv)) return;
@@ -227,18 +252,10 @@ void OnGetActivityBarReward(const Json& kv) {
         if (settlesClaim(kv)) closeClaim(glassClaim(sent));
         return;
     }
-    const std::string text = GetString("Reward", kv);
-    logs::info("bar stage claimed: {}", text);
-    const auto glass = tryParseInt(text);
-    if (!glass) return logs::warn("the bar's claim reply names no glass in \"Reward\": \"{}\"", text);
-    ActivityBarInfo& bar = DataBaseLoad::_barinfo;
+    logs::info("bar stage claimed: {}", GetString("Reward", kv));
+    if (!claimedGlassOf(kv)) return;
     closeClaim(glassClaim(sent));
-    if (*glass >= 1 && *glass <= glassCount) {
-        *claimedFlags(bar)[*glass - 1] = 1;
-        const std::string* reward = DataBaseLoad::_Jiubareward ? DataBaseLoad::_Jiubareward->stage(*glass) : nullptr;
-        if (reward && !reward->empty()) return RewardPopup::give(*reward, RewardSource::Bar);
-    }
-    Rewards::save();
+    grantGlass(glassClaim(sent), kv);
 }
 
 bool WeiXinActivityBar() {

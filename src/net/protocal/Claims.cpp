@@ -148,6 +148,33 @@ void grantUpdateLate(const std::string& what, const Json& answer) {
 
 const LateGrantKind updateReward{updateClaim.c_str(), grantUpdateLate};
 
+/// A welcome gift goes under a name of its own, and its answer names the goods and the row that it confirms.
+std::string welcomeGiftClaim(int welfareId) {
+    return fmt::format("welcome gift {}", welfareId);
+}
+
+/// Grants a welcome gift and marks its row claimed, saved wherever the player is; at home the goods fly in and the
+/// last gift brings the skin.
+void grantWelcomeGift(const std::string& rewarddata, int welfareId) {
+    grantWelfare(rewarddata);
+    List<int>& claimed = DataLoader::player.MengXinFuLi;
+    if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
+    NewbieWelfare::CheckMengxinHongdian();
+    Rewards::save();
+    if (!atHome()) return;
+    RewardFlight::GetRewardAni(rewarddata);
+    home().welfare().GetMengXinSkin();
+}
+
+void grantWelcomeGiftLate(const std::string&, const Json& answer) {
+    const auto row = answer["WelfareId"].integer();
+    if (!row || !answer["Welfare"].text())
+        return logs::warn("a welcome gift's kept answer names no \"Welfare\" and \"WelfareId\"; nothing is granted");
+    grantWelcomeGift(GetString("Welfare", answer), static_cast<int>(*row));
+}
+
+const LateGrantKind welcomeGifts{"welcome gift ", grantWelcomeGiftLate};
+
 }  // namespace
 
 // Not a claim of its own but the tail of one already granted, so it is sent even while the disk is full: held back,
@@ -166,23 +193,22 @@ void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
     });
 }
 
+// The gift and its row go with the claim, so that the server's kept answer holds them for an install that takes its
+// copy after this one lost the answer; a tap after a lost answer goes under the same name and is answered as before.
 void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId) {
-    uploadRecord(
-        DataLoader::player,
-        [rewarddata, welfareId](const Json& kv) {
-            // Every outcome frees the panel for the next claim.
-            if (atHome()) home().welfare().claimConfirmed();
-            if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-            grantWelfare(rewarddata);
-            List<int>& claimed = DataLoader::player.MengXinFuLi;
-            if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
-            NewbieWelfare::CheckMengxinHongdian();
-            Rewards::save();
-            if (!atHome()) return;
-            RewardFlight::GetRewardAni(rewarddata);
-            home().welfare().GetMengXinSkin();
-        },
-        true);
+    const std::string what = welcomeGiftClaim(welfareId);
+    uploadRecord(DataLoader::player,
+                 [rewarddata, welfareId, what](const Json& kv) {
+                     // Every outcome frees the panel for the next claim.
+                     if (atHome()) home().welfare().claimConfirmed();
+                     if (GetErrorCode(kv) != eErrorCode::eSuccess) {
+                         if (settlesClaim(kv)) closeClaim(what);
+                         return;
+                     }
+                     grantWelcomeGift(rewarddata, welfareId);
+                     closeClaim(what);
+                 },
+                 true, {{"claim", claimName(what)}, {"welfare", rewarddata}, {"welfareid", welfareId}});
 }
 
 bool UploadDailyTask(const std::string& data, const std::string& taskname, int dailytasknum, const RewardConfig& va) {

@@ -11,6 +11,7 @@
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
@@ -45,6 +46,13 @@ void grant(const std::string& prop) {
     if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
 }
 
+/// The goods of a day or a task, which its answer carries in "Prop".
+void grantClaimed(const std::string&, const Json& kv) {
+    grant(GetString("Prop", kv));
+}
+
+const LateGrantKind lateComebackGoods{"comeback ", grantClaimed};
+
 /// A claim that the server has taken, as the record says, while its goods were never saved, because its answer
 /// was lost: sent again under its name, it brings the same goods, once.
 void resendLostClaims(const HuiGuiActivity& record) {
@@ -57,7 +65,7 @@ void resendLostClaims(const HuiGuiActivity& record) {
             signInFlight = false;
             if (!succeeded(kv) || !isClaimOpen(dayClaim(day))) return;
             closeClaim(dayClaim(day));
-            grant(GetString("Prop", kv));
+            grantClaimed(dayClaim(day), kv);
         });
     }
     for (const HuiGuiMission& task : record.returnMissionsList) {
@@ -68,7 +76,7 @@ void resendLostClaims(const HuiGuiActivity& record) {
             tasksInFlight.remove(id);
             if (!succeeded(kv) || !isClaimOpen(taskClaim(id))) return;
             closeClaim(taskClaim(id));
-            grant(GetString("Prop", kv));
+            grantClaimed(taskClaim(id), kv);
         });
     }
 }
@@ -122,10 +130,10 @@ bool UploadReturnSign(int id, int SignDay, std::function<void()> claimed) {
         auto& record = ActivityStatics::_huiGuiActivity;
         if (!succeeded(kv)) return;
         closeClaim(dayClaim(SignDay));
-        if (!record) return grant(GetString("Prop", kv));
+        if (!record) return grantClaimed(dayClaim(SignDay), kv);
         record->SignIndex = std::max(record->SignIndex, SignDay);
         record->SignTime = wallclock::now();
-        grant(GetString("Prop", kv));
+        grantClaimed(dayClaim(SignDay), kv);
         if (isAtHome()) claimed();
     });
     return true;
@@ -151,9 +159,8 @@ bool GetActivityReturnReward(int id, std::function<void()> claimed) {
                          break;
                      }
              }
-             const std::string prop = GetString("Prop", kv);
-             logs::info("comeback task {} gives {}", id, prop);
-             grant(prop);
+             logs::info("comeback task {} gives {}", id, GetString("Prop", kv));
+             grantClaimed(taskClaim(id), kv);
              if (isAtHome()) claimed();
          });
     return true;

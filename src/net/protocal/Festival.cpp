@@ -7,6 +7,7 @@
 #include "home/CameraMovement.h"
 #include "home/DailyQueue.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/RewardPopup.h"
@@ -32,6 +33,13 @@ std::string nodeClaim(int id) {
 }
 
 void sendNodeClaim(int level);
+
+/// The plates that a claim pays, summed in its "Data": granted and saved in any scene, shown at home.
+void grantPlates(const std::string&, const Json& kv) {
+    RewardPopup::give(GetString("Data", kv), RewardSource::Gourmet, RewardPopup::Shown::AtHomeOnly);
+}
+
+const LateGrantKind lateFestivalPlates{"festival ", grantPlates};
 
 }  // namespace
 
@@ -115,7 +123,7 @@ void OnGetAllActivityheartbeatReward(const Json& kv) {
 void OnGetActivityheartbeatReward(const Json& kv) {
     if (_HeartbeatReward == -1 || !succeeded(kv)) return;
     DataBaseLoad::_Heartbeatinfo.Is_reward = 1;
-    RewardPopup::give(GetString("Data", kv), RewardSource::Gourmet, RewardPopup::Shown::AtHomeOnly);
+    grantPlates(nodeClaim(actheartbeat.id), kv);
     closeClaim(nodeClaim(actheartbeat.id));
     _HeartbeatReward = -1;
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "store/rewards/RewardFlight.h"
@@ -43,6 +44,7 @@ bool postForRoom(HarvestStep step, HarvestClaim claim, HttpAPI::JsonCallback han
     http::Form fields = {{"roomid", claim.room}, {"nextproptype", claim.nextTier}};
     if (step == HarvestStep::Collect || step == HarvestStep::CollectNow)
         fields.add("claim", claimName(collectionOf(claim.room)));
+    if (step == HarvestStep::Collect && claim.doubled) fields.add("double", 1);
     post(step, fields, [claim, handler](const Json& kv) {
         roomsInFlight.remove(claim.room);
         handler(kv);
@@ -64,19 +66,34 @@ void notice(AchievementsPanel::Notice which) {
     if (isAtHome()) home().achievements().TryChangeTime(which);
 }
 
-/// The reply to a collection: the reward is granted and saved with the new list, wherever the player is.
-void collected(HarvestClaim claim, const Json& kv) {
-    if (GetErrorCode(kv) == eErrorCode::eUnknown && kv.isObject()) return notice(AchievementsPanel::Notice::LocalTime);
-    if (!succeeded(kv) || !takeList(kv)) return;
-    if (!kv["Reward"].text()) return;
-    closeClaim(collectionOf(claim.room));
-    const std::string reward = claim.doubled ? doubledReward(GetString("Reward", kv)) : GetString("Reward", kv);
+/// Grants a collected reward and saves it, wherever the player is; at home the panel shows it.
+void grantHarvest(const std::string& reward) {
     Rewards::GrantServerProps(reward);
     Rewards::save();
     if (!isAtHome()) return;
     home().achievements().CheckStarState();
     home().achievements().ShowChengJiuOpen();
     if (!reward.empty()) RewardFlight::GetRewardAni(reward);
+}
+
+/// A kept answer's "Reward" is what the server granted, doubled already where it was. Its list of harvests is as it
+/// was then, and is left for the next one.
+void grantLate(const std::string&, const Json& kv) {
+    if (!kv["Reward"].text()) return logs::warn("a harvest's kept answer has no \"Reward\"; nothing is granted");
+    grantHarvest(GetString("Reward", kv));
+}
+
+const LateGrantKind lateHarvest{"harvest ", grantLate};
+
+/// The reply to a collection: the reward is granted and saved with the new list, wherever the player is. A server
+/// that does not say whether it doubled the reward ("Doubled") leaves the doubling to the game.
+void collected(HarvestClaim claim, const Json& kv) {
+    if (GetErrorCode(kv) == eErrorCode::eUnknown && kv.isObject()) return notice(AchievementsPanel::Notice::LocalTime);
+    if (!succeeded(kv) || !takeList(kv)) return;
+    if (!kv["Reward"].text()) return;
+    closeClaim(collectionOf(claim.room));
+    const bool doubleHere = claim.doubled && kv["Doubled"].isNull();
+    grantHarvest(doubleHere ? doubledReward(GetString("Reward", kv)) : GetString("Reward", kv));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
@@ -66,14 +67,18 @@ bool settleClaim(const std::string& line) {
     return true;
 }
 
-/// The record and the grant go first, whatever scene the answer finds; the panel only shows them.
-void grantClaim(int kind, const std::string& friendId) {
+/// The record and the grant go first, whatever scene the answer finds; the panel only shows them. The goods are the
+/// answer's "prop_data"; a server that does not send them leaves the reward of the claim's kind in the record.
+void grantClaim(const std::string&, const Json& kv) {
     using Protocal::_laXinActivity;
-    std::string reward;
+    const auto kind = tryParseInt(Protocal::GetString("Type", kv));
+    if (!kind) return logs::warn("activityWeixinInvite: the claim's \"Type\" is not a number; nothing is granted");
+    const std::string friendId = Protocal::GetString("Id", kv);
+    std::string reward = Protocal::GetString("prop_data", kv);
     if (_laXinActivity) {
-        reward = _laXinActivity->rewardOf(kind);
-        if (kind != LaXinFriendreWard::perFriend) {
-            _laXinActivity->stateList.add(kind);
+        if (kv["prop_data"].isNull()) reward = _laXinActivity->rewardOf(*kind);
+        if (*kind != LaXinFriendreWard::perFriend) {
+            _laXinActivity->stateList.add(*kind);
         } else {
             for (LaXinFriendData& invitee : _laXinActivity->friendList)
                 if (invitee.id == friendId) {
@@ -83,8 +88,10 @@ void grantClaim(int kind, const std::string& friendId) {
         }
     }
     if (!reward.empty()) RewardPopup::give(reward, RewardSource::Invitation);
-    if (InvitationPanel::live) InvitationPanel::live->claimed(kind, friendId, !reward.empty());
+    if (InvitationPanel::live) InvitationPanel::live->claimed(*kind, friendId, !reward.empty());
 }
+
+const Protocal::LateGrantKind lateInvitation{"invitation ", grantClaim};
 
 }  // namespace
 
@@ -138,9 +145,7 @@ void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id) {
         const bool stillAwaited = settleClaim(line);
         // A success that another answer of the same claim has settled already was granted by it.
         if (!succeeded(kv) || !stillAwaited) return;
-        const auto kind = tryParseInt(GetString("Type", kv));
-        if (!kind) return logs::warn("activityWeixinInvite: the claim's \"Type\" is not a number; nothing is granted");
-        grantClaim(*kind, GetString("Id", kv));
+        grantClaim(claimOf(line), kv);
     });
 }
 

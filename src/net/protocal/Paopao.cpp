@@ -16,6 +16,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -53,6 +54,25 @@ void claimLostStage() {
     if (!DataBaseLoad::_PaopaoReward || DataBaseLoad::_Paopaoinfo.Endtime == DateTime()) return;
     if (const int stage = firstOpenClaim(stageCount, stageClaim)) GetActivityPaopaoReward(stage, 0);
 }
+
+/// Marks the stage that the answer names in "Reward" and grants its goods, shown on the bubble panel where it is
+/// open. The goods are the answer's "Prop"; a server that does not send them leaves the stage's in the list of goods.
+void grantStage(const std::string&, const Json& kv) {
+    const auto stage = tryParseInt(GetString("Reward", kv));
+    if (!stage)
+        return logs::warn("the bubbles' claim reply names no stage in \"Reward\": \"{}\"", GetString("Reward", kv));
+    if (*stage >= 1 && *stage <= stageCount) {
+        *flagsOf(DataBaseLoad::_Paopaoinfo)[*stage - 1] = 1;
+        const std::string* listed = stageReward(*stage);
+        const std::string granted = kv["Prop"].isNull() ? (listed ? *listed : "") : GetString("Prop", kv);
+        if (!granted.empty()) Rewards::incprop(granted);
+        if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->ShowPaoPaoJiangLiAni(granted, *stage - 1);
+    }
+    TaikingDataCtrl::PaoPaogetreward(*stage);
+    Rewards::save();
+}
+
+const LateGrantKind lateStage{"bubble stage ", grantStage};
 
 void setBubbleDot(bool on) {
     if (!CameraMovement::mcamera) return;
@@ -164,15 +184,7 @@ void OnGetActivityPaopaoReward(const Json& kv) {
         return;
     }
     closeClaim(stageClaim(stage));
-    if (stage >= 1 && stage <= stageCount) {
-        *flagsOf(DataBaseLoad::_Paopaoinfo)[stage - 1] = 1;
-        const std::string* reward = stageReward(stage);
-        const std::string granted = reward ? *reward : "";
-        if (!granted.empty()) Rewards::incprop(granted);
-        if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->ShowPaoPaoJiangLiAni(granted, stage - 1);
-    }
-    TaikingDataCtrl::PaoPaogetreward(stage);
-    Rewards::save();
+    grantStage(stageClaim(stage), kv);
     if (type != homeClaim || !CameraMovement::mcamera) return;
     if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->refreshPopCount();
     setBubbleDot(false);

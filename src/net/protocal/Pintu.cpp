@@ -14,6 +14,7 @@
 #include "home/energy/Energy.h"
 #include "levelmap/ButtonActionController.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
@@ -159,20 +160,33 @@ std::string mergeRewards(const std::string& propData) {
 
 }  // namespace
 
+namespace {
+
+/// The passed levels' goods, which the answer sums in "prop_data": granted and saved at once, in any scene; a skin
+/// that is being shown keeps the pop-up waiting until its tap.
+void grantLevelRewards(const std::string&, const Json& kv) {
+    const std::string merged = mergeRewards(GetString("prop_data", kv));
+    if (merged.empty()) return;
+    CameraMovement::PintuCanReward = true;
+    Rewards::incprop(merged);
+    Rewards::save();
+    if (!RewardPopup::current()) CameraMovement::PintuCanReward = false;  // Nothing would ever clear it.
+    SkinShow::afterShow([merged] {
+        if (const Ref<RewardPopup> popup = RewardPopup::current())
+            popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
+    });
+}
+
+const LateGrantKind lateLevelRewards{rewardsClaim.c_str(), grantLevelRewards};
+
+}  // namespace
+
 void OnGetActivityPintuReward(const Json& kv) {
     claimingRewards = false;
     if (!succeeded(kv)) {
         CameraMovement::PintuCanReward = false;
-    } else if (const std::string merged = mergeRewards(GetString("prop_data", kv)); !merged.empty()) {
-        CameraMovement::PintuCanReward = true;
-        // Granted and saved at once; a skin that is being shown keeps the pop-up waiting until its tap.
-        Rewards::incprop(merged);
-        Rewards::save();
-        if (!RewardPopup::current()) CameraMovement::PintuCanReward = false;  // Nothing would ever clear it.
-        SkinShow::afterShow([merged] {
-            if (const Ref<RewardPopup> popup = RewardPopup::current())
-                popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
-        });
+    } else {
+        grantLevelRewards(rewardsClaim, kv);
     }
     if (settlesClaim(kv)) closeClaim(rewardsClaim);
     if (!CameraMovement::PintuCanReward && CameraMovement::is_pintu) ThemeRoomScreens::reopenCarousel(-1);

@@ -148,11 +148,10 @@ void OnProfileLoaded(const Json& kv) {
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
-        // Nothing to choose between: the local record stands, and as the account's first, it takes in what the
-        // account was granted and no record has.
+        // Nothing to choose between: the local record stands.
         settleProfile();
         ProfileChoice::finishcundang = true;
-        if (takeClaimsOfCopy() > 0) {
+        if (keepOwnClaims() > 0) {
             PlayerUtils::playerSave(DataLoader::player);
             UploadPlayerData(DataLoader::player);
         }
@@ -187,7 +186,8 @@ void settleProfile() {
     prefs::remove(disputeKey);
 }
 
-void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants) {
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants,
+                  const http::Form& fields) {
     // A claim that cannot go out is answered with nothing, so that what waits on it is freed.
     const auto unsent = [&] {
         if (grants) handler(Json());
@@ -202,17 +202,17 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
             saveNotices::refusedByServer(saveNotices::Refused::Record);
         handler(kv);
     };
-    (grants ? claim : request)(URL_SAVE,
-                               {{"datatype", wholeRecordDatatype},
-                                {"Info", player.ToSaveString()},
-                                {"dailysigndata", player.GetDailySigninfo()},
-                                {"acheivedata", player.Achievement},
-                                {"Token", token()},
-                                {"dailytask", player.GetDailyTaskinfo()},
-                                {"name", player.PlayerName},
-                                {"head", player.Head},
-                                {"mengxin", player.GetMengxinFuliInfo()}},
-                               heard);
+    http::Form form = {{"datatype", wholeRecordDatatype},
+                       {"Info", player.ToSaveString()},
+                       {"dailysigndata", player.GetDailySigninfo()},
+                       {"acheivedata", player.Achievement},
+                       {"Token", token()},
+                       {"dailytask", player.GetDailyTaskinfo()},
+                       {"name", player.PlayerName},
+                       {"head", player.Head},
+                       {"mengxin", player.GetMengxinFuliInfo()}};
+    for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
+    (grants ? claim : request)(URL_SAVE, form, heard);
 }
 
 void UploadPlayerData(const Player& player) {
@@ -243,11 +243,16 @@ int takeClaimsOfCopy() {
     }
     for (const std::string& name : claims.taken)
         if (const auto own = openClaimNamed(name)) forgetClaim(*own);
+    prefs::remove(freshSaveKey);
     return granted;
 }
 
-void keepOwnClaims() {
+int keepOwnClaims() {
+    // A save begun afresh holds nothing of its own but a newcomer's start: it is the account's next install, which
+    // takes in what the account was granted and no record has, as if it had taken the copy.
+    if (prefs::has(freshSaveKey)) return takeClaimsOfCopy();
     claimsOfCopy = {};
+    return 0;
 }
 
 void SaveCoverData(const Player& player, CoverType covertype) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/http/Form.h"
+
 class Json;
 struct Player;
 
@@ -32,16 +34,20 @@ void settleProfile();
 /// Sends the whole record, unless there is no token yet or it is in dispute. Until this run has read the
 /// server's copy, it is held back, and sent after the comparison.
 void UploadPlayerData(const Player& player);
-/// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, and its handler
-/// gets null when it cannot go out.
-void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false);
-/// In the frame that takes the server's copy over the local record, or keeps the local one as the account's first:
-/// grants the kept answers that the last profile reply named open (each once, by its kind's `LateGrant`, and none that
-/// this install has out again itself) and ends this install's own claims that a record of the account holds already.
-/// Returns how many it granted.
+/// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, with the claim's
+/// own `fields`, and its handler gets null when it cannot go out.
+void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false,
+                  const http::Form& fields = {});
+/// In the frame that takes the server's copy over the local record: grants the kept answers that the last profile reply
+/// named open (each once, by its kind's `LateGrant`, and none that this install has out again itself) and ends this
+/// install's own claims that a record of the account holds already. Returns how many it granted.
 int takeClaimsOfCopy();
-/// The local record stays: its own open claims go out again and are paid as before, and nothing of the copy's.
-void keepOwnClaims();
+/// The local record stays: its own open claims go out again and are paid as before, and nothing of the copy's; but a
+/// save begun afresh, which is new to the account, takes them in as `takeClaimsOfCopy` does. Returns how many it
+/// granted.
+int keepOwnClaims();
+/// Set by a first run, whose save is begun afresh, until the first comparison with the server's copy is acted on.
+inline constexpr const char* freshSaveKey = "FreshSave";
 /// Has the server archive the copy that lost.
 void SaveCoverData(const Player& player, CoverType covertype);
 

@@ -7,6 +7,7 @@
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
 #include "engine/storage/Prefs.h"
+#include "net/SaveNotices.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
@@ -61,17 +62,23 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
     for (const http::Form::Field& field : form.fields())
         if (field.name == "claim") name = field.value;
     if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) sent.add("what", *what);
-    // Every outcome comes to the handler, a claim that could not go out too.
-    const auto settled = [name, handler](const Json& kv) {
+    // Every outcome comes to the handler, a claim that could not go out too. Whichever claim it was, the player is
+    // told why nothing came; the handler takes it as any other refusal.
+    const auto heard = [name, handler = std::move(handler)](const Json& kv) {
         claimsOut().erase(name);
+        if (refusedForRoom(kv)) saveNotices::refusedByServer(saveNotices::Refused::Claim);
         handler(kv);
     };
     if (!name.empty()) claimsOut().insert(name);
-    HttpAPI::PostOnceSaved(url, sent, settled, [settled] { settled(Json()); });
+    HttpAPI::PostOnceSaved(url, sent, heard, [heard] { heard(Json()); });
 }
 
 bool isClaimOut(const std::string& name) {
     return claimsOut().contains(name);
+}
+
+bool refusedForRoom(const Json& kv) {
+    return GetErrorCode(kv) == eErrorCode::eCheated && GetInt("Full", kv) == 1;
 }
 
 void request(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler) {

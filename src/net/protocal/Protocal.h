@@ -62,9 +62,12 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
 /// For every request on whose answer the server pays or spends: as `requestOrNull`, but it leaves only once the save
 /// holds the claim's record, and while the disk is full it is not sent at all and the handler gets null. So no answer
 /// can pay for goods that a restart would not know were asked for.
+/// A refused claim that the server had no room to keep is told in the save's banner, once a run.
 void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
 /// Whether the claim of that "claim" name has been sent and its handler has not yet had its outcome.
 bool isClaimOut(const std::string& name);
+/// The server refused the request because what it would keep passes the sender's share, or the database's room.
+bool refusedForRoom(const Json& kv);
 
 eErrorCode GetErrorCode(const Json& kv);
 /// Whether the code is 0. Code 6 also clears `DataBaseLoad::Islogin`.

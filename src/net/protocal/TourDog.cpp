@@ -7,6 +7,7 @@
 #include "home/CameraMovement.h"
 #include "home/hud/ActivityIcons.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/Rewards.h"
@@ -61,6 +62,20 @@ void OnSendActivityTourDogBackTime(const Json& kv) {
         return;
     }
 }
+
+/// Grants a collected present and saves it, wherever the player is; the tour dog's page shows it once it is open.
+void grantPresent(const std::string&, const Json& kv) {
+    const std::string prop = GetString("Prop", kv);
+    Rewards::incprop(prop);
+    Rewards::save();
+    if (!CameraMovement::mcamera) return;
+    // Only the showing waits, and a scene change may drop it.
+    TimeMgr::Wait(rewardDelay, [prop] {
+        if (const Ref<TourDogPage> page = TourDogPage::current()) page->showCollected(prop);
+    });
+}
+
+const LateGrantKind lateTourDogPresent{"tourdog collect ", grantPresent};
 
 void OnSendWexinShare(const Json& kv) {
     if (!succeeded(kv)) return;
@@ -138,15 +153,9 @@ void OnSendActivityTourDogGetReward(const Json& kv) {
         if (settlesClaim(kv)) closeClaim(collectClaim(acttourdog.id));
         return;
     }
-    const std::string prop = GetString("Prop", kv);
-    Rewards::incprop(prop);
-    Rewards::save();
+    grantPresent(collectClaim(acttourdog.id), kv);
     closeClaim(collectClaim(acttourdog.id));
     if (!CameraMovement::mcamera) return;
-    // Only the showing waits, and a scene change may drop it.
-    TimeMgr::Wait(rewardDelay, [prop] {
-        if (const Ref<TourDogPage> page = TourDogPage::current()) page->showCollected(prop);
-    });
     home().activityIcons().HuoDongHongDianJianCe();
     if (const Ref<TourDogPage> page = TourDogPage::current()) page->lightRewardDots(false);
     GetActivityTourDog(acttourdog);

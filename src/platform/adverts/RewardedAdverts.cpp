@@ -7,8 +7,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "engine/storage/Prefs.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/PointsReports.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
@@ -62,16 +64,42 @@ const std::string confirmationClaim = "advert confirmation";
 constexpr const char* confirmedAdvertKey = "AdvertConfirmation";
 bool confirming = false;
 
-std::optional<ShownAdvert> confirmedAdvert() {
-    const List<std::string> held = split(prefs::getString(confirmedAdvertKey), " ");
-    const std::optional<int> type = held.size() == 2 ? tryParseInt(held[0]) : std::nullopt;
-    const std::optional<int> row = held.size() == 2 ? tryParseInt(held[1]) : std::nullopt;
+/// An advert that a confirmation may pay, of its type and reward row; none for a type that no confirmation pays.
+std::optional<ShownAdvert> advertOf(std::optional<int> type, std::optional<int> row) {
     if (!type || !row || *type < 1 || *type >= static_cast<int>(AdvertType::CashTask)) return std::nullopt;
     ShownAdvert advert{AdvertType(*type), {}};
     for (const RewardConfig& candidate : DataBaseLoad::MyRewardData)
         if (candidate.id == *row) advert.ADreward = candidate;
     return advert;
 }
+
+std::optional<ShownAdvert> confirmedAdvert() {
+    const List<std::string> held = split(prefs::getString(confirmedAdvertKey), " ");
+    if (held.size() != 2) return std::nullopt;
+    return advertOf(tryParseInt(held[0]), tryParseInt(held[1]));
+}
+
+/// The goods of a confirmed advert and what follows from it.
+void grantWatched(AdvertType type, const RewardConfig& row) {
+    adverts::giveReward(type, row);
+    Protocal::SetAdLog(type);
+}
+
+/// A kept confirmation names the advert and its reward row, as the confirmation sent them.
+void grantLate(const std::string&, const Json& kv) {
+    const auto number = [&](std::string_view key) -> std::optional<int> {
+        if (const auto value = kv[key].integer()) return static_cast<int>(*value);
+        return std::nullopt;
+    };
+    const std::optional<ShownAdvert> advert = advertOf(number("Adtype"), number("RewardId"));
+    if (!advert)
+        return logs::warn(
+            "a kept advert confirmation names no advert in \"Adtype\" and \"RewardId\"; nothing is "
+            "granted");
+    grantWatched(advert->type, advert->ADreward);
+}
+
+const Protocal::LateGrantKind lateAdvert{confirmationClaim.c_str(), grantLate};
 
 void withdrawOffer(AdvertType type) {
     if (bool* offered = placementOf(type).offered) *offered = false;
@@ -139,8 +167,7 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
             Protocal::Sendjifensavead();
             adverts::show(adtype, Reward);
         } else {
-            adverts::giveReward(adtype, Reward);
-            SetAdLog(adtype);
+            grantWatched(adtype, Reward);
         }
     };
     http::Form form = {
@@ -148,6 +175,7 @@ void Protocal::GetGuanggaoRewaed(const RewardConfig& Reward, AdvertStep datatype
     if (!confirms) return requestOrNull(URL_WATCHAD, form, OnGetGuanggaoRewaed);
     // Only the confirmation pays; every outcome of either frees the next.
     prefs::setString(confirmedAdvertKey, fmt::format("{} {}", static_cast<int>(adtype), Reward.id));
+    form.add("rewardid", Reward.id);
     form.add("claim", claimName(confirmationClaim));
     claim(URL_WATCHAD, form, OnGetGuanggaoRewaed);
 }

@@ -3,6 +3,7 @@
 #include "core/player/DataController.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/Profile.h"
 #include "platform/DataBaseLoad.h"
 
 namespace {
@@ -28,6 +29,7 @@ void resetSavedValues() {
     prefs::removeAll();
     prefs::setInt(DataBaseLoad::zhengbaoshuaxinshuju, 1);
     prefs::setInt(SaveKeys::KEY_FRISTTIME, 1);
+    prefs::setInt(Protocal::freshSaveKey, 1);
     seed(SaveKeys::DENGLU_COUNT, notCounting);
 
     for (int guide = 1; guide <= 4; ++guide) seed(SaveKeys::numbered(SaveKeys::SCENEGUIDE_DATA, guide), 0);

@@ -120,6 +120,12 @@ bool isPlayable(const Request& request, const Json& entry) {
     return start.size() == now.size() && end.size() == now.size() && start <= now && now <= end;
 }
 
+std::string stageGoods(const Json& entry, std::int64_t stage) {
+    const Json stages = entry.value("stages", Json::array());
+    if (!stages.is_array() || stage < 1 || stage > std::ssize(stages) || !stages[stage - 1].is_string()) return "";
+    return stages[stage - 1].get<std::string>();
+}
+
 ActivityDetails::ActivityDetails(int type, Handler handler) {
     detailsByType()[type] = handler;
 }

@@ -17,6 +17,8 @@ std::vector<Json> activities(const Request& request);
 std::optional<Json> activityWith(const Request& request, std::int64_t id);
 /// The server's date lies in the entry's playable window, both ends included. False when a time is no date.
 bool isPlayable(const Request& request, const Json& entry);
+/// The goods of stage `stage`, from 1, of the entry's "stages"; "" for a stage it does not have.
+std::string stageGoods(const Json& entry, std::int64_t stage);
 
 /// "load" 10 (an activity's rewards and such) for activities of one type: a static one of these serves them. The
 /// entry asked for is found by the field "activityid"; another type, or an unknown id, answers NoData.

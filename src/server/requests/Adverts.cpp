@@ -56,7 +56,10 @@ Json confirm(const Request& request) {
         request.db.first("SELECT id FROM adverts WHERE account = ? AND type = ? AND watched_on IS NULL", account, type);
     if (!asked) return reply(Code::Refused, {{"Chance", left}});
     request.db.change("UPDATE adverts SET watched_on = ? WHERE id = ?", request.today(), asked->number("id"));
-    return request.keepAnswer("advert", success({{"Chance", left - 1}}));
+    // The answer names the advert and the game's row of its goods, so that it can be paid on another install.
+    Json answer = {{"Chance", left - 1}, {"Adtype", type}};
+    if (!request.text("rewardid").empty()) answer["RewardId"] = request.number("rewardid");
+    return request.keepAnswer("advert", success(std::move(answer)));
 }
 
 Json addToLog(const Request& request) {

@@ -113,15 +113,18 @@ Json progress(const Request& request) {
     return success();
 }
 
+/// The answer names the glass, and carries its goods, so that it can be granted without the list of stages.
 Json claim(const Request& request) {
     if (std::optional<Json> kept = request.repeatedAnswer("bar glass")) return *kept;
-    BarState state = stateOf(request, barOf(request).value("id", 0));
+    const Json bar = barOf(request);
+    BarState state = stateOf(request, bar.value("id", 0));
     const auto glass = request.number("reward");
     if (glass < 1 || glass > glassCount || glass > state.level) return reply(Code::Refused);
     if (state.hasClaimed(static_cast<int>(glass))) return reply(Code::AlreadyDone);
     state.claimed += std::to_string(glass);
     store(request, state);
-    return request.keepAnswer("bar glass", success({{"Reward", std::to_string(glass)}}));
+    return request.keepAnswer("bar glass",
+                              success({{"Reward", std::to_string(glass)}, {"Prop", stageGoods(bar, glass)}}));
 }
 
 Json share(const Request& request) {

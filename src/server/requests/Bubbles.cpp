@@ -67,15 +67,18 @@ Json count(const Request& request) {
     return success();
 }
 
+/// The answer names the stage, and carries its goods, so that it can be granted without the list of stages.
 Json claim(const Request& request) {
     if (std::optional<Json> kept = request.repeatedAnswer("bubble stage")) return *kept;
-    BubbleState state = stateOf(request, bubblesOf(request).value("id", 0));
+    const Json bubbles = bubblesOf(request);
+    BubbleState state = stateOf(request, bubbles.value("id", 0));
     const auto stage = request.number("reward");
     if (stage < 1 || stage > stageCount || state.level < stageBubbles[stage - 1]) return reply(Code::Refused);
     if (state.claimed.find(std::to_string(stage)) != std::string::npos) return reply(Code::AlreadyDone);
     state.claimed += std::to_string(stage);
     store(request, state);
-    return request.keepAnswer("bubble stage", success({{"Reward", std::to_string(stage)}}));
+    return request.keepAnswer("bubble stage",
+                              success({{"Reward", std::to_string(stage)}, {"Prop", stageGoods(bubbles, stage)}}));
 }
 
 /// The three stages from the entry's "stages" in the data file.

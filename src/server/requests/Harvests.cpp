@@ -11,8 +11,9 @@ constexpr int lowestTier = 1, highestTier = 7;
 constexpr std::int64_t millisecondsPerHour = 3'600'000;
 /// The answer to a collection before its time.
 constexpr Code tooEarly = Code(10000);
-/// The type of the advert after which a growing harvest may be collected at once.
-constexpr int collectNowAdvert = 12;
+/// The types of the advert after which a ripe harvest's collection is doubled, and after which a growing harvest may
+/// be collected at once.
+constexpr int doublingAdvert = 11, collectNowAdvert = 12;
 
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS harvests (account INTEGER, room INTEGER, tier INTEGER, ripens INTEGER, reward TEXT,
@@ -76,18 +77,50 @@ std::string collectionOf(const Request& request) {
     return "harvest of room " + request.text("roomid");
 }
 
-/// Hands the reward over and plants the proposed tier.
-Json collect(const Request& request, const Row& harvest) {
+/// A watched advert of that type that no collection has used yet, now used by this one.
+bool takeAdvert(const Request& request, int type) {
+    const auto advert = request.db.first(
+        "SELECT id FROM adverts WHERE account = ? AND type = ? AND watched_on IS NOT NULL "
+        "AND id NOT IN (SELECT advert FROM harvest_adverts)",
+        request.account(), type);
+    if (advert) request.db.change("INSERT INTO harvest_adverts VALUES (?)", advert->number("id"));
+    return advert.has_value();
+}
+
+/// Each "id_count" item of the reward with its count doubled; an item that is not one stays as it is.
+std::string doubled(const std::string& reward) {
+    std::string twice;
+    for (std::size_t start = 0; start <= reward.size();) {
+        const std::size_t end = std::min(reward.find(',', start), reward.size());
+        std::string item = reward.substr(start, end - start);
+        if (const std::size_t mark = item.find('_'); mark != std::string::npos) {
+            std::int64_t count = 0;
+            const char* last = item.data() + item.size();
+            const auto [rest, error] = std::from_chars(item.data() + mark + 1, last, count);
+            if (error == std::errc() && rest == last) item = item.substr(0, mark + 1) + std::to_string(2 * count);
+        }
+        twice += (start == 0 ? "" : ",") + item;
+        start = end + 1;
+    }
+    return twice;
+}
+
+/// Hands the reward over, doubled when `twice`, and plants the proposed tier. The answer carries the goods as they are
+/// granted, and says whether they were doubled.
+Json collect(const Request& request, const Row& harvest, bool twice = false) {
     const std::int64_t tier = proposedTier(request);
     plant(request, harvest.number("room"), tier);
-    return request.keepAnswer(collectionOf(request), list(request, {{"Reward", harvest.text("reward")}}));
+    const std::string reward = twice ? doubled(harvest.text("reward")) : harvest.text("reward");
+    return request.keepAnswer(collectionOf(request), list(request, {{"Reward", reward}, {"Doubled", twice ? 1 : 0}}));
 }
 
 /// A collection sent again after its answer was lost gets the same reward, with the list as it is now.
 std::optional<Json> repeatedCollection(const Request& request) {
     auto again = request.repeatedAnswer(collectionOf(request));
-    if (again) again = list(request, {{"Reward", again->value("Reward", "")}});
-    return again;
+    if (!again) return again;
+    Json fields = {{"Reward", again->value("Reward", "")}};
+    if (again->contains("Doubled")) fields["Doubled"] = again->at("Doubled");
+    return list(request, std::move(fields));
 }
 
 Json fetch(const Request& request) {
@@ -101,7 +134,8 @@ Json collectRipe(const Request& request) {
     const auto harvest = harvestOf(request);
     if (!harvest) return reply(Code::NoData);
     if (harvest->number("ripens") > request.now) return reply(tooEarly);
-    return collect(request, *harvest);
+    // Asked for after the doubling advert; without one watched, the plain reward.
+    return collect(request, *harvest, request.text("double") == "1" && takeAdvert(request, doublingAdvert));
 }
 
 Json start(const Request& request) {
@@ -150,12 +184,7 @@ Json collectNow(const Request& request) {
     if (auto again = repeatedCollection(request)) return std::move(*again);
     const auto harvest = harvestOf(request);
     if (!harvest) return reply(Code::NoData);
-    const auto advert = request.db.first(
-        "SELECT id FROM adverts WHERE account = ? AND type = ? AND watched_on IS NOT NULL "
-        "AND id NOT IN (SELECT advert FROM harvest_adverts)",
-        request.account(), collectNowAdvert);
-    if (!advert) return reply(Code::Refused);
-    request.db.change("INSERT INTO harvest_adverts VALUES (?)", advert->number("id"));
+    if (!takeAdvert(request, collectNowAdvert)) return reply(Code::Refused);
     return collect(request, *harvest);
 }
 

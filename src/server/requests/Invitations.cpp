@@ -28,6 +28,12 @@ const Json& rewards(const Request& request) {
     return request.data.at("invitation").at("levels");
 }
 
+/// A claim's answer carries its goods, so that it can be granted without the activity's list of them.
+Json claimed(const Request& request, const std::string& type, const std::string& id) {
+    const Json goods = rewards(request).value(type, Json(""));
+    return success({{"Type", type}, {"Id", id}, {"prop_data", goods.is_string() ? goods : Json("")}});
+}
+
 void invite(const Request& request, std::int64_t account, std::int64_t icon, std::int64_t inDays, bool claimed) {
     request.db.change("INSERT INTO invitees (account, icon, key, ready, claimed) VALUES (?, ?, ?, ?, ?)", account, icon,
                       randomToken(), dateTimeText(request.now + inDays * dayMilliseconds).substr(0, 10),
@@ -95,14 +101,14 @@ Json claim(const Request& request) {
         if (!invitee || stateOf(request, *invitee) == Waiting) return reply(Code::Refused);
         if (stateOf(request, *invitee) == Claimed) return reply(Code::AlreadyDone);
         request.db.change("UPDATE invitees SET claimed = 1 WHERE id = ?", invitee->number("id"));
-        return request.keepAnswer(what, success({{"Type", "1"}, {"Id", id}}));
+        return request.keepAnswer(what, claimed(request, std::to_string(perFriendReward), id));
     }
     const std::string chest = std::to_string(type), what = "invitation chest " + chest;
     if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     if (!rewards(request).contains(chest) || std::ssize(inviteesOf(request, account)) < type)
         return reply(Code::Refused);
     if (!request.claimOnce(what, "")) return reply(Code::AlreadyDone);
-    return request.keepAnswer(what, success({{"Type", chest}, {"Id", id}}));
+    return request.keepAnswer(what, claimed(request, chest, id));
 }
 
 /// The stand-in host's "Join" on a shared invitation: one more friend follows the link, and may be rewarded at once.

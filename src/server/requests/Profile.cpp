@@ -1,11 +1,11 @@
 // The server's copy of the player record, and the archive of copies that lost to another.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Request.h"
 #include "server/StoredBytes.h"
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
-#include "server/requests/Friends.h"
 #include "server/requests/TakenClaims.h"
 
 namespace server {
@@ -68,8 +68,23 @@ Json load(const Request& request) {
     return success(fields);
 }
 
+/// A welcome gift of the game's own table, confirmed by the save of a record under a "claim": the answer names the
+/// gift's goods and row as the game sent them, for an install that takes the record after the claiming one lost it.
+constexpr const char* welcomeGift = "welcome gift";
+/// Longer than any gift of the table.
+constexpr std::size_t longestGift = 256;
+
 Json save(const Request& request) {
     const auto account = request.account();
+    const bool claimsGift = !request.claimName().empty();
+    if (claimsGift)
+        if (auto again = request.repeatedAnswer(welcomeGift)) return std::move(*again);
+    Json answer = success({{"Token", request.text("Token")}});
+    if (claimsGift) {
+        if (request.text("welfare").size() > longestGift) return reply(Code::Refused);
+        answer["Welfare"] = request.text("welfare");
+        answer["WelfareId"] = request.number("welfareid");
+    }
     const std::string record = request.text("Info");
     if (record.empty() || Json(record).dump(-1, ' ', false, Json::error_handler_t::replace).size() > longestRecordReply)
         return reply(Code::Refused);
@@ -79,7 +94,7 @@ Json save(const Request& request) {
                       request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
                       shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today());
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
-    return success({{"Token", request.text("Token")}});
+    return request.keepAnswer(welcomeGift, std::move(answer));
 }
 
 /// Comes without a token, so it may change nothing but the archive, and that only for an account there is, with a

@@ -1,12 +1,17 @@
 // Logging in, and the server's date.
 #include <algorithm>
 
+#include "server/Names.h"
 #include "server/Request.h"
 #include "server/StoredBytes.h"
 #include "server/requests/Friends.h"
 
 namespace server {
 namespace {
+
+/// The game names a device by its channel and 32 hexadecimal digits, or by the id that its settings give; a name far
+/// longer is none of its own, and would make an account of any size.
+constexpr std::size_t longestUsername = 64;
 
 const Tables tables("CREATE TABLE IF NOT EXISTS account_makers (peer TEXT PRIMARY KEY, full_at INTEGER)");
 
@@ -29,7 +34,7 @@ bool mayMakeAccount(const Request& request) {
 
 Json login(const Request& request) {
     const std::string username = request.text("username");
-    if (username.empty()) return reply(Code::Refused);
+    if (!isPlainName(username, longestUsername)) return reply(Code::Refused);
     const bool known = request.db.first("SELECT id FROM accounts WHERE username = ?", username).has_value();
     if (!known && !mayMakeAccount(request)) return reply(Code::NoChance);
     const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created, maker) VALUES (?, ?, ?)",

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "store/Catalogue.h"
@@ -93,6 +94,17 @@ void SendMonthCardDailyTaskReword(const std::string& _Reward) {
     home().dailyPage().showMonthCardCollected();
 }
 
+/// Grants the goods that the answer names by its "Datatype": the gift, or the day's coins.
+void grantCardGoods(const std::string&, const Json& kv) {
+    const std::string datatype = GetString("Datatype", kv);
+    const auto claimed = MonthCardClaim(tryParseInt(datatype).value_or(0));
+    if (claimed == MonthCardClaim::Gift) return takeGift(GetString("PropData", kv));
+    if (claimed == MonthCardClaim::DailyCoins) return SendMonthCardDailyTaskReword(GetString("PropData", kv));
+    logs::warn("a month card's goods name no claim in \"Datatype\" \"{}\"; nothing is granted", datatype);
+}
+
+const LateGrantKind lateCardGoods{"month card ", grantCardGoods};
+
 }  // namespace
 
 bool hasFreeContinue() {
@@ -124,10 +136,7 @@ void UserMonthCardReward(MonthCardClaim datatype) {
         claimsOut.remove(datatype);
         // Only the server's word on the claim ends it; without one the goods may have been handed over.
         if (settlesClaim(kv)) closeClaim(goodsClaim(datatype));
-        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        const auto claimed = MonthCardClaim(tryParseInt(GetString("Datatype", kv)).value_or(0));
-        if (claimed == MonthCardClaim::Gift) takeGift(GetString("PropData", kv));
-        if (claimed == MonthCardClaim::DailyCoins) SendMonthCardDailyTaskReword(GetString("PropData", kv));
+        if (GetErrorCode(kv) == eErrorCode::eSuccess) grantCardGoods(goodsClaim(datatype), kv);
     });
 }
 

@@ -106,6 +106,25 @@ void takeOutAnswered(Object& object, const List<Rect>& gaps, List<Ref<Object>>& 
 
 }  // namespace
 
+bool takesEveryTap(const Object& object) {
+    const Ref<Graphic> graphic = object.get<Graphic>();
+    return graphic && graphic->enabled() && object.activeInTree() && coversScreen(*graphic, screenSamples());
+}
+
+bool takesEveryTapOnItsParent(const Object& object) {
+    const Ref<Graphic> graphic = object.get<Graphic>();
+    const Ref<Object> parent = object.parent();
+    if (!graphic || !graphic->enabled() || !object.activeInTree() || !parent) return false;
+    // Its middle and its corners, a tenth of its size in: a layer that is also its button gives a little under the
+    // finger, as every pressed button does.
+    const Rect box = transformed(parent->worldMatrix(), parent->rect());
+    const Vec2 inset = box.size() / 10.f;
+    const Rect inner{box.min + inset, box.max - inset};
+    const List<Vec2> samples = {inner.center(), inner.min, inner.max, Vec2(inner.min.x, inner.max.y),
+                                Vec2(inner.max.x, inner.min.y)};
+    return coversScreen(*graphic, samples);
+}
+
 List<Ref<Object>> up() {
     const List<Vec2> samples = screenSamples();
     List<Ref<Object>> found;

@@ -12,6 +12,10 @@ namespace covers {
 
 /// The objects of the covers that are up now. They are found by what they are, not by name.
 List<Ref<Object>> up();
+/// Whether the object's own image lies over the whole screen and takes every tap there, as a cover must.
+bool takesEveryTap(const Object& object);
+/// The same over the whole of its parent only: a layer that a panel lays over itself, as the one under its tooltip.
+bool takesEveryTapOnItsParent(const Object& object);
 /// Those of them that are bare.
 List<Ref<Object>> bare();
 

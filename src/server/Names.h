@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Names as players and devices give them, which come as UTF-8 from anyone.
+namespace server {
+
+/// The code points of UTF-8 text; a byte that begins none is left out.
+std::u32string decoded(std::string_view text);
+std::string encoded(const std::u32string& points);
+/// Control characters, line breaks and the marks that turn the direction of the text around it.
+bool isControl(char32_t point);
+
+/// A player's name as others may see it: without markup or control characters, and no longer than the name dialog
+/// lets a player type. Names are kept so when they come, and given so on the way out, which a database of an earlier
+/// version needs.
+std::string shownName(std::string_view name);
+
+/// Whether a name that a device gives for itself, such as the login's "username", is text that the game could send:
+/// whole UTF-8 without control characters, of at most `longestBytes` bytes.
+bool isPlainName(std::string_view name, std::size_t longestBytes);
+
+}  // namespace server
