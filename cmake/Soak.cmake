@@ -47,6 +47,7 @@ foreach(game "finished 22 boosters events story" "middle 51 boosters play levelm
     set_property(TEST Soak.monkey.${save}${seed} APPEND PROPERTY LABELS ${game})
 endforeach()
 add_soak_sample(kills kills tests/journeys/events.drive --count 6 --jobs 1)
+add_soak_sample(kills.reinstall kills tests/soak/claims.drive --reinstall --count 5 --jobs 1)
 add_soak_sample(outages outages tests/journeys/new-player.drive --sample 6 --jobs 1)
 add_soak_sample(outages.events outages tests/journeys/events.drive --lenient --sample 6 --jobs 1)
 add_soak_sample(full-disk full-disk tests/soak/claims.drive --sample 12 --jobs 1)

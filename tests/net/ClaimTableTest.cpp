@@ -399,9 +399,6 @@ const ClaimRow rows[] = {
      .offeredAgain = false},
 };
 
-/// The rows whose kind does not yet grant the kept answer of a claim that an install gone since had made.
-const std::set<std::string_view> notYetGrantedLate = {"PaidOrder"};
-
 /// How many of the goods the server's copy of the record holds, which an install that takes it takes with it; none for
 /// goods that stay with the install.
 std::optional<int> inServersCopy(int Player::* marker, const server::Row& copy) {
@@ -733,7 +730,6 @@ TEST_P(ClaimTable, ASecondFolderOfTheAccountGetsNothingOfAClaimTheFirstHasMade) 
 }
 
 TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothingTwice) {
-    if (notYetGrantedLate.contains(row().name)) GTEST_SKIP() << row().name << " is not yet granted late";
     const std::filesystem::path thirdFolder = dataFolder::path() / "third";
     const int failures = runJobs(4, 1, [&](int run) {
         switch (run) {

@@ -40,6 +40,42 @@ TEST_F(Orders, ManyPaidOrdersComeAHundredADeliveryWithMoreSaidUntilTheLast) {
     EXPECT_EQ(errorOf(deliver("third")), 8);
 }
 
+TEST_F(Orders, ADeliveryWhoseTicketIsLostIsHandedToTheNextInstallUntilOneTakesItIn) {
+    const auto deliver = [&](const std::string& ticket) {
+        return post("load", {{"Token", token}, {"datatype", 6}, {"ticket", ticket}});
+    };
+    const auto open = [&](const std::string& as) {
+        return post("load", {{"Token", as}, {"datatype", 8}, {"open", R"(["lost"])"}});
+    };
+    ASSERT_EQ(pay(begin(coins)), 0);
+    ASSERT_EQ(errorOf(deliver("lost")), 0);
+    const Json kept = open(token);
+    ASSERT_EQ(kept["Open"].items().size(), 1);
+    EXPECT_EQ(kept["Open"][0]["claim"].text(), "lost");
+    EXPECT_EQ(kept["Open"][0]["what"].text(), "paid orders");
+    const Json& answer = kept["Open"][0]["answer"];
+    EXPECT_EQ(answer["Data"][0]["prop_data"].text(), "1001_600");
+    EXPECT_EQ(answer["Ticket"].text(), "lost") << "the delivery's own answer";
+    EXPECT_TRUE(open(login("bob"))["Open"].items().empty()) << "only the buyer's";
+
+    EXPECT_EQ(errorOf(post("takeclaims", {{"Token", token}, {"taken", R"(["lost"])"}})), 0);
+    const Json taken = open(token);
+    EXPECT_TRUE(taken["Open"].items().empty());
+    ASSERT_EQ(taken["Taken"].items().size(), 1);
+    EXPECT_EQ(taken["Taken"][0].text(), "lost");
+    EXPECT_EQ(deliver("lost")["Data"][0]["prop_data"].text(), "1001_600")
+        << "the install that kept its record is answered as before";
+
+    // As many deliveries are kept as tickets for a repeat.
+    for (int k = 0; k < 10; ++k) {
+        ASSERT_EQ(pay(begin(coins)), 0);
+        ASSERT_EQ(errorOf(deliver(fmt::format("t{}", k))), 0);
+    }
+    const Json later = open(token);
+    ASSERT_EQ(later["Open"].items().size(), 8);
+    EXPECT_EQ(later["Open"][0]["claim"].text(), "t2") << "the oldest first";
+}
+
 TEST_F(Orders, APackIsSoldOnceAndACardAgainAfterThirtyDays) {
     const Json first = begin(newbie), second = begin(newbie);
     EXPECT_EQ(first["Price"].integer(), 300);

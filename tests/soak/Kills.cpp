@@ -3,6 +3,7 @@
 #include "drive/bot/Batch.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "soak/Ledger.h"
 #include "soak/Trip.h"
 
 namespace {
@@ -35,6 +36,7 @@ void kills(const DriverOptions& options, const Arguments& arguments) {
     const bool named = arguments.size() > 0 && !arguments.word(0).starts_with("--");
     const std::string journey = named ? arguments.word(0) : defaultJourney;
     const int count = positiveOption(arguments, "--count", 500);
+    const bool reinstall = arguments.indexOf("--reinstall") >= 0;
     Trip trip(options, journey, true);
     trip.survey();
     // One kill in each run of a trip.
@@ -49,15 +51,20 @@ void kills(const DriverOptions& options, const Arguments& arguments) {
     // One of them again, for a failure.
     const int only = parseInt(arguments.option("--trip", "-1"));
     const int failures = runJobs(only >= 0 ? 1 : trips, jobsOption(arguments),
-                                 [&](int index) { trip.undergo(plans[only >= 0 ? only : index]); });
+                                 [&](int index) { trip.undergo(plans[only >= 0 ? only : index], reinstall); });
     if (failures > 0) fail("{} of {} trips with kills came to harm", failures, trips);
     fmt::print("{} kills in {} trips through {} did no harm\n", count, trips, journey);
+    if (!reinstall) return;
+    const List<std::string> left = ledger::booksNotGrantedLate();
+    fmt::print("each trip ended on a reinstall whose books matched the server's{}\n",
+               left.empty() ? "" : fmt::format(", but for what is not yet granted late: {}", join(left, ", ")));
 }
 
-const DriverMode mode("kills [SCRIPT] [--count N] [--jobs N] [--trip N]",
+const DriverMode mode("kills [SCRIPT] [--count N] [--jobs N] [--trip N] [--reinstall]",
                       "kills the game at random moments of a journey (the ten days), once in each of its runs, most "
                       "often between a claim's request and its answer; nothing saved or paid for may be lost or given "
-                      "twice",
+                      "twice; with --reinstall the player comes back on a fresh folder of the same device, which must "
+                      "get all that the server paid, once",
                       kills);
 
 }  // namespace

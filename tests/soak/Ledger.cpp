@@ -2,14 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
 #include "core/player/SaveKeys.h"
 #include "drive/Wanderer.h"
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
+#include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
+#include "net/protocal/LateGrants.h"
 #include "server/Database.h"
 
 namespace {
@@ -36,22 +41,45 @@ struct Book {
     const char* openClaims;
     /// How many the server has paid to the account.
     const char* paidSql;
+    /// A text of each kind of claim that pays the book's goods, whose late grant brings a reinstall what an install
+    /// gone since never took in.
+    std::array<const char*, 3> claimTexts;
 };
 
 constexpr int markersInGoods = 1000;
 const Book books[] = {
-    {"festival plates", 1002, SaveKeys::MAGICCOUNT_DATA, "OpenClaim.festival",
-     "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
-    {"tour dog presents", 1003, SaveKeys::SIXCOUNT_DATA, "OpenClaim.tourdog collect",
-     "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0 AND prop != ''"},
-    {"mail attachments", 1004, SaveKeys::LIGHTANDBOOMCOUNT_DATA, "OpenClaim.mail",
-     "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param != ''"},
-    {"gift codes", 1005, SaveKeys::SINGLEBOOMCOUNT_DATA, "",
-     "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1"},
-    {"bar glasses, bubble stages and sign-in days", 1010, SaveKeys::ADDSTEPCOUNT_DATA, "",
+    {"festival plates",
+     1002,
+     SaveKeys::MAGICCOUNT_DATA,
+     "OpenClaim.festival",
+     "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1",
+     {"festival 1"}},
+    {"tour dog presents",
+     1003,
+     SaveKeys::SIXCOUNT_DATA,
+     "OpenClaim.tourdog collect",
+     "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0 AND prop != ''",
+     {"tourdog collect 1"}},
+    {"mail attachments",
+     1004,
+     SaveKeys::LIGHTANDBOOMCOUNT_DATA,
+     "OpenClaim.mail",
+     "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param != ''",
+     {"mail 1"}},
+    {"gift codes",
+     1005,
+     SaveKeys::SINGLEBOOMCOUNT_DATA,
+     "",
+     "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1",
+     {"gift code GUOXIANG"}},
+    {"bar glasses, bubble stages and sign-in days",
+     1010,
+     SaveKeys::ADDSTEPCOUNT_DATA,
+     "",
      "SELECT (SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bar_state WHERE account = ?1) + "
      "(SELECT IFNULL(SUM(LENGTH(claimed)), 0) FROM bubble_state WHERE account = ?1) + "
-     "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid"},
+     "(SELECT IFNULL(SUM(signs), 0) FROM activity_signs WHERE account = ?1) AS paid",
+     {"bar glass 1 1", "bubble stage 1 1", "sign-in 1"}},
 };
 
 /// As many goods as the reward pop-up shows on its one page.
@@ -113,6 +141,37 @@ server::Options ledger::serverOptions(const std::filesystem::path& database) {
             .clock = wallclock::unixMilliseconds};
 }
 
+namespace {
+
+bool isLate(const Book& book) {
+    return std::ranges::all_of(book.claimTexts,
+                               [](const char* what) { return !what || Protocal::lateGrantOf(what) != nullptr; });
+}
+
+/// Whether the server's claim of `asked` pays the book's goods: its kind's grant is the book's.
+bool paysInto(const Book& book, const std::string& asked) {
+    const Protocal::LateGrant grant = Protocal::lateGrantOf(asked);
+    return grant && std::ranges::any_of(book.claimTexts,
+                                        [&](const char* what) { return what && Protocal::lateGrantOf(what) == grant; });
+}
+
+/// The packs and the spins, as books of their own.
+const Book packs = {"packs",
+                    1007,
+                    SaveKeys::DECENTRALIZEDBOOMCOUNT_DATA,
+                    "",
+                    "SELECT COUNT(*) AS paid FROM orders WHERE account = ?1 AND state != 'unpaid' AND "
+                    "product = 'store.pack'",
+                    {ledger::packClaim}};
+const Book spins = {"spins",
+                    1006,
+                    SaveKeys::LIGHTBOOMCOUNT_DATA,
+                    "",
+                    "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1",
+                    {ledger::spinClaim}};
+
+}  // namespace
+
 void ledger::checkBooks(const std::filesystem::path& database) {
     server::Database db(database), saved(dataFolder::path() / "prefs.db");
     for (const Book& book : books) {
@@ -124,6 +183,52 @@ void ledger::checkBooks(const std::filesystem::path& database) {
         if (received > paid || (received < paid && !isOpen))
             fail("{} {} were paid for and {} received", paid, book.what, received);
     }
+}
+
+void ledger::checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone) {
+    server::Database db(database), old(gone / "prefs.db");
+    const auto oldInt = [&](const char* key) {
+        const auto row = old.first("SELECT value FROM prefs WHERE key = ?", std::string(key));
+        return row ? tryParseInt(row->text("value")).value_or(0) : 0;
+    };
+    // What the install gone since took in and had yet to tell the server of, which the reinstall may be given again.
+    List<std::string> untold;
+    const auto pending = old.first("SELECT value FROM prefs WHERE key = 'TakenClaims'");
+    const Json names = Json::parse(pending ? pending->text("value") : "[]");
+    for (const Json& name : names.items())
+        if (const auto kept = db.first("SELECT asked FROM claim_answers WHERE account = ? AND claim = ?", account(),
+                                       name.text().value_or("")))
+            untold.add(kept->text("asked"));
+    List<const Book*> all = {&packs, &spins};
+    for (const Book& book : books) all.add(&book);
+    for (const Book* kept : all) {
+        const Book& book = *kept;
+        const int each = book.marker == packs.marker   ? hammersInPack
+                         : book.marker == spins.marker ? hammersInPrize
+                                                       : markersInGoods;
+        const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
+        const int here = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / each);
+        const int there = roundToInt(static_cast<float>(oldInt(book.savedAs)) / each);
+        const int again = static_cast<int>(
+            std::ranges::count_if(untold, [&](const std::string& asked) { return paysInto(book, asked); }));
+        // The record carries no boosters: what the gone install took in stays in its folder, and the rest must
+        // reach the reinstall, once.
+        const int received = here + there;
+        if (received > paid + again || (received < paid && isLate(book)))
+            fail(
+                "{} {} were paid for, and {} received by the reinstall and {} by the install before it, which had "
+                "yet to tell the server of {} of them",
+                paid, book.what, here, there, again);
+    }
+}
+
+List<std::string> ledger::booksNotGrantedLate() {
+    List<std::string> left;
+    for (const Book& book : books)
+        if (!isLate(book)) left.add(book.what);
+    for (const Book* book : {&packs, &spins})
+        if (!isLate(*book)) left.add(book->what);
+    return left;
 }
 
 void ledger::buyPack(Wanderer& player) {

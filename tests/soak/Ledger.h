@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/base/List.h"
 #include "server/Server.h"
 
 class Wanderer;
@@ -25,5 +26,15 @@ int spinsReceived();
 /// The goods of the other claims that the server pays from its data file, each kind with a marker of its own: none
 /// twice, and none lost unless its claim is still open, to be sent again under its name.
 void checkBooks(const std::filesystem::path& database);
+/// The same, and the packs and spins, for a reinstall of the install whose folder is `gone`: each of the server's
+/// grants reached one of the two once, but for what the one gone had yet to tell the server that it had taken in, and
+/// for the kinds that are not yet granted late, which may be lost.
+void checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone);
+
+/// The texts of the claims of packs and of spins.
+constexpr const char* packClaim = "paid orders";
+constexpr const char* spinClaim = "lottery spin 33";
+/// What a reinstall may still lack: the books whose kinds of claim are not yet granted late.
+List<std::string> booksNotGrantedLate();
 
 }  // namespace ledger

@@ -24,6 +24,7 @@
 #include "engine/base/Process.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
+#include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
@@ -48,6 +49,8 @@ constexpr long slowFrames = 12 * 60, outageFrames = 20 * 60;
 constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
 /// The wheel of the stand-in's data file, whose lost spins the state reply answers again.
 constexpr int lotteryId = 33;
+/// Beside a player's folder, the fresh one of their reinstall.
+constexpr std::string_view reinstalledSuffix = "-reinstalled";
 /// Far longer than any run of a journey takes: a game still running then is stuck.
 constexpr double runDeadlineSeconds = 600;
 /// Late answers come so much later at most, and so many in a hundred never.
@@ -76,6 +79,8 @@ struct Progress {
 struct Plan {
     int first = 0, end = 0;
     bool returning = false, lenient = false, comingBack = false, mustHavePaid = false;
+    /// The player comes back on a reinstall: a fresh folder that holds only the device's id.
+    bool reinstalled = false;
     /// Where the game's clock starts, in Unix milliseconds.
     std::int64_t clock = 0;
     /// What the save held when a kill ended the player's last run.
@@ -262,15 +267,21 @@ void playRun(const DriverOptions& options, const List<std::string>& lines, const
 }
 
 /// The player comes back to a sound server and buys a pack: the save must hold all that it held before a kill, and
-/// the books must balance.
+/// the books must balance. A reinstall starts from the server's copy of the record, and must end with all that the
+/// server has paid, once.
 void comeBack(const DriverOptions& options, const fs::path& database, std::int64_t clock,
-              const std::optional<Progress>& saved, bool mustHavePaid) {
+              const std::optional<Progress>& saved, bool mustHavePaid, bool reinstalled) {
     http::setLockstep(true, 1s);
     Driver game(options);
-    checkSave(saved);
+    if (!reinstalled) checkSave(saved);
     wallclock::pin(DateTime::fromUnixMilliseconds(clock).addMinutes(minutesToComeBack));
     Wanderer player(game, options.seed);
     player.run("home");
+    // A fresh folder takes the server's copy by itself, unless it is asked which to keep.
+    if (reinstalled && game.isShown("tsfg")) {
+        player.run("tap dataFWQ");
+        player.run("wait 5");
+    }
     player.goHome();
     ledger::buyPack(player);
     player.goHome();
@@ -279,6 +290,10 @@ void comeBack(const DriverOptions& options, const fs::path& database, std::int64
         Protocal::GetPurchaseLost();
         Protocal::GetActivityChouJiang(lotteryId);
         game.waitUntil(http::isIdle, "the last replies", 3600);
+    }
+    if (reinstalled) {
+        const std::string folder = options.dataDir.string();
+        return ledger::checkReinstall(database, folder.substr(0, folder.size() - reinstalledSuffix.size()));
     }
     const int paid = ledger::packsPaidFor(database), received = ledger::packsReceived();
     if (received != paid || (mustHavePaid && paid == 0)) fail("{} packs were paid for and {} received", paid, received);
@@ -297,7 +312,7 @@ void playPlanned(DriverOptions options, const Arguments& arguments) {
     options.echo = false;
     const Plan plan = gauge().plan;
     if (plan.comingBack) {
-        comeBack(options, root / "shop.db", plan.clock, plan.saved, plan.mustHavePaid);
+        comeBack(options, root / "shop.db", plan.clock, plan.saved, plan.mustHavePaid, plan.reinstalled);
     } else {
         frameKill = plan.frameKill;
         playRun(options, split(files::read(script), '\n'), script, plan.first, plan.end, plan.returning, plan.lenient,
@@ -489,7 +504,7 @@ int Trip::claimCount() const {
 }
 
 List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills,
-                             const std::optional<FullDisk>& disk) const {
+                             const std::optional<FullDisk>& disk, bool reinstall) const {
     const fs::path root = dataFolder::path() / "trip";
     fs::create_directories(root);
     const GaugeFile gauges(root / gaugeFileName, true);
@@ -547,9 +562,19 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         DriverOptions options = options_;
         options.server = front.sound.url();
         options.dataDir = folder(player);
+        if (reinstall) {
+            const fs::path fresh = options.dataDir.string() + std::string(reinstalledSuffix);
+            files::write(
+                fresh / "settings.json",
+                fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(options.dataDir / "device-id")))));
+            options.dataDir = fresh;
+        }
         options.seed += static_cast<std::uint64_t>(player);
-        gauge().plan = {
-            .comingBack = true, .mustHavePaid = player == 0 && !lenient, .clock = clock, .saved = saved[player]};
+        gauge().plan = {.comingBack = true,
+                        .mustHavePaid = player == 0 && !lenient,
+                        .reinstalled = reinstall,
+                        .clock = clock,
+                        .saved = saved[player]};
         expectEnd(options, root, script_, false,
                   fmt::format("{}: the return of player {}{}", script_, player + 1, story));
     }
@@ -576,8 +601,8 @@ void Trip::undergo(const Outages& outages) const {
     travel(outages, lenient_, {});
 }
 
-void Trip::undergo(const List<Kill>& kills) const {
-    travel({}, true, kills);
+void Trip::undergo(const List<Kill>& kills, bool reinstall) const {
+    travel({}, true, kills, std::nullopt, reinstall);
 }
 
 void Trip::undergo(const FullDisk& disk) const {

@@ -71,8 +71,9 @@ public:
 
     /// Each in a process of its own, and each fails, saying why, if the game did not go on or a book does not balance.
     void undergo(const Outages& outages) const;
-    /// `kills` has one for each run; a run without a kill has a default one.
-    void undergo(const List<Kill>& kills) const;
+    /// `kills` has one for each run; a run without a kill has a default one. With `reinstall` the player comes back
+    /// on a fresh folder of the same device, which must end with all that the server has paid.
+    void undergo(const List<Kill>& kills, bool reinstall = false) const;
     void undergo(const FullDisk& disk) const;
 
 private:
@@ -91,7 +92,7 @@ private:
     static int fillingRequest(const Run& run, const FullDisk& disk);
     /// Gives the runs as they were played.
     List<Run> travel(const Outages& outages, bool lenient, const List<Kill>& kills,
-                     const std::optional<FullDisk>& disk = std::nullopt) const;
+                     const std::optional<FullDisk>& disk = std::nullopt, bool reinstall = false) const;
 
     DriverOptions options_;
     std::string script_;

@@ -6,6 +6,7 @@
 #include "engine/assets/Files.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "levelmap/ButtonActionController.h"
 #include "net/protocal/Protocal.h"
 #include "platform/analytics/Reports.h"
@@ -199,6 +200,28 @@ TEST(Buying, MoreOrdersThanOneDeliveryHoldsAllComeInOneRun) {
     Protocal::GetPurchaseLost();
     shop.game.wait(12);
     EXPECT_EQ(PlayerUtils::Load().soap - coins, orders * 600);
+}
+
+TEST(Buying, ATicketKeptByAnEarlierVersionStillBringsItsDeliveryOnce) {
+    StoreRun shop;
+    const std::string token = Protocal::token();
+    const auto ask = [&](const std::string& path, const http::Form& form) {
+        const http::Request sent = http::post(shop.server->url() + "/" + path, form);
+        shop.game.waitUntil([&] { return sent.isDone(); }, path);
+        return Json::parse(sent.reply().body);
+    };
+    const Json order = ask("beforepay", {{"Token", token}, {"type", 1}});
+    ask("standin/pay", {{"order", order["Order"].printed()}});
+    // Delivered under the old key's ticket, and the answer lost.
+    ASSERT_EQ(ask("load", {{"Token", token}, {"datatype", 6}, {"ticket", "earlier"}})["Error"].integer(), 0);
+    prefs::setString("DELIVERYTICKET", "earlier");
+    const int coins = shop.player.soap;
+    for (int launch = 0; launch < 2; ++launch) {
+        Protocal::GetPurchaseLost();
+        shop.game.wait(2);
+        EXPECT_EQ(PlayerUtils::Load().soap - coins, 600) << launch;
+    }
+    EXPECT_FALSE(prefs::has("DELIVERYTICKET"));
 }
 
 TEST(Buying, TheHostDeliversLostOrdersOnOtherChannels) {

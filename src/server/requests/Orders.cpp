@@ -25,6 +25,8 @@ constexpr int mostUnpaidOrders = 20;
 constexpr std::int64_t deliveryLimit = 100;
 /// The tickets whose deliveries an account keeps for a repeat: one for each device that may have lost a reply.
 constexpr int ticketsKept = 8;
+/// The game's text of its paid-order deliveries, under which the late ones are handed to it.
+constexpr const char* deliveriesKept = "paid orders";
 /// The game's tickets and purchase ids are a few dozen letters; one far longer is none of its own.
 constexpr std::size_t longestId = 64;
 
@@ -106,7 +108,18 @@ Json deliverOrders(const Request& request) {
         account, ticketsKept);
     const bool more =
         request.db.first("SELECT id FROM orders WHERE account = ? AND state = 'paid' LIMIT 1", account).has_value();
-    return success({{"Data", orders}, {"Ticket", ticket}, {"More", more ? 1 : 0}});
+    Json answer = success({{"Data", orders}, {"Ticket", ticket}, {"More", more ? 1 : 0}});
+    // Kept as the account's other claims are, under the ticket, so that an install of the account that lost it is
+    // handed the delivery until one says that its save has taken it in. The first answer stands for its repeats; as
+    // many tickets are kept as for a repeat.
+    request.db.change(
+        "INSERT OR IGNORE INTO claim_answers (account, what, claim, answer, asked) VALUES (?1, ?2, ?3, ?4, ?2)",
+        account, std::string(deliveriesKept), ticket, answer.dump());
+    request.db.change(
+        "DELETE FROM claim_answers WHERE account = ?1 AND what = ?2 AND claim NOT IN (SELECT claim FROM "
+        "claim_answers WHERE account = ?1 AND what = ?2 ORDER BY rowid DESC LIMIT ?3)",
+        account, std::string(deliveriesKept), ticketsKept);
+    return answer;
 }
 
 Json issueReceipt(const Request& request) {

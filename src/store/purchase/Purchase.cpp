@@ -4,7 +4,6 @@
 #include "boosters/GiftStrip.h"
 #include "core/DataLoader.h"
 #include "core/sound/SoundController.h"
-#include "engine/base/Crypto.h"
 #include "engine/base/Log.h"
 #include "engine/base/Statics.h"
 #include "engine/base/Text.h"
@@ -12,7 +11,10 @@
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "net/SaveNotices.h"
+#include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/TakenClaims.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
@@ -121,24 +123,33 @@ namespace Protocal {
 namespace {
 
 constexpr int paidOrdersDatatype = 6;
-constexpr const char* ticketKey = "DELIVERYTICKET";
-constexpr int ticketBytes = 16;
+/// The claim that a delivery is, whose name is the ticket shown to the server.
+constexpr const char* paidOrders = "paid orders";
+/// Where a save from before kept its ticket, which stays in use until its delivery is granted.
+constexpr const char* oldTicketKey = "DELIVERYTICKET";
 /// A delivery that says that more orders wait is followed as the confirmation is polled: a while later, and only so
 /// many times in a run. What is left comes with the next run's lost-order check.
 constexpr int mostFollowUps = 10;
 constexpr double secondsBeforeFollowUp = 10;
 
 /// The server repeats a delivery for as long as it is shown the same ticket. The ticket is given up in the commit that
-/// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice.
+/// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice. As an open claim, it is
+/// also what the account's next install is told of, if this one never takes the delivery in.
 std::string deliveryTicket() {
-    if (!prefs::has(ticketKey)) prefs::setString(ticketKey, crypto::randomHex(ticketBytes));
-    return prefs::getString(ticketKey);
+    if (prefs::has(oldTicketKey)) return prefs::getString(oldTicketKey);
+    return claimName(paidOrders);
 }
 
 /// False for a delivery that has been granted already.
 bool giveUpTicket(const std::string& ticket) {
-    if (ticket != prefs::getString(ticketKey)) return false;
-    prefs::remove(ticketKey);
+    if (prefs::has(oldTicketKey)) {
+        if (ticket != prefs::getString(oldTicketKey)) return false;
+        prefs::remove(oldTicketKey);
+        noteTaken(ticket);
+        return true;
+    }
+    if (!isClaimOpen(paidOrders) || ticket != claimName(paidOrders)) return false;
+    closeClaim(paidOrders);
     return true;
 }
 
@@ -168,15 +179,33 @@ void followUpIfDue() {
 
 const bool followingUp = frame::addHook(frame::Phase::BetweenFrames, followUpIfDue);
 
+/// Settles the orders of a delivery and grants and shows their goods: a delivery's own answer, or one that an install
+/// of the account gone since never took in.
+void grantDelivery(const Json& orders) {
+    for (const Json& order : orders.items())
+        logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
+    eventObj().GetPayReward(Rewards::GetAllPayRewardToString(orders));
+}
+
 void deliver(const Json& kv, bool endsPolling) {
+    // Nothing was delivered under the ticket, so nothing can be lost with it.
+    if (GetErrorCode(kv) == eErrorCode::ERR_LOAD_DATA) {
+        prefs::remove(oldTicketKey);
+        forgetClaim(paidOrders);
+    }
     if (!succeeded(kv) || !kv["Data"].isArray()) return;
     if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
     if (GetInt("More", kv) == 1) askForMore();
-    for (const Json& order : kv["Data"].items())
-        logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
     if (endsPolling) eventObj().stopPolling();
-    eventObj().GetPayReward(Rewards::GetAllPayRewardToString(kv["Data"]));
+    grantDelivery(kv["Data"]);
 }
+
+void grantLateDelivery(const std::string&, const Json& answer) {
+    if (!answer["Data"].isArray()) return logs::warn("a kept delivery of paid orders has no list \"Data\"");
+    grantDelivery(answer["Data"]);
+}
+
+const LateGrantKind lateDeliveries{paidOrders, grantLateDelivery};
 
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {
