@@ -2,9 +2,11 @@
 
 #include "StoreFixture.h"
 #include "engine/http/Json.h"
+#include "engine/scene/Scenes.h"
 #include "home/CameraMovement.h"
 #include "platform/DataBaseLoad.h"
 #include "store/StoreCoinCbj.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 
@@ -118,6 +120,25 @@ TEST(RewardFlyIn, OfGoodsBumpsTheLevelButtonAndLeavesItItsSize) {
     EXPECT_GT(largest, 1.2f);
     EXPECT_LE(largest, 1.3f);
     EXPECT_FLOAT_EQ(button->localScale().x, 1);
+}
+
+// What is granted as the home scene is about to be loaded again is saved at once and shown in the next, once.
+TEST(RewardPopUp, AHeldRewardIsGrantedAtOnceAndShownOnceWhenTheNextHomeSceneIsUp) {
+    StoreRun shop;
+    const int coins = shop.player.soap;
+    {
+        const heldRewards::Holding holding;
+        RewardPopup::give("1001_500,1008_5", RewardSource::RedeemCode);
+        RewardFlight::GetRewardAni("1002_1");
+    }
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 500) << "saved in the frame that granted it";
+    scenes::load("MapScene");
+    shop.game.run("until getProp\nexpect getProp/Panel/Title/Text = 兑换码奖励");
+    EXPECT_EQ(heldRewards::waiting(), 1) << "the flight waits for the pop-up";
+    shop.takeReward();
+    shop.game.run("wait 2\nexpect not getProp");
+    EXPECT_EQ(heldRewards::waiting(), 0);
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
 TEST(RewardPopUp, AFifthCellGetsASecondPageEvenAfterGiftCards) {

@@ -64,16 +64,13 @@ void overwriteLocalRecord(CoverType why) {
     SceneConfigurationUtils::SceneConfigurationSave(DataBaseLoad::MySceneData);
     prefs::setString("LoginDate", DataLoader::playeronline.dailytasktime);
     DailyTaskCounts::DailyTaskChange();
-    Protocal::copyTaken();
+    // Into the copy, which is saved and uploaded with them.
+    Protocal::takeClaimsOfCopy();
     saveWinner();
     scenes::load("MapScene");
 }
 
 }  // namespace
-
-void ProfileChoice::onStart() {
-    Protocal::takeDueClaimsOfCopy();
-}
 
 void ProfileChoice::datafg() {
     using enum DataBaseLoad::DataFG;

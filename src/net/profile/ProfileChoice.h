@@ -17,9 +17,6 @@ public:
     Ref<Object> dataBD, dataFWQ;
 
     void onCreate() override { current = this; }
-    /// In the scene loaded again after the copy was taken, grants and shows what the account was granted and no
-    /// record holds.
-    void onStart() override;
 
     /// Whether the player is being asked.
     static bool isOpen() { return current && current->tsfg->active(); }

@@ -18,6 +18,7 @@
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/TakenClaims.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/HeldRewards.h"
 
 namespace Protocal {
 namespace {
@@ -28,8 +29,6 @@ constexpr int mailDatatype = 1;
 constexpr int profileDatatype = 8;
 constexpr int wholeRecordDatatype = 0;
 constexpr const char* disputeKey = "PROFILEINDISPUTE";
-/// The server's copy has been taken, and what the account was granted and no record holds is still to take in.
-constexpr const char* copyTakenKey = "CopyTakenClaimsDue";
 
 const std::pair<const char*, bool*> advertSwitches[] = {
     {"guanggaoa", &DataBaseLoad::IsGuanggaoA},
@@ -62,14 +61,12 @@ struct ClaimsOfCopy {
     List<OpenAnswer> open;
     /// Names of this install's open claims whose goods a record of the account holds.
     List<std::string> taken;
-    /// A profile reply of this run has said so.
-    bool read = false;
 };
 ClaimsOfCopy claimsOfCopy;
 
 /// Anything that cannot be read is left out with a warning naming it: it grants nothing.
 ClaimsOfCopy readClaimsOfCopy(const Json& kv) {
-    ClaimsOfCopy read{.read = true};
+    ClaimsOfCopy read;
     const Json& open = kv["Open"];
     if (!open.isNull() && !open.isArray()) logs::warn("the profile's \"Open\" is not a list");
     for (int i = 0; i < open.items().size(); ++i) {
@@ -228,6 +225,9 @@ void UploadPlayerData(const Player& player) {
 
 int takeClaimsOfCopy() {
     const ClaimsOfCopy claims = std::exchange(claimsOfCopy, {});
+    // Granted and saved here, with the record that takes them in; shown once a home scene can show them, for this one
+    // is about to be loaded again or lies under the opening comic.
+    const heldRewards::Holding holding;
     int granted = 0;
     for (const OpenAnswer& item : claims.open) {
         // Taken in here already, and the server not yet told, or told since this answer was made; or sent again
@@ -248,30 +248,13 @@ int takeClaimsOfCopy() {
     for (const std::string& name : claims.taken)
         if (const auto own = openClaimNamed(name)) forgetClaim(*own);
     prefs::remove(freshSaveKey);
-    prefs::remove(copyTakenKey);
-    return granted;
-}
-
-void copyTaken() {
-    prefs::setInt(copyTakenKey, 1);
-}
-
-int takeDueClaimsOfCopy() {
-    // After a restart, not before the server has said again what is open.
-    if (!prefs::has(copyTakenKey) || !claimsOfCopy.read) return 0;
-    const int granted = takeClaimsOfCopy();
-    if (granted > 0) {
-        PlayerUtils::playerSave(DataLoader::player);
-        UploadPlayerData(DataLoader::player);
-    }
     return granted;
 }
 
 int keepOwnClaims() {
     // A save begun afresh holds nothing of its own but a newcomer's start: it is the account's next install, which
-    // takes in what the account was granted and no record has, as if it had taken the copy. So does a save that took
-    // the copy and was stopped before it took them in.
-    if (prefs::has(freshSaveKey) || prefs::has(copyTakenKey)) return takeClaimsOfCopy();
+    // takes in what the account was granted and no record has, as if it had taken the copy.
+    if (prefs::has(freshSaveKey)) return takeClaimsOfCopy();
     claimsOfCopy = {};
     return 0;
 }

@@ -38,15 +38,11 @@ void UploadPlayerData(const Player& player);
 /// own `fields`, and its handler gets null when it cannot go out.
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false,
                   const http::Form& fields = {});
-/// Grants the kept answers that the last profile reply named open (each once, by its kind's `LateGrant`, and none that
-/// this install has out again itself) and ends this install's own claims that a record of the account holds already.
-/// Returns how many it granted.
+/// In the frame that takes the server's copy over the local record: grants the kept answers that the last profile reply
+/// named open (each once, by its kind's `LateGrant`, and none that this install has out again itself) and ends this
+/// install's own claims that a record of the account holds already. What it grants is saved in this frame and shown
+/// once a home scene that can show it is up (`heldRewards`). Returns how many it granted.
 int takeClaimsOfCopy();
-/// In the frame that takes the server's copy over the local record: notes in the save that `takeDueClaimsOfCopy` is to
-/// run, which the home scene does once it is loaded again, so that what arrives is shown there.
-void copyTaken();
-/// Takes in what the account was granted and no record holds, if a copy was taken since, and saves and uploads it.
-int takeDueClaimsOfCopy();
 /// The local record stays: its own open claims go out again and are paid as before, and nothing of the copy's; but a
 /// save begun afresh, which is new to the account, takes them in as `takeClaimsOfCopy` does. Returns how many it
 /// granted.

@@ -34,10 +34,7 @@ std::string asText(const std::string& reward) {
 }
 
 std::string asText(const RewardConfig& reward) {
-    List<std::string> goods;
-    for (const RewardItem& item : Rewards::items(reward))
-        goods.add(fmt::format("{}_{}", static_cast<int>(item.id), item.count));
-    return join(goods, ",");
+    return Rewards::goodsText(reward);
 }
 
 void grantOffer(const std::string& name) {

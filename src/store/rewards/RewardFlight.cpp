@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/ui/Text.h"
 #include "home/CameraMovement.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPictures.h"
 
 namespace RewardFlight {
@@ -62,13 +63,19 @@ void fly(const List<RewardItem>& goods, float stagger) {
 }  // namespace
 
 void GetRewardAni(std::string_view Data) {
+    if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::Flight, std::string(Data), {});
     if (!CameraMovement::mcamera) return;
     TimeMgr::Wait(arrivalSeconds, Rewards::clampEnergy);
     fly(Rewards::items(Data), staggerSeconds);
 }
 
 void GetRewardAni(const RewardConfig& Reward) {
+    if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::FlightRow, Rewards::goodsText(Reward), {});
     if (CameraMovement::mcamera) fly(Rewards::items(Reward), 0);
+}
+
+void flyRowGoods(std::string_view goods) {
+    if (CameraMovement::mcamera) fly(Rewards::items(goods), 0);
 }
 
 Kind counterOf(PropId id) {

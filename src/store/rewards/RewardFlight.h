@@ -9,6 +9,8 @@ namespace RewardFlight {
 /// One icon for each item flies from the middle of the screen: a string's one by one, a row's all at once.
 void GetRewardAni(std::string_view Data);
 void GetRewardAni(const RewardConfig& Reward);
+/// The flight of a row's goods, given as a reward string.
+void flyRowGoods(std::string_view goods);
 
 PropObj::Kind counterOf(PropId id);
 /// Flies an icon from where it is to a counter, and destroys it there; at once, for no counter. Only at home.

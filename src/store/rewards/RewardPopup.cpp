@@ -25,6 +25,7 @@
 #include "play/Timer.h"
 #include "social/invite/InvitationPanel.h"
 #include "social/themerooms/ThemeRoomScreens.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
 
@@ -136,6 +137,11 @@ Ref<RewardPopup> RewardPopup::current() {
 }
 
 void RewardPopup::give(const std::string& Data, RewardSource wardtype, Shown shown) {
+    if (heldRewards::isHolding()) {
+        Rewards::incprop(Data);
+        Rewards::save();
+        return heldRewards::hold(heldRewards::Way::Popup, Data, wardtype);
+    }
     const bool shows = shown == Shown::InEitherScene || atHome();
     if (const Ref<RewardPopup> popup = shows ? current() : Ref<RewardPopup>{})
         return popup->GetPropShow(Data, wardtype);
@@ -144,6 +150,11 @@ void RewardPopup::give(const std::string& Data, RewardSource wardtype, Shown sho
 }
 
 void RewardPopup::give(const RewardConfig& reward, RewardSource type, bool is_ADShow) {
+    if (heldRewards::isHolding()) {
+        Rewards::incprop(reward);
+        Rewards::save();
+        return heldRewards::hold(heldRewards::Way::PopupRow, Rewards::goodsText(reward), type);
+    }
     if (const Ref<RewardPopup> popup = current()) return popup->GetPropShow(reward, type, is_ADShow);
     Rewards::incprop(reward);
     Rewards::save();
@@ -153,6 +164,7 @@ void RewardPopup::GetPropShow(const std::string& Data, RewardSource wardtype, bo
     if (Data.empty()) return;
     if (isGetProp) Rewards::incprop(Data);
     saveAndRedraw();
+    if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::Popup, Data, wardtype);
     const List<RewardItem> goods = Rewards::items(Data);
     if (atHome())
         show(withEnergyMerged(goods), titlesOf(wardtype).homeString);
@@ -163,6 +175,8 @@ void RewardPopup::GetPropShow(const std::string& Data, RewardSource wardtype, bo
 void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, bool is_ADShow) {
     Rewards::incprop(reward);
     saveAndRedraw();
+    if (heldRewards::isHolding())
+        return heldRewards::hold(heldRewards::Way::PopupRow, Rewards::goodsText(reward), type);
     List<RewardItem> goods = Rewards::items(reward);
     if (!atHome()) goods.removeIf([](const RewardItem& item) { return item.id > PropId::Stars; });
     show(goods, atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
@@ -174,7 +188,12 @@ void RewardPopup::GetPropShow(const RewardConfig& reward, RewardSource type, boo
 }
 
 void RewardPopup::showGranted(const RewardConfig& reward, RewardSource type) {
-    show(Rewards::items(reward), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
+    showGrantedGoods(Rewards::goodsText(reward), type);
+}
+
+void RewardPopup::showGrantedGoods(const std::string& goods, RewardSource type) {
+    if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::PopupRow, goods, type);
+    show(Rewards::items(goods), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
 }
 
 void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {

@@ -30,7 +30,8 @@ enum class RewardSource {
 };
 
 /// Shows what the player has received, in either scene: `home().rewards()`, `Timer::timer->rewards()`.
-/// It grants and saves as it opens; closing grants nothing.
+/// It grants and saves as it opens; closing grants nothing. While `heldRewards::Holding`, it grants and saves and holds
+/// the showing for later.
 class RewardPopup : public Component {
 public:
     Ref<Object> getProp;
@@ -54,6 +55,8 @@ public:
     void GetPropShow(const RewardConfig& reward, RewardSource type, bool is_ADShow = false);
     /// Shows every good of a row that was granted and saved already, without granting it again.
     void showGranted(const RewardConfig& reward, RewardSource type);
+    /// The same for the goods of a row, as a reward string.
+    void showGrantedGoods(const std::string& goods, RewardSource type);
     /// The confirm button at home: turns to the second page, or closes.
     void ISNextPropPage();
     void CloseGetProp();

@@ -147,6 +147,10 @@ void clampEnergy() {
     DataLoader::player.energy = std::clamp(DataLoader::player.energy, 0, mostEnergy);
 }
 
+std::string goodsText(const RewardConfig& row) {
+    return toString(items(row));
+}
+
 std::string AwardTostring(const RewardConfig& data) {
     List<RewardItem> goods = items(data);
     goods.removeIf([](const RewardItem& item) { return item.id > PropId::Energy; });
