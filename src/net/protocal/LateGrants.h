@@ -22,10 +22,10 @@ class Json;
 namespace Protocal {
 
 /// Grants `answer`, the server's kept success for the claim of `what`, into the record and the save in this frame,
-/// whatever the scene; shows it as the claim's own answer does, once a home scene that can show it is up. It runs once for each kept
-/// answer, and never for a claim that this install has sent again and awaits, which its own answer settles. Both
-/// arguments come from the server: anything in them that cannot be read is logged as a warning naming the field, and
-/// grants nothing.
+/// whatever the scene; shows it as the claim's own answer does, once a home scene that can show it is up. It runs once
+/// for each kept answer, and never for a claim that this install has sent again and awaits, which its own answer
+/// settles. Both arguments come from the server: anything in them that cannot be read is logged as a warning naming the
+/// field, and grants nothing.
 using LateGrant = void (*)(const std::string& what, const Json& answer);
 
 /// A static one of these grants the kept answers of the claims whose text starts with `prefix`. Of several kinds
