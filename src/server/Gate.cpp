@@ -180,8 +180,6 @@ struct Gate::Running {
         };
 
         MHD_Connection* connection = nullptr;
-        /// Its connection's, for the answering threads.
-        int socket = -1;
         /// Null once the connection has closed.
         Link* link = nullptr;
         State state = Reading;
@@ -291,7 +289,6 @@ struct Gate::Running {
         exchange->link =
             static_cast<Link*>(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
         exchange->link->exchange = exchange;
-        exchange->socket = exchange->link->socket;
         Call& call = exchange->call;
         call.method = method;
         call.path = url;
@@ -341,6 +338,7 @@ struct Gate::Running {
 
     /// The request has come whole: it goes on at once if its address has a place, or else waits for one.
     void whole(Exchange& exchange) {
+        keepForAnswer(exchange, limits.stallSeconds + 1);
         // Suspended first, so that no answering thread resumes it before.
         suspend(exchange);
         exchange.body.cuttable = false;
@@ -395,6 +393,7 @@ struct Gate::Running {
             MHD_queue_response(exchange.connection, static_cast<unsigned>(answer.status), response);
         MHD_destroy_response(response);
         exchange.state = Exchange::Replied;
+        keepForAnswer(exchange, limits.stallSeconds);
         enter(exchange.link, streamed ? Phase::Streaming : Phase::Writing);
         // One read from a file holds nothing; one held whole, what it holds, until it is written.
         answers.recount(exchange.outgoing, streamed ? 0 : heldWhole, Clock::now());
@@ -627,20 +626,18 @@ struct Gate::Running {
             }
             // Its address's next call may go before this one is resumed and written.
             calls.done(next->first);
-            keepForAnswer(exchange);
             resume(exchange);
         }
     }
 
-    /// A peer may shut its side once its request is sent and still wait for the answer. The daemon reads a resumed
-    /// connection before it takes up its answer, and closes one whose peer has stopped sending, unanswered, unless
-    /// the connection has a timeout of its own, which has it take up the answer first. So such a connection is given
-    /// one, a second longer than the rest, and is answered, then closed.
-    void keepForAnswer(Exchange& exchange) const {
-        char next = 0;
-        if (::recv(exchange.socket, &next, 1, MSG_PEEK | MSG_DONTWAIT) != 0) return;
-        MHD_set_connection_option(exchange.connection, MHD_CONNECTION_OPTION_TIMEOUT,
-                                  static_cast<unsigned>(limits.stallSeconds + 1));
+    /// A peer may shut its side once its request is sent and still wait for the answer, and that end may come at any
+    /// moment, even after the answer is made and before the daemon takes it up. The daemon reads a resumed connection
+    /// before it takes up its answer, and closes one whose peer has stopped sending, unanswered, unless the connection
+    /// has a timeout of its own, which has it take up the answer first. So every request that has come whole is given
+    /// one, a second longer than the rest, until its answer is queued; then the connection goes back to the daemon's,
+    /// and one whose peer has shut its side is answered, then closed.
+    static void keepForAnswer(Exchange& exchange, int seconds) {
+        MHD_set_connection_option(exchange.connection, MHD_CONNECTION_OPTION_TIMEOUT, static_cast<unsigned>(seconds));
     }
 
     const Answering answering;

@@ -450,6 +450,56 @@ TEST(Gate, AnswersAPeerThatHasStoppedSendingAfterItsRequestAndThenCloses) {
     EXPECT_EQ(answers.calls().size(), 3u);
 }
 
+TEST(Gate, AnswersAPeerWhoseSideShutsAfterItsAnswerIsMadeAndBeforeItIsWritten) {
+    // The serving thread is kept inside the read of another peer's file, so that the end of this peer's side comes
+    // after its answer is made and before the daemon takes the answer up, however fast the machine.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool asked = false, answered = false, reading = false, readOn = false;
+        void set(bool Shared::* flag) {
+            const std::lock_guard lock(mutex);
+            this->*flag = true;
+            changed.notify_all();
+        }
+        bool await(bool Shared::* flag) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, 5s, [&] { return this->*flag; });
+        }
+    } shared;
+    struct Stalled : Letters {
+        explicit Stalled(Shared& shared) : Letters(1 << 20), shared(shared) {}
+        std::size_t read(std::int64_t offset, char* into, std::size_t most) override {
+            shared.set(&Shared::reading);
+            shared.await(&Shared::readOn);
+            return Letters::read(offset, into, most);
+        }
+        Shared& shared;
+    };
+    const server::Gate gate("127.0.0.1", 0,
+                            [&](const server::Call& call) {
+                                if (call.peer == "127.0.14.4")
+                                    return server::Answer{.body = std::make_shared<Stalled>(shared)};
+                                shared.set(&Shared::asked);
+                                shared.await(&Shared::answered);
+                                return server::Answer{.text = "welcome"};
+                            },
+                            {});
+    RawPeer peer(gate.port(), "127.0.14.3"), reader(gate.port(), "127.0.14.4");
+    peer.say("POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nb=2");
+    ASSERT_TRUE(shared.await(&Shared::asked));
+    reader.say(post("file=1"));
+    ASSERT_TRUE(shared.await(&Shared::reading));
+    shared.set(&Shared::answered);
+    // Time for the answering thread to hand the answer back, then for the end to reach the server.
+    std::this_thread::sleep_for(100ms);
+    ::shutdown(peer.socket(), SHUT_WR);
+    std::this_thread::sleep_for(100ms);
+    shared.set(&Shared::readOn);
+    const std::string heard = peer.hear();
+    EXPECT_TRUE(welcomed(heard) && !heard.ends_with("(open)")) << heard;
+}
+
 TEST(Gate, WhenDescriptorsRunShortCutsTheSlowestReadersOfFilesForANewcomer) {
     Answers answers;
     answers.stream(std::int64_t{1} << 40);
