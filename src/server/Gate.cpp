@@ -186,14 +186,17 @@ struct Gate::Running {
         /// It has a place in its address's share, to be handed on when it is done.
         bool going = false;
         bool suspended = false;
+        /// It went to be answered without its answer's bytes, as a lone newcomer's request may (`answer`), and its
+        /// answer, once made, takes what it holds; `made` once it is made, when it may wait for them.
+        bool ahead = false, made = false;
         /// Cut: it is closed unanswered.
         bool dropped = false;
         /// Its body's bytes, of the length that its head declares, or the longest body when it declares none (as in
         /// chunks). It may be cut for them while it is still coming; when it waits for them, it waits unread.
         Budget<Exchange>::Holder body;
-        /// Its answer's bytes: the longest answer held whole from when it goes to be answered, then what its answer
-        /// turns out to hold until it is written. It may be cut for them once it is being written; when it waits for
-        /// them, it waits whole, unanswered.
+        /// Its answer's bytes: the longest answer held whole from when it goes to be answered (or nothing, when it
+        /// goes ahead of them), then what its answer turns out to hold until it is written. It may be cut for them once
+        /// it is being written; when it waits for them, it waits whole, unanswered.
         Budget<Exchange>::Holder outgoing;
         Call call;
         Answer answer;
@@ -219,7 +222,13 @@ struct Gate::Running {
                    .spared = std::chrono::milliseconds(limits.answerSparedMilliseconds),
                    .trimAfter = trimAfter},
                   {.cut = [this](Exchange& exchange) { cutOff(exchange); },
-                   .go = [this](Exchange& exchange) { hand(exchange); }}) {}
+                   .go =
+                       [this](Exchange& exchange) {
+                           if (exchange.made)
+                               resume(exchange);
+                           else
+                               hand(exchange);
+                       }}) {}
     ~Running() {
         if (daemon) MHD_stop_daemon(daemon);
         for (const int descriptor : {waiting, wake})
@@ -348,9 +357,27 @@ struct Gate::Running {
     }
 
     /// The request has a place in its address's share: it goes to be answered once its answer's bytes can be had.
+    /// Those are the longest answer's, as its answer's length is not known yet, so once the answers of others fill
+    /// the bound in all, even a short answer would wait for a long one to be cut. So the request of an address that
+    /// holds no answer and has no other connection, such as a player who logs in, goes to be answered at once, as one
+    /// of a few at a time, and its answer, once made, takes what it holds: a short one finds room where a long one
+    /// does not, and a long one waits, made, as any other would have waited unmade.
     void answer(Exchange& exchange) {
         exchange.going = true;
-        if (answers.take(exchange.outgoing, Clock::now())) hand(exchange);
+        if (answers.take(exchange.outgoing, Clock::now())) return hand(exchange);
+        const auto own = open.find(exchange.call.peer);
+        if (goingAhead >= limits.answeringThreads || answers.of(exchange.call.peer) > 0 || own == open.end() ||
+            own->second != 1)
+            return;
+        answers.release(exchange.outgoing);
+        exchange.ahead = true;
+        ++goingAhead;
+        hand(exchange);
+    }
+
+    /// An exchange that went ahead of its bytes has them, or is done.
+    void arrived(Exchange& exchange) {
+        if (std::exchange(exchange.ahead, false)) --goingAhead;
     }
 
     void hand(Exchange& exchange) {
@@ -364,6 +391,15 @@ struct Gate::Running {
         MHD_Response* response = nullptr;
         const bool streamed = answer.body != nullptr;
         const std::size_t heldWhole = streamed ? 0 : answer.text.size();
+        if (exchange.ahead && !std::exchange(exchange.made, true)) {
+            exchange.outgoing.length = heldWhole;
+            // Once the server stops, what is made is written without waiting.
+            if (!quiet && !answers.take(exchange.outgoing, Clock::now())) {
+                suspend(exchange);
+                return MHD_YES;
+            }
+        }
+        arrived(exchange);
         if (streamed) {
             const auto size = static_cast<std::uint64_t>(answer.body->size());
             // What the reader has given, for the link to judge how fast its peer takes the file.
@@ -417,6 +453,7 @@ struct Gate::Running {
         if (exchange->suspended) --suspended;
         release(*exchange);
         answers.release(exchange->outgoing);
+        arrived(*exchange);
         leaveShare(*exchange);
         // Its connection may carry the next request.
         if (exchange->link) {
@@ -656,6 +693,8 @@ struct Gate::Running {
     /// Connections of each address that are not cut.
     std::map<std::string, int> open;
     int suspended = 0;
+    /// Exchanges that went ahead of their answers' bytes and do not have them yet.
+    int goingAhead = 0;
     /// The server is stopping and takes nothing new.
     bool quiet = false;
 

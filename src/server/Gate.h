@@ -80,8 +80,10 @@ public:
         /// Bytes of answers held in all and by address, from when a request goes to be answered until its answer is
         /// written: each counts the longest answer held whole until it is answered, then what its answer holds. An
         /// address past its bound waits; past the bound in all, the answers being written for longer than they are
-        /// spared are cut, of the address that holds the most, the oldest first; else the request waits, whole. In all,
-        /// at least the longest answer.
+        /// spared are cut, of the address that holds the most, the oldest first; else the request waits, whole, unless
+        /// its address holds no answer and has no other connection, when it is answered at once, as one of at most
+        /// `answeringThreads` at a time, and its answer, once made, counts its own length and waits, made, if need be.
+        /// In all, at least the longest answer.
         std::size_t answerBytes = 32 << 20;
         std::size_t answerBytesPerAddress = 2 * ((1 << 20) + (16 << 10));
         std::size_t longestAnswer = (1 << 20) + (16 << 10);

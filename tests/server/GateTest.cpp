@@ -405,6 +405,48 @@ TEST(Gate, BoundsTheBytesOfAnswersByAddressAndInAllCuttingTheOldestUnreadOfTheAd
         << "the oldest of the address that holds the most, once no longer spared";
 }
 
+TEST(Gate, ALoneNewcomersShortAnswerFindsRoomWhereUnreadLongAnswersFillTheBoundInAll) {
+    Answers answers;
+    answers.answer(std::string(200'000, 'x'));
+    constexpr std::size_t longest = 200'100;
+    const server::Gate gate("127.0.0.1", 0, answers.answering(),
+                            {.answerBytes = 3 * longest,
+                             .answerBytesPerAddress = 2 * longest,
+                             .longestAnswer = longest,
+                             .answerSparedMilliseconds = 60'000,
+                             .sendBuffer = 4096});
+    std::vector<std::unique_ptr<RawPeer>> unread;
+    for (const char* from : {"127.0.16.1", "127.0.16.1", "127.0.16.2", "127.0.16.2"}) {
+        unread.push_back(std::make_unique<RawPeer>(gate.port(), from, 4096));
+        unread.back()->say(post("a=1"));
+    }
+    ASSERT_TRUE(answers.awaitCalls(3));
+    std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(answers.calls().size(), 3u) << "three long answers fill the bound in all";
+
+    // Short answers: a lone newcomer's goes at once; one of an address with another connection waits for the bytes
+    // of the longest answer, which none of the unread, all spared, gives up.
+    answers.answer("welcome");
+    RawPeer neighbour(gate.port(), "127.0.16.3"), beside(gate.port(), "127.0.16.3");
+    neighbour.say(post("a=1"));
+    RawPeer newcomer(gate.port(), "127.0.16.4");
+    newcomer.say(post("a=1"));
+    EXPECT_TRUE(welcomed(newcomer.hear()));
+    EXPECT_EQ(neighbour.hear(300ms), "(open)");
+    std::vector<bool> cut;
+    for (auto& peer : unread) cut.push_back(peer->closedWithin(0ms));
+    EXPECT_EQ(cut, (std::vector<bool>{false, false, false, false}));
+
+    // A lone newcomer's long answer, made, waits for room like any other.
+    answers.answer(std::string(200'000, 'y'));
+    RawPeer longer(gate.port(), "127.0.16.5");
+    longer.say(post("a=1"));
+    EXPECT_EQ(longer.hear(300ms), "(open)");
+    for (auto& peer : unread) EXPECT_TRUE(peer->hear(3s, 1 << 20).starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(neighbour.hear(3s, 1 << 20).starts_with("HTTP/1.1 200"));
+    EXPECT_TRUE(longer.hear(3s, 1 << 20).ends_with(std::string(1000, 'y')));
+}
+
 TEST(Gate, StoppingAnswersEveryRequestThatHasComeWholeAndClosesTheRest) {
     Answers answers;
     answers.hold("127.0.13.1");
