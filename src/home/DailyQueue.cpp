@@ -95,6 +95,10 @@ unsigned DailyQueue::unmetGuards() {
            unmetIf(scene.TanChuangCunZai, freeSlot) | unmetIf(panelOpen || scene.isClickLocked(), idleScreen);
 }
 
+bool DailyQueue::storyOrGuideHoldsScreen() {
+    return unmetGuards() & (noTask | noClosingTalk | notFinishingTask | noGuide);
+}
+
 void DailyQueue::OnUpdate() {
     static constexpr Step steps[] = {
         {&DailyQueue::signIn, popUp & ~notDecorating},

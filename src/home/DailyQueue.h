@@ -26,6 +26,8 @@ public:
     static bool ActivityFinished(int ActivityID);
 
     void OnUpdate();
+    /// A story talk, its closing talk, the completing of a task or a guide holds the home screen: what pops up waits.
+    static bool storyOrGuideHoldsScreen();
 
 private:
     enum class Outcome {

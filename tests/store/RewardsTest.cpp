@@ -141,6 +141,17 @@ TEST(RewardPopUp, AHeldRewardIsGrantedAtOnceAndShownOnceWhenTheNextHomeSceneIsUp
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
+// A new player's house-intro talk follows the opening comic: what was held meanwhile waits for the talk to end.
+TEST(RewardPopUp, AHeldRewardWaitsForTheStoryTalkAfterTheOpeningComic) {
+    Driver game;
+    enterHome(game);
+    heldRewards::hold(heldRewards::Way::Popup, "1001_500", RewardSource::Update);
+    game.run("until TalkingUI/Jump\ntap TalkingUI/Jump\nuntil Talking/Text\nwait 3\nexpect not getProp");
+    EXPECT_EQ(heldRewards::waiting(), 1);
+    game.run("story\nuntil scene PlayScene");
+    EXPECT_EQ(heldRewards::waiting(), 1) << "the talk leads into the first level, and it is still held";
+}
+
 TEST(RewardPopUp, AFifthCellGetsASecondPageEvenAfterGiftCards) {
     StoreRun shop;
     RewardPopup::current()->GetPropShow("1021_1,1022_1,1001_1,1002_1,1003_1", RewardSource::Lottery, false);

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/DailyQueue.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "net/profile/ProfileChoice.h"
@@ -55,13 +56,15 @@ void writeHeld(const List<Held>& held) {
 }
 
 /// The home scene is up and nothing covers it that a pop-up would hide behind or under: no load under way, no choice
-/// between two saves, no loading cover, no opening comic and no reward on screen already.
+/// between two saves, no loading cover, no opening comic, no story talk or guide that holds the screen (what the day's
+/// pop-ups wait for too) and no reward on screen already.
 Ref<RewardPopup> popupThatCanShow() {
     if (holders > 0 || scenes::isLoading() || !CameraMovement::mcamera || ProfileChoice::isOpen()) return {};
     if (const Ref<DataLoader>& loader = DataLoader::Data;
         loader && loader->loadingUI && loader->loadingUI->activeInTree())
         return {};
-    if (const Ref<MapGuideCtrl>& guide = MapGuideCtrl::_guide; guide && guide->comic && guide->comic->Manhua) return {};
+    const Ref<MapGuideCtrl>& guide = MapGuideCtrl::_guide;
+    if (guide && ((guide->comic && guide->comic->Manhua) || DailyQueue::storyOrGuideHoldsScreen())) return {};
     const Ref<RewardPopup> popup = RewardPopup::current();
     if (!popup || popup->getProp->active()) return {};
     return popup;
