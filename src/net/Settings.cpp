@@ -5,6 +5,7 @@
 #include "engine/assets/Files.h"
 #include "engine/base/Statics.h"
 #include "engine/http/Json.h"
+#include "server/Names.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ const std::map<std::string, std::string*> texts = {
     {"shareHost", &Settings::shareHost},         {"developmentHost", &Settings::developmentHost},
 };
 
+/// The login's name is the channel, five characters as "a1471", and the device id: the id is held to what the server
+/// takes, so that a login is never refused for it.
+constexpr std::size_t longestDeviceId = server::longestUsername - 5;
+
 }  // namespace
 
 void Settings::load(const std::filesystem::path& file) {
@@ -25,8 +30,14 @@ void Settings::load(const std::filesystem::path& file) {
     const Json given = Json::parse(files::read(file));
     if (!given.isObject()) fail("{}: not a JSON object", file.string());
     for (const std::string& key : given.keys()) {
-        if (texts.contains(key) && given[key].text())
-            *texts.at(key) = *given[key].text();
+        const auto text = given[key].text();
+        if (key == "deviceId" && text && !text->empty() && !server::isPlainName(*text, longestDeviceId))
+            fail(
+                "{}: \"deviceId\" is longer than {} bytes or not plain text, so the server would refuse its login; "
+                "the game does not start with it",
+                file.string(), longestDeviceId);
+        if (texts.contains(key) && text)
+            *texts.at(key) = *text;
         else if (key == "offline" && given[key].boolean())
             offline = *given[key].boolean();
         else

@@ -18,6 +18,10 @@ bool isControl(char32_t point);
 /// version needs.
 std::string shownName(std::string_view name);
 
+/// The game names a device by its channel and 32 hexadecimal digits, or by the id that its settings give, which it
+/// holds to this too; a name far longer is none of its own, and would make an account of any size.
+constexpr std::size_t longestUsername = 64;
+
 /// Whether a name that a device gives for itself, such as the login's "username", is text that the game could send:
 /// whole UTF-8 without control characters, of at most `longestBytes` bytes.
 bool isPlainName(std::string_view name, std::size_t longestBytes);

@@ -30,13 +30,19 @@ std::string withToday(std::string what) {
 class LateGrantKinds : public testing::TestWithParam<KeptAnswer> {};
 
 const KeptAnswer answers[] = {
-    // The task and the region are named by the claim's text, and their goods by the tables.
-    {"DailyTask", "daily task {today} 成功通关2次", "{}", &Player::soap, 60},
-    {"DailyTaskOfAnotherDay", "daily task 2020-01-01 成功通关2次", "{}", &Player::soap, 60},
-    {"UnknownTask", "daily task {today} 无此任务", "{}", &Player::soap, 0},
-    {"TaskWithoutDate", "daily task 成功通关2次", "{}", &Player::soap, 0},
-    {"Achievement", "achievement 客厅", "{}", &Player::Achievement, 1},
-    {"UnknownRegion", "achievement 无此区域", "{}", &Player::Achievement, 0},
+    // The task and the region are named by the answer, whatever the claim's text says, and their goods by the tables.
+    {"DailyTask", "daily task {today} 成功通关2次", R"({"Error": 0, "Task": "成功通关2次"})", &Player::soap, 60},
+    {"DailyTaskOfAnotherDay", "daily task 2020-01-01 成功通关2次", R"({"Error": 0, "Task": "成功通关2次"})",
+     &Player::soap, 60},
+    {"TextOfARicherTask", "daily task {today} 成功通关2次", R"({"Error": 0, "Task": "每日登录"})", &Player::soap, 30},
+    {"TaskOfAnotherKindsAnswer", "daily task {today} 成功通关2次", R"({"Error": 0, "Data": "1001_9"})", &Player::soap,
+     0},
+    {"UnknownTask", "daily task {today} 无此任务", R"({"Error": 0, "Task": "无此任务"})", &Player::soap, 0},
+    {"TaskWithoutDate", "daily task 成功通关2次", R"({"Error": 0, "Task": "成功通关2次"})", &Player::soap, 0},
+    {"Achievement", "achievement 客厅", R"({"Error": 0, "Region": "客厅"})", &Player::Achievement, 1},
+    {"TextOfARicherRegion", "achievement 浴室", R"({"Error": 0, "Region": "客厅"})", &Player::soap, 300},
+    {"RegionOfAnotherKindsAnswer", "achievement 浴室", R"({"Error": 0, "Data": "1001_9"})", &Player::soap, 0},
+    {"UnknownRegion", "achievement 无此区域", R"({"Error": 0, "Region": "无此区域"})", &Player::Achievement, 0},
     // The seven-day sign's answer names its day, whose goods the week's table gives.
     {"SevenDaySign", "seven-day sign {today}", R"({"Error": 0, "Day": 4})", &Player::soap, 200},
     {"SignWithoutDay", "seven-day sign {today}", R"({"Error": 0})", &Player::soap, 0},
@@ -69,9 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LateGrantKinds, testing::ValuesIn(answers), case
 TEST(LateGrantKinds, ATaskOfAnEarlierDayLeavesTodaysUnmarked) {
     DailyRun run;
     const std::string earlier = "daily task 2020-01-01 成功通关2次", ofToday = "daily task " + today() + " 成功通关2次";
-    Protocal::lateGrantOf(earlier)(earlier, Json::parse("{}"));
+    const Json answer = Json::parse(R"({"Error": 0, "Task": "成功通关2次"})");
+    Protocal::lateGrantOf(earlier)(earlier, answer);
     EXPECT_EQ(DailyTaskCounts::claimedFlag(run.player.DailyTasks, 1), 0);
-    Protocal::lateGrantOf(ofToday)(ofToday, Json::parse("{}"));
+    Protocal::lateGrantOf(ofToday)(ofToday, answer);
     EXPECT_EQ(DailyTaskCounts::claimedFlag(run.player.DailyTasks, 1), 1);
 }
 

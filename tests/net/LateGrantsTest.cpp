@@ -220,3 +220,21 @@ TEST_F(LateGrants, TheWaitingNamesAreBoundedToTheNewest) {
     EXPECT_EQ(waiting.first(), "name5");
     EXPECT_EQ(waiting.last(), "name" + std::to_string(Protocal::mostTakenNames + 4));
 }
+
+// An install with more open claims than a load names asks after the newest: the older ones close as they are answered,
+// and the rest are asked after once there is room.
+TEST_F(LateGrants, ALoadAsksAfterTheNewestOpenClaims) {
+    putOnServer(aheadRecord);
+    openHere("test magic from an older version", "older");
+    keptOnServer("older", "test magic from an older version", 5, true);
+    const int opened = Protocal::mostTakenNames + 5;
+    std::string newest;
+    for (int i = 0; i < opened; ++i) newest = Protocal::claimName("test magic " + std::to_string(i));
+    keptOnServer(newest, "test magic newest", 50, true);
+    ASSERT_EQ(Protocal::openClaimNames(Protocal::mostTakenNames).size(), Protocal::mostTakenNames);
+    enterHome();
+    ASSERT_EQ(PlayerUtils::Load().Unlocklevel, 30) << "the server's copy was taken";
+    EXPECT_FALSE(Protocal::isClaimOpen("test magic " + std::to_string(opened - 1))) << "taken by another record";
+    EXPECT_TRUE(Protocal::isClaimOpen("test magic from an older version")) << "asked after once there is room";
+    EXPECT_EQ(PlayerUtils::Load().Magic, 7);
+}

@@ -8,7 +8,9 @@
 #include "net/Network.h"
 #include "net/Settings.h"
 #include "net/protocal/Protocal.h"
+#include "platform/Device.h"
 #include "server/Database.h"
+#include "server/Names.h"
 #include "support/ExpectedErrors.h"
 #include "support/Waits.h"
 
@@ -32,6 +34,32 @@ TEST(Network, ADamagedServerDatabaseIsSetAsideAsASaveIsAndABadSettingIsNamed) {
 
     files::write(dataFolder::path() / "settings.json", R"({"offline": "yes"})");
     EXPECT_THROW(Network(), Error);
+}
+
+TEST(Network, ASettingsDeviceIdIsOneThatTheServerTakesAsANewNameOrTheGameDoesNotStart) {
+    const std::filesystem::path settings = dataFolder::path() / "settings.json";
+    const auto given = [&](const std::string& id) {
+        files::write(settings, R"({"deviceId": )" + Json::quote(id) + "}");
+        Settings::load(settings);
+    };
+    const std::string longest(59, 'd');
+    given(longest);
+    EXPECT_TRUE(server::isPlainName(Protocal::ChannelType + Settings::deviceId, server::longestUsername));
+    EXPECT_EQ(device::uniqueId(), longest);
+
+    Settings::deviceId.clear();
+    for (const std::string& id :
+         {longest + "d", "设备" + std::string(54, 'd'), std::string("line\nbreak"), std::string("turned\u202e")}) {
+        try {
+            given(id);
+            ADD_FAILURE() << id << " was taken";
+        } catch (const Error& refused) {
+            EXPECT_THAT(refused.what(), testing::HasSubstr(settings.string() + ": \"deviceId\""));
+            EXPECT_THAT(refused.what(), testing::HasSubstr("does not start"));
+        }
+        // Nothing of it is kept, so no login could carry it.
+        EXPECT_EQ(Settings::deviceId, "") << id;
+    }
 }
 
 TEST(Network, AServerDatabaseThatCannotBeOpenedIsKeptWithAllItHolds) {

@@ -93,6 +93,14 @@ TEST_F(StoredBytes, AUserNameIsShortTextOrMakesNoAccount) {
           device + "\x7f", device + "\u202e", device + "\xff", device + "\xe8\xae"})
         EXPECT_EQ(made(name), "error 3, new ") << name.size();
     EXPECT_EQ(rows("SELECT id FROM accounts").size(), 3u);
+
+    // An account made before the bound, under a longer name, still logs in; only making one is refused.
+    const std::string earlier = "a1471" + std::string(80, 'e');
+    server::Database(databaseFile)
+        .change("INSERT INTO accounts (username, created, maker) VALUES (?, '2026-01-01 00:00:00', 'earlier')",
+                earlier);
+    EXPECT_EQ(made(earlier), "error 0, new 0");
+    EXPECT_EQ(made(earlier + "e"), "error 3, new ");
 }
 
 TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {

@@ -67,6 +67,28 @@ TEST_F(TakenClaims, AnAnswerWithoutTheGamesTextIsKeptForRepeatsButOfferedToNoOth
     EXPECT_EQ(claim("lost-answer", "")["Data"].printed(), "1007_5");
 }
 
+// The game's text of a claim is the sender's to choose: a task's or a region's kept answer names what the server
+// confirmed, which the next install grants, whatever the text says.
+TEST_F(TakenClaims, ATaskOrRegionAnswerNamesWhatWasConfirmedNotWhatTheTextSays) {
+    restart(R"({"claimable": {"tasks": ["cheap", "rich"], "achievements": ["cheap", "rich"]}})");
+    const Json task = post("save", {{"Token", token},
+                                    {"datatype", 1},
+                                    {"taskname", "cheap"},
+                                    {"claim", "task-claim"},
+                                    {"what", "daily task 2027-01-04 rich"}});
+    const Json region = post("save", {{"Token", token},
+                                      {"datatype", 3},
+                                      {"achievename", "cheap"},
+                                      {"claim", "region-claim"},
+                                      {"what", "achievement rich"}});
+    EXPECT_EQ(task["Task"].printed(), "cheap");
+    EXPECT_EQ(region["Region"].printed(), "cheap");
+    const Json open = load();
+    ASSERT_THAT(claimsOf(open["Open"]), ElementsAre("task-claim", "region-claim"));
+    EXPECT_EQ(open["Open"][0]["answer"]["Task"].printed(), "cheap");
+    EXPECT_EQ(open["Open"][1]["answer"]["Region"].printed(), "cheap");
+}
+
 // Whatever the game sends beside its claims is bounded as its own texts are, and a refusal names the field.
 TEST_F(TakenClaims, ListsAndTextsBeyondWhatTheGameSendsAreRefusedNamingTheField) {
     const Json longText = claim("lost-answer", std::string(257, 'x'));

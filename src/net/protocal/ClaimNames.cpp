@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "engine/http/Json.h"
 #include "engine/storage/PrefKeys.h"
@@ -14,9 +17,17 @@ namespace Protocal {
 namespace {
 
 constexpr std::string_view openPrefix = "OpenClaim.";
+/// Beside each open claim, the count of claims named before it: the larger, the newer. A claim named before the count
+/// was kept has none, and counts as the oldest.
+constexpr std::string_view orderPrefix = "OpenClaimOrder.";
+constexpr std::string_view namedKey = "OpenClaimsNamed";
 
 std::string keyOf(const std::string& what) {
     return std::string(openPrefix) + what;
+}
+
+std::string orderKeyOf(const std::string& what) {
+    return std::string(orderPrefix) + what;
 }
 
 }  // namespace
@@ -27,6 +38,9 @@ std::string claimName(const std::string& what) {
     if (!name.empty()) return name;
     name = newClaimName();
     prefs::setString(key, name);
+    const int order = prefs::getInt(namedKey) + 1;
+    prefs::setInt(namedKey, order);
+    prefs::setInt(orderKeyOf(what), order);
     return name;
 }
 
@@ -41,12 +55,13 @@ bool isClaimOpen(const std::string& what) {
 
 void closeClaim(const std::string& what) {
     const std::string name = prefs::getString(keyOf(what));
-    prefs::remove(keyOf(what));
+    forgetClaim(what);
     if (!name.empty()) noteTaken(name);
 }
 
 void forgetClaim(const std::string& what) {
     prefs::remove(keyOf(what));
+    prefs::remove(orderKeyOf(what));
 }
 
 std::optional<std::string> openClaimNamed(const std::string& name) {
@@ -56,11 +71,14 @@ std::optional<std::string> openClaimNamed(const std::string& name) {
 }
 
 List<std::string> openClaimNames(int most) {
+    std::vector<std::pair<int, std::string>> open;
+    for (const std::string& key : prefs::keysStartingWith(openPrefix))
+        if (std::string name = prefs::getString(key); !name.empty())
+            open.emplace_back(prefs::getInt(orderKeyOf(key.substr(openPrefix.size()))), std::move(name));
+    const auto newest = open.begin() + std::min<std::ptrdiff_t>(std::max(most, 0), std::ssize(open));
+    std::partial_sort(open.begin(), newest, open.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     List<std::string> names;
-    for (const std::string& key : prefs::keysStartingWith(openPrefix)) {
-        if (names.size() >= most) break;
-        if (const std::string name = prefs::getString(key); !name.empty()) names.add(name);
-    }
+    for (auto at = open.begin(); at != newest; ++at) names.add(at->second);
     return names;
 }
 

@@ -26,7 +26,7 @@ void closeClaim(const std::string& what);
 void forgetClaim(const std::string& what);
 /// The text of the claim that this install has open under `name`, if any.
 std::optional<std::string> openClaimNamed(const std::string& name);
-/// The names of the claims that this install has open, at most `most` of them.
+/// The names of the claims that this install has open, newest first, at most `most` of them: the newest.
 List<std::string> openClaimNames(int most);
 /// Whether an answer is the server's word on a claim, which may end it. No answer, a lost session or one without a
 /// code says nothing of the claim, which may have been paid under its name before: the name stays for the next try.

@@ -93,22 +93,21 @@ void grantUpdate(const Json& kv) {
         RewardPopup::give(reward, RewardSource::Update);
 }
 
-/// The date of a claim's text, from its prefix on; what follows it, after a blank, is returned in `rest`.
-std::optional<DateTime> claimDate(const std::string& what, std::string_view prefix, std::string* rest = nullptr) {
+/// The date of a claim's text, from its prefix up to the next blank.
+std::optional<DateTime> claimDate(const std::string& what, std::string_view prefix) {
     const std::string tail = what.substr(prefix.size());
-    const std::size_t blank = tail.find(' ');
-    const auto date = DateTime::tryParse(tail.substr(0, blank));
+    const auto date = DateTime::tryParse(tail.substr(0, tail.find(' ')));
     if (!date) logs::warn("the kept claim \"{}\" names no date", what);
-    if (rest) *rest = blank == std::string::npos ? "" : tail.substr(blank + 1);
     return date;
 }
 
-// The kept answers of these claims hold only a yes: what they grant follows from the claim's text and the tables,
-// which name it for the live claim too.
-void grantTaskLate(const std::string& what, const Json&) {
-    std::string taskname;
-    const auto date = claimDate(what, taskPrefix, &taskname);
+// The kept answers of these claims name the task or the region that the server confirmed, whose goods the tables give
+// as they do for the live claim. The claim's text only dates a task: the sender chose it, so it names no goods.
+void grantTaskLate(const std::string& what, const Json& answer) {
+    const auto date = claimDate(what, taskPrefix);
+    const std::string taskname = GetString("Task", answer);
     if (!date) return;
+    if (taskname.empty()) return logs::warn("the kept answer of \"{}\" names no \"Task\"", what);
     for (int task = 0; task < DailyTaskCounts::taskCount; ++task) {
         const DailyTasks* row = DailyTaskCounts::row(task);
         if (!row || row->Info != taskname) continue;
@@ -116,7 +115,7 @@ void grantTaskLate(const std::string& what, const Json&) {
         if (reward) grantTask(*reward, task, date->toDateText() == wallclock::now().toDateText());
         return;
     }
-    logs::warn("the kept claim \"{}\" names a task that the table lacks", what);
+    logs::warn("the kept answer of \"{}\" names the task \"{}\", which the table lacks", what, taskname);
 }
 
 void grantSignLate(const std::string& what, const Json& answer) {
@@ -127,10 +126,12 @@ void grantSignLate(const std::string& what, const Json& answer) {
     if (const RewardConfig* ward = SevenDaySignIn::rewardOfDay(day)) grantSign(day, *ward, *date);
 }
 
-void grantRegionLate(const std::string& what, const Json&) {
-    const std::string name = what.substr(regionPrefix.size());
+void grantRegionLate(const std::string& what, const Json& answer) {
+    const std::string name = GetString("Region", answer);
+    if (name.empty()) return logs::warn("the kept answer of \"{}\" names no \"Region\"", what);
     const int at = DataLoader::MyRegionData.indexIf([&](const RegionConfig& region) { return region.Name == name; });
-    if (at < 0) return logs::warn("the kept claim \"{}\" names a region that the table lacks", what);
+    if (at < 0)
+        return logs::warn("the kept answer of \"{}\" names the region \"{}\", which the table lacks", what, name);
     const RegionConfig& region = DataLoader::MyRegionData[at];
     if (!DataLoader::MyRewardData.hasIndex(region.Reward - 1))
         return logs::warn("region {} names reward row {}, which the reward table lacks", region.Name, region.Reward);

@@ -13,14 +13,13 @@ constexpr std::int64_t lastDate = 253'402'300'799'000;
 
 const Tables tables("CREATE TABLE IF NOT EXISTS unlimited_energy (account INTEGER PRIMARY KEY, ends INTEGER)");
 
-Json claim(const Request& request, const std::string& what, const std::string& period) {
-    return reply(request.claimOnce(what, period) ? Code::Success : Code::AlreadyDone);
-}
-
-/// A claim sent again under its name, after a kill or an outage took its answer, is answered as before.
-Json namedClaim(const Request& request, const std::string& what, const std::string& period) {
+/// A claim sent again under its name, after a kill or an outage took its answer, is answered as before. A success
+/// carries `granted`, which names what the server confirmed: the account's next install grants a kept answer from it,
+/// never from the game's text of the claim, which the sender chose.
+Json namedClaim(const Request& request, const std::string& what, const std::string& period, Json granted) {
     if (auto again = request.repeatedAnswer(what)) return std::move(*again);
-    return request.keepAnswer(what, claim(request, what, period));
+    if (!request.claimOnce(what, period)) return reply(Code::AlreadyDone);
+    return request.keepAnswer(what, success(std::move(granted)));
 }
 
 /// Only what the data file names can be claimed: a name that the game makes up is no claim.
@@ -30,8 +29,9 @@ bool isClaimable(const Request& request, const char* kind, const std::string& na
 }
 
 Json dailyTask(const Request& request) {
-    if (!isClaimable(request, "tasks", request.text("taskname"))) return reply(Code::Refused);
-    return namedClaim(request, "task " + request.text("taskname"), request.today());
+    const std::string task = request.text("taskname");
+    if (!isClaimable(request, "tasks", task)) return reply(Code::Refused);
+    return namedClaim(request, "task " + task, request.today(), {{"Task", task}});
 }
 
 /// Its answer names the day of the week that was signed, so that a kept answer tells what it granted.
@@ -45,8 +45,9 @@ Json signIn(const Request& request) {
 }
 
 Json achievement(const Request& request) {
-    if (!isClaimable(request, "achievements", request.text("achievename"))) return reply(Code::Refused);
-    return namedClaim(request, "achievement " + request.text("achievename"), "");
+    const std::string region = request.text("achievename");
+    if (!isClaimable(request, "achievements", region)) return reply(Code::Refused);
+    return namedClaim(request, "achievement " + region, "", {{"Region", region}});
 }
 
 Json updateReward(const Request& request) {

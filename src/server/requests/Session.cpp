@@ -9,10 +9,6 @@
 namespace server {
 namespace {
 
-/// The game names a device by its channel and 32 hexadecimal digits, or by the id that its settings give; a name far
-/// longer is none of its own, and would make an account of any size.
-constexpr std::size_t longestUsername = 64;
-
 const Tables tables("CREATE TABLE IF NOT EXISTS account_makers (peer TEXT PRIMARY KEY, full_at INTEGER)");
 
 /// A crowd behind one address, as behind a carrier's, may all begin at once, but beyond that an address makes new
@@ -34,8 +30,9 @@ bool mayMakeAccount(const Request& request) {
 
 Json login(const Request& request) {
     const std::string username = request.text("username");
-    if (!isPlainName(username, longestUsername)) return reply(Code::Refused);
     const bool known = request.db.first("SELECT id FROM accounts WHERE username = ?", username).has_value();
+    // The bound is on making accounts: one made before it, under a longer name, logs in as it did.
+    if (!known && !isPlainName(username, longestUsername)) return reply(Code::Refused);
     if (!known && !mayMakeAccount(request)) return reply(Code::NoChance);
     const int isNew = request.db.change("INSERT OR IGNORE INTO accounts (username, created, maker) VALUES (?, ?, ?)",
                                         username, dateTimeText(request.now), request.peer);
