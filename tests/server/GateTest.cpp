@@ -382,14 +382,16 @@ TEST(Gate, BoundsTheBytesOfAnswersByAddressAndInAllCuttingTheOldestUnreadOfTheAd
                             {.answerBytes = 3 * longest,
                              .answerBytesPerAddress = 2 * longest,
                              .longestAnswer = longest,
-                             .answerSparedMilliseconds = 300,
+                             .answerSparedMilliseconds = 700,
                              .sendBuffer = 4096});
     // Peers that take nothing, with little room to take it in: their answers stay with the server.
     std::vector<std::unique_ptr<RawPeer>> unread;
     for (const char* from : {"127.0.14.1", "127.0.14.1", "127.0.14.1", "127.0.14.1", "127.0.14.2"}) {
         unread.push_back(std::make_unique<RawPeer>(gate.port(), from, 4096));
         unread.back()->say(post("a=1"));
-        std::this_thread::sleep_for(20ms);
+        // Further apart than the turns of the connections, so that the oldest alone is no longer spared at the turn
+        // that first looks.
+        std::this_thread::sleep_for(100ms);
     }
     ASSERT_TRUE(answers.awaitCalls(3));
     std::this_thread::sleep_for(100ms);
