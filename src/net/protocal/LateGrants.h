@@ -4,11 +4,11 @@
 
 class Json;
 
-// Goods that the server granted the account and that no record of it has taken in: a claim answered after its
-// install was killed, or whose answer was lost with an install that is gone. The server keeps each successful answer
-// with the claim's text (the `what` that `claimName` was given) until an install says that its save has taken the
-// claim in (`noteTaken`), and hands those still open to the next install that takes its copy of the record. There each
-// kind of claim grants the kept answer as its own answer is granted, and shows it as its own reward is shown.
+// Goods that the server granted the account and that a record of it lacks: a claim answered after its install was
+// killed, or whose answer was lost with an install that is gone. The server keeps each successful answer with the
+// claim's text (the `what` that `claimName` was given), and every record upload names the claims whose goods it holds
+// (`carryClaim`); a load hands an install the answers that the stored record or its own lacks. There each kind of
+// claim grants the kept answer as its own answer is granted, and shows it as its own reward is shown.
 //
 // A kind registers itself, in the file of its claim, with one static `LateGrantKind`:
 //
@@ -25,7 +25,8 @@ namespace Protocal {
 /// whatever the scene; shows it as the claim's own answer does, once a home scene that can show it is up. It runs once
 /// for each kept answer, and never for a claim that this install has sent again and awaits, which its own answer
 /// settles. Both arguments come from the server: anything in them that cannot be read is logged as a warning naming the
-/// field, and grants nothing.
+/// field, and grants nothing. A grant that changes nothing in the save leaves the answer open for an install that can
+/// read it.
 using LateGrant = void (*)(const std::string& what, const Json& answer);
 
 /// A static one of these grants the kept answers of the claims whose text starts with `prefix`. Of several kinds
