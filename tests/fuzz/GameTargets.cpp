@@ -15,6 +15,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Replies.h"
 #include "net/protocal/Claims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"

@@ -8,6 +8,7 @@
 #include "net/ClientFixture.h"
 #include "net/profile/ProfileChoice.h"
 #include "net/protocal/Claims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"

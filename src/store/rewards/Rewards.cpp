@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
-#include "net/protocal/Claims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Protocal.h"
 
 namespace Rewards {
