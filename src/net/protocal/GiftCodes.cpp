@@ -23,10 +23,11 @@ std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
-constexpr const char* codePrefix = "gift code ";
+void grantCodeLate(const std::string& what, const Json& answer);
+const ClaimKind codes{"gift code", grantCodeLate};
 
 std::string codeClaim(const std::string& code) {
-    return codePrefix + code;
+    return codes.text(code);
 }
 
 List<std::string> awaitedCodes() {
@@ -56,8 +57,6 @@ void grantCodeLate(const std::string& what, const Json& answer) {
     if (GetString("Data", answer).empty()) return logs::warn("the kept answer of \"{}\" names no \"Data\"", what);
     grantCode(answer);
 }
-
-const LateGrantKind codes{codePrefix, grantCodeLate};
 
 /// Grants what a success gives, once: the server answers this folder's open claim of the code with the same goods
 /// for as long as it is sent again, so only the answer that finds the claim still open grants. A "2" is a code
