@@ -28,9 +28,9 @@ std::string codeClaim(const std::string& code) {
 
 /// The codes whose answers have not come yet: those whose claims are open.
 List<std::string> awaitedCodes() {
-    List<std::string> codes = openClaimsStartingWith(codePrefix);
-    for (std::string& code : codes) code.erase(0, std::string_view(codePrefix).size());
-    return codes;
+    List<std::string> awaited = openClaimsStartingWith(codes.text(""));
+    for (std::string& code : awaited) code = std::string(codes.tail(code));
+    return awaited;
 }
 
 /// A save of an earlier version listed the awaited codes apart, one a line, some of them with no claim of their own.
