@@ -157,29 +157,48 @@ TEST(Gate, CutsOffSlowAndSilentPeersAtTheDeadlineWhileOthersAreAnswered) {
     EXPECT_EQ(answers.calls().size(), 1u) << "nothing unfinished was handed on";
 }
 
-TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubt) {
+/// The status of each answer in what a peer heard, and "open" when it was still open.
+std::string statusesIn(const std::string& heard) {
+    std::string statuses;
+    for (std::size_t at = heard.find("HTTP/1."); at != std::string::npos; at = heard.find("HTTP/1.", at + 1))
+        statuses += (statuses.empty() ? "" : " ") + heard.substr(at + 9, 3);
+    return heard.ends_with("(open)") ? statuses + " open" : statuses;
+}
+
+TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubtOnceAndCloses) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.connectionMemory = 4096, .longestBody = 8});
-    for (const auto& [bad, answer] : std::vector<std::pair<std::string, std::string>>{
-             {"GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(5000, 'a') + "\r\n\r\n", "HTTP/1.1 431"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 9\r\n\r\n123456789", "HTTP/1.1 413"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n123456789\r\n0\r\n\r\n", ""},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 3\r\n\r\nabc", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1, 1\r\n\r\na", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: "
-              "chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
-              "HTTP/1.1 400"},
+    // Another connection's head is still coming meanwhile.
+    RawPeer coming(gate.port());
+    coming.say("POST /login HTTP/1.1\r\nHost: x\r\n");
+    const std::string head = "POST / HTTP/1.1\r\nHost: x\r\n";
+    const std::string answered = head + "Content-Length: 3\r\n\r\na=1";
+    // Each is answered no more than once, and closed, so that nothing after it is read as a request of its own.
+    for (const auto& [pieces, heard] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(5000, 'a') + "\r\n\r\n"}, "431"},
+             {{head + "Content-Length: 9\r\n\r\n123456789"}, "413"},
+             {{head + "Content-Length: 99999999999999999999999\r\n\r\n"}, "413"},
+             {{head + "Transfer-Encoding: chunked\r\n\r\n9\r\n123456789\r\n0\r\n\r\n"}, ""},
+             {{head + "Content-Length: 1\r\ncontent-length: 3\r\n\r\nabc"}, "400"},
+             {{head + "Content-Length: 5, 5\r\n\r\nabcde"}, "400"},
+             {{head + "Content-Length: -1\r\n\r\n"}, "400"},
+             {{head + "Content-Length: 0x5\r\n\r\nabcde"}, "400"},
+             {{head + "Content-Len", "gth: -1\r\n\r\n"}, "400"},
+             {{answered, head + "Content-Length: -1\r\n\r\n"}, "200 400"},
+             {{head + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{head + "Transfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{"POST / HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
          }) {
         RawPeer peer(gate.port());
-        peer.say(bad);
-        // Closed too, so that nothing after it is read as a request of its own.
-        const std::string heard = peer.hear();
-        EXPECT_TRUE((answer.empty() ? heard.empty() : heard.starts_with(answer)) && !heard.ends_with("(open)"))
-            << bad << "\n"
-            << heard;
+        for (const std::string& piece : pieces) {
+            peer.say(piece);
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(statusesIn(peer.hear()), heard) << pieces.back();
     }
-    EXPECT_TRUE(answers.calls().empty());
+    EXPECT_EQ(answers.calls().size(), 1u) << "only the request before the one in doubt";
+    EXPECT_EQ(coming.hear(0ms), "(open)");
 }
 
 TEST(Gate, AnswersOneRequestOfAnAddressAtATimeWhileOthersComeInBetween) {
