@@ -26,7 +26,6 @@ void grantMagic(const std::string&, const Json& answer) {
     DataLoader::player.Magic += Protocal::GetInt("Magic", answer);
     PlayerUtils::playerSave(DataLoader::player);
 }
-const Protocal::LateGrantKind testKind{"test magic ", grantMagic};
 
 /// A server copy ahead in everything, which the install takes unasked.
 constexpr const char* aheadRecord = "200,30,9,25,2027-01-04 08:00:00,4_5,1_2_3";
@@ -35,6 +34,9 @@ constexpr const char* behindRecord = "200,10,9,25,2027-01-04 08:00:00,4_5,1_2_3"
 
 class LateGrants : public ClientFixture {
 protected:
+    /// The tests' own, which lives as long as the test, so that it is no kind of the game's.
+    const Protocal::ClaimKind testKind{"test magic", grantMagic};
+
     LateGrants() {
         Settings::deviceId = "device";
         DataLoader::MySceneData = {{1, {2, 2}}, {2, {2, 2, 2}}};

@@ -19,17 +19,18 @@ std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
-constexpr const char* codePrefix = "gift code ";
+void grantCodeLate(const std::string& what, const Json& answer);
+const ClaimKind codes{"gift code", grantCodeLate};
 
 std::string codeClaim(const std::string& code) {
-    return codePrefix + code;
+    return codes.text(code);
 }
 
 /// The codes whose answers have not come yet: those whose claims are open.
 List<std::string> awaitedCodes() {
-    List<std::string> codes = openClaimsStartingWith(codePrefix);
-    for (std::string& code : codes) code.erase(0, std::string_view(codePrefix).size());
-    return codes;
+    List<std::string> awaited = openClaimsStartingWith(codes.text(""));
+    for (std::string& code : awaited) code = std::string(codes.tail(code));
+    return awaited;
 }
 
 /// A save of an earlier version listed the awaited codes apart, one a line, some of them with no claim of their own.
@@ -59,8 +60,6 @@ void grantCodeLate(const std::string& what, const Json& answer) {
     if (GetString("Data", answer).empty()) return logs::warn("the kept answer of \"{}\" names no \"Data\"", what);
     grantCode(answer);
 }
-
-const LateGrantKind codes{codePrefix, grantCodeLate};
 
 /// Grants what a success gives, once: the server answers this folder's open claim of the code with the same goods
 /// for as long as it is sent again, so only the answer that finds the claim still open grants. A "2" is a code
