@@ -27,14 +27,14 @@ namespace {
 /// Whether the whole record could go up while the last test grant ran.
 bool uploadsWhileGranting = false;
 
-/// A kind of claim of the tests' own, whose answers name a count of coins to grant; one without a count cannot be read.
+/// The grant of a kind of claim of the tests' own, whose answers name a count of coins; one without a count cannot
+/// be read.
 void grantCoins(const std::string&, const Json& answer) {
     uploadsWhileGranting = !Protocal::isProfileInDispute();
     if (!answer["Coins"].integer()) return logs::warn("the test answer has no \"Coins\"");
     DataLoader::player.soap += Protocal::GetInt("Coins", answer);
     PlayerUtils::playerSave(DataLoader::player);
 }
-const Protocal::LateGrantKind testKind{"test coins ", grantCoins};
 
 /// Server copies ahead of the local record in everything, which the install takes unasked; and one behind, which the
 /// install uploads its own record over.
@@ -43,6 +43,9 @@ constexpr const char* behindRecord = "200,10,9,25,2027-01-04 08:00:00,4_5,1_2_3"
 
 class LateGrants : public ClientFixture {
 protected:
+    /// The tests' own, which lives as long as the test, so that it is no kind of the game's.
+    const Protocal::ClaimKind testKind{"test coins", grantCoins};
+
     LateGrants() {
         Settings::deviceId = "device";
         DataLoader::MySceneData = {{1, {2, 2}}, {2, {2, 2, 2}}};

@@ -75,6 +75,13 @@ std::optional<std::string> openClaimNamed(const std::string& name) {
     return std::nullopt;
 }
 
+List<std::string> openClaimsStartingWith(std::string_view prefix) {
+    List<std::string> texts;
+    for (const std::string& key : prefs::keysStartingWith(std::string(openPrefix) + std::string(prefix)))
+        texts.add(key.substr(openPrefix.size()));
+    return texts;
+}
+
 List<std::string> openClaimNames(int most) {
     std::vector<std::pair<int, std::string>> open;
     for (const std::string& key : prefs::keysStartingWith(openPrefix))

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/List.h"
 
@@ -26,6 +27,8 @@ void closeClaim(const std::string& what);
 void forgetClaim(const std::string& what);
 /// The text of the claim that this install has open under `name`, if any.
 std::optional<std::string> openClaimNamed(const std::string& name);
+/// The texts of the claims that this install has open whose text starts with `prefix`.
+List<std::string> openClaimsStartingWith(std::string_view prefix);
 /// The names of the claims that this install has open, newest first, at most `most` of them: the newest.
 List<std::string> openClaimNames(int most);
 /// Whether an answer is the server's word on a claim, which may end it. No answer, a lost session or one without a

@@ -32,8 +32,11 @@ void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback hand
     postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler), pays);
 }
 
+void grantLate(const std::string&, const Json& kv);
+const ClaimKind harvests{"harvest", grantLate};
+
 std::string collectionOf(int room) {
-    return fmt::format("harvest {}", room);
+    return harvests.text(room);
 }
 
 /// Sends for one room only if nothing else is in flight for it, and frees it on every outcome. A collection goes
@@ -82,8 +85,6 @@ void grantLate(const std::string&, const Json& kv) {
     if (!kv["Reward"].text()) return logs::warn("a harvest's kept answer has no \"Reward\"; nothing is granted");
     grantHarvest(GetString("Reward", kv));
 }
-
-const LateGrantKind lateHarvest{"harvest ", grantLate};
 
 /// The reply to a collection: the reward is granted and saved with the new list, wherever the player is. A server
 /// that does not say whether it doubled the reward ("Doubled") leaves the doubling to the game.

@@ -26,9 +26,10 @@ http::Form lotteryForm(LotteryRequest datatype, int id) {
 }
 
 /// A spin's name stays with it until its prize is saved, so that a spin whose answer was lost is answered again.
-constexpr const char* spinPrefix = "lottery spin ";
+void grantSpinLate(const std::string& what, const Json& answer);
+const ClaimKind spins{"lottery spin", grantSpinLate};
 std::string spinClaim(int id) {
-    return spinPrefix + toText(id);
+    return spins.text(id);
 }
 
 /// The name of a reply's code, for the log.
@@ -152,8 +153,6 @@ void grantSpinLate(const std::string& what, const Json& answer) {
     if (!reward) return logs::warn("the kept answer of \"{}\" names no prize in \"reward\"", what);
     grantPrize(*reward);
 }
-
-const LateGrantKind spins{spinPrefix, grantSpinLate};
 
 void onExtraSpin(const Json& kv) {
     ChouJiangActivity* lottery = lotteryOf("extra-spin");

@@ -29,9 +29,10 @@ List<int> claimsInFlight;
 /// answer was lost is sent again when the mailbox next loads without it.
 constexpr const char* openMailsKey = "OpenMailClaims";
 
-constexpr const char* mailPrefix = "mail ";
+void grantMailLate(const std::string& what, const Json& answer);
+const ClaimKind mails{"mail", grantMailLate};
 std::string mailClaim(int id) {
-    return mailPrefix + toText(id);
+    return mails.text(id);
 }
 
 std::string attachmentKey(int id) {
@@ -79,8 +80,6 @@ void grantMailLate(const std::string& what, const Json& answer) {
     if (!answer["param"].text()) return logs::warn("the kept answer of \"{}\" names no \"param\"", what);
     grantMail(answer, "");
 }
-
-const LateGrantKind mails{mailPrefix, grantMailLate};
 
 /// Sends again each open claim of a mail that the mailbox no longer lists, which the server has taken.
 void resendLostClaims(const List<UserMail>& listed) {

@@ -44,8 +44,11 @@ std::string* stageReward(int n) {
     return stages[n - 1];
 }
 
+void grantStage(const std::string&, const Json& kv);
+const ClaimKind stages{"bubble stage", grantStage};
+
 std::string stageClaim(int stage) {
-    return fmt::format("bubble stage {} {}", actpaopao.id, stage);
+    return stages.text(actpaopao.id, stage);
 }
 
 /// A stage whose answer was lost, to a kill or an outage, is claimed again under its name once the state and the
@@ -71,8 +74,6 @@ void grantStage(const std::string&, const Json& kv) {
     TaikingDataCtrl::PaoPaogetreward(*stage);
     Rewards::save();
 }
-
-const LateGrantKind lateStage{"bubble stage ", grantStage};
 
 void setBubbleDot(bool on) {
     if (!CameraMovement::mcamera) return;

@@ -44,7 +44,9 @@ constexpr int comebackCoinsSpent = 4;
 bool goingIn = false, claimingSkin = false, buyingChance = false, sharing = false, claimingRewards = false;
 /// The levels' rewards go under a name that stays until their goods are saved: after a kill or an outage took the
 /// answer, the next home start asks under it, and the server answers with the same goods.
-const std::string rewardsClaim = "jigsaw rewards";
+void grantLevelRewards(const std::string&, const Json& kv);
+const ClaimKind levelRewards{"jigsaw rewards", grantLevelRewards};
+const std::string rewardsClaim = levelRewards.text();
 
 void saveEverywhere() {
     PlayerUtils::playerSave(DataLoader::player);
@@ -176,8 +178,6 @@ void grantLevelRewards(const std::string&, const Json& kv) {
             popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
     });
 }
-
-const LateGrantKind lateLevelRewards{rewardsClaim.c_str(), grantLevelRewards};
 
 }  // namespace
 

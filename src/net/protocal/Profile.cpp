@@ -18,6 +18,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/TakenClaims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/HeldRewards.h"
 
@@ -136,7 +137,11 @@ bool grantLate(const OpenAnswer& item) {
         return false;
     }
     const long before = prefs::revision();
-    grant(item.what, item.answer);
+    {
+        // The unlimited energy that it grants goes under its name, as on the install that claimed it.
+        const GrantsOfClaim ofClaim(item.claim);
+        grant(item.what, item.answer);
+    }
     if (prefs::revision() == before) {
         logs::warn("the kept answer of \"{}\" cannot be read; it stays open", item.what);
         return false;
@@ -215,6 +220,7 @@ void OnProfileLoaded(const Json& kv) {
     applyAccountState(kv["Data"][0], *profile);
     claimsOfCopy = readClaimsOfCopy(kv);
     uploadStoredAs(GetInt("Upload", kv));
+    noteAccountUnlimitedEnergy(kv);
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
@@ -304,6 +310,7 @@ int takeClaimsOfCopy() {
     const heldRewards::Holding holding;
     carryOnly(claims.carried);
     int granted = 0;
+    takeAccountUnlimitedEnergy();
     List<std::string> seen;
     for (const OpenAnswer& item : claims.open) {
         // The copy has its goods; a name listed twice is one answer; and a claim sent again from here is granted into

@@ -9,6 +9,8 @@
 #include "engine/storage/Prefs.h"
 #include "net/SaveNotices.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
@@ -69,7 +71,11 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
         if (field.name == "claim") name = field.value;
         if (field.name == "ticket") ticket = field.value;
     }
-    if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) sent.add("what", *what);
+    if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) {
+        // No later install could grant what a claim of no kind was granted.
+        if (!claimKindOf(*what)) logs::error("the claim \"{}\" is of no kind of claim", *what);
+        sent.add("what", *what);
+    }
     // Every outcome comes to the handler, a claim that could not go out too. Whichever claim it was, the player is
     // told why nothing came; the handler takes it as any other refusal.
     const auto heard = [name, ticket, handler = std::move(handler)](const Json& kv) {
@@ -78,6 +84,8 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
             for (const std::string& paid : {name, ticket})
                 if (!paid.empty()) claimsPaid().insert(paid);
         if (refusedForRoom(kv)) saveNotices::refusedByServer(saveNotices::Refused::Claim);
+        // The unlimited energy that it grants goes under its name, as on an install that takes it in later.
+        const GrantsOfClaim ofClaim(name);
         handler(kv);
     };
     if (!name.empty()) claimsOut().insert(name);

@@ -17,18 +17,18 @@ namespace {
 
 constexpr int newsDatatype = 9;
 constexpr const char* newsReply = "the activities' news";
+void grantAnswers(const Json& kv);
+// The reward may be empty, as the data file's is when it names none: the answers count all the same.
+const ClaimKind questionnaire{"questionnaire", [](const std::string&, const Json& answer) { grantAnswers(answer); }};
 /// The answers' name stays with them until their reward is saved, so that answers whose reply was lost are answered
 /// again.
-constexpr const char* answersClaim = "questionnaire";
+const std::string answersClaim = questionnaire.text();
 
 /// The reward for the answers, shown at home; the questionnaire is answered from now on.
 void grantAnswers(const Json& kv) {
     RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
     DataLoader::isquestion = 1;
 }
-
-// The reward may be empty, as the data file's is when it names none: the answers count all the same.
-const LateGrantKind answers{answersClaim, [](const std::string&, const Json& answer) { grantAnswers(answer); }};
 
 }  // namespace
 

@@ -23,9 +23,12 @@ http::Form tourDogForm(TourDogRequest datatype) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}};
 }
 
+void grantPresent(const std::string&, const Json& kv);
+const ClaimKind presents{"tourdog collect", grantPresent};
+
 /// A collection's name stays with it until its reward is saved, so that one whose answer was lost is answered again.
 std::string collectClaim(int id) {
-    return fmt::format("tourdog collect {}", id);
+    return presents.text(id);
 }
 
 /// The server has handed over a reward whose answer never came: it is asked for again.
@@ -74,8 +77,6 @@ void grantPresent(const std::string&, const Json& kv) {
         if (const Ref<TourDogPage> page = TourDogPage::current()) page->showCollected(prop);
     });
 }
-
-const LateGrantKind lateTourDogPresent{"tourdog collect ", grantPresent};
 
 void OnSendWexinShare(const Json& kv) {
     if (!succeeded(kv)) return;

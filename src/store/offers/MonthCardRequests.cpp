@@ -36,8 +36,10 @@ http::Form claimForm(MonthCardClaim datatype) {
 /// The gift and the day's coins are each claimed one request at a time, under a name that stays until the goods are
 /// saved: a claim whose answer a kill or an outage took is sent again under it when the card's state comes, and the
 /// server answers it with the same goods, once.
+void grantCardGoods(const std::string&, const Json& kv);
+const ClaimKind cardGoods{"month card", grantCardGoods};
 std::string goodsClaim(MonthCardClaim datatype) {
-    return datatype == MonthCardClaim::Gift ? "month card gift" : "month card coins";
+    return cardGoods.text(datatype == MonthCardClaim::Gift ? "gift" : "coins");
 }
 List<MonthCardClaim> claimsOut;
 
@@ -102,8 +104,6 @@ void grantCardGoods(const std::string&, const Json& kv) {
     if (claimed == MonthCardClaim::DailyCoins) return SendMonthCardDailyTaskReword(GetString("PropData", kv));
     logs::warn("a month card's goods name no claim in \"Datatype\" \"{}\"; nothing is granted", datatype);
 }
-
-const LateGrantKind lateCardGoods{"month card ", grantCardGoods};
 
 }  // namespace
 

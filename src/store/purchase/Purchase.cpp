@@ -123,8 +123,10 @@ namespace Protocal {
 namespace {
 
 constexpr int paidOrdersDatatype = 6;
+void grantLateDelivery(const std::string&, const Json& answer);
+const ClaimKind deliveries{"paid orders", grantLateDelivery};
 /// The claim that a delivery is, whose name is the ticket shown to the server.
-constexpr const char* paidOrders = "paid orders";
+const std::string paidOrders = deliveries.text();
 /// Where a save from before kept its ticket, which stays in use until its delivery is granted.
 constexpr const char* oldTicketKey = "DELIVERYTICKET";
 /// A delivery that says that more orders wait is followed as the confirmation is polled: a while later, and only so
@@ -204,8 +206,6 @@ void grantLateDelivery(const std::string&, const Json& answer) {
     if (!answer["Data"].isArray()) return logs::warn("a kept delivery of paid orders has no list \"Data\"");
     grantDelivery(answer["Data"]);
 }
-
-const LateGrantKind lateDeliveries{paidOrders, grantLateDelivery};
 
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {
