@@ -2,6 +2,7 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "net/ClientFixture.h"
 #include "net/Settings.h"
@@ -11,6 +12,8 @@
 #include "net/protocal/Session.h"
 #include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
+#include "store/StoreFixture.h"
+#include "store/purchase/Purchase.h"
 
 namespace {
 
@@ -93,4 +96,24 @@ TEST_F(UnlimitedEnergy, GoodsOfOneClaimWithTwoPeriodsAddBothAndAnUnnamedGrantAdd
     run();
     EXPECT_NEAR(serverEnd() - start, halfAnHour * 7 / 2, 1000);
     EXPECT_EQ(shownEnd(), serverEnd() / 1000);
+}
+
+// A delivery of paid orders is claimed under its ticket, which a reinstall is handed with the kept delivery.
+TEST(UnlimitedEnergyOfPaidOrders, GoesUnderTheDeliverysTicket) {
+    StoreRun shop;
+    const auto ask = [&](const std::string& path, http::Form form) {
+        form.add("Token", Protocal::token());
+        const http::Request sent = http::post(shop.server->url() + "/" + path, form);
+        shop.game.waitUntil([&] { return sent.isDone(); }, path);
+        return Json::parse(sent.reply().body);
+    };
+    ask("standin/pay", {{"order", ask("beforepay", {{"type", 22}})["Order"].printed()}});
+    prefs::setString("OpenClaim.paid orders", "lost-ticket");
+    Protocal::GetPurchaseLost();
+    shop.game.wait(2);
+    const auto end = shop.player.InfiniteHeartTime;
+    ASSERT_GT(end, wallclock::now().addMinutes(29));
+    const Json again = ask("getInfiniteTimeByWord", {{"time", 30}, {"date", 0}, {"claim", "lost-ticket"}});
+    EXPECT_EQ(DataBaseLoad::getTime(again["Time"].printed())->unixMilliseconds() / 1000, end.unixMilliseconds() / 1000)
+        << "granted again from the kept delivery, it adds nothing";
 }
