@@ -17,7 +17,9 @@ namespace server {
 /// in all, even a short answer would wait for a long one to be cut; so the request of an address that holds no answer
 /// and has no other connection, such as a player who logs in, goes to be answered at once, as one of a few at a time,
 /// counting nothing, and its answer, once made, takes what it holds: a short one finds room where a long one does
-/// not, and a long one waits, made, as any other would have waited unmade.
+/// not, and a long one waits, made, as any other would have waited unmade. An answer longer than the longest that
+/// its request was charged, as a few may be, takes its own length in the same way, as one of those few. So every
+/// answer counts its real length, but for the few made that wait.
 ///
 /// Not thread-safe: it lives on the one thread that runs the connections.
 template <class Owner>
@@ -28,9 +30,9 @@ public:
 
     struct Rules {
         typename Budget<Owner>::Rules bytes;
-        /// What a request is charged until its answer is made.
+        /// What a request is charged until its answer is made: the longest of nearly every answer.
         std::size_t longest = 0;
-        /// How many requests may have gone ahead of their bytes at a time.
+        /// How many requests may have gone ahead of their bytes, or wait for them made, at a time.
         int mostAhead = 4;
     };
 
@@ -60,15 +62,25 @@ public:
     /// Its answer is made, and holds `bytes` until it is written: true when it may be written now. Otherwise it waits
     /// in line for them, made, and the budget's `go` tells when it has them.
     bool made(Holder& holder, std::size_t bytes, Clock::time_point now) {
-        if (std::find(ahead_.begin(), ahead_.end(), &holder) == ahead_.end()) {
+        const bool ahead = std::find(ahead_.begin(), ahead_.end(), &holder) != ahead_.end();
+        if (!ahead && bytes <= holder.bytes) {
             budget_.recount(holder, bytes, now);
             return true;
         }
+        // Made answers that wait are held outside the bounds, so only a few wait at a time; past them, a longer
+        // answer counts its own length at once, and what comes after waits until it is back within the bounds.
+        if (!ahead && std::ssize(ahead_) >= rules_.mostAhead) {
+            budget_.recount(holder, bytes, now);
+            return true;
+        }
+        budget_.release(holder);
         holder.length = bytes;
-        return budget_.take(holder, now);
+        if (budget_.take(holder, now)) return true;
+        if (!ahead) ahead_.push_back(&holder);
+        return false;
     }
 
-    /// A request that went ahead has its bytes, or is done.
+    /// A request that went ahead, or whose answer waited made, has its bytes, or is done.
     void arrived(Holder& holder) { std::erase(ahead_, &holder); }
 
     void release(Holder& holder) { budget_.release(holder); }

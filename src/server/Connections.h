@@ -127,6 +127,7 @@ public:
         });
     }
 
+    std::list<Connection>& all() { return list_; }
     int capacity() const { return capacity_; }
     /// How many connections may stream a file at once before readers are cut.
     int streaming() const { return std::min(capacity_, descriptorBound() / 2); }

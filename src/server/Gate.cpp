@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +25,7 @@
 #include "server/AnswerBudget.h"
 #include "server/Budget.h"
 #include "server/Connections.h"
+#include "server/Framing.h"
 #include "server/Share.h"
 
 namespace server {
@@ -99,35 +99,6 @@ int descriptorsFor(int asked) {
     return std::max(16, static_cast<int>(allowed) - spareDescriptors);
 }
 
-bool isNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return !text.empty() && text.size() <= 15 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-/// A body whose end two peers could read differently: two lengths, one that is no number, or a length beside chunks,
-/// which a proxy in front might read by the length and this server by the chunks.
-bool framingInDoubt(MHD_Connection* connection) {
-    struct Count {
-        int lengths = 0;
-        bool bad = false, coded = false;
-    } count;
-    MHD_get_connection_values(
-        connection, MHD_HEADER_KIND,
-        [](void* into, MHD_ValueKind, const char* key, const char* value) {
-            auto& count = *static_cast<Count*>(into);
-            if (::strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
-                ++count.lengths;
-                count.bad |= !value || !isNumber(value);
-            }
-            count.coded |= ::strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
-            return MHD_YES;
-        },
-        &count);
-    return count.lengths > 1 || count.bad || (count.lengths > 0 && count.coded);
-}
-
 std::string headerOf(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
@@ -141,8 +112,11 @@ struct Gate::Running {
     /// What the gate keeps with each open connection.
     struct Socket {
         int socket = -1;
+        MHD_Connection* connection = nullptr;
         /// Its request, if one is on its way.
         Exchange* exchange = nullptr;
+        /// Answered in the daemon's place (`refusedLength`).
+        bool refused = false;
     };
     using Link = Connections<Socket>::Connection;
 
@@ -247,10 +221,10 @@ struct Gate::Running {
         return queued;
     }
 
-    MHD_Result request(MHD_Connection* connection, const char* url, const char* method, const char* upload,
-                       std::size_t* uploadSize, void** context) {
+    MHD_Result request(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                       const char* upload, std::size_t* uploadSize, void** context) {
         auto* exchange = static_cast<Exchange*>(*context);
-        if (!exchange) return begin(connection, url, method, context);
+        if (!exchange) return begin(connection, url, method, version, context);
         if (exchange->suspended) {
             exchange->suspended = false;
             --suspended;
@@ -271,7 +245,8 @@ struct Gate::Running {
         return MHD_NO;
     }
 
-    MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+    MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                     void** context) {
         auto* exchange = new Exchange{.connection = connection};
         exchange->body.owner = exchange->outgoing.owner = exchange;
         *context = exchange;
@@ -288,7 +263,7 @@ struct Gate::Running {
         call.local = ownAddressOf(exchange->link->socket).first;
 
         if (stopping) return MHD_NO;
-        if (framingInDoubt(connection)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
+        if (framingInDoubt(connection, version)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         const std::uint64_t declared = length ? std::strtoull(length, nullptr, 10) : limits.longestBody;
         if (declared > limits.longestBody) return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
@@ -432,12 +407,45 @@ struct Gate::Running {
                 ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
             const std::string address =
                 addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
-            *context = &links.open(address, {.socket = socket}, Clock::now());
+            *context = &links.open(address, {.socket = socket, .connection = connection}, Clock::now());
         } else if (auto* link = static_cast<Link*>(*context)) {
             if (link->exchange) link->exchange->link = nullptr;
             links.close(*link);
             *context = nullptr;
         }
+    }
+
+    /// What the daemon reports as it goes. It refuses a `Content-Length` that it cannot read by itself, before any
+    /// handler sees the request, and writes the head of that refusal twice; the rest is what peers do wrong, which the
+    /// gate answers as it must.
+    void reported(const char* format) {
+        if (std::strstr(format, "Content-Length"))
+            refusedLength(std::strncmp(format, "Too large", 9) == 0 ? MHD_HTTP_CONTENT_TOO_LARGE
+                                                                    : MHD_HTTP_BAD_REQUEST);
+    }
+
+    /// Answers a request whose length the daemon refuses, once, in the daemon's place, and closes its connection; the
+    /// daemon's own answer then finds it closed and closes it too. The report comes as the daemon reads the head, on
+    /// this thread, so the connection is the one whose head is in, which no handler has seen and which has no answer
+    /// yet. Should there be none such, or several, the daemon's answer stands.
+    void refusedLength(unsigned status) {
+        Link* refused = nullptr;
+        for (Link& link : links.all()) {
+            if (link.cut || link.exchange || link.refused ||
+                !MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE) ||
+                MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_HTTP_STATUS))
+                continue;
+            if (refused) return;
+            refused = &link;
+        }
+        if (!refused) return;
+        refused->refused = true;
+        const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + MHD_get_reason_phrase_for(status) +
+                                 "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        if (::send(refused->socket, head.data(), head.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+            // Its peer has gone: there is no one to answer.
+        }
+        ::shutdown(refused->socket, SHUT_WR);
     }
 
     /// Cuts off a connection at once: what its peer has not taken is dropped, and what it holds is given back now,
@@ -559,8 +567,8 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
     const int listening = listenOn(host, port);
     port_ = ownAddressOf(listening).second;
     const auto onRequest = [](void* running, MHD_Connection* connection, const char* url, const char* method,
-                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
-        return static_cast<Running*>(running)->request(connection, url, method, upload, uploadSize, context);
+                              const char* version, const char* upload, std::size_t* uploadSize, void** context) {
+        return static_cast<Running*>(running)->request(connection, url, method, version, upload, uploadSize, context);
     };
     const auto onCompleted = [](void* running, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
         static_cast<Running*>(running)->completed(context);
@@ -569,12 +577,16 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
                                  MHD_ConnectionNotificationCode what) {
         static_cast<Running*>(running)->connection(what, connection, context);
     };
-    running.daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest,
-                                      &running, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
-                                      static_cast<unsigned>(running.links.capacity()), MHD_OPTION_CONNECTION_TIMEOUT,
-                                      static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                                      limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running,
-                                      MHD_OPTION_NOTIFY_CONNECTION, +onConnection, &running, MHD_OPTION_END);
+    const auto onReport = [](void* running, const char* format, va_list) {
+        static_cast<Running*>(running)->reported(format);
+    };
+    running.daemon =
+        MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, +onRequest,
+                         &running, MHD_OPTION_EXTERNAL_LOGGER, +onReport, &running, MHD_OPTION_LISTEN_SOCKET, listening,
+                         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(running.links.capacity()),
+                         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stallSeconds),
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
+                         +onCompleted, &running, MHD_OPTION_NOTIFY_CONNECTION, +onConnection, &running, MHD_OPTION_END);
     if (!running.daemon) {
         ::close(listening);
         throw std::runtime_error("cannot serve on " + host + ":" + std::to_string(port_));

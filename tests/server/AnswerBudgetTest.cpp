@@ -86,4 +86,28 @@ TEST(AnswerBudget, OnlyAFewGoAheadAtATimeUntilTheyHaveTheirBytesOrAreDone) {
     EXPECT_EQ(bench.start(bench.add("fifth", "fifth"), 1), Start::ahead);
 }
 
+TEST(AnswerBudget, AnAnswerLongerThanItsRequestWasChargedTakesItsOwnLengthAndWaitsMadeForIt) {
+    Bench bench;
+    Request& longest = bench.add("longest", "one");
+    Request& other = bench.add("other", "two");
+    ASSERT_EQ(bench.start(longest), Start::charged);
+    ASSERT_EQ(bench.start(other), Start::charged);
+    EXPECT_FALSE(bench.answers.made(longest.holder, 250, bench.now)) << "250 beside 100 would pass the 300 in all";
+    EXPECT_EQ(bench.answers.of("one"), 0u) << "it waits holding nothing";
+    ASSERT_TRUE(bench.answers.made(other.holder, 40, bench.now));
+    bench.answers.tick(bench.now, 50ms);
+    EXPECT_TRUE(longest.gone);
+    EXPECT_EQ(bench.answers.of("one"), 250u) << "alone, it may pass its address's 200";
+}
+
+TEST(AnswerBudget, PastTheFewMadeAnswersThatMayWaitALongerOneCountsItsOwnLengthAndHoldsBackWhatComesAfter) {
+    Bench bench(1);
+    for (const char* name : {"a", "b", "c"}) ASSERT_EQ(bench.start(bench.add(name, name)), Start::charged);
+    EXPECT_FALSE(bench.answers.made(bench.requests[0].holder, 250, bench.now)) << "it waits, made, as the one";
+    EXPECT_TRUE(bench.answers.made(bench.requests[1].holder, 290, bench.now));
+    EXPECT_EQ(bench.answers.of("b"), 290u) << "past the 300 in all with c's 100";
+    ASSERT_TRUE(bench.answers.made(bench.requests[2].holder, 0, bench.now));
+    EXPECT_EQ(bench.start(bench.add("later", "later"), 2), Start::waiting);
+}
+
 }  // namespace

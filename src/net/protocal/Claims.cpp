@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/DataLoader.h"
-#include "core/player/PlayerUtils.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/signin/SevenDaySignIn.h"
@@ -20,7 +19,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
-#include "platform/DataBaseLoad.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
@@ -183,22 +182,6 @@ void grantWelcomeGiftLate(const std::string&, const Json& answer) {
 }
 
 }  // namespace
-
-// Not a claim of its own but the tail of one already granted, so it is sent even while the disk is full: held back,
-// the minutes would be gone. The server keeps the end it answered and lengthens from it, so an answer that could not
-// be saved is named again by the next.
-void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
-    const http::Form form = {{"Token", token()}, {"time", time}, {"date", toText(InfiniteTime.unixMilliseconds())}};
-    request(URL_GETINFINITETIMEBYWORLD, form, [](const Json& kv) {
-        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        DateTime& end = DataLoader::player.InfiniteHeartTime;
-        const auto named = DataBaseLoad::getTime(GetString("Time", kv));
-        if (!named) return logs::warn("the end of the unlimited energy \"{}\" cannot be read", GetString("Time", kv));
-        // The server adds overlapping grants up, but their replies may come in any order.
-        end = std::max(end, *named);
-        PlayerUtils::playerSave(DataLoader::player);
-    });
-}
 
 // The gift and its row go with the claim, so that the server's kept answer holds them for an install that takes its
 // copy after this one lost the answer; a tap after a lost answer goes under the same name and is answered as before.

@@ -17,6 +17,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/TakenClaims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/HeldRewards.h"
 
@@ -146,6 +147,7 @@ void OnProfileLoaded(const Json& kv) {
 
     applyAccountState(kv["Data"][0], *profile);
     claimsOfCopy = readClaimsOfCopy(kv);
+    noteAccountUnlimitedEnergy(kv);
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
@@ -229,6 +231,7 @@ int takeClaimsOfCopy() {
     // is about to be loaded again or lies under the opening comic.
     const heldRewards::Holding holding;
     int granted = 0;
+    takeAccountUnlimitedEnergy();
     for (const OpenAnswer& item : claims.open) {
         // Taken in here already, and the server not yet told, or told since this answer was made; or sent again
         // from here, and its own answer grants it.
@@ -238,6 +241,7 @@ int takeClaimsOfCopy() {
             logs::warn("no kind of claim grants \"{}\" late; it is left for another install", item.what);
             continue;
         }
+        const GrantsOfClaim ofClaim(item.claim);
         grant(item.what, item.answer);
         ++granted;
         if (const auto own = openClaimNamed(item.claim))

@@ -10,6 +10,7 @@
 #include "net/SaveNotices.h"
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/LateGrants.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
@@ -72,6 +73,8 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
     const auto heard = [name, handler = std::move(handler)](const Json& kv) {
         claimsOut().erase(name);
         if (refusedForRoom(kv)) saveNotices::refusedByServer(saveNotices::Refused::Claim);
+        // The unlimited energy that it grants goes under its name, as on an install that takes it in later.
+        const GrantsOfClaim ofClaim(name);
         handler(kv);
     };
     if (!name.empty()) claimsOut().insert(name);

@@ -7,6 +7,7 @@
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
 #include "server/requests/TakenClaims.h"
+#include "server/requests/UnlimitedEnergy.h"
 
 namespace server {
 namespace {
@@ -65,6 +66,7 @@ Json load(const Request& request) {
     const std::string other = recordBoundElsewhere(request, account, request.text("weixin"));
     if (!other.empty()) fields["WeixinData"] = other;
     addOpenAnswers(request, account, fields);
+    addUnlimitedEnergy(request, account, fields);
     return success(fields);
 }
 

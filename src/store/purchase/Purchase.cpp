@@ -15,6 +15,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/TakenClaims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
@@ -208,6 +209,8 @@ void deliver(const Json& kv, bool endsPolling) {
     if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
     if (GetInt("More", kv) == 1) askForMore();
     if (endsPolling) eventObj().stopPolling();
+    // Its unlimited energy goes under the ticket, as on an install that is handed the delivery later.
+    const GrantsOfClaim ofTicket(GetString("Ticket", kv));
     grantDelivery(kv["Data"]);
 }
 

@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
-#include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/UnlimitedEnergy.h"
 
 namespace Rewards {
 namespace {
