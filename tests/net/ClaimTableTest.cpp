@@ -561,12 +561,12 @@ protected:
                      fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
         const auto copy = server::Database(database).first("SELECT * FROM profiles WHERE userdata != ''");
         game.emplace(DriverOptions{.dataDir = dataFolder, .server = front.url()});
-        const int fresh = goods(), freshLevel = PlayerUtils::Load().Unlocklevel;
+        const int fresh = goods();
         game->run("home\nwait 3", row().name);
         if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
         game->wait(2);
-        // A copy that is further on than a newcomer is taken, unasked or as the player chooses.
-        const bool taken = copy && tryParseInt(split(copy->text("userdata"), ',')[1]).value_or(0) > freshLevel;
+        // A reinstall's save is never begun, and counts as missing: any copy is taken.
+        const bool taken = copy.has_value();
         const auto copied = taken && !row().goodsInSave ? inServersCopy(row().marker, *copy) : std::nullopt;
         return goods() - copied.value_or(fresh);
     }

@@ -20,8 +20,8 @@ std::string claimName(const std::string& what);
 std::string newClaimName();
 /// A claim of `what` has been sent and its goods are not saved yet.
 bool isClaimOpen(const std::string& what);
-/// Ends the open claim of `what`: call it in the frame that saves its goods. Its name goes to the server as taken in
-/// (`noteTaken`), so that no later install of the account is given its goods again.
+/// Ends the open claim of `what`: call it in the frame that saves its goods. The record carries its name from then on
+/// (`carryClaim`), so that no install whose record holds the goods is given them again.
 void closeClaim(const std::string& what);
 /// Ends the open claim of `what` without a word to the server: a record of the account holds its goods already.
 void forgetClaim(const std::string& what);

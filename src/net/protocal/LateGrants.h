@@ -9,12 +9,12 @@
 
 class Json;
 
-// Goods that the server granted the account and that no record of it has taken in: a claim answered after its
-// install was killed, or whose answer was lost with an install that is gone. The server keeps each successful answer
-// with the claim's text (the `what` that `claimName` was given) until an install says that its save has taken the
-// claim in (`noteTaken`), and hands those still open to the next install that takes its copy of the record. There each
-// kind of claim grants the kept answer as its own answer is granted, and tells the player in the reward pop-up under
-// its own title, once a home scene can show it (`heldRewards::told`).
+// Goods that the server granted the account and that a record of it lacks: a claim answered after its install was
+// killed, or whose answer was lost with an install that is gone. The server keeps each successful answer with the
+// claim's text (the `what` that `claimName` was given), and every record upload names the claims whose goods it holds
+// (`carryClaim`); a load hands an install the answers that the stored record or its own lacks. There each kind of
+// claim grants the kept answer as its own answer is granted, and tells the player in the reward pop-up under its own
+// title, once a home scene can show it (`heldRewards::told`).
 //
 // A kind is declared once, in the file of its claim, as one static `ClaimKind`; its claims' texts are built by it, so
 // that the text that the server keeps and the kind that grants it cannot come apart:
@@ -35,7 +35,8 @@ namespace Protocal {
 /// whatever the scene, and keeps its showing in the save for the reward pop-up of a home scene that can show it. It
 /// runs once for each kept answer, and never for a claim that this install has sent again and awaits, which its own
 /// answer settles. Both arguments come from the server: anything in them that cannot be read is logged as a warning
-/// naming the field, and grants nothing.
+/// naming the field, and grants nothing. A grant that changes nothing in the save leaves the answer open for an install
+/// that can read it.
 using LateGrant = void (*)(const std::string& what, const Json& answer);
 
 /// One kind of claim. Its texts are its words, `prefix`, and after them, each after a blank, what tells one claim of

@@ -151,7 +151,7 @@ bool giveUpTicket(const std::string& ticket) {
     if (prefs::has(oldTicketKey)) {
         if (ticket != prefs::getString(oldTicketKey)) return false;
         prefs::remove(oldTicketKey);
-        noteTaken(ticket);
+        carryClaim(ticket);
         return true;
     }
     if (!isClaimOpen(paidOrders) || ticket != claimName(paidOrders)) return false;
