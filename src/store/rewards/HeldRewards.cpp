@@ -123,7 +123,8 @@ bool isHolding() {
 }
 
 void hold(Way way, const std::string& goods, RewardSource source) {
-    if (goods.empty()) return;
+    // Nothing to show, such as goods of counts below one, which grant nothing.
+    if (Rewards::shownItems(goods).empty()) return;
     if (telling && (way == Way::Flight || way == Way::FlightRow)) {
         way = way == Way::Flight ? Way::Popup : Way::PopupRow;
         source = *telling;
