@@ -26,6 +26,7 @@
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
 
@@ -61,7 +62,7 @@ BusyRequest& extraChance() {
 int claimedGlass = 0;
 
 void grantGlass(const std::string&, const Json& kv);
-const ClaimKind glasses{"bar glass", grantGlass};
+const ClaimKind glasses{"bar glass", heldRewards::told<grantGlass, RewardSource::Bar>};
 
 std::string glassClaim(int glass) {
     return glasses.text(actjiuba.id, glass);

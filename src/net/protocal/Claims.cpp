@@ -21,6 +21,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/UnlimitedEnergy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
@@ -48,11 +49,11 @@ void grantSignLate(const std::string& what, const Json& answer);
 void grantRegionLate(const std::string& what, const Json& answer);
 void grantUpdateLate(const std::string& what, const Json& answer);
 void grantWelcomeGiftLate(const std::string&, const Json& answer);
-const ClaimKind dailyTasks{"daily task", grantTaskLate};
-const ClaimKind sevenDaySigns{"seven-day sign", grantSignLate};
-const ClaimKind regions{"achievement", grantRegionLate};
-const ClaimKind updateReward{"update reward", grantUpdateLate};
-const ClaimKind welcomeGifts{"welcome gift", grantWelcomeGiftLate};
+const ClaimKind dailyTasks{"daily task", heldRewards::told<grantTaskLate, RewardSource::DailyTask>};
+const ClaimKind sevenDaySigns{"seven-day sign", heldRewards::told<grantSignLate, RewardSource::SignIn>};
+const ClaimKind regions{"achievement", heldRewards::told<grantRegionLate, RewardSource::MailOrAchievement>};
+const ClaimKind updateReward{"update reward", heldRewards::told<grantUpdateLate, RewardSource::Update>};
+const ClaimKind welcomeGifts{"welcome gift", heldRewards::told<grantWelcomeGiftLate, RewardSource::WelcomeGift>};
 const std::string updateClaim = updateReward.text();
 
 std::string regionClaim(const std::string& achievename) {
@@ -63,10 +64,11 @@ http::Form claimForm(Claim kind, const std::string& data, const http::Form::Fiel
     return {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name};
 }
 
-/// An item that cannot be read is left out with a warning: the server has already counted the claim.
+/// An item that cannot be read, or of fewer than one, is left out with a warning: the server has already counted the
+/// claim.
 void grantWelfare(const std::string& rewarddata) {
     Player& player = DataLoader::player;
-    for (const RewardItem& item : Rewards::items(rewarddata)) {
+    for (const RewardItem& item : Rewards::grantable(rewarddata)) {
         const std::string id = toText(static_cast<int>(item.id));
         if (welfareProps.contains(id)) player.*welfareProps.at(id) += item.count;
         if (id == unlimitedEnergyProp) GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
@@ -77,7 +79,10 @@ void grantWelfare(const std::string& rewarddata) {
 /// record's task of today unmarked.
 void grantTask(const RewardConfig& va, int dailytasknum, bool today) {
     DailyTaskCounts::grantClaim(va, dailytasknum, today);
-    if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+    if (atHome())
+        home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+    else
+        RewardFlight::GetRewardAni(va);
 }
 
 void grantSign(int SignDay, const RewardConfig& ward, DateTime signedOn) {
@@ -165,9 +170,8 @@ void grantWelcomeGift(const std::string& rewarddata, int welfareId) {
     if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
     NewbieWelfare::CheckMengxinHongdian();
     Rewards::save();
-    if (!atHome()) return;
     RewardFlight::GetRewardAni(rewarddata);
-    home().welfare().GetMengXinSkin();
+    if (atHome()) home().welfare().GetMengXinSkin();
 }
 
 void grantWelcomeGiftLate(const std::string&, const Json& answer) {

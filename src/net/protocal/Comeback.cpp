@@ -14,6 +14,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -35,7 +36,7 @@ void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback han
 void grant(const std::string& prop) {
     Rewards::GrantServerProps(prop);
     Rewards::save();
-    if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
+    RewardFlight::GetRewardAni(prop);
 }
 
 /// The goods of a day or a task, which its answer carries in "Prop".
@@ -43,8 +44,8 @@ void grantClaimed(const std::string&, const Json& kv) {
     grant(GetString("Prop", kv));
 }
 
-const ClaimKind comebackDays{"comeback day", grantClaimed};
-const ClaimKind comebackTasks{"comeback task", grantClaimed};
+const ClaimKind comebackDays{"comeback day", heldRewards::told<grantClaimed, RewardSource::Comeback>};
+const ClaimKind comebackTasks{"comeback task", heldRewards::told<grantClaimed, RewardSource::Comeback>};
 
 std::string dayClaim(int day) {
     return comebackDays.text(day);

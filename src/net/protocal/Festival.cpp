@@ -10,6 +10,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -31,7 +32,7 @@ void grantPlates(const std::string&, const Json& kv) {
     RewardPopup::give(GetString("Data", kv), RewardSource::Gourmet, RewardPopup::Shown::AtHomeOnly);
 }
 
-const ClaimKind festivalPlates{"festival", grantPlates};
+const ClaimKind festivalPlates{"festival", heldRewards::told<grantPlates, RewardSource::Gourmet>};
 
 /// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
 /// next claim, and the server answers it with the same goods.

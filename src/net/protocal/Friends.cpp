@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -146,7 +147,7 @@ void awaitGift(std::int64_t id, std::int64_t sender, const std::string& gift) {
 
 /// A gift is collected under a claim name of its own, which stays as long as the gift is awaited.
 void grantGiftLate(const std::string& what, const Json& answer);
-const ClaimKind gifts{"energy gift", grantGiftLate};
+const ClaimKind gifts{"energy gift", heldRewards::told<grantGiftLate, RewardSource::Friends>};
 std::string giftClaim(std::int64_t id) {
     return gifts.text(id);
 }

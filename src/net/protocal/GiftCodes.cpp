@@ -9,6 +9,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/account/RedeemCode.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -20,7 +21,7 @@ std::string codeKey(const std::string& code) {
 }
 
 void grantCodeLate(const std::string& what, const Json& answer);
-const ClaimKind codes{"gift code", grantCodeLate};
+const ClaimKind codes{"gift code", heldRewards::told<grantCodeLate, RewardSource::RedeemCode>};
 
 std::string codeClaim(const std::string& code) {
     return codes.text(code);

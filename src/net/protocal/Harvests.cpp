@@ -11,6 +11,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -33,7 +34,7 @@ void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback hand
 }
 
 void grantLate(const std::string&, const Json& kv);
-const ClaimKind harvests{"harvest", grantLate};
+const ClaimKind harvests{"harvest", heldRewards::told<grantLate, RewardSource::Harvest>};
 
 std::string collectionOf(int room) {
     return harvests.text(room);
@@ -73,10 +74,11 @@ void notice(AchievementsPanel::Notice which) {
 void grantHarvest(const std::string& reward) {
     Rewards::GrantServerProps(reward);
     Rewards::save();
-    if (!isAtHome()) return;
-    home().achievements().CheckStarState();
-    home().achievements().ShowChengJiuOpen();
-    if (!reward.empty()) RewardFlight::GetRewardAni(reward);
+    if (isAtHome()) {
+        home().achievements().CheckStarState();
+        home().achievements().ShowChengJiuOpen();
+    }
+    RewardFlight::GetRewardAni(reward);
 }
 
 /// A kept answer's "Reward" is what the server granted, doubled already where it was. Its list of harvests is as it

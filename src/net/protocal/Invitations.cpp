@@ -13,6 +13,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string claimLine(int activityid, int type, const std::string& id) {
 }
 
 void grantClaim(const std::string&, const Json& kv);
-const Protocal::ClaimKind invitations{"invitation", grantClaim};
+const Protocal::ClaimKind invitations{"invitation", heldRewards::told<grantClaim, RewardSource::Invitation>};
 
 std::string claimOf(const std::string& line) {
     return invitations.text(replace(line, "\t", " "));

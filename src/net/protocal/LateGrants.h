@@ -13,7 +13,8 @@ class Json;
 // killed, or whose answer was lost with an install that is gone. The server keeps each successful answer with the
 // claim's text (the `what` that `claimName` was given), and every record upload names the claims whose goods it holds
 // (`carryClaim`); a load hands an install the answers that the stored record or its own lacks. There each kind of
-// claim grants the kept answer as its own answer is granted, and shows it as its own reward is shown.
+// claim grants the kept answer as its own answer is granted, and tells the player in the reward pop-up under its own
+// title, once a home scene can show it (`heldRewards::told`).
 //
 // A kind is declared once, in the file of its claim, as one static `ClaimKind`; its claims' texts are built by it, so
 // that the text that the server keeps and the kind that grants it cannot come apart:
@@ -22,20 +23,20 @@ class Json;
 //         if (const std::string reward = GetString("Data", answer); !reward.empty())
 //             RewardPopup::give(reward, RewardSource::Update);
 //     }
-//     const ClaimKind updateReward{"update reward", grantLate};
+//     const ClaimKind updateReward{"update reward", heldRewards::told<grantLate, RewardSource::Update>};
 //     ... claimName(updateReward.text()) ...              // "update reward"
-//     const ClaimKind mails{"mail", grantMailLate};
+//     const ClaimKind mails{"mail", heldRewards::told<grantMailLate, RewardSource::MailOrAchievement>};
 //     ... claimName(mails.text(mail.id)) ...              // "mail 9"
 //
 // The live answer's handler and the late grant share one function, so that the two cannot come to grant apart.
 namespace Protocal {
 
 /// Grants `answer`, the server's kept success for the claim of `what`, into the record and the save in this frame,
-/// whatever the scene; shows it as the claim's own answer does, once a home scene that can show it is up. It runs once
-/// for each kept answer, and never for a claim that this install has sent again and awaits, which its own answer
-/// settles. Both arguments come from the server: anything in them that cannot be read is logged as a warning naming the
-/// field, and grants nothing. A grant that changes nothing in the save leaves the answer open for an install that can
-/// read it.
+/// whatever the scene, and keeps its showing in the save for the reward pop-up of a home scene that can show it. It
+/// runs once for each kept answer, and never for a claim that this install has sent again and awaits, which its own
+/// answer settles. Both arguments come from the server: anything in them that cannot be read is logged as a warning
+/// naming the field, and grants nothing. A grant that changes nothing in the save leaves the answer open for an install
+/// that can read it.
 using LateGrant = void (*)(const std::string& what, const Json& answer);
 
 /// One kind of claim. Its texts are its words, `prefix`, and after them, each after a blank, what tells one claim of

@@ -13,6 +13,8 @@
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
 namespace Protocal {
@@ -27,7 +29,7 @@ http::Form lotteryForm(LotteryRequest datatype, int id) {
 
 /// A spin's name stays with it until its prize is saved, so that a spin whose answer was lost is answered again.
 void grantSpinLate(const std::string& what, const Json& answer);
-const ClaimKind spins{"lottery spin", grantSpinLate};
+const ClaimKind spins{"lottery spin", heldRewards::told<grantSpinLate, RewardSource::Lottery>};
 std::string spinClaim(int id) {
     return spins.text(id);
 }
@@ -122,7 +124,7 @@ void grantPrize(const std::string& reward) {
     }
     Rewards::incprop(reward);
     Rewards::save();
-    if (!turns) return;
+    if (!turns) return RewardFlight::GetRewardAni(reward);
     lotterySpin().hold();
     panel->wheel().Restar();
     panel->showCount();

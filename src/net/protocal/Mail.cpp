@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "social/friends/SocialPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -30,7 +31,7 @@ List<int> claimsInFlight;
 constexpr const char* openMailsKey = "OpenMailClaims";
 
 void grantMailLate(const std::string& what, const Json& answer);
-const ClaimKind mails{"mail", grantMailLate};
+const ClaimKind mails{"mail", heldRewards::told<grantMailLate, RewardSource::MailOrAchievement>};
 std::string mailClaim(int id) {
     return mails.text(id);
 }
@@ -73,7 +74,7 @@ void grantMail(const Json& kv, const std::string& listed) {
     const std::string param = kv["param"].text().value_or(listed);
     Rewards::GrantServerProps(param);
     Rewards::save();
-    if (isAtHome() && !param.empty()) RewardFlight::GetRewardAni(param);
+    RewardFlight::GetRewardAni(param);
 }
 
 void grantMailLate(const std::string& what, const Json& answer) {

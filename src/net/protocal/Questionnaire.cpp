@@ -10,6 +10,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -17,9 +18,9 @@ namespace {
 
 constexpr int newsDatatype = 9;
 constexpr const char* newsReply = "the activities' news";
-void grantAnswers(const Json& kv);
+void grantAnswersLate(const std::string&, const Json& answer);
 // The reward may be empty, as the data file's is when it names none: the answers count all the same.
-const ClaimKind questionnaire{"questionnaire", [](const std::string&, const Json& answer) { grantAnswers(answer); }};
+const ClaimKind questionnaire{"questionnaire", heldRewards::told<grantAnswersLate, RewardSource::Questionnaire>};
 /// The answers' name stays with them until their reward is saved, so that answers whose reply was lost are answered
 /// again.
 const std::string answersClaim = questionnaire.text();
@@ -28,6 +29,10 @@ const std::string answersClaim = questionnaire.text();
 void grantAnswers(const Json& kv) {
     RewardPopup::give(GetString("Data", kv), RewardSource::Questionnaire, RewardPopup::Shown::AtHomeOnly);
     DataLoader::isquestion = 1;
+}
+
+void grantAnswersLate(const std::string&, const Json& answer) {
+    grantAnswers(answer);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 
 namespace Protocal {
@@ -30,8 +31,8 @@ constexpr int welcomeMostSigns = 8;
 /// state is known: the server answers it as before, and its day is paid once.
 void grantCumulativeLate(const std::string&, const Json& answer);
 void grantWelcomeLate(const std::string&, const Json& answer);
-const ClaimKind cumulativeSigns{"sign-in", grantCumulativeLate};
-const ClaimKind welcomeSigns{"welcome sign", grantWelcomeLate};
+const ClaimKind cumulativeSigns{"sign-in", heldRewards::told<grantCumulativeLate, RewardSource::Signs>};
+const ClaimKind welcomeSigns{"welcome sign", heldRewards::told<grantWelcomeLate, RewardSource::Signs>};
 const std::string welcomeClaim = welcomeSigns.text();
 std::string signClaim(int id) {
     return cumulativeSigns.text(id);
@@ -104,8 +105,7 @@ namespace {
 /// Grants a signed day's goods, and shows them at home.
 void grantSigned(const DayReward& goods, const std::string& propData, SignInKind kind) {
     grantDayReward(goods, kind);
-    if (!CameraMovement::mcamera) return;
-    SignInPages::afterGrant(kind);
+    if (CameraMovement::mcamera) SignInPages::afterGrant(kind);
     RewardFlight::GetRewardAni(propData);
 }
 

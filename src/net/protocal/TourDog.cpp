@@ -10,6 +10,8 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
 namespace Protocal {
@@ -24,7 +26,7 @@ http::Form tourDogForm(TourDogRequest datatype) {
 }
 
 void grantPresent(const std::string&, const Json& kv);
-const ClaimKind presents{"tourdog collect", grantPresent};
+const ClaimKind presents{"tourdog collect", heldRewards::told<grantPresent, RewardSource::TourDog>};
 
 /// A collection's name stays with it until its reward is saved, so that one whose answer was lost is answered again.
 std::string collectClaim(int id) {
@@ -71,6 +73,7 @@ void grantPresent(const std::string&, const Json& kv) {
     const std::string prop = GetString("Prop", kv);
     Rewards::incprop(prop);
     Rewards::save();
+    if (heldRewards::isHolding()) return RewardFlight::GetRewardAni(prop);
     if (!CameraMovement::mcamera) return;
     // Only the showing waits, and a scene change may drop it.
     TimeMgr::Wait(rewardDelay, [prop] {

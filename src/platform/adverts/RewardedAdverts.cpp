@@ -19,6 +19,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/cash/CashStore.h"
+#include "store/rewards/HeldRewards.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ bool askingForAdvert = false;
 /// kill or an outage took the answer, the next home start sends it again under that name, and the server answers as
 /// before without counting a second advert. Until then no other advert is asked for, which would confirm under it.
 void grantLate(const std::string&, const Json& kv);
-const Protocal::ClaimKind confirmations{"advert confirmation", grantLate};
+const Protocal::ClaimKind confirmations{"advert confirmation",
+                                        heldRewards::told<grantLate, RewardSource::Questionnaire>};
 const std::string confirmationClaim = confirmations.text();
 /// The confirmed advert's type and reward row, as "type row".
 constexpr const char* confirmedAdvertKey = "AdvertConfirmation";

@@ -26,6 +26,7 @@
 #include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/IAPManager.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/Rewards.h"
 
 namespace Purchase {
@@ -125,7 +126,7 @@ namespace {
 
 constexpr int paidOrdersDatatype = 6;
 void grantLateDelivery(const std::string&, const Json& answer);
-const ClaimKind deliveries{"paid orders", grantLateDelivery};
+const ClaimKind deliveries{"paid orders", heldRewards::told<grantLateDelivery, RewardSource::Store>};
 /// The claim that a delivery is, whose name is the ticket shown to the server.
 const std::string paidOrders = deliveries.text();
 /// Where a save from before kept its ticket, which stays in use until its delivery is granted.
@@ -134,6 +135,8 @@ constexpr const char* oldTicketKey = "DELIVERYTICKET";
 /// many times in a run. What is left comes with the next run's lost-order check.
 constexpr int mostFollowUps = 10;
 constexpr double secondsBeforeFollowUp = 10;
+/// The server delivers the oldest hundred paid orders at a time: a list of more is no delivery of its own.
+constexpr int mostOrdersPerDelivery = 100;
 
 /// The server repeats a delivery for as long as it is shown the same ticket. The ticket is given up in the commit that
 /// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice. As an open claim, it is
@@ -184,8 +187,14 @@ const bool followingUp = frame::addHook(frame::Phase::BetweenFrames, followUpIfD
 
 /// Settles the orders of a delivery and grants and shows their goods: a delivery's own answer, or one that an install
 /// of the account gone since never took in.
-void grantDelivery(const Json& orders) {
-    for (const Json& order : orders.items())
+void grantDelivery(const Json& delivery) {
+    List<Json> orders = delivery.items();
+    if (orders.size() > mostOrdersPerDelivery) {
+        logs::warn("a delivery lists {} paid orders, where the server delivers {} at most; the rest are left out",
+                   orders.size(), mostOrdersPerDelivery);
+        orders.resize(mostOrdersPerDelivery);
+    }
+    for (const Json& order : orders)
         logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
     eventObj().GetPayReward(Rewards::GetAllPayRewardToString(orders));
 }
