@@ -97,8 +97,8 @@ bool CameraMovement::CheckNetwork() {
 
 void CameraMovement::onCreate() {
     mcamera = this;
-    // Without a token the server could only refuse, and the refusal would count as a lost session; the sign-in asks
-    // again once the login has given one.
+    // Without a token the server could only refuse, and the refusal would count as a lost session; the login asks
+    // once it has given one.
     if (!Protocal::URL.empty() && !Protocal::token().empty()) Protocal::LoadServerdatetime();
     setEnabled(false);
 }

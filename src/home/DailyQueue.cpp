@@ -176,7 +176,8 @@ bool DailyQueue::ActivityFinished(int ActivityID) {
 DailyQueue::Outcome DailyQueue::signIn() {
     if (!Protocal::IsLogin || !ProfileChoice::finishcundang || !UnlockLevels::hasPassed(UnlockLevels::signlevel))
         return Outcome::NotYet;
-    if (!std::exchange(Is_gettime, true)) askForDate();
+    // The date that the home or the login asked for may be here already.
+    if (!std::exchange(Is_gettime, true) && !home().gettime) askForDate();
     if (!std::exchange(home().gettime, false)) return waitsForDate() ? Outcome::Holds : Outcome::NotYet;
     dateAsked_ = false;
     Protocal::IsLogin = false;
@@ -188,9 +189,8 @@ DailyQueue::Outcome DailyQueue::signIn() {
 }
 
 void DailyQueue::askForDate() {
-    // A date asked for earlier in the scene may have gone out before the login, and been refused for want of a token.
-    // This one goes with the token, and what comes later in the day's order waits for its answer, or the first day of a
-    // new install would give the sign-in's turn away.
+    // What follows in the day's order waits for this answer: the login asks for the date ahead of the profile, but on a
+    // slow network it may come after, and the red packet or a guide would take the sign-in's turn.
     dateAsked_ = true;
     dateGivenUpAt_ = frame::realTime() + dateWaitSeconds;
     Protocal::LoadServerdatetime([] { home().dailyQueue().dateAsked_ = false; });

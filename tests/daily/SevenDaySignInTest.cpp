@@ -115,6 +115,13 @@ TEST_F(FirstLaunchSignInTest, TheOtherPopUpsFollowTheSignInInTheirOrderAndItOpen
     game.run("until HongBao(Clone)\nexpect not SignInObj");
 }
 
+// A date that comes after the profile, as it may on a slow network: what would have gone ahead, the zoom-in guide of
+// level 12 and the red packet, waits for it.
+TEST_F(FirstLaunchSignInTest, ADateThatComesAfterTheProfileStillComesFirst) {
+    storePlayer({"", 12, 6});
+    game.run("replies hold getdate\nhome\nwait 3\nreplies release getdate\nuntil SignInObj\nexpect not HongBao(Clone)");
+}
+
 // The date's answer is held back for good: the sign-in's wait must end, and the others go ahead. Should the answer come
 // after all, the sign-in opens once the slot is free.
 TEST_F(FirstLaunchSignInTest, ALostDateHoldsThePopUpsForAWhileOnly) {

@@ -50,6 +50,9 @@ void openSession(const std::string& strToken, const std::string& iClientId, bool
     prefs::setString("iClientId", iClientId);
     DataBaseLoad::iClientId = iClientId;
     if (!std::exchange(is_360Uplload, true)) VelloqSDkCtrl::Upload360Data(iClientId);
+    // Ahead of the profile, on whose reply the day's sign-in wants the date: a launch without a stored token has had
+    // none yet.
+    LoadServerdatetime();
     sendFirstRequests();
     VelloqSDkCtrl::AfterLogin(iClientId, iClientId);
     if (isNew) is_newMember = true;
