@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <set>
@@ -43,6 +44,7 @@
 #include "server/Server.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/Purchase.h"
+#include "support/FullDisk.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 #include "support/StandIn.h"
@@ -419,6 +421,63 @@ std::string bodyOf(const std::string& request) {
     return end == std::string::npos ? "" : request.substr(end + 4);
 }
 
+/// What the front does to the requests of a game whose record uploads are to go astray.
+enum class Spoil {
+    Nothing,
+    /// No word that it has taken a claim in reaches the server but its first record upload, and nothing after that
+    /// upload does, as if the connection dropped then.
+    TheMarks,
+    /// Nothing reaches the server from its first record upload on, as if the game was killed just before it.
+    FromTheRecord,
+    /// None of its record uploads reaches the server; its other requests do.
+    TheRecords,
+    /// Its first record upload reaches the server only after the one that follows it.
+    TheFirstRecordLate,
+};
+
+/// What befalls the record of the install that takes in what an answer lost with another install granted, before a
+/// fresh reinstall of the account shows what the account holds.
+struct RecordFault {
+    const char* name;
+    Spoil spoil = Spoil::Nothing;
+    /// The install that claimed, launched again, takes the goods in, rather than a reinstall that takes the copy.
+    bool claimedAgain = false;
+    /// The disk of the install's save is full from the frame that takes the server's copy to the end of that run, and
+    /// has room at its next launch.
+    bool diskFills = false;
+    /// Then another folder of the account comes home, with a record of its own at the copy's level, which it keeps
+    /// over the copy, as equal levels favour the device's record.
+    bool olderInstall = false;
+    /// Then the copy is put back to level 1 on the server, as an account that had not won a level would have it, and
+    /// the fresh reinstall at the end ties with it.
+    bool copyAtLevelOne = false;
+    /// The record of an install that took the goods in reaches the server, so that the fresh reinstall is given
+    /// nothing of them again; else it may be given once what the server cannot know to be taken.
+    bool recordReaches = true;
+};
+
+const RecordFault recordFaults[] = {
+    {.name = "the mark lost", .spoil = Spoil::TheMarks},
+    {.name = "a kill between the save of the goods and the record upload",
+     .spoil = Spoil::FromTheRecord,
+     .recordReaches = false},
+    {.name = "every record upload lost", .spoil = Spoil::TheRecords, .recordReaches = false},
+    {.name = "a full disk in the frame that takes the copy", .diskFills = true},
+    {.name = "an older install at an equal level after the reinstall", .olderInstall = true},
+    {.name = "a fresh save at level 1", .copyAtLevelOne = true},
+    {.name = "an older upload arriving after a newer one", .spoil = Spoil::TheFirstRecordLate, .claimedAgain = true},
+};
+
+/// Whether a request, as the server got it, uploads the whole record.
+bool isRecordUpload(const std::string& request) {
+    if (!request.starts_with("POST /save ")) return false;
+    return split(bodyOf(request), '&').contains("datatype=0");
+}
+/// Whether a request tells the server, apart from the record, that claims were taken in.
+bool isMark(const std::string& request) {
+    return request.starts_with("POST /takeclaims ");
+}
+
 /// Every claim of the table, against a stand-in behind a front that can stop answering as a stopped server would.
 class ClaimTable : public testing::TestWithParam<ClaimRow> {
 protected:
@@ -560,6 +619,185 @@ protected:
         EXPECT_EQ(goods() - before, once());
     }
 
+    std::string answerFront(const std::string& request) {
+        const auto pass = [&](const std::string& sent) {
+            return asFrom(front.url(), real->port(), relay(real->port(), sent));
+        };
+        const std::lock_guard lock(spoiling);
+        const bool record = isRecordUpload(request);
+        const int before = recordsSeen;
+        if (record) ++recordsSeen;
+        switch (spoil) {
+        case Spoil::Nothing:
+            return pass(request);
+        case Spoil::TheMarks:
+            return before > 0 || isMark(request) ? OddServer::hangUp : pass(request);
+        case Spoil::FromTheRecord:
+            return before > 0 || record ? OddServer::hangUp : pass(request);
+        case Spoil::TheRecords:
+            return record ? OddServer::hangUp : pass(request);
+        case Spoil::TheFirstRecordLate: {
+            if (!record || before > 1) return pass(request);
+            if (before == 0) {
+                lateRecord = request;
+                return OddServer::hangUp;
+            }
+            const std::string reply = pass(request);
+            pass(lateRecord);
+            return reply;
+        }
+        }
+        return pass(request);
+    }
+    /// For the games that run until the next call.
+    void spoilRequests(Spoil how) {
+        const std::lock_guard lock(spoiling);
+        spoil = how;
+        recordsSeen = 0;
+        lateRecord.clear();
+    }
+
+    /// Moves the account to a place of its own, with a server of its own, as if the test began there.
+    void beginIn(const std::string& place) {
+        root = dataFolder::path() / place;
+        database = root / "claims.db";
+        folder = root / "player";
+        secondFolder = root / "second";
+        secondLogin = root / "second-login";
+        std::filesystem::create_directories(root);
+        real.reset();
+        real.emplace(standInOptions(database, withTestPatch(row().patch)));
+    }
+
+    /// In a game of its own: the first folder claims, and its answer is lost with it, as the server pays.
+    /// The server holds a copy of its record, as an account that has played at that level would.
+    [[noreturn]] void loseTheAnswer() {
+        Driver& game = start();
+        PlayerUtils::playerSaveOnline(DataLoader::player);
+        game.wait(1);
+        noteGoods();
+        const http::HeldReplies held(row().path);
+        claim();
+        if (row().paidSql)
+            game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
+        else
+            game.wait(1);
+        game.wait(0.2f);
+        endProcess(EXIT_SUCCESS);
+    }
+
+    /// The server's copy of the account's record, if it has one.
+    std::optional<server::Row> serversCopy() const {
+        return server::Database(database).first("SELECT * FROM profiles WHERE userdata != ''");
+    }
+    /// How many of the claim's goods the server's copy holds, if the copy carries such goods.
+    std::optional<int> heldByCopy() const {
+        if (row().goodsInSave) return std::nullopt;
+        const auto copy = serversCopy();
+        return copy ? inServersCopy(row().marker, *copy) : std::nullopt;
+    }
+
+    /// The answer to the first folder's claim is lost; `fault` befalls the install that takes its goods in; then a
+    /// fresh reinstall must hold them once, and the server's copy with it. Goods that the copy does not carry stay in
+    /// the folder that took them in: the fresh reinstall is given them at most once, and none once a record that took
+    /// them in has reached the server, and the two together hold them at least once.
+    void expectHeldOnce(const RecordFault& fault) {
+        beginIn(fault.name);
+        const auto inGame = [&](const char* what, const std::function<void()>& play) {
+            if (runJobs(1, 1, [&](int) { play(); }) == 0) return true;
+            ADD_FAILURE() << "with " << fault.name << ": " << what << " failed";
+            return false;
+        };
+        if (!inGame("the claim", [&] { loseTheAnswer(); })) return;
+        // As much as the account holds apart from the claim.
+        const std::optional<int> before = heldByCopy();
+        const std::filesystem::path baseFile = root / "held-apart";
+        files::write(baseFile, toText(before.value_or(0)));
+        // What the install that took the goods in holds of those that the copy does not carry.
+        const std::filesystem::path tookInFile = root / "took-in";
+        const bool inCopy = before.has_value();
+        const auto expectHeld = [&](const char* who, int held, int apart) {
+            if (held != apart + once())
+                fail("with {}, {} holds {} of the goods beside the {} it held apart from the claim, where {} are due",
+                     fault.name, who, held - apart, apart, once());
+        };
+
+        spoilRequests(fault.spoil);
+        const bool taken = inGame("the install that takes the goods in", [&] {
+            if (fault.claimedAgain) {
+                start(false);
+                try {
+                    again();
+                } catch (const Error& refused) {
+                    if (std::string_view(refused.what()).find("the game logged an error") != std::string_view::npos)
+                        throw;
+                }
+                game->wait(4);
+                files::write(tookInFile, toText(goods() - prefs::getInt(beforeKey)));
+                return;
+            }
+            if (fault.diskFills) {
+                static bool full = false;
+                fillDiskWhen([] { return full = full || Protocal::GetUserData; });
+            }
+            files::write(tookInFile, toText(reinstall(secondFolder)));
+        });
+        spoilRequests(Spoil::Nothing);
+        if (!taken) return;
+        if (fault.diskFills && !inGame("its next launch, with room", [&] {
+                game.emplace(DriverOptions{.dataDir = secondFolder, .server = front.url()});
+                const int fresh = goods();
+                game->run("home\nwait 3", row().name);
+                if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
+                game->wait(2);
+                files::write(tookInFile, toText(goods() - fresh));
+                if (inCopy) expectHeld("the install, launched again with room,", goods(), *before);
+            }))
+            return;
+
+        if (fault.olderInstall && !inGame("the older install", [&] {
+                const std::filesystem::path older = root / "older";
+                files::write(
+                    older / "settings.json",
+                    fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
+                const int level = tryParseInt(split(serversCopy()->text("userdata"), ',')[1]).value_or(1);
+                game.emplace(DriverOptions{.dataDir = older, .server = front.url()});
+                game->run(row().player, row().name);
+                Player player = PlayerUtils::Load();
+                player.Unlocklevel = level;
+                PlayerUtils::playerSave(player);
+                // Its own record replaces the copy's goods with its own.
+                if (inCopy) files::write(baseFile, toText(goods()));
+                game->run("home\nwait 3", row().name);
+                if (game->isShown("tsfg")) fail("an install at the copy's level was asked which record to keep");
+                game->wait(2);
+            }))
+            return;
+
+        if (fault.copyAtLevelOne) {
+            List<std::string> fields = split(serversCopy()->text("userdata"), ',');
+            fields[1] = "1";
+            server::Database(database).change("UPDATE profiles SET userdata = ? WHERE userdata != ''",
+                                              join(fields, ","));
+        }
+
+        inGame("the fresh reinstall", [&] {
+            const int gained = reinstall(root / "fresh");
+            if (inCopy) {
+                const int apart = parseInt(trim(files::read(baseFile)));
+                expectHeld("the fresh reinstall", goods(), apart);
+                expectHeld("the server's copy", heldByCopy().value_or(0), apart);
+            } else if (const int tookIn = parseInt(trim(files::read(tookInFile)));
+                       gained < 0 || gained > (fault.recordReaches ? 0 : once()) || tookIn + gained < once()) {
+                fail(
+                    "with {}, the fresh reinstall gained {} of the goods of {}, and the install that took them in "
+                    "holds {}",
+                    fault.name, gained, once(), tookIn);
+            }
+            if (row().paidSql && paid() != 1) fail("with {}, the claim was paid {} times", fault.name, paid());
+        });
+    }
+
     /// Starts the server again on the same database, holding the game's account to what it stores now.
     void fillAccount() {
         const auto stored = server::Database(database).first(
@@ -570,16 +808,22 @@ protected:
         real.emplace(standInOptions(database, withTestPatch(patch.dump())));
     }
 
-    const std::filesystem::path database = dataFolder::path() / "claims.db";
+    /// Where an account's server and folders lie: the test's data folder, or a place of their own in it.
+    std::filesystem::path root = dataFolder::path();
+    std::filesystem::path database = root / "claims.db";
     /// The game's, on disk, so that a restart finds what it saved.
-    const std::filesystem::path folder = dataFolder::path() / "player";
+    std::filesystem::path folder = root / "player";
     /// Another data folder of the same player, as after a reinstall.
-    const std::filesystem::path secondFolder = dataFolder::path() / "second";
+    std::filesystem::path secondFolder = root / "second";
     /// Where the second folder's game leaves its token and account for the test.
-    const std::filesystem::path secondLogin = dataFolder::path() / "second-login";
+    std::filesystem::path secondLogin = root / "second-login";
     std::optional<server::Server> real{std::in_place, standInOptions(database, withTestPatch(GetParam().patch))};
-    OddServer front{
-        [this](const std::string& request) { return asFrom(front.url(), real->port(), relay(real->port(), request)); }};
+    /// What the front does to the requests of the games that run now; only the test's own process sets it.
+    std::mutex spoiling;
+    Spoil spoil = Spoil::Nothing;
+    int recordsSeen = 0;
+    std::string lateRecord;
+    OddServer front{[this](const std::string& request) { return answerFront(request); }};
     std::optional<Driver> game;
 };
 
@@ -733,19 +977,9 @@ TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothi
     const std::filesystem::path thirdFolder = dataFolder::path() / "third";
     const int failures = runJobs(4, 1, [&](int run) {
         switch (run) {
-        case 0: {
-            // The first folder claims; its answer is lost with it, and it is not launched again until the end.
-            Driver& game = start();
-            noteGoods();
-            const http::HeldReplies held(row().path);
-            claim();
-            if (row().paidSql)
-                game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
-            else
-                game.wait(1);
-            game.wait(0.2f);
-            endProcess(EXIT_SUCCESS);
-        }
+        case 0:
+            // The first folder is not launched again until the end.
+            loseTheAnswer();
         case 1:
         case 2: {
             const int gained = reinstall(run == 1 ? secondFolder : thirdFolder);
@@ -773,6 +1007,10 @@ TEST_P(ClaimTable, AReinstallGetsWhatALostAnswerLeftOpenOnceAndTheOldFolderNothi
         }
     });
     EXPECT_EQ(failures, 0);
+}
+
+TEST_P(ClaimTable, WhateverBefallsTheRecordThatTookInALostAnswerTheAccountHoldsItsGoodsOnce) {
+    for (const RecordFault& fault : recordFaults) expectHeldOnce(fault);
 }
 
 const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };
