@@ -47,6 +47,18 @@ struct Book {
 };
 
 constexpr int markersInGoods = 1000;
+/// A gift code, a mail's attachment and a pack also give so many stars, which the record carries: the server's copy of
+/// it must hold them once for each that the server paid, whatever became of the installs that took them in.
+constexpr int starsInGoods = 1000;
+const char* const starsPaidSql =
+    "SELECT (SELECT COUNT(*) FROM redeemed_codes WHERE account = ?1) + "
+    "(SELECT COUNT(*) FROM mails WHERE account = ?1 AND claimed != 0 AND param != '') + "
+    "(SELECT COUNT(*) FROM orders WHERE account = ?1 AND state != 'unpaid' AND product = 'store.pack') AS paid";
+
+/// Goods that are not empty, with the stars.
+std::string withStars(const std::string& goods) {
+    return goods.empty() ? goods : fmt::format("{},1009_{}", goods, starsInGoods);
+}
 const Book books[] = {
     {"festival plates",
      1002,
@@ -111,8 +123,8 @@ void markGoods(nlohmann::json& data) {
     for (auto& plates : data["festivalRewards"])
         for (auto& plate : plates) plate = marked(plate, 1002);
     for (auto& present : data["tourDog"]["rewards"]) present["prop_data"] = marked(present["prop_data"], 1003);
-    for (auto& mail : data["mails"]) mail["param"] = marked(mail["param"], 1004);
-    for (auto& [code, gift] : data["redeemCodes"].items()) gift["reward"] = marked(gift["reward"], 1005);
+    for (auto& mail : data["mails"]) mail["param"] = withStars(marked(mail["param"], 1004));
+    for (auto& [code, gift] : data["redeemCodes"].items()) gift["reward"] = withStars(marked(gift["reward"], 1005));
     for (auto& [block, entries] : data["activities"].items())
         for (auto& entry : entries)
             for (const char* list : {"stages", "rewards"})
@@ -130,7 +142,7 @@ server::Options ledger::serverOptions(const std::filesystem::path& database) {
                               {"shortname", "store.pack"},
                               {"name", "礼包"},
                               {"menoy", 600},
-                              {"prop_data", fmt::format("1007_{}", hammersInPack)}});
+                              {"prop_data", withStars(fmt::format("1007_{}", hammersInPack))}});
     data["lotteryPrizes"] = {
         {"33", {{{"sort", 1}, {"prop_data", fmt::format("1006_{}", hammersInPrize)}, {"weight", 1}}}}};
     markGoods(data);
@@ -185,10 +197,14 @@ void ledger::checkBooks(const std::filesystem::path& database) {
     }
 }
 
-void ledger::checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone) {
+void ledger::checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone,
+                            const std::filesystem::path& firstReinstall) {
     server::Database db(database), old(gone / "prefs.db");
-    const auto oldInt = [&](const char* key) {
-        const auto row = old.first("SELECT value FROM prefs WHERE key = ?", std::string(key));
+    std::optional<server::Database> first;
+    if (!firstReinstall.empty() && std::filesystem::exists(firstReinstall / "prefs.db"))
+        first.emplace(firstReinstall / "prefs.db");
+    const auto intIn = [](server::Database& save, const char* key) {
+        const auto row = save.first("SELECT value FROM prefs WHERE key = ?", std::string(key));
         return row ? tryParseInt(row->text("value")).value_or(0) : 0;
     };
     // What the install gone since took in and had yet to tell the server of, which the reinstall may be given again.
@@ -208,18 +224,33 @@ void ledger::checkReinstall(const std::filesystem::path& database, const std::fi
                                                        : markersInGoods;
         const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
         const int here = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / each);
-        const int there = roundToInt(static_cast<float>(oldInt(book.savedAs)) / each);
+        const int there = roundToInt(static_cast<float>(intIn(old, book.savedAs)) / each);
+        // A reinstall killed as it took the copy in keeps what it saved, which the server may never have heard of.
+        const int killed = first ? roundToInt(static_cast<float>(intIn(*first, book.savedAs)) / each) : 0;
         const int again = static_cast<int>(
             std::ranges::count_if(untold, [&](const std::string& asked) { return paysInto(book, asked); }));
         // The record carries no boosters: what the gone install took in stays in its folder, and the rest must
         // reach the reinstall, once.
         const int received = here + there;
-        if (received > paid + again || (received < paid && isLate(book)))
+        if (received > paid + again || killed > paid || (received + killed < paid && isLate(book)))
             fail(
-                "{} {} were paid for, and {} received by the reinstall and {} by the install before it, which had "
-                "yet to tell the server of {} of them",
-                paid, book.what, here, there, again);
+                "{} {} were paid for, and {} received by the reinstall, {} by the install before it, which had yet "
+                "to tell the server of {} of them, and {} by a reinstall killed before",
+                paid, book.what, here, there, again, killed);
     }
+    // The stars are in the record, which the reinstall has uploaded: the server's copy must hold them once for each
+    // claim that paid them.
+    const int paid = static_cast<int>(db.first(starsPaidSql, account())->number("paid"));
+    const auto copy = db.first("SELECT userdata FROM profiles WHERE account = ?", account());
+    const List<std::string> fields = copy ? split(copy->text("userdata"), ',') : List<std::string>();
+    const int stars = fields.hasIndex(2) ? tryParseInt(fields[2]).value_or(0) : 0;
+    const int starsHere = prefs::getInt(SaveKeys::SURPLUSSTAR_DATA);
+    if (roundToInt(static_cast<float>(stars) / starsInGoods) != paid ||
+        roundToInt(static_cast<float>(starsHere) / starsInGoods) != paid)
+        fail(
+            "codes, mails and packs that give {} stars each were paid {} times, and the server's copy of the record "
+            "holds {} stars and the reinstall {}",
+            starsInGoods, paid, stars, starsHere);
 }
 
 List<std::string> ledger::booksNotGrantedLate() {

@@ -28,8 +28,12 @@ int spinsReceived();
 void checkBooks(const std::filesystem::path& database);
 /// The same, and the packs and spins, for a reinstall of the install whose folder is `gone`: each of the server's
 /// grants reached one of the two once, but for what the one gone had yet to tell the server that it had taken in, and
-/// for the kinds that are not yet granted late, which may be lost.
-void checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone);
+/// for the kinds that are not yet granted late, which may be lost. A reinstall killed before this one, in
+/// `firstReinstall` if any, holds each at most once, and what it holds counts as not lost. The stars of the codes,
+/// mails and packs, which the record carries, are in the server's copy once for each that the server paid, and in the
+/// reinstall's.
+void checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone,
+                    const std::filesystem::path& firstReinstall = {});
 
 /// The texts of the claims of packs and of spins.
 constexpr const char* packClaim = "paid orders";

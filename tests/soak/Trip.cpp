@@ -30,6 +30,7 @@
 #include "engine/time/Frame.h"
 #include "net/Settings.h"
 #include "net/protocal/Lottery.h"
+#include "net/protocal/Protocal.h"
 #include "soak/Ledger.h"
 #include "store/purchase/Purchase.h"
 #include "support/FullDisk.h"
@@ -49,8 +50,8 @@ constexpr long slowFrames = 12 * 60, outageFrames = 20 * 60;
 constexpr double hoursBetweenRuns = 9, minutesToComeBack = 5;
 /// The wheel of the stand-in's data file, whose lost spins the state reply answers again.
 constexpr int lotteryId = 33;
-/// Beside a player's folder, the fresh one of their reinstall.
-constexpr std::string_view reinstalledSuffix = "-reinstalled";
+/// Beside a player's folder, the fresh one of their reinstall, and of a first reinstall before it.
+constexpr std::string_view reinstalledSuffix = "-reinstalled", firstReinstalledSuffix = "-reinstalled-first";
 /// Far longer than any run of a journey takes: a game still running then is stuck.
 constexpr double runDeadlineSeconds = 600;
 /// Late answers come so much later at most, and so many in a hundred never.
@@ -81,6 +82,10 @@ struct Plan {
     bool returning = false, lenient = false, comingBack = false, mustHavePaid = false;
     /// The player comes back on a reinstall: a fresh folder that holds only the device's id.
     bool reinstalled = false;
+    /// A first reinstall, whose books are not checked; its save has only `diskRoom` bytes from the frame that takes
+    /// the server's copy, if that is not negative.
+    bool firstReinstall = false;
+    long diskRoom = -1;
     /// Where the game's clock starts, in Unix milliseconds.
     std::int64_t clock = 0;
     /// What the save held when a kill ended the player's last run.
@@ -210,6 +215,13 @@ bool isClaim(const std::string& request) {
     return claims.contains({path, ""}) || claims.contains({path, datatype});
 }
 
+/// Whether a request asks for the paid orders.
+bool isDelivery(const std::string& request) {
+    if (!request.starts_with("POST /load ")) return false;
+    const std::size_t bodyStart = request.find("\r\n\r\n");
+    return split(bodyStart == std::string::npos ? "" : request.substr(bodyStart + 4), '&').contains("datatype=6");
+}
+
 /// Starts this program afresh for the run that the gauges plan, as a game must not inherit the trip's threads, nor
 /// the locks that they held at a fork; the run must end well, or be killed if `mayBeKilled`.
 void expectEnd(const DriverOptions& options, const fs::path& root, const std::string& script, bool mayBeKilled,
@@ -293,13 +305,40 @@ void comeBack(const DriverOptions& options, const fs::path& database, std::int64
     }
     if (reinstalled) {
         const std::string folder = options.dataDir.string();
-        return ledger::checkReinstall(database, folder.substr(0, folder.size() - reinstalledSuffix.size()));
+        const std::string gone = folder.substr(0, folder.size() - reinstalledSuffix.size());
+        return ledger::checkReinstall(database, gone, gone + std::string(firstReinstalledSuffix));
     }
     const int paid = ledger::packsPaidFor(database), received = ledger::packsReceived();
     if (received != paid || (mustHavePaid && paid == 0)) fail("{} packs were paid for and {} received", paid, received);
     const int drawn = ledger::spinsDrawn(database), spun = ledger::spinsReceived();
     if (spun != drawn) fail("{} spins were drawn and {} received", drawn, spun);
     ledger::checkBooks(database);
+}
+
+/// A reinstall that takes the server's copy in and whatever the account was granted, as a mishap may let it.
+void reinstallFirst(const DriverOptions& options, std::int64_t clock, long diskRoom) {
+    http::setLockstep(true, 1s);
+    if (diskRoom >= 0) {
+        static long room = diskRoom;
+        // Full from the frame that takes the copy, at the size that the trip chose.
+        fillDiskByBytes([](long bytes) {
+            static bool taking = false;
+            if (!(taking = taking || Protocal::GetUserData)) return false;
+            const bool fits = bytes <= room;
+            room = fits ? room - bytes : 0;
+            return !fits;
+        });
+    }
+    Driver game(options);
+    wallclock::pin(DateTime::fromUnixMilliseconds(clock).addMinutes(minutesToComeBack));
+    Wanderer player(game, options.seed);
+    player.run("home");
+    if (game.isShown("tsfg")) {
+        player.run("tap dataFWQ");
+        player.run("wait 5");
+    }
+    player.goHome();
+    game.waitUntil(http::isIdle, "the last replies", 3600);
 }
 
 /// The game of one run of a trip, in a process that the trip started afresh.
@@ -311,7 +350,9 @@ void playPlanned(DriverOptions options, const Arguments& arguments) {
     gauge().game = getpid();
     options.echo = false;
     const Plan plan = gauge().plan;
-    if (plan.comingBack) {
+    if (plan.firstReinstall) {
+        reinstallFirst(options, plan.clock, plan.diskRoom);
+    } else if (plan.comingBack) {
         comeBack(options, root / "shop.db", plan.clock, plan.saved, plan.mustHavePaid, plan.reinstalled);
     } else {
         frameKill = plan.frameKill;
@@ -372,6 +413,7 @@ struct Trip::Front {
         const int index = requests++, inRun = runRequests++;
         const int claim = isClaim(request) ? runClaims++ : -1;
         if (claim >= 0) runClaimRequests.push_back(inRun);
+        if (kill && kill->atDelivery && isDelivery(request)) return strikeAtDelivery(request);
         if (kill && ((claim >= 0 && claim == kill->claim) || inRun == kill->request)) return strike(request);
         if (disk) return fillDisk(request, inRun, claim);
         if (mishapsEnd) return lock.unlock(), pass(request);
@@ -406,6 +448,15 @@ struct Trip::Front {
         const std::string reply = pass(request);
         if (claim == disk->claim && disk->moment == FullDisk::Moment::BeforeSave) gauge().diskFull = true;
         return reply;
+    }
+
+    /// Once the server has delivered orders, before the game has its answer.
+    std::string strikeAtDelivery(const std::string& request) {
+        const std::string reply = pass(request);
+        if (reply.find("prop_data") == std::string::npos) return reply;
+        kill.reset();
+        killGame();
+        return "";
     }
 
     std::string strike(const std::string& request) {
@@ -461,10 +512,19 @@ std::string FullDisk::text() const {
 std::string Kill::text() const {
     if (frame >= 0)
         return fmt::format("a kill {} µs into frame {}{}", delay, frame, whenSaving ? " or the next save" : "");
-    const std::string where = claim >= 0 ? fmt::format("claim {}", claim) : fmt::format("request {}", request);
+    const std::string where = atDelivery   ? "a delivery of paid orders"
+                              : claim >= 0 ? fmt::format("claim {}", claim)
+                                           : fmt::format("request {}", request);
     if (delay == 0) return fmt::format("a kill before {} of the run was sent", where);
     if (delay == 1) return fmt::format("a kill before the answer to {} of the run", where);
     return fmt::format("a kill {} µs after the answer to {} of the run", delay - 2, where);
+}
+
+std::string FirstReinstall::text() const {
+    if (kill) return fmt::format("{} in a first reinstall", kill->text());
+    if (diskRoom >= 0)
+        return fmt::format("a first reinstall whose disk filled {} bytes into taking the copy", diskRoom);
+    return "a first reinstall";
 }
 
 Trip::Trip(DriverOptions options, std::string script, bool lenient)
@@ -504,7 +564,8 @@ int Trip::claimCount() const {
 }
 
 List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Kill>& kills,
-                             const std::optional<FullDisk>& disk, bool reinstall) const {
+                             const std::optional<FullDisk>& disk, bool reinstall,
+                             const std::optional<FirstReinstall>& first) const {
     const fs::path root = dataFolder::path() / "trip";
     fs::create_directories(root);
     const GaugeFile gauges(root / gaugeFileName, true);
@@ -562,14 +623,29 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
         DriverOptions options = options_;
         options.server = front.sound.url();
         options.dataDir = folder(player);
-        if (reinstall) {
-            const fs::path fresh = options.dataDir.string() + std::string(reinstalledSuffix);
+        options.seed += static_cast<std::uint64_t>(player);
+        const auto reinstallOf = [&](const fs::path& fresh) {
             files::write(
                 fresh / "settings.json",
-                fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(options.dataDir / "device-id")))));
-            options.dataDir = fresh;
+                fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder(player) / "device-id")))));
+            return fresh;
+        };
+        if (reinstall && first) {
+            DriverOptions firstOptions = options;
+            firstOptions.dataDir = reinstallOf(folder(player).string() + std::string(firstReinstalledSuffix));
+            firstOptions.server = front.front.url();
+            front.beginRun(runs_.size() + player, first->kill, std::nullopt, -1);
+            gauge().plan = {.firstReinstall = true, .diskRoom = first->diskRoom, .clock = clock};
+            expectEnd(firstOptions, root, script_, first->kill.has_value(),
+                      fmt::format("{}: {} of player {}{}", script_, first->text(), player + 1, story));
+            if (first->diskRoom >= 0) {
+                gauge().plan = {.firstReinstall = true, .clock = clock};
+                expectEnd(firstOptions, root, script_, false,
+                          fmt::format("{}: {} of player {}, launched again with room{}", script_, first->text(),
+                                      player + 1, story));
+            }
         }
-        options.seed += static_cast<std::uint64_t>(player);
+        if (reinstall) options.dataDir = reinstallOf(options.dataDir.string() + std::string(reinstalledSuffix));
         gauge().plan = {.comingBack = true,
                         .mustHavePaid = player == 0 && !lenient,
                         .reinstalled = reinstall,
@@ -601,8 +677,8 @@ void Trip::undergo(const Outages& outages) const {
     travel(outages, lenient_, {});
 }
 
-void Trip::undergo(const List<Kill>& kills, bool reinstall) const {
-    travel({}, true, kills, std::nullopt, reinstall);
+void Trip::undergo(const List<Kill>& kills, bool reinstall, const std::optional<FirstReinstall>& first) const {
+    travel({}, true, kills, std::nullopt, reinstall, first);
 }
 
 void Trip::undergo(const FullDisk& disk) const {

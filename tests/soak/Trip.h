@@ -40,11 +40,24 @@ struct Kill {
     /// launch; or, when `frame` is not negative, at that frame of the run.
     int claim = -1, request = -1;
     long frame = -1;
+    /// Or once the server has delivered paid orders in the run, before the game has their answer.
+    bool atDelivery = false;
     /// At a request, the kill strikes before the server sees it (0), once the server has acted on it and before its
     /// answer (1), or this many microseconds less two after its answer is sent. At a frame, this many microseconds into
     /// it; with `whenSaving`, into the first frame from then on whose commit holds progress.
     int delay = 0;
     bool whenSaving = false;
+
+    std::string text() const;
+};
+
+/// What befalls a first reinstall of each player at the end of a trip, as it takes the server's copy and what the
+/// account was granted in: a kill, or a disk that has only so many bytes left for its save from the frame that takes
+/// the copy to the end of its run, after which it is launched once more with room. The reinstall whose books are
+/// checked comes after it.
+struct FirstReinstall {
+    std::optional<Kill> kill;
+    long diskRoom = -1;
 
     std::string text() const;
 };
@@ -72,8 +85,9 @@ public:
     /// Each in a process of its own, and each fails, saying why, if the game did not go on or a book does not balance.
     void undergo(const Outages& outages) const;
     /// `kills` has one for each run; a run without a kill has a default one. With `reinstall` the player comes back
-    /// on a fresh folder of the same device, which must end with all that the server has paid.
-    void undergo(const List<Kill>& kills, bool reinstall = false) const;
+    /// on a fresh folder of the same device, which must end with all that the server has paid, after `first` if any.
+    void undergo(const List<Kill>& kills, bool reinstall = false,
+                 const std::optional<FirstReinstall>& first = std::nullopt) const;
     void undergo(const FullDisk& disk) const;
 
 private:
@@ -92,7 +106,8 @@ private:
     static int fillingRequest(const Run& run, const FullDisk& disk);
     /// Gives the runs as they were played.
     List<Run> travel(const Outages& outages, bool lenient, const List<Kill>& kills,
-                     const std::optional<FullDisk>& disk = std::nullopt, bool reinstall = false) const;
+                     const std::optional<FullDisk>& disk = std::nullopt, bool reinstall = false,
+                     const std::optional<FirstReinstall>& first = std::nullopt) const;
 
     DriverOptions options_;
     std::string script_;

@@ -8,9 +8,9 @@
 
 namespace {
 
-std::function<bool()>& fullness() {
-    static std::function<bool()> isFull;
-    return isFull;
+std::function<bool(long)>& fullness() {
+    static std::function<bool(long)> wouldFill;
+    return wouldFill;
 }
 
 /// The real file lies right behind this one.
@@ -27,19 +27,26 @@ sqlite3_vfs* realSystem() {
     return system;
 }
 
-bool refuses(sqlite3_file* file) {
-    return reinterpret_cast<File*>(file)->ofTheSave && fullness() && fullness()();
+/// How much a file would grow to hold `end` bytes.
+long growth(sqlite3_file* real, sqlite3_int64 end) {
+    sqlite3_int64 now = 0;
+    if (real->pMethods->xFileSize(real, &now) != SQLITE_OK) return 0;
+    return end > now ? static_cast<long>(end - now) : 0;
+}
+
+bool refuses(sqlite3_file* file, long bytes) {
+    return reinterpret_cast<File*>(file)->ofTheSave && fullness() && fullness()(bytes);
 }
 
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (refuses(file)) return SQLITE_FULL;
-    return File::real(file)->pMethods->xWrite(File::real(file), data, amount, offset);
+    sqlite3_file* real = File::real(file);
+    if (refuses(file, growth(real, offset + amount))) return SQLITE_FULL;
+    return real->pMethods->xWrite(real, data, amount, offset);
 }
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
     sqlite3_file* real = File::real(file);
-    sqlite3_int64 now = 0;
-    if (refuses(file) && real->pMethods->xFileSize(real, &now) == SQLITE_OK && size > now) return SQLITE_FULL;
+    if (const long grown = growth(real, size); grown > 0 && refuses(file, grown)) return SQLITE_FULL;
     return real->pMethods->xTruncate(real, size);
 }
 
@@ -119,7 +126,12 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }  // namespace
 
 void fillDiskWhen(std::function<bool()> isFull) {
-    fullness() = std::move(isFull);
+    if (!isFull) return fillDiskByBytes({});
+    fillDiskByBytes([isFull = std::move(isFull)](long) { return isFull(); });
+}
+
+void fillDiskByBytes(std::function<bool(long bytes)> wouldFill) {
+    fullness() = std::move(wouldFill);
     static sqlite3_vfs system = [] {
         sqlite3_vfs made = *realSystem();
         made.szOsFile = static_cast<int>(sizeof(File)) + realSystem()->szOsFile;
