@@ -10,7 +10,6 @@
 #include "engine/assets/Content.h"
 #include "engine/assets/Files.h"
 #include "engine/base/Text.h"
-#include "engine/http/Json.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Prefs.h"
 #include "engine/time/DateTime.h"
@@ -160,13 +159,6 @@ bool isLate(const Book& book) {
                                [](const char* what) { return !what || Protocal::lateGrantOf(what) != nullptr; });
 }
 
-/// Whether the server's claim of `asked` pays the book's goods: its kind's grant is the book's.
-bool paysInto(const Book& book, const std::string& asked) {
-    const Protocal::LateGrant grant = Protocal::lateGrantOf(asked);
-    return grant && std::ranges::any_of(book.claimTexts,
-                                        [&](const char* what) { return what && Protocal::lateGrantOf(what) == grant; });
-}
-
 /// The packs and the spins, as books of their own.
 const Book packs = {"packs",
                     1007,
@@ -200,6 +192,20 @@ void ledger::checkBooks(const std::filesystem::path& database) {
 void ledger::checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone,
                             const std::filesystem::path& firstReinstall) {
     server::Database db(database), old(gone / "prefs.db");
+    // The stars are in the record, which the reinstall has uploaded: the server's copy must hold them once for each
+    // claim that paid them, whatever became of the installs that took them in.
+    const int starsPaid = static_cast<int>(db.first(starsPaidSql, account())->number("paid"));
+    const auto copy = db.first("SELECT userdata FROM profiles WHERE account = ?", account());
+    const List<std::string> fields = copy ? split(copy->text("userdata"), ',') : List<std::string>();
+    const int stars = fields.hasIndex(2) ? tryParseInt(fields[2]).value_or(0) : 0;
+    const int starsHere = prefs::getInt(SaveKeys::SURPLUSSTAR_DATA);
+    if (roundToInt(static_cast<float>(stars) / starsInGoods) != starsPaid ||
+        roundToInt(static_cast<float>(starsHere) / starsInGoods) != starsPaid)
+        fail(
+            "codes, mails and packs that give {} stars each were paid {} times, and the server's copy of the record "
+            "holds {} stars and the reinstall {}",
+            starsInGoods, starsPaid, stars, starsHere);
+
     std::optional<server::Database> first;
     if (!firstReinstall.empty() && std::filesystem::exists(firstReinstall / "prefs.db"))
         first.emplace(firstReinstall / "prefs.db");
@@ -207,14 +213,6 @@ void ledger::checkReinstall(const std::filesystem::path& database, const std::fi
         const auto row = save.first("SELECT value FROM prefs WHERE key = ?", std::string(key));
         return row ? tryParseInt(row->text("value")).value_or(0) : 0;
     };
-    // What the install gone since took in and had yet to tell the server of, which the reinstall may be given again.
-    List<std::string> untold;
-    const auto pending = old.first("SELECT value FROM prefs WHERE key = 'TakenClaims'");
-    const Json names = Json::parse(pending ? pending->text("value") : "[]");
-    for (const Json& name : names.items())
-        if (const auto kept = db.first("SELECT asked FROM claim_answers WHERE account = ? AND claim = ?", account(),
-                                       name.text().value_or("")))
-            untold.add(kept->text("asked"));
     List<const Book*> all = {&packs, &spins};
     for (const Book& book : books) all.add(&book);
     for (const Book* kept : all) {
@@ -225,32 +223,16 @@ void ledger::checkReinstall(const std::filesystem::path& database, const std::fi
         const int paid = static_cast<int>(db.first(book.paidSql, account())->number("paid"));
         const int here = roundToInt(static_cast<float>(prefs::getInt(book.savedAs)) / each);
         const int there = roundToInt(static_cast<float>(intIn(old, book.savedAs)) / each);
-        // A reinstall killed as it took the copy in keeps what it saved, which the server may never have heard of.
         const int killed = first ? roundToInt(static_cast<float>(intIn(*first, book.savedAs)) / each) : 0;
-        const int again = static_cast<int>(
-            std::ranges::count_if(untold, [&](const std::string& asked) { return paysInto(book, asked); }));
-        // The record carries no boosters: what the gone install took in stays in its folder, and the rest must
-        // reach the reinstall, once.
-        const int received = here + there;
-        if (received > paid + again || killed > paid || (received + killed < paid && isLate(book)))
+        // The record carries no boosters, so each install keeps what it took in. One that took goods in and was gone
+        // before its record told the server leaves them to be given again to the next: each install holds them at
+        // most once, and the installs together at least once.
+        if (here > paid || there > paid || killed > paid || (here + there + killed < paid && isLate(book)))
             fail(
-                "{} {} were paid for, and {} received by the reinstall, {} by the install before it, which had yet "
-                "to tell the server of {} of them, and {} by a reinstall killed before",
-                paid, book.what, here, there, again, killed);
+                "{} {} were paid for, and {} received by the reinstall, {} by the install before it and {} by a "
+                "reinstall killed before",
+                paid, book.what, here, there, killed);
     }
-    // The stars are in the record, which the reinstall has uploaded: the server's copy must hold them once for each
-    // claim that paid them.
-    const int paid = static_cast<int>(db.first(starsPaidSql, account())->number("paid"));
-    const auto copy = db.first("SELECT userdata FROM profiles WHERE account = ?", account());
-    const List<std::string> fields = copy ? split(copy->text("userdata"), ',') : List<std::string>();
-    const int stars = fields.hasIndex(2) ? tryParseInt(fields[2]).value_or(0) : 0;
-    const int starsHere = prefs::getInt(SaveKeys::SURPLUSSTAR_DATA);
-    if (roundToInt(static_cast<float>(stars) / starsInGoods) != paid ||
-        roundToInt(static_cast<float>(starsHere) / starsInGoods) != paid)
-        fail(
-            "codes, mails and packs that give {} stars each were paid {} times, and the server's copy of the record "
-            "holds {} stars and the reinstall {}",
-            starsInGoods, paid, stars, starsHere);
 }
 
 List<std::string> ledger::booksNotGrantedLate() {

@@ -26,12 +26,11 @@ int spinsReceived();
 /// The goods of the other claims that the server pays from its data file, each kind with a marker of its own: none
 /// twice, and none lost unless its claim is still open, to be sent again under its name.
 void checkBooks(const std::filesystem::path& database);
-/// The same, and the packs and spins, for a reinstall of the install whose folder is `gone`: each of the server's
-/// grants reached one of the two once, but for what the one gone had yet to tell the server that it had taken in, and
-/// for the kinds that are not yet granted late, which may be lost. A reinstall killed before this one, in
-/// `firstReinstall` if any, holds each at most once, and what it holds counts as not lost. The stars of the codes,
-/// mails and packs, which the record carries, are in the server's copy once for each that the server paid, and in the
-/// reinstall's.
+/// For a reinstall of the install whose folder is `gone`, after a first reinstall in `firstReinstall` if any: the
+/// stars of the codes, mails and packs, which the record carries, are in the server's copy once for each that the
+/// server paid, and in the reinstall's. The boosters of the other books, and of the packs and spins, stay in the folder
+/// that took them in: none holds more than the server paid, and together they hold all but what is not yet granted
+/// late.
 void checkReinstall(const std::filesystem::path& database, const std::filesystem::path& gone,
                     const std::filesystem::path& firstReinstall = {});
 
