@@ -676,8 +676,14 @@ protected:
         PlayerUtils::playerSaveOnline(DataLoader::player);
         game.wait(1);
         noteGoods();
+        claimAndEndAsTheServerPays(game);
+    }
+    /// Claims, and ends this game once the server has paid and before the game has its answer: nothing runs that
+    /// could save the reply.
+    [[noreturn]] void claimAndEndAsTheServerPays(Driver& game) {
         const http::HeldReplies held(row().path);
         claim();
+        // Without a book the server's act cannot be seen; the request goes in lockstep.
         if (row().paidSql)
             game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
         else
@@ -910,16 +916,7 @@ TEST_P(ClaimTable, ARestartBetweenTheServersGrantAndTheSaveOfItsReplyGrantsOnce)
         Driver& game = start(run == 0);
         if (run == 0) {
             noteGoods();
-            const http::HeldReplies held(row().path);
-            claim();
-            // Without a book the server's act cannot be seen; the request goes in lockstep.
-            if (row().paidSql)
-                game.waitUntil([&] { return paid() > 0; }, "the server to pay the claim", 5);
-            else
-                game.wait(1);
-            game.wait(0.2f);
-            // Killed: nothing runs that could save the reply.
-            endProcess(EXIT_SUCCESS);
+            claimAndEndAsTheServerPays(game);
         }
         again();
         game.wait(4);
