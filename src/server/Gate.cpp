@@ -13,21 +13,19 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <list>
-#include <map>
-#include <queue>
 #include <stdexcept>
 #include <thread>
-#include <tuple>
 #include <utility>
 
 #include "engine/base/Printable.h"
+#include "server/AnswerBudget.h"
 #include "server/Budget.h"
+#include "server/Connections.h"
+#include "server/Framing.h"
 #include "server/Share.h"
 
 namespace server {
@@ -101,71 +99,26 @@ int descriptorsFor(int asked) {
     return std::max(16, static_cast<int>(allowed) - spareDescriptors);
 }
 
-bool isNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return !text.empty() && text.size() <= 15 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-/// A body whose end two peers could read differently: two lengths, one that is no number, or a length beside chunks,
-/// which a proxy in front might read by the length and this server by the chunks.
-bool framingInDoubt(MHD_Connection* connection) {
-    struct Count {
-        int lengths = 0;
-        bool bad = false, coded = false;
-    } count;
-    MHD_get_connection_values(
-        connection, MHD_HEADER_KIND,
-        [](void* into, MHD_ValueKind, const char* key, const char* value) {
-            auto& count = *static_cast<Count*>(into);
-            if (::strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
-                ++count.lengths;
-                count.bad |= !value || !isNumber(value);
-            }
-            count.coded |= ::strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0;
-            return MHD_YES;
-        },
-        &count);
-    return count.lengths > 1 || count.bad || (count.lengths > 0 && count.coded);
-}
-
 std::string headerOf(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value ? value : "";
 }
-
-/// Where a connection is, for its deadlines.
-enum class Phase {
-    /// Its peer is sending a request, or may begin the next one: what it holds is not yet being served.
-    Reading,
-    /// Its request, whole, waits for its turn or its answer: the server's doing, so no deadline runs.
-    Waiting,
-    /// Its answer, held whole, is being written.
-    Writing,
-    /// Its answer is being read from a file as the peer takes it, which holds nothing but the connection: only the
-    /// daemon's stall timeout runs, so that a slow network may take a long file.
-    Streaming,
-};
 
 }  // namespace
 
 struct Gate::Running {
     struct Exchange;
 
-    /// One for each open connection.
-    struct Link {
+    /// What the gate keeps with each open connection.
+    struct Socket {
         int socket = -1;
-        std::string address;
+        MHD_Connection* connection = nullptr;
         /// Its request, if one is on its way.
         Exchange* exchange = nullptr;
-        Phase phase = Phase::Reading;
-        Clock::time_point since = Clock::now();
-        /// While it is streaming: how many bytes of the file its peer has been given.
-        std::shared_ptr<std::int64_t> streamed;
-        bool cut = false;
-        std::list<Link>::iterator self;
+        /// Answered in the daemon's place (`refusedLength`).
+        bool refused = false;
     };
+    using Link = Connections<Socket>::Connection;
 
     /// One request on its way through.
     struct Exchange {
@@ -186,17 +139,15 @@ struct Gate::Running {
         /// It has a place in its address's share, to be handed on when it is done.
         bool going = false;
         bool suspended = false;
-        /// It went to be answered without its answer's bytes, as a lone newcomer's request may (`answer`), and its
-        /// answer, once made, takes what it holds; `made` once it is made, when it may wait for them.
-        bool ahead = false, made = false;
+        /// Its answer is made, and may wait for its bytes.
+        bool made = false;
         /// Cut: it is closed unanswered.
         bool dropped = false;
         /// Its body's bytes, of the length that its head declares, or the longest body when it declares none (as in
         /// chunks). It may be cut for them while it is still coming; when it waits for them, it waits unread.
         Budget<Exchange>::Holder body;
-        /// Its answer's bytes: the longest answer held whole from when it goes to be answered (or nothing, when it
-        /// goes ahead of them), then what its answer turns out to hold until it is written. It may be cut for them once
-        /// it is being written; when it waits for them, it waits whole, unanswered.
+        /// Its answer's bytes (`AnswerBudget`). It may be cut for them once it is being written; when it waits for
+        /// them, it waits whole, unanswered, or made.
         Budget<Exchange>::Holder outgoing;
         Call call;
         Answer answer;
@@ -205,8 +156,13 @@ struct Gate::Running {
     Running(Answering answering, Limits limits)
         : answering(std::move(answering)),
           limits(limits),
-          descriptors(descriptorsFor(limits.descriptors)),
-          capacity(std::min(limits.mostConnections, descriptors)),
+          links({.perAddress = limits.connectionsPerAddress,
+                 .most = limits.mostConnections,
+                 .descriptors = descriptorsFor(limits.descriptors),
+                 .read = std::chrono::milliseconds(limits.readMilliseconds),
+                 .write = std::chrono::milliseconds(limits.writeMilliseconds),
+                 .spared = std::chrono::milliseconds(limits.sparedMilliseconds)},
+                {.cut = [this](Link& link) { cut(link); }}),
           share(limits.requestsPerAddress),
           bodies({.inAll = limits.requestBytes,
                   .spared = std::chrono::milliseconds(limits.sparedMilliseconds),
@@ -217,10 +173,12 @@ struct Gate::Running {
                           exchange.body.cuttable = true;
                           resume(exchange);
                       }}),
-          answers({.inAll = limits.answerBytes,
-                   .byAddress = limits.answerBytesPerAddress,
-                   .spared = std::chrono::milliseconds(limits.answerSparedMilliseconds),
-                   .trimAfter = trimAfter},
+          answers({.bytes = {.inAll = limits.answerBytes,
+                             .byAddress = limits.answerBytesPerAddress,
+                             .spared = std::chrono::milliseconds(limits.answerSparedMilliseconds),
+                             .trimAfter = trimAfter},
+                   .longest = limits.longestAnswer,
+                   .mostAhead = limits.answeringThreads},
                   {.cut = [this](Exchange& exchange) { cutOff(exchange); },
                    .go =
                        [this](Exchange& exchange) {
@@ -237,11 +195,7 @@ struct Gate::Running {
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
-    static void enter(Link* link, Phase phase) {
-        if (!link) return;
-        link->phase = phase;
-        link->since = Clock::now();
-    }
+    static void enter(Link* link, Phase phase) { Connections<Socket>::enter(link, phase, Clock::now()); }
 
     /// Resumes a connection and has the serving thread take it up at once.
     void resume(Exchange& exchange) {
@@ -267,10 +221,10 @@ struct Gate::Running {
         return queued;
     }
 
-    MHD_Result request(MHD_Connection* connection, const char* url, const char* method, const char* upload,
-                       std::size_t* uploadSize, void** context) {
+    MHD_Result request(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                       const char* upload, std::size_t* uploadSize, void** context) {
         auto* exchange = static_cast<Exchange*>(*context);
-        if (!exchange) return begin(connection, url, method, context);
+        if (!exchange) return begin(connection, url, method, version, context);
         if (exchange->suspended) {
             exchange->suspended = false;
             --suspended;
@@ -291,7 +245,8 @@ struct Gate::Running {
         return MHD_NO;
     }
 
-    MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, void** context) {
+    MHD_Result begin(MHD_Connection* connection, const char* url, const char* method, const char* version,
+                     void** context) {
         auto* exchange = new Exchange{.connection = connection};
         exchange->body.owner = exchange->outgoing.owner = exchange;
         *context = exchange;
@@ -305,11 +260,10 @@ struct Gate::Running {
         call.range = headerOf(connection, MHD_HTTP_HEADER_RANGE);
         call.peer = exchange->link->address;
         exchange->body.address = exchange->outgoing.address = call.peer;
-        exchange->outgoing.length = limits.longestAnswer;
         call.local = ownAddressOf(exchange->link->socket).first;
 
         if (stopping) return MHD_NO;
-        if (framingInDoubt(connection)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
+        if (framingInDoubt(connection, version)) return refuse(*exchange, MHD_HTTP_BAD_REQUEST);
         const char* length = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_CONTENT_LENGTH);
         const std::uint64_t declared = length ? std::strtoull(length, nullptr, 10) : limits.longestBody;
         if (declared > limits.longestBody) return refuse(*exchange, MHD_HTTP_CONTENT_TOO_LARGE);
@@ -356,28 +310,12 @@ struct Gate::Running {
         if (share.enter(exchange.call.peer, &exchange)) answer(exchange);
     }
 
-    /// The request has a place in its address's share: it goes to be answered once its answer's bytes can be had.
-    /// Those are the longest answer's, as its answer's length is not known yet, so once the answers of others fill
-    /// the bound in all, even a short answer would wait for a long one to be cut. So the request of an address that
-    /// holds no answer and has no other connection, such as a player who logs in, goes to be answered at once, as one
-    /// of a few at a time, and its answer, once made, takes what it holds: a short one finds room where a long one
-    /// does not, and a long one waits, made, as any other would have waited unmade.
+    /// The request has a place in its address's share: it goes to be answered once the answers' budget lets it.
     void answer(Exchange& exchange) {
         exchange.going = true;
-        if (answers.take(exchange.outgoing, Clock::now())) return hand(exchange);
-        const auto own = open.find(exchange.call.peer);
-        if (goingAhead >= limits.answeringThreads || answers.of(exchange.call.peer) > 0 || own == open.end() ||
-            own->second != 1)
-            return;
-        answers.release(exchange.outgoing);
-        exchange.ahead = true;
-        ++goingAhead;
-        hand(exchange);
-    }
-
-    /// An exchange that went ahead of its bytes has them, or is done.
-    void arrived(Exchange& exchange) {
-        if (std::exchange(exchange.ahead, false)) --goingAhead;
+        if (answers.start(exchange.outgoing, links.of(exchange.call.peer), Clock::now()) !=
+            AnswerBudget<Exchange>::Start::waiting)
+            hand(exchange);
     }
 
     void hand(Exchange& exchange) {
@@ -391,15 +329,13 @@ struct Gate::Running {
         MHD_Response* response = nullptr;
         const bool streamed = answer.body != nullptr;
         const std::size_t heldWhole = streamed ? 0 : answer.text.size();
-        if (exchange.ahead && !std::exchange(exchange.made, true)) {
-            exchange.outgoing.length = heldWhole;
-            // Once the server stops, what is made is written without waiting.
-            if (!quiet && !answers.take(exchange.outgoing, Clock::now())) {
-                suspend(exchange);
-                return MHD_YES;
-            }
+        // Once the server stops, what is made is written without waiting.
+        if (!std::exchange(exchange.made, true) && !quiet &&
+            !answers.made(exchange.outgoing, heldWhole, Clock::now())) {
+            suspend(exchange);
+            return MHD_YES;
         }
-        arrived(exchange);
+        answers.arrived(exchange.outgoing);
         if (streamed) {
             const auto size = static_cast<std::uint64_t>(answer.body->size());
             // What the reader has given, for the link to judge how fast its peer takes the file.
@@ -431,8 +367,6 @@ struct Gate::Running {
         exchange.state = Exchange::Replied;
         keepForAnswer(exchange, limits.stallSeconds);
         enter(exchange.link, streamed ? Phase::Streaming : Phase::Writing);
-        // One read from a file holds nothing; one held whole, what it holds, until it is written.
-        answers.recount(exchange.outgoing, streamed ? 0 : heldWhole, Clock::now());
         exchange.outgoing.cuttable = true;
         // An answer held whole keeps its place in the share until it is written, which bounds the memory that one
         // address's slow readers hold; one read from a file holds none.
@@ -453,7 +387,7 @@ struct Gate::Running {
         if (exchange->suspended) --suspended;
         release(*exchange);
         answers.release(exchange->outgoing);
-        arrived(*exchange);
+        answers.arrived(exchange->outgoing);
         leaveShare(*exchange);
         // Its connection may carry the next request.
         if (exchange->link) {
@@ -466,67 +400,66 @@ struct Gate::Running {
 
     void connection(int what, MHD_Connection* connection, void** context) {
         if (what == MHD_CONNECTION_NOTIFY_STARTED) {
-            Link& link = links.emplace_back();
-            link.self = std::prev(links.end());
-            link.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+            const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
             // A small send buffer, so that the system holds little of an answer that its peer does not take, and
             // the rest waits in the answer's bytes, where it is counted.
             if (limits.sendBuffer > 0)
-                ::setsockopt(link.socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
-            link.address =
+                ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &limits.sendBuffer, sizeof limits.sendBuffer);
+            const std::string address =
                 addressOf(MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr).first;
-            *context = &link;
-            if (++open[link.address] > limits.connectionsPerAddress) makeRoomAt(link);
+            *context = &links.open(address, {.socket = socket, .connection = connection}, Clock::now());
         } else if (auto* link = static_cast<Link*>(*context)) {
             if (link->exchange) link->exchange->link = nullptr;
-            if (!link->cut) forgetOpen(*link);
-            links.erase(link->self);
+            links.close(*link);
             *context = nullptr;
         }
     }
 
-    void forgetOpen(const Link& link) {
-        if (const auto own = open.find(link.address); own != open.end() && --own->second == 0) open.erase(own);
+    /// What the daemon reports as it goes. It refuses a `Content-Length` that it cannot read by itself, before any
+    /// handler sees the request, and writes the head of that refusal twice; the rest is what peers do wrong, which the
+    /// gate answers as it must.
+    void reported(const char* format) {
+        if (std::strstr(format, "Content-Length"))
+            refusedLength(std::strncmp(format, "Too large", 9) == 0 ? MHD_HTTP_CONTENT_TOO_LARGE
+                                                                    : MHD_HTTP_BAD_REQUEST);
     }
 
-    /// What a connection holds is not yet being served: its request is still coming, or it has sent none.
-    static bool unserved(const Link& link) { return !link.cut && link.phase == Phase::Reading; }
-
-    /// An address past its bound makes room for its newcomer by losing its oldest connection that is not being
-    /// served; when all of them are, the newcomer is closed.
-    void makeRoomAt(Link& newcomer) {
-        Link* oldest = nullptr;
-        for (Link& link : links)
-            if (&link != &newcomer && link.address == newcomer.address && unserved(link) &&
-                (!oldest || link.since < oldest->since))
-                oldest = &link;
-        cut(oldest ? *oldest : newcomer);
-    }
-
-    /// Cuts off each connection past its deadline, at once: what its peer has not taken is dropped. Its socket stays
-    /// open until the daemon sees it ended and closes it, on this same thread, so no other connection can have taken
-    /// its number.
-    void cutLate() {
-        const auto now = Clock::now();
-        const auto read = std::chrono::milliseconds(limits.readMilliseconds);
-        const auto write = std::chrono::milliseconds(limits.writeMilliseconds);
-        for (Link& link : links) {
-            if (link.cut || link.phase == Phase::Waiting || link.phase == Phase::Streaming) continue;
-            if (now - link.since > (link.phase == Phase::Reading ? read : write)) cut(link);
+    /// Answers a request whose length the daemon refuses, once, in the daemon's place, and closes its connection; the
+    /// daemon's own answer then finds it closed and closes it too. The report comes as the daemon reads the head, on
+    /// this thread, so the connection is the one whose head is in, which no handler has seen and which has no answer
+    /// yet. Should there be none such, or several, the daemon's answer stands.
+    void refusedLength(unsigned status) {
+        Link* refused = nullptr;
+        for (Link& link : links.all()) {
+            if (link.cut || link.exchange || link.refused ||
+                !MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_REQUEST_HEADER_SIZE) ||
+                MHD_get_connection_info(link.connection, MHD_CONNECTION_INFO_HTTP_STATUS))
+                continue;
+            if (refused) return;
+            refused = &link;
         }
+        if (!refused) return;
+        refused->refused = true;
+        const std::string head = "HTTP/1.1 " + std::to_string(status) + " " + MHD_get_reason_phrase_for(status) +
+                                 "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+        if (::send(refused->socket, head.data(), head.size(), MSG_NOSIGNAL | MSG_DONTWAIT) < 0) {
+            // Its peer has gone: there is no one to answer.
+        }
+        ::shutdown(refused->socket, SHUT_WR);
     }
 
+    /// Cuts off a connection at once: what its peer has not taken is dropped, and what it holds is given back now,
+    /// not when the daemon sees it ended. Its socket stays open until the daemon closes it, on this same thread, so
+    /// no other connection can have taken its number.
     void cut(Link& link) {
         const linger reset{.l_onoff = 1, .l_linger = 0};
         ::setsockopt(link.socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
         ::shutdown(link.socket, SHUT_RDWR);
-        link.cut = true;
-        forgetOpen(link);
         Exchange* exchange = link.exchange;
-        // What its answer holds is given back now too, as nothing more of it will be written.
+        // Nothing more of its answer will be written.
         if (exchange && exchange->state == Exchange::Replied) answers.release(exchange->outgoing);
         if (!exchange || exchange->state != Exchange::Reading) return;
-        // Its bytes are given back now, for the request that needs them.
+        // For the request that needs them.
         exchange->dropped = true;
         const bool waited = exchange->body.waiting;
         release(*exchange);
@@ -536,77 +469,7 @@ struct Gate::Running {
 
     /// Cuts off an exchange to make room for the bytes of another.
     void cutOff(Exchange& exchange) {
-        if (exchange.link && !exchange.link->cut) cut(*exchange.link);
-    }
-
-    /// Once nearly every connection is taken, cuts connections that are not being served, of the addresses that
-    /// hold the most of them, the oldest first. Otherwise a few addresses, each at its bound, would fill the server
-    /// with connections that wait for ever, and a newcomer would wait behind them. A whole request that waits its
-    /// turn is never cut.
-    void makeRoom() {
-        keepDescriptors();
-        const int room = std::max(1, capacity / 16);
-        if (std::ssize(links) <= capacity - room) return;
-        std::map<std::string_view, std::vector<Link*>> cuttable;
-        int total = 0;
-        for (Link& link : links) {
-            if (link.cut) continue;
-            ++total;
-            if (unserved(link)) cuttable[link.address].push_back(&link);
-        }
-        // The address that holds the most first and, among those that hold as many, the one whose oldest is oldest.
-        using Turn = std::tuple<std::size_t, Clock::rep, std::string_view>;
-        std::priority_queue<Turn> most;
-        const auto turnOf = [&](std::string_view address) {
-            const std::vector<Link*>& candidates = cuttable[address];
-            return Turn{candidates.size(), -candidates.back()->since.time_since_epoch().count(), address};
-        };
-        for (auto& [address, candidates] : cuttable) {
-            std::sort(candidates.begin(), candidates.end(),
-                      [](const Link* a, const Link* b) { return a->since > b->since; });
-            most.push(turnOf(address));
-        }
-        while (total > capacity - room && !most.empty()) {
-            const std::string_view address = std::get<2>(most.top());
-            most.pop();
-            std::vector<Link*>& candidates = cuttable[address];
-            cut(*candidates.back());
-            candidates.pop_back();
-            --total;
-            if (!candidates.empty()) most.push(turnOf(address));
-        }
-    }
-
-    /// A connection that streams a file holds two descriptors, its socket and the file's. Once the connections and
-    /// their files would take all but a sixteenth of the descriptors, cuts the connections that take their files the
-    /// slowest, by the bytes they have taken for each second they have streamed, and those that began within the last
-    /// second only after every other. Otherwise slow readers of files would hold every descriptor, a newcomer could not
-    /// be taken, and a file asked for could not be opened.
-    void keepDescriptors() {
-        int taken = 0;
-        std::vector<std::pair<double, Link*>> readers;
-        const auto now = Clock::now();
-        const auto spared = std::chrono::milliseconds(limits.sparedMilliseconds);
-        for (Link& link : links) {
-            if (link.cut) continue;
-            ++taken;
-            if (link.phase != Phase::Streaming) continue;
-            ++taken;
-            // Those that began within the last second go last, as how fast they take is not known yet.
-            const double seconds = std::chrono::duration<double>(now - link.since).count();
-            const double rate = static_cast<double>(link.streamed ? *link.streamed : 0) / std::max(seconds, 1e-3);
-            readers.emplace_back(now - link.since < spared ? 1e18 + rate : rate, &link);
-        }
-        const int bound = descriptors - std::max(1, descriptors / 16);
-        if (taken <= bound) return;
-        std::sort(readers.begin(), readers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto slowest = readers.begin(); taken > bound && slowest != readers.end(); ++slowest, taken -= 2)
-            cut(*slowest->second);
-    }
-
-    bool writing() const {
-        return std::any_of(links.begin(), links.end(),
-                           [](const Link& link) { return link.phase >= Phase::Writing && !link.cut; });
+        if (exchange.link) links.cut(*exchange.link);
     }
 
     /// Waits for the daemon's sockets, a resumed connection or the next tick, and runs the daemon.
@@ -628,8 +491,7 @@ struct Gate::Running {
     void serve() {
         for (;;) {
             runOnce();
-            cutLate();
-            makeRoom();
+            links.tick(Clock::now());
             // Each tick too, as what is spared grows old enough to be cut.
             bodies.tick(Clock::now(), std::chrono::milliseconds(tickMilliseconds));
             answers.tick(Clock::now(), std::chrono::milliseconds(tickMilliseconds));
@@ -648,7 +510,7 @@ struct Gate::Running {
             }
             if (suspended == 0) break;
         }
-        for (const auto until = Clock::now() + lastWrites; writing() && Clock::now() < until;) runOnce();
+        for (const auto until = Clock::now() + lastWrites; links.writing() && Clock::now() < until;) runOnce();
     }
 
     void answerAll() {
@@ -679,22 +541,17 @@ struct Gate::Running {
 
     const Answering answering;
     const Limits limits;
-    /// What connections and the files they stream may hold, and the connections the daemon holds at most.
-    const int descriptors, capacity;
     MHD_Daemon* daemon = nullptr;
     /// Written to resume; it and the daemon's own epoll set make up `waiting`.
     int wake = -1, waiting = -1;
     std::atomic<bool> stopping = false;
 
     // Only the serving thread touches these.
+    Connections<Socket> links;
     Share<Exchange*> share;
-    Budget<Exchange> bodies, answers;
-    std::list<Link> links;
-    /// Connections of each address that are not cut.
-    std::map<std::string, int> open;
+    Budget<Exchange> bodies;
+    AnswerBudget<Exchange> answers;
     int suspended = 0;
-    /// Exchanges that went ahead of their answers' bytes and do not have them yet.
-    int goingAhead = 0;
     /// The server is stopping and takes nothing new.
     bool quiet = false;
 
@@ -710,8 +567,8 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
     const int listening = listenOn(host, port);
     port_ = ownAddressOf(listening).second;
     const auto onRequest = [](void* running, MHD_Connection* connection, const char* url, const char* method,
-                              const char*, const char* upload, std::size_t* uploadSize, void** context) {
-        return static_cast<Running*>(running)->request(connection, url, method, upload, uploadSize, context);
+                              const char* version, const char* upload, std::size_t* uploadSize, void** context) {
+        return static_cast<Running*>(running)->request(connection, url, method, version, upload, uploadSize, context);
     };
     const auto onCompleted = [](void* running, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
         static_cast<Running*>(running)->completed(context);
@@ -720,12 +577,16 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
                                  MHD_ConnectionNotificationCode what) {
         static_cast<Running*>(running)->connection(what, connection, context);
     };
-    running.daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, +onRequest,
-                                      &running, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_LIMIT,
-                                      static_cast<unsigned>(running.capacity), MHD_OPTION_CONNECTION_TIMEOUT,
-                                      static_cast<unsigned>(limits.stallSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                                      limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED, +onCompleted, &running,
-                                      MHD_OPTION_NOTIFY_CONNECTION, +onConnection, &running, MHD_OPTION_END);
+    const auto onReport = [](void* running, const char* format, va_list) {
+        static_cast<Running*>(running)->reported(format);
+    };
+    running.daemon =
+        MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG, 0, nullptr, nullptr, +onRequest,
+                         &running, MHD_OPTION_EXTERNAL_LOGGER, +onReport, &running, MHD_OPTION_LISTEN_SOCKET, listening,
+                         MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(running.links.capacity()),
+                         MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.stallSeconds),
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.connectionMemory, MHD_OPTION_NOTIFY_COMPLETED,
+                         +onCompleted, &running, MHD_OPTION_NOTIFY_CONNECTION, +onConnection, &running, MHD_OPTION_END);
     if (!running.daemon) {
         ::close(listening);
         throw std::runtime_error("cannot serve on " + host + ":" + std::to_string(port_));
@@ -743,10 +604,9 @@ Gate::Gate(const std::string& host, int port, Answering answering, Limits limits
 
 Gate::Room Gate::room() const {
     const Running& running = *running_;
-    const int bound = running.descriptors - std::max(1, running.descriptors / 16);
     return {.openFiles = openFilesAllowed(),
-            .connections = running.capacity,
-            .streaming = std::min(running.capacity, bound / 2)};
+            .connections = running.links.capacity(),
+            .streaming = running.links.streaming()};
 }
 
 Gate::~Gate() {

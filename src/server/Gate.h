@@ -46,8 +46,9 @@ struct Answer {
 /// taken within a longer one; a connection that makes no progress for a while is closed. One address may hold a
 /// bounded number of connections, and only a few of its whole requests are answered and written at once, the rest
 /// waiting in order (`Share`); the answering threads take one request of each address at a time, the addresses in
-/// turn (`Turns`). The bodies held while they come and wait are bounded in all, and the answers held until they are
-/// written in all and by address (`Budget`).
+/// turn (`Turns`). The connections are bounded by address, in all and in the descriptors they take (`Connections`);
+/// the bodies held while they come and wait in all (`Budget`), and the answers held until they are written in all and
+/// by address (`AnswerBudget`).
 class Gate {
 public:
     struct Limits {

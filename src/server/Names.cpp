@@ -1,6 +1,8 @@
 #include "server/Names.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -98,6 +100,19 @@ bool isControl(char32_t point) {
            point == 0x200f || (point >= 0x202a && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069);
 }
 
+bool isFormat(char32_t point) {
+    // Unicode's general category Cf.
+    static constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0xad, 0xad},       {0x600, 0x605},     {0x61c, 0x61c},     {0x6dd, 0x6dd},     {0x70f, 0x70f},
+        {0x890, 0x891},     {0x8e2, 0x8e2},     {0x180e, 0x180e},   {0x200b, 0x200f},   {0x202a, 0x202e},
+        {0x2060, 0x2064},   {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+        {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+        {0xe0020, 0xe007f},
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [point](const auto& range) { return point >= range.first && point <= range.second; });
+}
+
 std::string shownName(std::string_view name) {
     std::u32string points;
     for (const char32_t point : withoutTags(decoded(name.substr(0, nameBytesRead))))
@@ -122,7 +137,8 @@ std::string shownName(std::string_view name) {
 bool isPlainName(std::string_view name, std::size_t longestBytes) {
     if (name.empty() || name.size() > longestBytes) return false;
     const std::u32string points = decoded(name);
-    return encoded(points) == name && std::none_of(points.begin(), points.end(), isControl);
+    return encoded(points) == name && std::none_of(points.begin(), points.end(),
+                                                   [](char32_t point) { return isControl(point) || isFormat(point); });
 }
 
 }  // namespace server

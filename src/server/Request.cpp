@@ -44,8 +44,8 @@ const Tables tables(R"(
                                               taken INTEGER NOT NULL DEFAULT 0,
                                               PRIMARY KEY (account, what, claim));
 )");
-// The game's own text of the claim, under which a later install of the account grants the answer that no record of it
-// has taken in; and whether one has.
+// The game's own text of the claim, under which an install of the account whose record lacks the answer grants it; and
+// whether a game from before, whose record carries no names, has said that the stored record holds it.
 const AddedColumn asked("claim_answers", "asked", "TEXT");
 const AddedColumn taken("claim_answers", "taken", "INTEGER NOT NULL DEFAULT 0");
 // The address that made an account, against which what the account stores counts too.
@@ -160,11 +160,15 @@ std::optional<Json> Request::repeatedAnswer(const std::string& what) const {
 
 Json Request::keepAnswer(const std::string& what, Json answer) const {
     const std::string claim = claimName(), asked = claimText();
-    if (!claim.empty() && answer.value("Error", -1) == static_cast<int>(Code::Success))
-        db.change(
-            "INSERT OR REPLACE INTO claim_answers (account, what, claim, answer, asked, taken) "
-            "VALUES (?, ?, ?, ?, NULLIF(?, ''), 0)",
-            account(), what, claim, answer.dump(), asked);
+    if (claim.empty() || answer.value("Error", -1) != static_cast<int>(Code::Success)) return answer;
+    db.change(
+        "INSERT OR REPLACE INTO claim_answers (account, what, claim, answer, asked, taken) "
+        "VALUES (?, ?, ?, ?, NULLIF(?, ''), 0)",
+        account(), what, claim, answer.dump(), asked);
+    db.change(
+        "DELETE FROM claim_answers WHERE account = ?1 AND rowid NOT IN "
+        "(SELECT rowid FROM claim_answers WHERE account = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        account(), static_cast<std::int64_t>(mostKeptAnswers));
     return answer;
 }
 

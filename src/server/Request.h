@@ -45,6 +45,10 @@ std::string dateTimeText(std::int64_t unixMilliseconds);
 /// 32 hexadecimal digits nobody can guess.
 std::string randomToken();
 
+/// An account's answers kept for repeats and later installs: the newest, however old. A repeat of an older one is
+/// answered as a new claim is, which the claims that pay once refuse.
+inline constexpr std::size_t mostKeptAnswers = 256;
+
 /// One request. Handlers run one at a time, each inside a transaction.
 struct Request {
     /// A form field; "" when it is missing.
@@ -67,7 +71,7 @@ struct Request {
     /// the account's first success of that field for `what` got, or nothing.
     std::optional<Json> repeatedAnswer(const std::string& what) const;
     /// Keeps a successful `answer` for a repeat of the request's "claim", if it has one, and returns it. Beside it goes
-    /// the request's "what", so that the account's next install may grant an answer that no record of it has taken.
+    /// the request's "what", so that an install of the account whose record lacks the answer may grant it.
     Json keepAnswer(const std::string& what, Json answer) const;
     /// The request's "claim" field, "" for none; refuses a name longer than any the game makes.
     std::string claimName() const;

@@ -47,7 +47,10 @@ TEST_F(SevenDaySignInTest, AFinishedWeekStartsAgainAndADateAheadOfTheServerOpens
     game.run("until SignInObj\nwait 1\nexpect SignInObj//Day1/Sign\nexpect SignInObj//Day7/Nor");
     EXPECT_EQ(player.DailySign.Day_seven, "0");
 
+    // The server's copy, which the load brings, holds the same day.
     player.DailySign = DailySign::fromDays({"2027-02-01", "0", "0", "0", "0", "0", "0"});
+    PlayerUtils::playerSaveOnline(player);
+    game.wait(1);
     enter();
     game.run("wait 2\nexpect not SignInObj");
 }

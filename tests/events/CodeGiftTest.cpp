@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "events/centre/pages/SmallPages.h"
 #include "home/hud/HomeNotices.h"
+#include "platform/DataBaseLoad.h"
 #include "server/Database.h"
 
 namespace {
@@ -59,6 +60,23 @@ TEST_F(CodeGift, ADoubleTapGetsOneCodeWhichStaysAndCopies) {
     openPage();
     EXPECT_EQ(game->find("huodongui//InputField")->require<InputField>()->text, first);
     EXPECT_EQ(requestsTo("gift_codes"), 1);
+}
+
+TEST_F(CodeGift, ItsCodeRedeemsOnceInTheSettingsWithTheGiveawaysGoods) {
+    openPage();
+    game->tap("huodongui//Button");
+    game->wait(1);
+    const int coins = DataLoader::player.soap;
+    DataBaseLoad::_baninfo.is_cdkey = 1;
+    const std::string redeem =
+        "tap bottomIcon/Set_up\nwait 1\ntap Buttons/Button (3)\nwait 1.5\ntap inputcdk/input\ntype " + code() +
+        "\ntap inputcdk/Confirm\nwait 1";
+    game->run("back\nwait 1.5\n" + redeem);
+    EXPECT_EQ(game->text("getProp//Title"), "兑换码奖励");
+    EXPECT_EQ(DataLoader::player.soap, coins + 300);
+    game->run("tap getProp//Take\nwait 2\n" + redeem);
+    EXPECT_EQ(game->text("inputcdk/tip"), "该礼包已领取");
+    EXPECT_EQ(DataLoader::player.soap, coins + 300);
 }
 
 TEST_F(CodeGift, AReplyRedrawsOnlyThePageThatStillShows) {

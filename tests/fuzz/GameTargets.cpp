@@ -18,6 +18,7 @@
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/VersionServer.h"
 #include "store/Catalogue.h"
 #include "store/offers/MonthCardRequests.h"

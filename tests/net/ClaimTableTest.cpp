@@ -31,6 +31,8 @@
 #include "net/protocal/Comeback.h"
 #include "net/protocal/Festival.h"
 #include "net/protocal/Harvests.h"
+#include "net/protocal/Invitations.h"
+#include "net/protocal/LateGrants.h"
 #include "net/protocal/Paopao.h"
 #include "net/protocal/Pintu.h"
 #include "net/protocal/Protocal.h"
@@ -54,11 +56,15 @@ namespace {
 
 constexpr const char* nextLaunch = "(the next launch)";
 constexpr const char* claimedAgain = "(the claim again)";
+/// The data file's invitation activity.
+constexpr int invitationId = 18;
 
 /// A claim as the player makes it at home, against a stand-in whose goods for it carry a marker where they can: so
 /// many of one booster that the record's count of it tells how many times the goods came.
 struct ClaimRow {
     const char* name;
+    /// The words of the claim's kind, `Protocal::ClaimKind`.
+    const char* kind;
     /// The request's path on the server.
     const char* path;
     /// A part of the claim's form that tells it from other requests on the same path, if there are any.
@@ -114,6 +120,7 @@ Json askServer(Driver& game, const std::string& path, http::Form form) {
 
 const ClaimRow rows[] = {
     {.name = "Mail",
+     .kind = "mail",
      .path = "readmail",
      .patch = R"({"mails": [{"title": "标记", "sendername": "果园管家", "param": "1007_1000", "days": 30,
         "content": "标记"}]})",
@@ -125,6 +132,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM mails WHERE account = ?1 AND claimed != 0 AND param = '1007_1000'",
      .offeredAgain = false},
     {.name = "GiftCode",
+     .kind = "gift code",
      .path = "checkcdk",
      .patch = R"({"redeemCodes": {"GUOXIANG": {"reward": "1007_1000"}}})",
      .player = "save 21 14",
@@ -134,6 +142,7 @@ const ClaimRow rows[] = {
      .retry = "tap lianwangtishi/Panel/OK\nwait 1\ntap inputcdk/Confirm",
      .paidSql = "SELECT COUNT(*) AS paid FROM redeemed_codes WHERE account = ?1"},
     {.name = "Lottery",
+     .kind = "lottery spin",
      .path = "activityRunner",
      .sentAs = "claim=",
      .patch = R"({"lotteryPrizes": {"33": [{"sort": 1, "prop_data": "1007_1000", "weight": 1}, {"sort": 2,
@@ -145,6 +154,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM lottery_draws WHERE account = ?1",
      .offeredAgain = false},
     {.name = "DailyTask",
+     .kind = "daily task",
      .path = "save",
      .sentAs = "taskname=",
      .player = "save 21 14",
@@ -157,6 +167,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'task 成功通关2次'",
      .offeredAgain = false},
     {.name = "SevenDaySignIn",
+     .kind = "seven-day sign",
      .path = "save",
      .sentAs = "day=",
      .player = "save 21 14",
@@ -171,6 +182,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'sign-in'",
      .offeredAgain = false},
     {.name = "CumulativeSignIn",
+     .kind = "sign-in",
      .path = "activitysign",
      .player = "save 21 14",
      .ready = "wait 1",
@@ -179,6 +191,7 @@ const ClaimRow rows[] = {
      .markerCount = 200,
      .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM activity_signs WHERE account = ?1"},
     {.name = "FourteenDaySignIn",
+     .kind = "welcome sign",
      .path = "sign",
      .player = "save 21 14",
      .ready = "wait 1",
@@ -187,6 +200,7 @@ const ClaimRow rows[] = {
      .markerCount = 200,
      .paidSql = "SELECT IFNULL(SUM(signs), 0) AS paid FROM welcome_signs WHERE account = ?1"},
     {.name = "BarGlass",
+     .kind = "bar glass",
      .path = "activitybar",
      .sentAs = "claim=",
      .player = "save 21 7",
@@ -197,6 +211,7 @@ const ClaimRow rows[] = {
      .markerCount = 1,
      .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bar_state WHERE account = ?1"},
     {.name = "BubbleStage",
+     .kind = "bubble stage",
      .path = "activitypaopao",
      .sentAs = "claim=",
      .player = "save 21 7",
@@ -207,6 +222,7 @@ const ClaimRow rows[] = {
      .markerCount = 1,
      .paidSql = "SELECT IFNULL(SUM(LENGTH(claimed)), 0) AS paid FROM bubble_state WHERE account = ?1"},
     {.name = "TourDogPresent",
+     .kind = "tourdog collect",
      .path = "activitytravel",
      .sentAs = "claim=",
      // Back at once: the server's clock is this process's, which a restarted game's does not move. One trip a day, so
@@ -222,6 +238,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM tourdog_trips WHERE account = ?1 AND collected != 0",
      .offeredAgain = false},
     {.name = "FestivalPlate",
+     .kind = "festival",
      .path = "activityheartbeat",
      .sentAs = "claim=",
      .patch = R"({"festivalRewards": {"32": ["1007_1000", "1007_1000", "1007_1000", "1007_1000", "1007_1000",
@@ -244,6 +261,7 @@ const ClaimRow rows[] = {
          },
      .paidSql = "SELECT IFNULL(SUM(MIN(paid, 10)), 0) AS paid FROM festival_tracks WHERE account = ?1"},
     {.name = "Questionnaire",
+     .kind = "questionnaire",
      .path = "question",
      .patch = R"({"questionnaire": {"reward": "1007_1000"}})",
      .player = "save 21 14",
@@ -251,6 +269,7 @@ const ClaimRow rows[] = {
      .call = [] { return Protocal::GetActivityQuestionnairesurvey("2_0,3_1", "果园", "很好"); },
      .paidSql = "SELECT COUNT(*) AS paid FROM questionnaires WHERE account = ?1"},
     {.name = "CodeGiveaway",
+     .kind = "code giveaway",
      .path = "codegift",
      .player = "save 21 14",
      .ready = "wait 1",
@@ -261,6 +280,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM gift_codes WHERE account = ?1",
      .shownAgain = true},
     {.name = "Achievement",
+     .kind = "achievement",
      .path = "save",
      .sentAs = "achievename=",
      .player = "save 25 18",
@@ -272,6 +292,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'achievement 客厅'",
      .offeredAgain = false},
     {.name = "EnergyGift",
+     .kind = "energy gift",
      .path = "readmessage",
      .patch = R"({"neighbourWelcome": {"gifts": ["1007_1000"]}})",
      .player = "save 21 14",
@@ -282,6 +303,7 @@ const ClaimRow rows[] = {
      .paidSql = "SELECT COUNT(*) AS paid FROM messages WHERE receiver = ?1 AND type = 2 AND answered != 0",
      .offeredAgain = false},
     {.name = "MonthCardGift",
+     .kind = "month card",
      .path = "monthcard",
      .patch = R"({"monthCard": {"gift": "1007_1000"}})",
      .player = "save 21 14",
@@ -296,6 +318,7 @@ const ClaimRow rows[] = {
          },
      .paidSql = "SELECT IFNULL(SUM(gift_taken), 0) AS paid FROM month_cards WHERE account = ?1"},
     {.name = "ComebackDay",
+     .kind = "comeback day",
      .path = "actreturn",
      .sentAs = "claim=",
      .player = "save 21 14",
@@ -309,7 +332,35 @@ const ClaimRow rows[] = {
      .marker = &Player::Magic,
      .markerCount = 1,
      .paidSql = "SELECT IFNULL(SUM(signdays), 0) AS paid FROM comebacks WHERE account = ?1"},
+    {.name = "ComebackTask",
+     .kind = "comeback task",
+     .path = "actreturn",
+     .sentAs = "datatype=4",
+     .patch = R"({"comeback": {"missions": [{"id": 3, "type": 2, "info": "使用5个道具", "count": 5,
+        "prop_data": "1007_1000"}]}})",
+     .player = "save 21 14",
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityReturnReward(3, [] {}); },
+     // Done elsewhere.
+     .due = [](Driver&) { Protocal::UploadReturnMission(3, 5); },
+     .paidSql = "SELECT COUNT(*) AS paid FROM comeback_missions WHERE account = ?1 AND is_get != 0"},
+    // The chest of three invitees, who are waiting for an account that came in through WeChat.
+    {.name = "Invitation",
+     .kind = "invitation",
+     .path = "activityWeixinInvite",
+     .sentAs = "datatype=2",
+     .patch = R"({"invitation": {"levels": {"3": "1007_1000"}}})",
+     .player = "save 31 20",
+     .setUp = [](Player&) { DataBaseLoad::WeiXinCode = "wx-claims"; },
+     .ready = "wait 1",
+     .call = [] { return Protocal::GetActivityLaXinJiangLi(invitationId, 3, ""), true; },
+     .due =
+         [](Driver& game) { askServer(game, "activityWeixinInvite", {{"datatype", 0}, {"activityid", invitationId}}); },
+     // The awaited chest is claimed again when the invitations are next shown.
+     .again = claimedAgain,
+     .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'invitation chest 3'"},
     {.name = "JigsawLevel",
+     .kind = "jigsaw rewards",
      .path = "activitypintu",
      .sentAs = "datatype=2",
      .player = "save 45 40",
@@ -324,6 +375,7 @@ const ClaimRow rows[] = {
      .markerCount = 200,
      .paidSql = "SELECT COUNT(*) AS paid FROM pintu_levels WHERE account = ?1 AND rewarded = 1"},
     {.name = "PaidOrder",
+     .kind = "paid orders",
      .path = "load",
      .sentAs = "ticket=",
      .player = "save 21 14",
@@ -339,6 +391,7 @@ const ClaimRow rows[] = {
      .markerCount = 600,
      .paidSql = "SELECT COUNT(*) AS paid FROM orders WHERE account = ?1 AND state = 'delivered'"},
     {.name = "RoomHarvest",
+     .kind = "harvest",
      .path = "fangjianchanchu",
      .sentAs = "claim=",
      // The first ripe at once: the server's clock is this process's, which a restarted game's does not move. The next,
@@ -359,6 +412,7 @@ const ClaimRow rows[] = {
      .again = claimedAgain,
      .paidSql = "SELECT COUNT(*) AS paid FROM claim_answers WHERE account = ?1 AND what = 'harvest of room 1'"},
     {.name = "UpdateReward",
+     .kind = "update reward",
      .path = "getgengxinreward",
      .patch = R"({"updateRewards": {"1.5.0": "1007_1000"}})",
      .player = "save 21 14",
@@ -368,6 +422,7 @@ const ClaimRow rows[] = {
      .call = [] { return Protocal::GetGengxinReward(), true; },
      .paidSql = "SELECT COUNT(*) AS paid FROM claims WHERE account = ?1 AND what = 'update'"},
     {.name = "WelcomeGift",
+     .kind = "welcome gift",
      .path = "save",
      .sentAs = "mengxin=",
      .player = "save 18 7",
@@ -386,6 +441,7 @@ const ClaimRow rows[] = {
      .offeredAgain = false},
     // A rewarded advert: the ask goes first, and the server pays on the confirmation that the host's finish sends.
     {.name = "AdvertReward",
+     .kind = "advert confirmation",
      .path = "WatchAd",
      .sentAs = "datatype=2",
      .player = "save 21 14\nhost start",
@@ -564,12 +620,12 @@ protected:
                      fmt::format(R"({{"deviceId": {}}})", Json::quote(trim(files::read(folder / "device-id")))));
         const auto copy = server::Database(database).first("SELECT * FROM profiles WHERE userdata != ''");
         game.emplace(DriverOptions{.dataDir = dataFolder, .server = front.url()});
-        const int fresh = goods(), freshLevel = PlayerUtils::Load().Unlocklevel;
+        const int fresh = goods();
         game->run("home\nwait 3", row().name);
         if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
         game->wait(2);
-        // A copy that is further on than a newcomer is taken, unasked or as the player chooses.
-        const bool taken = copy && tryParseInt(split(copy->text("userdata"), ',')[1]).value_or(0) > freshLevel;
+        // A reinstall's save is never begun, and counts as missing: any copy is taken.
+        const bool taken = copy.has_value();
         const auto copied = taken && !row().goodsInSave ? inServersCopy(row().marker, *copy) : std::nullopt;
         return goods() - copied.value_or(fresh);
     }
@@ -1012,3 +1068,15 @@ TEST_P(ClaimTable, WhateverBefallsTheRecordThatTookInALostAnswerTheAccountHoldsI
 
 const auto rowName = [](const testing::TestParamInfo<ClaimRow>& info) { return std::string(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(EveryClaim, ClaimTable, testing::ValuesIn(rows), rowName);
+
+// Every kind of claim is played through by a row of the table, and every row's claim is of a kind.
+TEST(ClaimKinds, EachHasARowOfTheClaimTable) {
+    std::set<std::string> ofRows;
+    for (const ClaimRow& row : rows) {
+        const Protocal::ClaimKind* kind = Protocal::claimKindOf(row.kind);
+        EXPECT_TRUE(kind && kind->prefix() == row.kind) << row.name << " plays claims of no kind \"" << row.kind << '"';
+        ofRows.insert(row.kind);
+    }
+    for (const Protocal::ClaimKind* kind : Protocal::claimKinds())
+        EXPECT_TRUE(ofRows.contains(kind->prefix())) << "no row plays the claims of \"" << kind->prefix() << '"';
+}

@@ -52,6 +52,9 @@ const KeptAnswer keptAnswers[] = {
     {"advert confirmation", R"({"Error": 0, "Chance": 2, "RewardId": 23})", &Player::soap, 0},
     {"advert confirmation", R"({"Error": 0, "Chance": 2, "Adtype": 14, "RewardId": 23})", &Player::soap, 0},
     {"harvest 1", R"({"Error": 0, "Data": []})", &Player::SplitBoom, 0},
+    // Nor does a count below one take anything away.
+    {"month card coins", R"({"Error": 0, "Datatype": "1", "PropData": "1001_-30"})", &Player::soap, 0},
+    {"welcome gift 3", R"({"Error": 0, "Token": "old", "Welfare": "1001_-300", "WelfareId": 3})", &Player::soap, 0},
 };
 
 class KeptAnswerGrant : public testing::TestWithParam<KeptAnswer> {

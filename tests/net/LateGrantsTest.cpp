@@ -2,6 +2,8 @@
 
 #include "core/DataLoader.h"
 #include "core/player/PlayerUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
 #include "net/ClientFixture.h"
@@ -14,27 +16,36 @@
 #include "net/protocal/TakenClaims.h"
 #include "platform/DataBaseLoad.h"
 #include "support/ExpectedErrors.h"
-#include "support/OddServer.h"
+#include "support/FullDisk.h"
 
-using testing::ElementsAre;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
-/// A kind of claim of the tests' own, whose answers name a count of magic to grant.
-void grantMagic(const std::string&, const Json& answer) {
-    DataLoader::player.Magic += Protocal::GetInt("Magic", answer);
+/// Whether the whole record could go up while the last test grant ran.
+bool uploadsWhileGranting = false;
+
+/// The grant of a kind of claim of the tests' own, whose answers name a count of coins; one without a count cannot
+/// be read.
+void grantCoins(const std::string&, const Json& answer) {
+    uploadsWhileGranting = !Protocal::isProfileInDispute();
+    if (!answer["Coins"].integer()) return logs::warn("the test answer has no \"Coins\"");
+    DataLoader::player.soap += Protocal::GetInt("Coins", answer);
     PlayerUtils::playerSave(DataLoader::player);
 }
-const Protocal::LateGrantKind testKind{"test magic ", grantMagic};
 
-/// A server copy ahead in everything, which the install takes unasked.
+/// Server copies ahead of the local record in everything, which the install takes unasked; and one behind, which the
+/// install uploads its own record over.
 constexpr const char* aheadRecord = "200,30,9,25,2027-01-04 08:00:00,4_5,1_2_3";
-/// One behind, which the install uploads its own record over.
 constexpr const char* behindRecord = "200,10,9,25,2027-01-04 08:00:00,4_5,1_2_3";
 
 class LateGrants : public ClientFixture {
 protected:
+    /// The tests' own, which lives as long as the test, so that it is no kind of the game's.
+    const Protocal::ClaimKind testKind{"test coins", grantCoins};
+
     LateGrants() {
         Settings::deviceId = "device";
         DataLoader::MySceneData = {{1, {2, 2}}, {2, {2, 2, 2}}};
@@ -42,25 +53,37 @@ protected:
         local.Unlocklevel = 20;
         local.soap = 100;
         local.star = 5;
-        local.Magic = 7;
     }
 
-    /// What another install of the account has saved.
-    void putOnServer(const std::string& record) {
-        post("save", {{"Token", login("a1471device")}, {"datatype", 0}, {"Info", record}});
+    /// What another install of the account has saved, holding the goods of `carried`.
+    void putOnServer(const std::string& record, const List<std::string>& carried = {}) {
+        post("save", {{"Token", login("a1471device")},
+                      {"datatype", 0},
+                      {"Info", record},
+                      {"claims", Protocal::jsonList(carried)},
+                      {"install", "other install"},
+                      {"upload", 1}});
         account = rows("SELECT id FROM accounts WHERE username = 'a1471device'").at(0).number("id");
     }
-    /// An answer that the server granted the account under `name`, and whether a record has taken it in.
-    void keptOnServer(const std::string& name, const std::string& what, int magic, bool taken = false) {
+    /// An answer that the server granted the account under `name` for the claim of `what`.
+    void keptOnServer(const std::string& name, const std::string& what, int coins) {
         server::Database(databaseFile)
-            .change("INSERT INTO claim_answers (account, what, claim, answer, asked, taken) VALUES (?, ?, ?, ?, ?, ?)",
-                    account, "kind of " + name, name, fmt::format(R"({{"Error": 0, "Magic": {}}})", magic), what,
-                    int(taken));
+            .change("INSERT INTO claim_answers (account, what, claim, answer, asked) VALUES (?, ?, ?, ?, ?)", account,
+                    "kind of " + name, name, fmt::format(R"({{"Error": 0, "Coins": {}}})", coins), what);
     }
-    bool takenOnServer(const std::string& name) {
-        return server::Database(databaseFile)
-                   .first("SELECT taken FROM claim_answers WHERE claim = ?", name)
-                   ->number("taken") != 0;
+    /// The names that the server's copy carries.
+    std::vector<std::string> carriedOnServer() const {
+        std::vector<std::string> names;
+        const Json list = Json::parse(rows("SELECT claims FROM profiles").at(0).text("claims"));
+        for (const Json& name : list.items()) names.push_back(*name.text());
+        return names;
+    }
+    static std::vector<std::string> carriedHere() {
+        const List<std::string> names = Protocal::carriedClaims();
+        return {names.begin(), names.end()};
+    }
+    int coinsOnServer() const {
+        return parseInt(split(rows("SELECT userdata FROM profiles").at(0).text("userdata"), ',')[0]);
     }
     static void openHere(const std::string& what, const std::string& name) {
         prefs::setString("OpenClaim." + what, name);
@@ -70,6 +93,12 @@ protected:
         Protocal::connect();
         run();
     }
+    /// A profile reply as a server would write it, over a copy ahead of the local record.
+    static void answerProfile(const std::string& claims) {
+        Protocal::OnProfileLoaded(
+            Json::parse(fmt::format(R"({{"Error": 0, "Data": [{{"userdata": "999,40,99,25,,,"}}], {}}})", claims)));
+        run();
+    }
 
     Player& local = DataLoader::player;
     std::int64_t account = 0;
@@ -77,164 +106,197 @@ protected:
 
 }  // namespace
 
-TEST_F(LateGrants, TakingTheServersCopyGrantsWhatNoRecordHasTakenInOnceAndClosesWhatOneHas) {
-    putOnServer(aheadRecord);
-    keptOnServer("lost", "test magic 1", 5);
-    keptOnServer("mine", "test magic 2", 50);
-    keptOnServer("taken-by-another", "test magic 3", 500, true);
+// An install that takes the copy takes its names with it, and grants what the copy lacks: once, never what the copy
+// holds, never a claim that no kind grants, and it ends its own open claims that the copy or the grant settled.
+TEST_F(LateGrants, TakingTheCopyGrantsWhatItLacksOnceAndTheRecordGoesUpWithTheNames) {
+    putOnServer(aheadRecord, {"in copy"});
+    keptOnServer("lost", "test coins 1", 5);
+    keptOnServer("mine", "test coins 2", 50);
+    keptOnServer("in copy", "test coins 3", 500);
     keptOnServer("unknown", "nobody's kind", 5000);
-    openHere("test magic 2", "mine");
-    openHere("test magic 3", "taken-by-another");
-    openHere("test magic 4", "still-open");
+    openHere("test coins 2", "mine");
+    openHere("test coins 3", "in copy");
+    openHere("test coins 4", "still-open");
     const ExpectedErrors logged;
     enterHome();
     ASSERT_EQ(PlayerUtils::Load().Unlocklevel, 30) << "the server's copy was taken";
 
-    EXPECT_EQ(PlayerUtils::Load().Magic, 7 + 5 + 50);
-    EXPECT_TRUE(takenOnServer("lost") && takenOnServer("mine"));
-    EXPECT_FALSE(takenOnServer("unknown")) << "left for an install that knows its kind";
-    EXPECT_THAT(logged.warnings, testing::Contains(HasSubstr("nobody's kind")));
-    for (const char* closed : {"test magic 2", "test magic 3"}) EXPECT_FALSE(Protocal::isClaimOpen(closed)) << closed;
-    EXPECT_TRUE(Protocal::isClaimOpen("test magic 4"));
-    EXPECT_TRUE(Protocal::pendingTaken().empty());
+    EXPECT_EQ(PlayerUtils::Load().soap, 200 + 5 + 50);
+    EXPECT_FALSE(uploadsWhileGranting) << "a copy that wins unasked is in dispute while it is taken in";
+    EXPECT_EQ(coinsOnServer(), 200 + 5 + 50);
+    EXPECT_THAT(carriedOnServer(), UnorderedElementsAreArray({"in copy", "lost", "mine"}));
+    EXPECT_THAT(carriedHere(), UnorderedElementsAreArray({"in copy", "lost", "mine"}));
+    EXPECT_THAT(logged.warnings, Contains(HasSubstr("nobody's kind")));
+    for (const char* closed : {"test coins 2", "test coins 3"}) EXPECT_FALSE(Protocal::isClaimOpen(closed)) << closed;
+    EXPECT_TRUE(Protocal::isClaimOpen("test coins 4"));
 
-    // A reply that the server wrote before it heard, and that offers the goods again, grants nothing twice.
-    Protocal::OnProfileLoaded(Json::parse(
-        R"({"Error": 0, "Data": [{"userdata": "999,40,99,25,,,"}], "Open": [{"claim": "lost", "what": "test magic 1",
-            "answer": {"Error": 0, "Magic": 5}}, {"claim": 7}, {"what": "test magic 1"}], "Taken": "none"})"));
-    run();
-    EXPECT_EQ(PlayerUtils::Load().Unlocklevel, 40);
-    EXPECT_EQ(PlayerUtils::Load().Magic, 7 + 5 + 50);
-    EXPECT_THAT(logged.warnings, testing::Contains(HasSubstr("\"Taken\" is not a list")));
-    EXPECT_THAT(logged.warnings, testing::Contains(HasSubstr("\"Open\" 1")));
+    // The next install of the account is given nothing of it.
+    prefs::removeAll();
+    local = PlayerUtils::Load();
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 200 + 5 + 50);
 }
 
-TEST_F(LateGrants, KeepingTheLocalRecordGrantsNothingOfTheCopysAndLeavesItsOwnClaimsOpen) {
-    putOnServer(behindRecord);
-    keptOnServer("lost", "test magic 1", 5);
-    keptOnServer("mine", "test magic 2", 50);
-    openHere("test magic 2", "mine");
+// An install whose own record wins takes in, once, what its record lacks, whether the copy holds it or not; but not
+// what it took in after it asked, nor its own open claims, which go out again and are paid by their own answers.
+TEST_F(LateGrants, KeepingTheOwnRecordTakesInWhatItLacksButItsOwnOpenClaims) {
+    putOnServer(behindRecord, {"in copy"});
+    keptOnServer("lost", "test coins 1", 5);
+    keptOnServer("in copy", "test coins 2", 50);
+    keptOnServer("mine", "test coins 3", 500);
+    keptOnServer("here", "test coins 4", 5000);
+    openHere("test coins 3", "mine");
+    Protocal::carryOnly({"here"});
     enterHome();
     EXPECT_EQ(PlayerUtils::Load().Unlocklevel, 20);
-    EXPECT_EQ(PlayerUtils::Load().Magic, 7);
-    EXPECT_FALSE(takenOnServer("lost") || takenOnServer("mine"));
-    EXPECT_TRUE(Protocal::isClaimOpen("test magic 2")) << "it goes out again, and is paid from the kept answer";
+    EXPECT_EQ(PlayerUtils::Load().soap, 100 + 5 + 50);
+    EXPECT_TRUE(Protocal::isClaimOpen("test coins 3"));
+    EXPECT_EQ(coinsOnServer(), 100 + 5 + 50);
+    EXPECT_THAT(carriedOnServer(), UnorderedElementsAreArray({"here", "lost", "in copy"}));
+
+    // Asked again, the server lists nothing more for this record.
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 100 + 5 + 50);
 }
 
-// A save begun afresh is the account's next install, whatever the comparison keeps: it takes in what is open, but for
-// a claim that this install has sent again, whose own answer grants it. An older save that keeps its own takes none.
-TEST_F(LateGrants, AFreshSaveTakesInWhatIsOpenButWhatItHasSentAgainItselfAndAnOlderOneNothing) {
-    for (const bool fresh : {false, true}) {
-        SCOPED_TRACE(fresh ? "fresh" : "older");
-        server::Database(databaseFile).script("DELETE FROM claim_answers");
-        Protocal::setToken(login("a1471device"));
-        account = rows("SELECT id FROM accounts").at(0).number("id");
-        keptOnServer("lost", "test magic 1", 5);
-        keptOnServer("other", "test magic 2", 50);
-        openHere("test magic 1", "lost");
-        if (fresh) prefs::setInt(Protocal::freshSaveKey, 1);
-        const http::HeldReplies held("getgengxinreward");
-        Protocal::claim(Protocal::URL_GETGENGXINREWARD, {{"Token", Protocal::token()}, {"claim", "lost"}},
-                        [](const Json&) {});
+// A save that a first run began and that has won no level is a missing one: the copy wins even at an equal level. One
+// that has won a level keeps its own at an equal level, and takes in what it lacks.
+TEST_F(LateGrants, AnUnbegunSaveTakesTheCopyAndABegunOneKeepsItsOwnWithoutLosingTheGoods) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        server::Database(databaseFile).script("DELETE FROM claim_answers; DELETE FROM profiles");
+        putOnServer(fmt::format("320,{},0,25,,,", level), {"mail"});
+        keptOnServer("mail", "test coins mail", 240);
+        prefs::removeAll();
+        prefs::setInt(Protocal::freshSaveKey, 1);
+        local = PlayerUtils::Load();
+        local.Unlocklevel = level;
+        local.soap = 80;
+        local.star = 5;
         enterHome();
-        EXPECT_EQ(PlayerUtils::Load().Magic, fresh ? 7 + 50 : 7);
-        EXPECT_TRUE(Protocal::isClaimOpen("test magic 1"));
-        EXPECT_FALSE(takenOnServer("lost"));
-        EXPECT_EQ(takenOnServer("other"), fresh);
-        EXPECT_FALSE(prefs::has(Protocal::freshSaveKey));
+        EXPECT_EQ(PlayerUtils::Load().soap, level == 1 ? 320 : 80 + 240);
+        EXPECT_EQ(coinsOnServer(), level == 1 ? 320 : 80 + 240);
+        EXPECT_FALSE(prefs::has(Protocal::freshSaveKey)) << "begun once a comparison is acted on";
     }
-    run();
-    EXPECT_FALSE(Protocal::isClaimOut("lost")) << "freed by its answer";
-    EXPECT_THAT(rows("SELECT userdata FROM profiles").at(0).text("userdata"), testing::StartsWith("100,20,5,"))
-        << "the record that took them in went up";
 }
 
-TEST_F(LateGrants, ANamedClaimCarriesItsTextAndItsNameIsTakenOnceItsGoodsAreSaved) {
+// Past one answer's 32, the rest reach the same install at its next load, once.
+TEST_F(LateGrants, AnswersPastOnePageReachTheSameInstallAtItsNextLoad) {
+    putOnServer(aheadRecord);
+    for (int i = 0; i < 40; ++i) keptOnServer(fmt::format("mail {}", i), fmt::format("test coins {}", i), 10);
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 200 + 32 * 10);
+    EXPECT_EQ(coinsOnServer(), 200 + 32 * 10);
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 200 + 40 * 10);
+    EXPECT_EQ(coinsOnServer(), 200 + 40 * 10);
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 200 + 40 * 10);
+}
+
+// A server gone bad: no more than its documented page, a name listed twice is granted once, an answer that cannot be
+// read stays open and warned, and a name longer than the server's is never kept or sent.
+TEST_F(LateGrants, AForgedProfileGrantsNoMoreThanAPageEachNameOnceAndNothingUnreadable) {
+    putOnServer(behindRecord);
+    enterHome();
+    const ExpectedErrors logged;
+    std::string open;
+    for (int i = 0; i < 40; ++i)
+        open += fmt::format(R"({{"claim": "c{}", "what": "test coins x", "answer": {{"Error": 0, "Coins": 1}}}},)", i);
+    open += R"({"claim": "c0", "what": "test coins x", "answer": {"Error": 0, "Coins": 1}})";
+    answerProfile(R"("Open": [)" + open + "]");
+    EXPECT_EQ(PlayerUtils::Load().soap, 999 + 32);
+    EXPECT_THAT(logged.warnings, Contains(HasSubstr("\"Open\" holds 41 answers")));
+
+    prefs::removeAll();
+    local = PlayerUtils::Load();
+    const std::string longName(65, 'x');
+    answerProfile(R"("Open": [{"claim": "twice", "what": "test coins x", "answer": {"Error": 0, "Coins": 5}},
+                              {"claim": "twice", "what": "test coins x", "answer": {"Error": 0, "Coins": 5}},
+                              {"claim": "unreadable", "what": "test coins x", "answer": {"Error": 0}},
+                              {"claim": ")" +
+                  longName + R"(", "what": "test coins x", "answer": {"Error": 0, "Coins": 7}}],
+                    "Carried": ["kept", ")" +
+                  longName + R"("], "Taken": "none")");
+    EXPECT_EQ(PlayerUtils::Load().soap, 999 + 5);
+    EXPECT_THAT(carriedHere(), UnorderedElementsAreArray({"kept", "twice"}));
+    EXPECT_THAT(logged.warnings, Contains(HasSubstr("\"test coins x\" cannot be read; it stays open")));
+    EXPECT_THAT(logged.warnings, Contains(HasSubstr("\"Taken\" is not a list")));
+    EXPECT_THAT(logged.warnings, Contains(HasSubstr("longer than 64 bytes")));
+    run();
+    const std::string sent = rows("SELECT claims FROM profiles").at(0).text("claims");
+    EXPECT_THAT(sent, testing::Not(HasSubstr(longName)));
+}
+
+// The goods and their names go up together from the frame that takes them in, whatever the disk does: with room again,
+// the install takes in nothing twice, and the player was told once that the game could not save.
+TEST_F(LateGrants, AFullDiskInTheFrameThatTakesTheCopyGrantsOnceAfterALaunchWithRoom) {
+    static bool diskIsFull = false;
+    fillDiskWhen([] { return diskIsFull; });
+    const std::filesystem::path folder = dataFolder::path() / "save";
+    dataFolder::close();
+    dataFolder::open(folder);
+    prefs::setInt(Protocal::freshSaveKey, 1);
+    local = PlayerUtils::Load();
+    run();
+    putOnServer(aheadRecord);
+    keptOnServer("lost", "test coins x", 500);
+    diskIsFull = true;
+    enterHome();
+    EXPECT_EQ(local.soap, 700);
+    EXPECT_EQ(coinsOnServer(), 700) << "the record went up with the goods";
+    EXPECT_THAT(carriedOnServer(), Contains("lost"));
+    EXPECT_THAT(prefs::takeNotice(), HasSubstr("设备存储空间已满"));
+
+    diskIsFull = false;
+    dataFolder::close();
+    dataFolder::open(folder);
+    local = PlayerUtils::Load();
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 700);
+    EXPECT_EQ(coinsOnServer(), 700);
+    EXPECT_EQ(prefs::takeNotice(), "");
+    fillDiskWhen({});
+}
+
+// The number of an install's uploads outlasts a save that lost it: the server's word raises it above what it stored.
+TEST_F(LateGrants, AnInstallNumbersItsUploadsAboveWhatTheServerStoredOfIt) {
+    putOnServer(behindRecord);
+    enterHome();
+    const auto stored = [&] { return rows("SELECT install, upload FROM profiles").at(0); };
+    const std::int64_t first = stored().number("upload");
+    EXPECT_EQ(stored().text("install"), Protocal::installId());
+    prefs::remove("RecordUploads");
+    enterHome();
+    EXPECT_GT(stored().number("upload"), first) << "the upload after the lost number replaced the copy";
+}
+
+TEST_F(LateGrants, ANamedClaimCarriesItsTextAndTheRecordCarriesItsNameOnceItsGoodsAreSaved) {
     restart(R"({"updateRewards": {"1.5.0": "1007_5"}})");
     useServer(server->url());
     enterHome();
     Protocal::GetGengxinReward();
     run();
-    const auto kept = rows("SELECT asked, taken FROM claim_answers");
+    const auto kept = rows("SELECT claim, asked FROM claim_answers");
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept[0].text("asked"), "update reward");
-    EXPECT_EQ(kept[0].number("taken"), 1);
     EXPECT_FALSE(Protocal::isClaimOpen("update reward"));
-}
-
-TEST_F(LateGrants, NamesTakenInSurviveAKillAndGoOutAtTheNextLaunch) {
-    const std::filesystem::path folder = dataFolder::path() / "save";
-    dataFolder::close();
-    dataFolder::open(folder);
-    putOnServer(behindRecord);
-    keptOnServer("lost", "test magic 1", 5);
-    enterHome();
-    http::setOffline(true);
-    openHere("test magic 1", "lost");
-    Protocal::closeClaim("test magic 1");
-    run();
-    http::setOffline(false);
-    // What a kill leaves: the save as the last frame wrote it.
-    const auto onDisk =
-        server::Database(folder / "prefs.db").first("SELECT value FROM prefs WHERE key = 'TakenClaims'");
-    ASSERT_TRUE(onDisk);
-    EXPECT_EQ(onDisk->text("value"), R"(["lost"])");
-    EXPECT_FALSE(takenOnServer("lost"));
-
-    dataFolder::close();
-    dataFolder::open(folder);
-    EXPECT_THAT(Protocal::pendingTaken(), ElementsAre("lost"));
-    enterHome();
-    EXPECT_TRUE(takenOnServer("lost"));
-    EXPECT_TRUE(Protocal::pendingTaken().empty());
-}
-
-// One at a time, and an old server that knows no such request is told of it once a run, with the game going on.
-TEST_F(LateGrants, AServerThatDoesNotKnowTheRequestIsWarnedOfOnceAndTheNamesWait) {
-    const OddServer old([](const std::string&) { return OddServer::ok(R"({"Error": 8})"); });
-    Protocal::URL = old.url() + "/";
-    Protocal::setToken("token");
-    const ExpectedErrors logged;
-    Protocal::noteTaken("first");
-    Protocal::noteTaken("second");
-    run();
-    Protocal::noteTaken("third");
-    run();
-    int sent = 0;
-    for (const std::string& request : old.requests()) sent += request.starts_with("POST /takeclaims ");
-    EXPECT_EQ(sent, 3) << "the first alone, then the two more that came while it was out, then all";
-    EXPECT_EQ(std::count_if(logged.warnings.begin(), logged.warnings.end(),
-                            [](const std::string& line) { return line.find("takeclaims") != std::string::npos; }),
-              1);
-    EXPECT_THAT(Protocal::pendingTaken(), ElementsAre("first", "second", "third"));
-}
-
-TEST_F(LateGrants, TheWaitingNamesAreBoundedToTheNewest) {
-    http::setOffline(true);
-    Protocal::setToken("token");
-    for (int i = 0; i < Protocal::mostTakenNames + 5; ++i) Protocal::noteTaken("name" + std::to_string(i));
-    run();
-    http::setOffline(false);
-    const List<std::string> waiting = Protocal::pendingTaken();
-    ASSERT_EQ(waiting.size(), Protocal::mostTakenNames);
-    EXPECT_EQ(waiting.first(), "name5");
-    EXPECT_EQ(waiting.last(), "name" + std::to_string(Protocal::mostTakenNames + 4));
+    EXPECT_THAT(carriedOnServer(), Contains(kept[0].text("claim")));
 }
 
 // An install with more open claims than a load names asks after the newest: the older ones close as they are answered,
 // and the rest are asked after once there is room.
 TEST_F(LateGrants, ALoadAsksAfterTheNewestOpenClaims) {
-    putOnServer(aheadRecord);
-    openHere("test magic from an older version", "older");
-    keptOnServer("older", "test magic from an older version", 5, true);
-    const int opened = Protocal::mostTakenNames + 5;
+    const int opened = Protocal::mostAskedNames + 5;
     std::string newest;
-    for (int i = 0; i < opened; ++i) newest = Protocal::claimName("test magic " + std::to_string(i));
-    keptOnServer(newest, "test magic newest", 50, true);
-    ASSERT_EQ(Protocal::openClaimNames(Protocal::mostTakenNames).size(), Protocal::mostTakenNames);
+    for (int i = 0; i < opened; ++i) newest = Protocal::claimName("test coins " + std::to_string(i));
+    openHere("test coins from an older version", "older");
+    putOnServer(aheadRecord, {"older", newest});
+    keptOnServer("older", "test coins from an older version", 5);
+    keptOnServer(newest, "test coins newest", 50);
     enterHome();
     ASSERT_EQ(PlayerUtils::Load().Unlocklevel, 30) << "the server's copy was taken";
-    EXPECT_FALSE(Protocal::isClaimOpen("test magic " + std::to_string(opened - 1))) << "taken by another record";
-    EXPECT_TRUE(Protocal::isClaimOpen("test magic from an older version")) << "asked after once there is room";
-    EXPECT_EQ(PlayerUtils::Load().Magic, 7);
+    EXPECT_FALSE(Protocal::isClaimOpen("test coins " + std::to_string(opened - 1))) << "the copy holds it";
+    EXPECT_TRUE(Protocal::isClaimOpen("test coins from an older version")) << "asked after once there is room";
+    EXPECT_EQ(PlayerUtils::Load().soap, 200);
 }

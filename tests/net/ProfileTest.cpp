@@ -11,6 +11,7 @@
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Session.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "support/FullDisk.h"
 #include "support/OddServer.h"

@@ -76,18 +76,19 @@ TEST_F(WholeGame, AClientSilencedByALoginWithoutACodeStillOffersTheStartButton) 
     game.run("until StartButton\nexpect not systemnotice");
 }
 
-TEST_F(WholeGame, ANewDeviceCanTakeTheServerCopyInsteadOfTheOpeningComic) {
+// A save that no level has been won in holds nothing of the player's: the server's copy takes its place unasked.
+TEST_F(WholeGame, ANewDeviceTakesTheServerCopyInsteadOfTheOpeningComic) {
     saveFromAnotherDevice();
-    game.run("home\nuntil tsfg\nwait 1\nexpect dataBD//levelnum = 1\nexpect dataFWQ//levelnum = 30");
-    game.run("tap dataFWQ\nwait 5\nexpect not tsfg\nexpect not TalkingUI\nexpect pref UNLOCKLEVELDATA = 30");
+    game.run("home\nwait 5\nexpect not tsfg\nexpect not TalkingUI\nexpect pref UNLOCKLEVELDATA = 30");
     EXPECT_THAT(serverRecord(), StartsWith("5,30,0,"));
     EXPECT_EQ(split(archived(), ',')[1], "1");
 }
 
-TEST_F(WholeGame, ANewDeviceCanKeepItsOwnRecordAndSeeTheComic) {
+TEST_F(WholeGame, ADeviceThatHasWonALevelIsAskedAndCanKeepItsOwnRecord) {
     saveFromAnotherDevice();
-    game.run("home\nuntil tsfg\nwait 1\ntap dataBD\nuntil TalkingUI/tips");
-    EXPECT_EQ(split(serverRecord(), ',')[1], "1");
+    game.run("save 2 0\nhome\nuntil tsfg\nwait 1\nexpect dataBD//levelnum = 2\nexpect dataFWQ//levelnum = 30");
+    game.run("tap dataBD\nwait 2\nexpect not tsfg");
+    EXPECT_EQ(split(serverRecord(), ',')[1], "2");
     EXPECT_EQ(archived(), otherDevicesRecord);
 }
 

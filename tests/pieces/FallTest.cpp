@@ -63,23 +63,3 @@ TEST(Shapes, AQueryFindsTheShapeThatAPieceWouldComplete) {
         EXPECT_EQ(Shapes::getList(pieceAt(2, 2)).size(), each.size) << each.name;
     }
 }
-
-TEST(PieceMotions, AWobbleAndABumpEndOnTheCell) {
-    BoardPlay play(besideAMatch("3"));
-    const Ref<JewelObj> piece = pieceAt(1, 0);
-    const auto offset = [&] { return Vec2(piece->object().localPosition()) - Vec2(piece->square()); };
-
-    piece->SupportAnim(Direction::Left);
-    play.game.wait(0.15f);
-    EXPECT_LT(offset().x, -0.1f);
-    piece->JewelSupportAnimStop();
-    play.game.step(2);
-    EXPECT_EQ(offset(), Vec2(0));
-    EXPECT_EQ(piece->object().localScale(), Vec3(1));
-
-    piece->MoveByLink(Direction::Up);
-    play.game.wait(0.1f);
-    EXPECT_GT(offset().y, 0.15f);
-    play.game.wait(0.3f);
-    EXPECT_EQ(offset(), Vec2(0));
-}

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Files.h"
+#include "engine/base/Text.h"
 #include "server/ServerFixture.h"
 
 namespace {
@@ -66,6 +67,40 @@ TEST_F(Activities, AGiveawayHandsEachAccountOneCodeUntilTheStockIsGone) {
 
     for (const char* refused : {"8", "9", "10", "seven", ""}) EXPECT_EQ(errorOf(code(alice, refused)), 3) << refused;
     EXPECT_EQ(errorOf(code("nobody", "7")), 6);
+}
+
+// Codes are made up from the account's id, which other players see: only the account that was handed one redeems it.
+TEST_F(Activities, AGiveawaysCodeIsRedeemedOnceByItsOwnAccountWithTheGiveawaysGoodsWhileItRuns) {
+    restart(R"({"activities": {"centre": [
+        {"id": 7, "activty_type": 11, "reward": "1001_200,1018_30", "start_time": -1, "end_time": 30,
+         "effective_start_time": -1, "effective_end_time": 30},
+        {"id": 8, "activty_type": 11, "start_time": -1, "end_time": "2027-01-06 00:00:00",
+         "effective_start_time": -1, "effective_end_time": "2027-01-06 00:00:00"}]}})");
+    const std::string alice = login("alice"), bob = login("bob");
+    const auto handed = [&](const std::string& token, const char* activity) {
+        return code(token, activity)["Data"].text().value_or("");
+    };
+    const std::string seven = handed(alice, "7"), eight = handed(alice, "8"), bobs = handed(bob, "8");
+    const auto redeem = [&](const std::string& token, const std::string& typed) {
+        return post("checkcdk", {{"Token", token}, {"channel", "a1471"}, {"info", typed}});
+    };
+    const Json first = redeem(alice, " " + seven + " ");
+    EXPECT_EQ(errorOf(first), 0);
+    EXPECT_EQ(first["Data"].text(), "1001_200,1018_30");
+    for (const auto& [token, typed, why] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {alice, seven, "2"},
+             {alice, bobs, "1"},
+             {bob, seven, "1"},
+             {bob, eight, "1"},
+             {bob, "GXJY-", "1"},
+         })
+        EXPECT_EQ(redeem(token, typed)["Error"].text(), why) << typed;
+    // Typed in capitals; its giveaway names no goods of its own.
+    const Json other = redeem(bob, toUpper(bobs));
+    EXPECT_EQ(errorOf(other), 0);
+    EXPECT_EQ(other["Data"].text(), "1001_300,1008_3");
+    wallclock::jump(3 * 24 * 3600);
+    EXPECT_EQ(redeem(alice, eight)["Error"].text(), "1") << "its giveaway has ended";
 }
 
 TEST_F(Activities, DetailsOfATypeNobodyServesAreNoData) {

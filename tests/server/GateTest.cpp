@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -157,29 +160,48 @@ TEST(Gate, CutsOffSlowAndSilentPeersAtTheDeadlineWhileOthersAreAnswered) {
     EXPECT_EQ(answers.calls().size(), 1u) << "nothing unfinished was handed on";
 }
 
-TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubt) {
+/// The status of each answer in what a peer heard, and "open" when it was still open.
+std::string statusesIn(const std::string& heard) {
+    std::string statuses;
+    for (std::size_t at = heard.find("HTTP/1."); at != std::string::npos; at = heard.find("HTTP/1.", at + 1))
+        statuses += (statuses.empty() ? "" : " ") + heard.substr(at + 9, 3);
+    return heard.ends_with("(open)") ? statuses + " open" : statuses;
+}
+
+TEST(Gate, RefusesOverlongHeadsAndBodiesAndABodyWhoseEndIsInDoubtOnceAndCloses) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(), {.connectionMemory = 4096, .longestBody = 8});
-    for (const auto& [bad, answer] : std::vector<std::pair<std::string, std::string>>{
-             {"GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(5000, 'a') + "\r\n\r\n", "HTTP/1.1 431"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 9\r\n\r\n123456789", "HTTP/1.1 413"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n9\r\n123456789\r\n0\r\n\r\n", ""},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\ncontent-length: 3\r\n\r\nabc", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 1, 1\r\n\r\na", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", "HTTP/1.1 400"},
-             {"POST / HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: "
-              "chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
-              "HTTP/1.1 400"},
+    // Another connection's head is still coming meanwhile.
+    RawPeer coming(gate.port());
+    coming.say("POST /login HTTP/1.1\r\nHost: x\r\n");
+    const std::string head = "POST / HTTP/1.1\r\nHost: x\r\n";
+    const std::string answered = head + "Content-Length: 3\r\n\r\na=1";
+    // Each is answered no more than once, and closed, so that nothing after it is read as a request of its own.
+    for (const auto& [pieces, heard] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"GET / HTTP/1.1\r\nHost: x\r\nX: " + std::string(5000, 'a') + "\r\n\r\n"}, "431"},
+             {{head + "Content-Length: 9\r\n\r\n123456789"}, "413"},
+             {{head + "Content-Length: 99999999999999999999999\r\n\r\n"}, "413"},
+             {{head + "Transfer-Encoding: chunked\r\n\r\n9\r\n123456789\r\n0\r\n\r\n"}, ""},
+             {{head + "Content-Length: 1\r\ncontent-length: 3\r\n\r\nabc"}, "400"},
+             {{head + "Content-Length: 5, 5\r\n\r\nabcde"}, "400"},
+             {{head + "Content-Length: -1\r\n\r\n"}, "400"},
+             {{head + "Content-Length: 0x5\r\n\r\nabcde"}, "400"},
+             {{head + "Content-Len", "gth: -1\r\n\r\n"}, "400"},
+             {{answered, head + "Content-Length: -1\r\n\r\n"}, "200 400"},
+             {{head + "Content-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{head + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{head + "Transfer-Encoding: gzip, chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
+             {{"POST / HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n"}, "400"},
          }) {
         RawPeer peer(gate.port());
-        peer.say(bad);
-        // Closed too, so that nothing after it is read as a request of its own.
-        const std::string heard = peer.hear();
-        EXPECT_TRUE((answer.empty() ? heard.empty() : heard.starts_with(answer)) && !heard.ends_with("(open)"))
-            << bad << "\n"
-            << heard;
+        for (const std::string& piece : pieces) {
+            peer.say(piece);
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_EQ(statusesIn(peer.hear()), heard) << pieces.back();
     }
-    EXPECT_TRUE(answers.calls().empty());
+    EXPECT_EQ(answers.calls().size(), 1u) << "only the request before the one in doubt";
+    EXPECT_EQ(coming.hear(0ms), "(open)");
 }
 
 TEST(Gate, AnswersOneRequestOfAnAddressAtATimeWhileOthersComeInBetween) {
@@ -578,4 +600,99 @@ TEST(Gate, WhenDescriptorsRunShortCutsTheSlowestReadersOfFilesForANewcomer) {
     over = true;
     for (auto& peer : fast) ::shutdown(peer->socket(), SHUT_RDWR);
     for (std::thread& thread : reading) thread.join();
+}
+
+TEST(Gate, ACutConnectionGivesBackItsAnswersBytesAtOnceRatherThanWhenTheDaemonSeesItsEnd) {
+    // The serving thread is held inside the read of a file that another peer takes, so that the daemon sees the end
+    // of the cut connection only once it is let go: by then the bytes must be back, and the request that waited for
+    // them answered.
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = false, held = false;
+        int passes = 0;
+        std::vector<std::string> calls;
+        void note(const std::string& peer) {
+            const std::lock_guard lock(mutex);
+            calls.push_back(peer);
+            changed.notify_all();
+        }
+        bool await(const std::function<bool()>& done) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, 5s, done);
+        }
+        void change(const std::function<void()>& how) {
+            const std::lock_guard lock(mutex);
+            how();
+            changed.notify_all();
+        }
+    } shared;
+    struct HeldFile : Letters {
+        explicit HeldFile(Held& shared) : Letters(std::int64_t{1} << 40), shared(shared) {}
+        std::size_t read(std::int64_t offset, char* into, std::size_t most) override {
+            std::unique_lock lock(shared.mutex);
+            if (shared.holding) {
+                shared.held = true;
+                shared.changed.notify_all();
+                shared.changed.wait(lock, [&] { return shared.passes > 0 || !shared.holding; });
+                if (shared.passes > 0) --shared.passes;
+                shared.held = false;
+            }
+            lock.unlock();
+            // A little at a time, so that the daemon reads again on its next turn.
+            return Letters::read(offset, into, std::min<std::size_t>(most, 64));
+        }
+        Held& shared;
+    };
+    constexpr std::size_t longest = 200'100;
+    const server::Gate gate("127.0.0.1", 0,
+                            [&](const server::Call& call) {
+                                shared.note(call.peer);
+                                if (call.peer == "127.0.17.3")
+                                    return server::Answer{.body = std::make_shared<HeldFile>(shared)};
+                                return server::Answer{.text = call.peer == "127.0.17.1" ? std::string(200'000, 'x')
+                                                                                        : std::string("welcome")};
+                            },
+                            {.writeMilliseconds = 600,
+                             .answerBytes = longest,
+                             .answerBytesPerAddress = 2 * longest,
+                             .longestAnswer = longest,
+                             .answerSparedMilliseconds = 60'000,
+                             .sendBuffer = 4096});
+    const auto called = [&](const std::string& peer) {
+        return std::find(shared.calls.begin(), shared.calls.end(), peer) != shared.calls.end();
+    };
+    // A reader of the file that takes all it is given, so that the daemon reads the file on every turn.
+    RawPeer reader(gate.port(), "127.0.17.3");
+    reader.say(post("file=1"));
+    std::atomic<bool> over = false;
+    std::thread reading([&over, socket = reader.socket()] {
+        for (char piece[1 << 16]; !over && ::recv(socket, piece, sizeof piece, 0) > 0;) {
+        }
+    });
+    ASSERT_TRUE(shared.await([&] { return called("127.0.17.3"); }));
+    // A long answer that its peer never takes fills the answers' bytes, and a neighbour waits for them.
+    RawPeer unread(gate.port(), "127.0.17.1", 2048);
+    unread.say(post("a=1"));
+    ASSERT_TRUE(shared.await([&] { return called("127.0.17.1"); }));
+    const auto answered = std::chrono::steady_clock::now();
+    RawPeer waiting(gate.port(), "127.0.17.2"), beside(gate.port(), "127.0.17.2");
+    waiting.say(post("a=1"));
+    std::this_thread::sleep_for(100ms);
+    shared.change([&] { ASSERT_FALSE(called("127.0.17.2")) << "it waits for the long answer's bytes"; });
+
+    shared.change([&] { shared.holding = true; });
+    ASSERT_TRUE(shared.await([&] { return shared.held; }));
+    // Past the unread answer's deadline, the serving thread goes one turn further and is held again.
+    std::this_thread::sleep_until(answered + 800ms);
+    shared.change([&] { shared.passes = 1; });
+    EXPECT_TRUE(shared.await([&] { return called("127.0.17.2"); }))
+        << "answered while the daemon is held, before it can see the cut connection's end";
+
+    shared.change([&] { shared.holding = false; });
+    EXPECT_TRUE(welcomed(waiting.hear()));
+    EXPECT_TRUE(unread.closedWithin(1s));
+    over = true;
+    ::shutdown(reader.socket(), SHUT_RDWR);
+    reading.join();
 }

@@ -119,6 +119,26 @@ TEST_F(StandInServer, UnlimitedEnergyExtendsARunningPeriodOrStartsNow) {
     EXPECT_EQ(errorOf(extend("30", "soon")), 3);
 }
 
+// The minutes of one claim come under its name from every install that takes the claim in.
+TEST_F(StandInServer, UnlimitedEnergyUnderANameIsAddedOnceAndTheProfileNamesItsEndWhileItRuns) {
+    const std::string token = login();
+    const auto extend = [&](const std::string& name) {
+        return post("getInfiniteTimeByWord", {{"Token", token}, {"time", 30}, {"date", 0}, {"claim", name}});
+    };
+    const std::int64_t now = wallclock::unixMilliseconds();
+    EXPECT_FALSE(load(token)["Infinite"].text());
+    const std::string end = std::to_string(now + 1'800'000);
+    EXPECT_EQ(extend("code")["Time"].text(), end);
+    wallclock::jump(60);
+    EXPECT_EQ(extend("code")["Time"].text(), end) << "the same claim, from another install";
+    EXPECT_EQ(load(token)["Infinite"].text(), end);
+    EXPECT_EQ(extend("mail")["Time"].text(), std::to_string(now + 3'600'000));
+    EXPECT_EQ(extend("")["Time"].text(), std::to_string(now + 5'400'000));
+    EXPECT_EQ(errorOf(extend(std::string(65, 'n'))), 3);
+    wallclock::jump(5'400);
+    EXPECT_FALSE(load(token)["Infinite"].text()) << "it has ended";
+}
+
 TEST_F(StandInServer, AnAdvertCountsOnceForEachAskingUntilTheDaysChancesAreUsed) {
     restart(R"({"advertsPerDay": {"ggtili": 2}})");
     const std::string token = login();

@@ -90,17 +90,22 @@ TEST_F(StoredBytes, AUserNameIsShortTextOrMakesNoAccount) {
     EXPECT_EQ(made("设备" + std::string(58, 'u')), "error 0, new 1");
     for (const std::string& name :
          {std::string(65, 'u'), "设备" + std::string(59, 'u'), std::string(100'000, 'u'), std::string(), device + "\n",
-          device + "\x7f", device + "\u202e", device + "\xff", device + "\xe8\xae"})
+          device + "\x7f", device + "\u202e", device + "\xff", device + "\xe8\xae", device + "\u200b",
+          "\ufeff" + device, device + "\u00ad", device + "\u2060", device + "\u061c", device + "\U000e0041"})
         EXPECT_EQ(made(name), "error 3, new ") << name.size();
     EXPECT_EQ(rows("SELECT id FROM accounts").size(), 3u);
 
-    // An account made before the bound, under a longer name, still logs in; only making one is refused.
-    const std::string earlier = "a1471" + std::string(80, 'e');
-    server::Database(databaseFile)
-        .change("INSERT INTO accounts (username, created, maker) VALUES (?, '2026-01-01 00:00:00', 'earlier')",
-                earlier);
+    // An account made before the bound, under a longer name or one with an unseen character, still logs in; only
+    // making one is refused.
+    const std::string earlier = "a1471" + std::string(80, 'e'), unseen = device + "\u200b";
+    for (const std::string& name : {earlier, unseen})
+        server::Database(databaseFile)
+            .change("INSERT INTO accounts (username, created, maker) VALUES (?, '2026-01-01 00:00:00', 'earlier')",
+                    name);
     EXPECT_EQ(made(earlier), "error 0, new 0");
+    EXPECT_EQ(made(unseen), "error 0, new 0");
     EXPECT_EQ(made(earlier + "e"), "error 3, new ");
+    EXPECT_EQ(made(unseen + "\u200b"), "error 3, new ");
 }
 
 TEST_F(StoredBytes, WhatComesWithoutATokenCountsAgainstItsAddressNeverTheAccountItNames) {

@@ -18,6 +18,28 @@ protected:
     Json load(const std::string& open = "", const std::string& as = "") {
         return post("load", {{"Token", as.empty() ? token : as}, {"datatype", 8}, {"open", open}});
     }
+    /// A load of the install `install`, whose record carries `carried`.
+    Json loadOf(const std::string& install, const std::string& carried) {
+        return post("load", {{"Token", token}, {"datatype", 8}, {"install", install}, {"carried", carried}});
+    }
+    /// A record of level `level` uploaded by `install` as its upload number `upload`, holding the goods of `claims`.
+    Json save(const std::string& install, int upload, const std::string& claims, int level = 5) {
+        return post("save", {{"Token", token},
+                             {"datatype", 0},
+                             {"Info", fmt::format("100,{},0,25,,,", level)},
+                             {"claims", claims},
+                             {"install", install},
+                             {"upload", upload}});
+    }
+    /// An answer granted to the account under `name`, as every claim's is kept.
+    void granted(const std::string& name) const {
+        server::Database(databaseFile)
+            .change(
+                "INSERT INTO claim_answers (account, what, claim, answer, asked) SELECT account, 'kind', ?, "
+                "'{\"Error\": 0}', 'update reward' FROM tokens LIMIT 1",
+                name);
+    }
+    std::string storedRecord() const { return rows("SELECT userdata FROM profiles").at(0).text("userdata"); }
     Json take(const std::string& taken, const std::string& as = "") {
         return post("takeclaims", {{"Token", as.empty() ? token : as}, {"taken", taken}});
     }
@@ -125,4 +147,102 @@ TEST_F(TakenClaims, ADatabaseFromBeforeGainsTheColumnsAndItsAnswersAreOfferedToN
     EXPECT_TRUE(load()["Open"].items().empty());
     EXPECT_EQ(claim("lost-answer", "update reward")["Data"].printed(), "1007_5");
     EXPECT_EQ(errorOf(take(R"(["lost-answer"])")), 0);
+}
+
+// The names go up with the record that holds the goods, in one request: an answer is open for as long as no stored
+// record carries its name, whatever else was lost, and open for each install whose own record lacks it.
+TEST_F(TakenClaims, AnAnswerIsOpenUntilTheStoredRecordCarriesItsNameAndForEachRecordThatLacksIt) {
+    granted("first");
+    granted("second");
+    const Json lost = loadOf("R", "[]");
+    EXPECT_THAT(claimsOf(lost["Open"]), ElementsAre("first", "second")) << "no record has taken them in";
+
+    ASSERT_EQ(errorOf(save("R", 1, R"(["first"])")), 0);
+    const Json taken = loadOf("B", "[]");
+    EXPECT_THAT(claimsOf(taken["Open"]), ElementsAre("second", "first")) << "what the copy lacks comes first";
+    EXPECT_EQ(taken["Open"][0]["copy"].integer(), 0);
+    EXPECT_EQ(taken["Open"][1]["copy"].integer(), 1);
+    EXPECT_THAT(claimsOf(taken["Carried"]), ElementsAre("first"));
+    EXPECT_THAT(claimsOf(loadOf("R", R"(["first"])")["Open"]), ElementsAre("second"));
+    EXPECT_THAT(claimsOf(load()["Open"]), ElementsAre("second")) << "a game from before hears of what the copy lacks";
+
+    // A record that replaces the copy without a name gives its answer to the installs again; one from a game from
+    // before, which sends no names, keeps those stored.
+    ASSERT_EQ(errorOf(save("B", 1, "[]")), 0);
+    EXPECT_THAT(claimsOf(loadOf("R", R"(["first"])")["Open"]), ElementsAre("first", "second"));
+    ASSERT_EQ(errorOf(save("B", 2, R"(["first", "second"])")), 0);
+    ASSERT_EQ(errorOf(post("save", {{"Token", token}, {"datatype", 0}, {"Info", "100,6,0,25,,,"}})), 0);
+    const Json kept = loadOf("R", "[]");
+    EXPECT_THAT(claimsOf(kept["Carried"]), ElementsAre("first", "second"));
+    EXPECT_TRUE(kept["Open"].items().empty() || kept["Open"][0]["copy"].integer() == 1);
+}
+
+// Uploads of one install may overtake each other: the newest stands, the older is answered without replacing it, and
+// the install hears the number stored, which it numbers above after a save that lost its count. Another install's
+// record replaces it, as the comparison has decided.
+TEST_F(TakenClaims, AnOlderUploadOfOneInstallReplacesNothing) {
+    ASSERT_EQ(errorOf(save("R", 5, R"(["a"])", 7)), 0);
+    const Json older = save("R", 4, "[]", 6);
+    EXPECT_EQ(errorOf(older), 0);
+    EXPECT_EQ(older["Older"].integer(), 1);
+    EXPECT_EQ(errorOf(save("R", 5, "[]", 6)), 0);
+    EXPECT_THAT(storedRecord(), testing::StartsWith("100,7,"));
+    EXPECT_EQ(loadOf("R", "[]")["Upload"].integer(), 5);
+    EXPECT_EQ(loadOf("B", "[]")["Upload"].integer(), 0);
+    ASSERT_EQ(errorOf(save("B", 1, "[]", 3)), 0);
+    EXPECT_THAT(storedRecord(), testing::StartsWith("100,3,"));
+    ASSERT_EQ(errorOf(save("R", 2, "[]", 8)), 0) << "the install numbers from what it stored last";
+    EXPECT_THAT(storedRecord(), testing::StartsWith("100,8,"));
+}
+
+// One load hands 32 answers: the rest follow once a record carries those, and a record names no more answers than
+// the server keeps. A name that the server no longer keeps is said to be gone.
+TEST_F(TakenClaims, AnswersArePagedAndBoundedAndTheGoneAreNamed) {
+    std::string all = "[";
+    for (int i = 0; i < 40; ++i) {
+        granted(fmt::format("c{}", i));
+        all += fmt::format("{}\"c{}\"", i ? "," : "", i);
+    }
+    const Json first = loadOf("R", "[]");
+    ASSERT_EQ(first["Open"].items().size(), 32);
+    EXPECT_EQ(first["More"].integer(), 1);
+    std::string page = "[";
+    for (int i = 0; i < 32; ++i) page += fmt::format("{}\"c{}\"", i ? "," : "", i);
+    ASSERT_EQ(errorOf(save("R", 1, page + ",\"unknown\"]")), 0);
+    const Json second = loadOf("R", page + ",\"unknown\"]");
+    EXPECT_EQ(second["Open"].items().size(), 8);
+    EXPECT_EQ(second["More"].integer(), 0);
+    EXPECT_THAT(claimsOf(second["Gone"]), ElementsAre("unknown"));
+    EXPECT_EQ(second["Open"][0]["claim"].printed(), "c32");
+
+    // Welcome gifts, of which an account may claim any number.
+    for (int i = 40; i < 300; ++i) {
+        const Json gift = post("save", {{"Token", token},
+                                        {"datatype", 0},
+                                        {"Info", "100,5,0,25,,,"},
+                                        {"claim", fmt::format("c{}", i)},
+                                        {"what", "welcome gift"},
+                                        {"welfareid", 1}});
+        ASSERT_EQ(errorOf(gift), 0) << gift["Field"].printed();
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) AS kept FROM claim_answers").at(0).number("kept"), 256);
+    EXPECT_THAT(claimsOf(loadOf("R", R"(["c0"])")["Gone"]), ElementsAre("c0")) << "the oldest are no longer kept";
+
+    std::string tooMany = "[";
+    for (int i = 0; i < 257; ++i) tooMany += fmt::format("{}\"n{}\"", i ? "," : "", i);
+    tooMany += "]";
+    for (const auto& [field, value] :
+         std::vector<std::pair<const char*, std::string>>{{"claims", tooMany},
+                                                          {"claims", R"([")" + std::string(65, 'a') + R"("])"},
+                                                          {"claims", "[1]"},
+                                                          {"install", std::string(65, 'i')},
+                                                          {"upload", "many"}}) {
+        http::Form form = {{"Token", token}, {"datatype", 0}, {"Info", "100,9,0,25,,,"}};
+        for (const auto& [name, fine] : {std::pair{"install", "R"}, {"upload", "9"}, {"claims", "[]"}})
+            form.add(name, name == std::string(field) ? value : std::string(fine));
+        const Json refused = post("save", form);
+        EXPECT_EQ(errorOf(refused), 3) << field;
+    }
+    EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 8}, {"carried", tooMany}})), 3);
+    EXPECT_THAT(storedRecord(), testing::StartsWith("100,5,")) << "no refused record was stored";
 }

@@ -4,6 +4,7 @@
 
 #include "StoreFixture.h"
 #include "engine/assets/Files.h"
+#include "engine/base/Text.h"
 #include "engine/http/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
@@ -15,6 +16,7 @@
 #include "store/Catalogue.h"
 #include "store/purchase/IAPManager.h"
 #include "store/purchase/Purchase.h"
+#include "support/ExpectedErrors.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 
@@ -161,18 +163,23 @@ int deliveriesAsked(const OddServer& server) {
     }));
 }
 
-TEST(Buying, AServerThatAlwaysSaysMoreIsAskedAgainOnlyAsThePollingWould) {
-    StoreRun shop;
-    // One coin for every fetch, under the fetch's own ticket, and always more to come.
-    const int port = shop.server->port();
-    const OddServer forger([&](const std::string& request) {
+/// Answers every paid-order fetch with `orders`, a list's items, under the fetch's own ticket, and `more`; relays the
+/// rest to the stand-in on `port`.
+OddServer::Answer forgedDeliveries(int port, std::string orders, bool more) {
+    return [=](const std::string& request) {
         std::smatch ticket;
         if (!request.starts_with("POST /load ") || !std::regex_search(request, ticket, std::regex("ticket=(\\w+)")))
             return relay(port, request);
-        return OddServer::ok(fmt::format(
-            R"({{"Error": 0, "Data": [{{"subject": "store.coins1", "prop_data": "1001_1"}}], "Ticket": "{}", "More": 1}})",
-            ticket[1].str()));
-    });
+        return OddServer::ok(fmt::format(R"({{"Error": 0, "Data": [{}], "Ticket": "{}", "More": {}}})", orders,
+                                         ticket[1].str(), int(more)));
+    };
+}
+
+TEST(Buying, AServerThatAlwaysSaysMoreIsAskedAgainOnlyAsThePollingWould) {
+    StoreRun shop;
+    // One coin for every fetch, and always more to come.
+    const OddServer forger(
+        forgedDeliveries(shop.server->port(), R"({"subject": "store.coins1", "prop_data": "1001_1"})", true));
     Protocal::URL = forger.url() + "/";
     const int coins = shop.player.soap;
     Protocal::GetPurchaseLost();
@@ -181,6 +188,21 @@ TEST(Buying, AServerThatAlwaysSaysMoreIsAskedAgainOnlyAsThePollingWould) {
     shop.game.wait(120);
     EXPECT_EQ(deliveriesAsked(forger), 11) << "and ten more at most";
     EXPECT_EQ(PlayerUtils::Load().soap - coins, 11) << "each delivery granted once";
+}
+
+// The stand-in delivers a hundred orders at a time: a forged delivery of more is taken only so far.
+TEST(Buying, ADeliveryOfMoreOrdersThanTheServerSendsGrantsItsFirstHundred) {
+    StoreRun shop;
+    const List<std::string> orders =
+        List<std::string>::filled(200, R"({"subject": "store.coins2", "prop_data": "1001_3200"})");
+    const OddServer forger(forgedDeliveries(shop.server->port(), join(orders, ","), false));
+    Protocal::URL = forger.url() + "/";
+    const ExpectedErrors expected;
+    const int coins = shop.player.soap;
+    Protocal::GetPurchaseLost();
+    shop.game.wait(2);
+    EXPECT_EQ(PlayerUtils::Load().soap - coins, 100 * 3200);
+    EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("a delivery lists 200 paid orders")));
 }
 
 TEST(Buying, MoreOrdersThanOneDeliveryHoldsAllComeInOneRun) {

@@ -9,6 +9,7 @@
 #include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
+#include "support/ExpectedErrors.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST(RewardStrings, NoGrantTakesGoodsAway) {
         player.soap = 500;
     }
     EXPECT_EQ(Rewards::filterDelivery("1001_-999999,1001_5,1005_2,9999_5,1005_1"), "1001_5,1005_3");
+}
+
+// A count below one grants nothing, so nothing of it is shown; the log names it.
+TEST(RewardPopUp, ShowsNoGoodsOfACountBelowOne) {
+    StoreRun shop;
+    const ExpectedErrors expected;
+    const int coins = shop.player.soap, magic = shop.player.Magic;
+    RewardPopup::give("1001_-500,1002_1", RewardSource::MailOrAchievement);
+    shop.game.run("wait 0.5\nexpect getProp\nexpect PropPre(Clone)\nexpect not PropPre(Clone)#2");
+    EXPECT_EQ(PlayerUtils::Load().soap, coins);
+    EXPECT_EQ(PlayerUtils::Load().Magic, magic + 1);
+    EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("\"1001_-500\"")));
+    shop.takeReward();
+    RewardPopup::give("1001_-500,1002_0", RewardSource::MailOrAchievement);
+    RewardFlight::GetRewardAni("1001_-500");
+    shop.game.run("wait 0.5\nexpect not getProp\nexpect not Propeffect(Clone)");
 }
 
 TEST(RewardStrings, AreBuiltFromRowsAndOrders) {

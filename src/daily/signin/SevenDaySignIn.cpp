@@ -17,6 +17,7 @@
 #include "home/CameraMovement.h"
 #include "net/protocal/Claims.h"
 #include "platform/adverts/MiliSdkUtil.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPictures.h"
 #include "store/rewards/RewardPopup.h"
 
@@ -175,7 +176,8 @@ void SevenDaySignIn::zheshiyige(int day, const RewardConfig& reward, DateTime si
     if (scenes::current() != "MapScene" || !CameraMovement::mcamera) {
         Rewards::incprop(reward);
         Rewards::save();
-        return;
+        // Held for the next home scene when the grant is a late one.
+        return RewardFlight::GetRewardAni(reward);
     }
     const List<Ref<Object>>& cells = home().signIn().SevenDays;
     if (cells.hasIndex(day - 1))

@@ -119,6 +119,10 @@ void remove(std::string_view key) {
     }
 }
 
+long revision() {
+    return store().revision;
+}
+
 void removeAll() {
     std::erase_if(store().values, [](const auto& entry) {
         if (store().pinned.contains(entry.first)) return false;

@@ -23,6 +23,8 @@ bool has(std::string_view key);
 void remove(std::string_view key);
 /// Removes every key that is not pinned.
 void removeAll();
+/// Grows with every change of a value: two equal readings mean that nothing changed between them.
+long revision();
 
 /// Writes all changes since the last call, or none of them. The frame loop calls it at the end of each frame.
 /// If writing fails, it leaves one notice and keeps the changes: from then on it tries again when there is more to

@@ -26,6 +26,7 @@
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "play/Timer.h"
 #include "play/screen/LevelFlow.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
 
@@ -60,8 +61,11 @@ BusyRequest& extraChance() {
 /// The glass whose claim waits for its answer; 0 for none.
 int claimedGlass = 0;
 
+void grantGlass(const std::string&, const Json& kv);
+const ClaimKind glasses{"bar glass", heldRewards::told<grantGlass, RewardSource::Bar>};
+
 std::string glassClaim(int glass) {
-    return fmt::format("bar glass {} {}", actjiuba.id, glass);
+    return glasses.text(actjiuba.id, glass);
 }
 
 /// A glass whose answer was lost, to a kill or an outage, is claimed again under its name once the state and the
@@ -123,8 +127,6 @@ void grantGlass(const std::string&, const Json& kv) {
     }
     Rewards::save();
 }
-
-const LateGrantKind lateGlass{"bar glass ", grantGlass};
 
 void OnGuanggaoActivityBar(const Json& kv) {
     if (!succeeded(kv)) return;

@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/DataLoader.h"
 #include "engine/http/Json.h"
 #include "engine/storage/PrefKeys.h"
 #include "engine/storage/Prefs.h"
+#include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/TakenClaims.h"
 
@@ -56,7 +58,10 @@ bool isClaimOpen(const std::string& what) {
 void closeClaim(const std::string& what) {
     const std::string name = prefs::getString(keyOf(what));
     forgetClaim(what);
-    if (!name.empty()) noteTaken(name);
+    if (name.empty()) return;
+    carryClaim(name);
+    // Goods that the record does not hold, such as boosters, reach the server as the name alone.
+    if (wasClaimPaid(name)) UploadPlayerData(DataLoader::player);
 }
 
 void forgetClaim(const std::string& what) {
@@ -68,6 +73,13 @@ std::optional<std::string> openClaimNamed(const std::string& name) {
     for (const std::string& key : prefs::keysStartingWith(openPrefix))
         if (prefs::getString(key) == name) return key.substr(openPrefix.size());
     return std::nullopt;
+}
+
+List<std::string> openClaimsStartingWith(std::string_view prefix) {
+    List<std::string> texts;
+    for (const std::string& key : prefs::keysStartingWith(std::string(openPrefix) + std::string(prefix)))
+        texts.add(key.substr(openPrefix.size()));
+    return texts;
 }
 
 List<std::string> openClaimNames(int most) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/List.h"
 
@@ -19,13 +20,15 @@ std::string claimName(const std::string& what);
 std::string newClaimName();
 /// A claim of `what` has been sent and its goods are not saved yet.
 bool isClaimOpen(const std::string& what);
-/// Ends the open claim of `what`: call it in the frame that saves its goods. Its name goes to the server as taken in
-/// (`noteTaken`), so that no later install of the account is given its goods again.
+/// Ends the open claim of `what`: call it in the frame that saves its goods. The record carries its name from then on
+/// (`carryClaim`), so that no install whose record holds the goods is given them again.
 void closeClaim(const std::string& what);
 /// Ends the open claim of `what` without a word to the server: a record of the account holds its goods already.
 void forgetClaim(const std::string& what);
 /// The text of the claim that this install has open under `name`, if any.
 std::optional<std::string> openClaimNamed(const std::string& name);
+/// The texts of the claims that this install has open whose text starts with `prefix`.
+List<std::string> openClaimsStartingWith(std::string_view prefix);
 /// The names of the claims that this install has open, newest first, at most `most` of them: the newest.
 List<std::string> openClaimNames(int most);
 /// Whether an answer is the server's word on a claim, which may end it. No answer, a lost session or one without a

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/DataLoader.h"
-#include "core/player/PlayerUtils.h"
 #include "daily/achievements/AchievementsPanel.h"
 #include "daily/achievements/RoomHarvest.h"
 #include "daily/signin/SevenDaySignIn.h"
@@ -20,8 +19,9 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
-#include "platform/DataBaseLoad.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
@@ -44,21 +44,31 @@ bool atHome() {
     return scenes::current() == "MapScene";
 }
 
-constexpr std::string_view taskPrefix = "daily task ", signPrefix = "seven-day sign ", regionPrefix = "achievement ";
-const std::string updateClaim = "update reward";
+void grantTaskLate(const std::string& what, const Json& answer);
+void grantSignLate(const std::string& what, const Json& answer);
+void grantRegionLate(const std::string& what, const Json& answer);
+void grantUpdateLate(const std::string& what, const Json& answer);
+void grantWelcomeGiftLate(const std::string&, const Json& answer);
+const ClaimKind dailyTasks{"daily task", heldRewards::told<grantTaskLate, RewardSource::DailyTask>};
+const ClaimKind sevenDaySigns{"seven-day sign", heldRewards::told<grantSignLate, RewardSource::SignIn>};
+const ClaimKind regions{"achievement", heldRewards::told<grantRegionLate, RewardSource::MailOrAchievement>};
+const ClaimKind updateReward{"update reward", heldRewards::told<grantUpdateLate, RewardSource::Update>};
+const ClaimKind welcomeGifts{"welcome gift", heldRewards::told<grantWelcomeGiftLate, RewardSource::WelcomeGift>};
+const std::string updateClaim = updateReward.text();
 
 std::string regionClaim(const std::string& achievename) {
-    return std::string(regionPrefix) + achievename;
+    return regions.text(achievename);
 }
 
 http::Form claimForm(Claim kind, const std::string& data, const http::Form::Field& name) {
     return {{"Token", token()}, {"datatype", static_cast<int>(kind)}, {"Info", data}, name};
 }
 
-/// An item that cannot be read is left out with a warning: the server has already counted the claim.
+/// An item that cannot be read, or of fewer than one, is left out with a warning: the server has already counted the
+/// claim.
 void grantWelfare(const std::string& rewarddata) {
     Player& player = DataLoader::player;
-    for (const RewardItem& item : Rewards::items(rewarddata)) {
+    for (const RewardItem& item : Rewards::grantable(rewarddata)) {
         const std::string id = toText(static_cast<int>(item.id));
         if (welfareProps.contains(id)) player.*welfareProps.at(id) += item.count;
         if (id == unlimitedEnergyProp) GetJiInfiniteTime(item.count, player.InfiniteHeartTime);
@@ -69,7 +79,10 @@ void grantWelfare(const std::string& rewarddata) {
 /// record's task of today unmarked.
 void grantTask(const RewardConfig& va, int dailytasknum, bool today) {
     DailyTaskCounts::grantClaim(va, dailytasknum, today);
-    if (atHome()) home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+    if (atHome())
+        home().dailyPage().SendDailyTaskReword(va, dailytasknum);
+    else
+        RewardFlight::GetRewardAni(va);
 }
 
 void grantSign(int SignDay, const RewardConfig& ward, DateTime signedOn) {
@@ -93,9 +106,9 @@ void grantUpdate(const Json& kv) {
         RewardPopup::give(reward, RewardSource::Update);
 }
 
-/// The date of a claim's text, from its prefix up to the next blank.
-std::optional<DateTime> claimDate(const std::string& what, std::string_view prefix) {
-    const std::string tail = what.substr(prefix.size());
+/// The date of a claim's text, the first word after its kind's.
+std::optional<DateTime> claimDate(const std::string& what, const ClaimKind& kind) {
+    const std::string tail(kind.tail(what));
     const auto date = DateTime::tryParse(tail.substr(0, tail.find(' ')));
     if (!date) logs::warn("the kept claim \"{}\" names no date", what);
     return date;
@@ -104,7 +117,7 @@ std::optional<DateTime> claimDate(const std::string& what, std::string_view pref
 // The kept answers of these claims name the task or the region that the server confirmed, whose goods the tables give
 // as they do for the live claim. The claim's text only dates a task: the sender chose it, so it names no goods.
 void grantTaskLate(const std::string& what, const Json& answer) {
-    const auto date = claimDate(what, taskPrefix);
+    const auto date = claimDate(what, dailyTasks);
     const std::string taskname = GetString("Task", answer);
     if (!date) return;
     if (taskname.empty()) return logs::warn("the kept answer of \"{}\" names no \"Task\"", what);
@@ -119,7 +132,7 @@ void grantTaskLate(const std::string& what, const Json& answer) {
 }
 
 void grantSignLate(const std::string& what, const Json& answer) {
-    const auto date = claimDate(what, signPrefix);
+    const auto date = claimDate(what, sevenDaySigns);
     const int day = GetInt("Day", answer);
     if (!date) return;
     if (day < 1) return logs::warn("the kept answer of \"{}\": \"Day\" is no day of the week", what);
@@ -139,19 +152,14 @@ void grantRegionLate(const std::string& what, const Json& answer) {
                 RoomHarvest::ChengJuShouCaiType(region.roomId));
 }
 
-const LateGrantKind dailyTasks{taskPrefix.data(), grantTaskLate};
-const LateGrantKind sevenDaySigns{signPrefix.data(), grantSignLate};
-const LateGrantKind regions{regionPrefix.data(), grantRegionLate};
 void grantUpdateLate(const std::string& what, const Json& answer) {
     if (GetString("Data", answer).empty()) return logs::warn("the kept answer of \"{}\" names no \"Data\"", what);
     grantUpdate(answer);
 }
 
-const LateGrantKind updateReward{updateClaim.c_str(), grantUpdateLate};
-
 /// A welcome gift goes under a name of its own, and its answer names the goods and the row that it confirms.
 std::string welcomeGiftClaim(int welfareId) {
-    return fmt::format("welcome gift {}", welfareId);
+    return welcomeGifts.text(welfareId);
 }
 
 /// Grants a welcome gift and marks its row claimed, saved wherever the player is; at home the goods fly in and the
@@ -162,9 +170,8 @@ void grantWelcomeGift(const std::string& rewarddata, int welfareId) {
     if (welfareId != 0 && !claimed.contains(welfareId)) claimed.add(welfareId);
     NewbieWelfare::CheckMengxinHongdian();
     Rewards::save();
-    if (!atHome()) return;
     RewardFlight::GetRewardAni(rewarddata);
-    home().welfare().GetMengXinSkin();
+    if (atHome()) home().welfare().GetMengXinSkin();
 }
 
 void grantWelcomeGiftLate(const std::string&, const Json& answer) {
@@ -174,25 +181,7 @@ void grantWelcomeGiftLate(const std::string&, const Json& answer) {
     grantWelcomeGift(GetString("Welfare", answer), static_cast<int>(*row));
 }
 
-const LateGrantKind welcomeGifts{"welcome gift ", grantWelcomeGiftLate};
-
 }  // namespace
-
-// Not a claim of its own but the tail of one already granted, so it is sent even while the disk is full: held back,
-// the minutes would be gone. The server keeps the end it answered and lengthens from it, so an answer that could not
-// be saved is named again by the next.
-void GetJiInfiniteTime(int time, DateTime InfiniteTime) {
-    const http::Form form = {{"Token", token()}, {"time", time}, {"date", toText(InfiniteTime.unixMilliseconds())}};
-    request(URL_GETINFINITETIMEBYWORLD, form, [](const Json& kv) {
-        if (GetErrorCode(kv) != eErrorCode::eSuccess) return;
-        DateTime& end = DataLoader::player.InfiniteHeartTime;
-        const auto named = DataBaseLoad::getTime(GetString("Time", kv));
-        if (!named) return logs::warn("the end of the unlimited energy \"{}\" cannot be read", GetString("Time", kv));
-        // The server adds overlapping grants up, but their replies may come in any order.
-        end = std::max(end, *named);
-        PlayerUtils::playerSave(DataLoader::player);
-    });
-}
 
 // The gift and its row go with the claim, so that the server's kept answer holds them for an install that takes its
 // copy after this one lost the answer; a tap after a lost answer goes under the same name and is answered as before.
@@ -217,7 +206,7 @@ bool UploadDailyTask(const std::string& data, const std::string& taskname, int d
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
     // Kept until the goods are saved, and so sent again under the same name when the player taps once more.
-    const std::string what = fmt::format("daily task {} {}", wallclock::now().toDateText(), taskname);
+    const std::string what = dailyTasks.text(wallclock::now().toDateText(), taskname);
     http::Form form = claimForm(Claim::DailyTask, data, {"taskname", taskname});
     form.add("claim", claimName(what));
     claim(URL_SAVE, form, [va, dailytasknum, what](const Json& kv) {
@@ -238,7 +227,7 @@ bool UploadDailySign(const std::string& day, const std::string& data, int SignDa
     static bool inFlight = false;
     static const statics::Reset freed(statics::Order::Features, [] { inFlight = false; });
     if (std::exchange(inFlight, true)) return false;
-    const std::string what = fmt::format("seven-day sign {}", signedOn.toDateText());
+    const std::string what = sevenDaySigns.text(signedOn.toDateText());
     http::Form form = claimForm(Claim::SignIn, data, {"day", day});
     form.add("claim", claimName(what));
     claim(URL_SAVE, form, [SignDay, ward, signedOn, what](const Json& kv) {

@@ -10,9 +10,6 @@
 // the home scene is left is granted and saved without its display. `data` is the reward as "prop_count,prop_count".
 namespace Protocal {
 
-/// Asks for `time` more minutes of unlimited energy after `InfiniteTime`, and saves the end that the server names.
-void GetJiInfiniteTime(int time, DateTime InfiniteTime);
-
 /// Mengxin: a newcomer's welcome gift, confirmed by a whole-record save. `welfareId` is its row; 0 for none.
 void MengxinSaveOnlineData(const std::string& rewarddata, int welfareId);
 /// Claims daily task `dailytasknum` with its reward `va`. One claim of a task is in flight at a time: false, and

@@ -14,6 +14,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -31,19 +32,11 @@ void post(ComebackStep step, const http::Form& fields, HttpAPI::JsonCallback han
     postStep(URL_ACTRETURN, static_cast<int>(step), fields, std::move(handler), pays);
 }
 
-std::string dayClaim(int day) {
-    return fmt::format("comeback day {}", day);
-}
-
-std::string taskClaim(int id) {
-    return fmt::format("comeback task {}", id);
-}
-
 /// Grants what a claim's reply carries and saves it with the record, wherever the player is.
 void grant(const std::string& prop) {
     Rewards::GrantServerProps(prop);
     Rewards::save();
-    if (isAtHome() && !prop.empty()) RewardFlight::GetRewardAni(prop);
+    RewardFlight::GetRewardAni(prop);
 }
 
 /// The goods of a day or a task, which its answer carries in "Prop".
@@ -51,7 +44,16 @@ void grantClaimed(const std::string&, const Json& kv) {
     grant(GetString("Prop", kv));
 }
 
-const LateGrantKind lateComebackGoods{"comeback ", grantClaimed};
+const ClaimKind comebackDays{"comeback day", heldRewards::told<grantClaimed, RewardSource::Comeback>};
+const ClaimKind comebackTasks{"comeback task", heldRewards::told<grantClaimed, RewardSource::Comeback>};
+
+std::string dayClaim(int day) {
+    return comebackDays.text(day);
+}
+
+std::string taskClaim(int id) {
+    return comebackTasks.text(id);
+}
 
 /// A claim that the server has taken, as the record says, while its goods were never saved, because its answer
 /// was lost: sent again under its name, it brings the same goods, once.

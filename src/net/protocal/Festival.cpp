@@ -10,6 +10,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -26,20 +27,20 @@ bool claimingNode = false;
 int seriesLevel = -1;
 List<int> waitingClaims;
 
-/// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
-/// next claim, and the server answers it with the same goods.
-std::string nodeClaim(int id) {
-    return fmt::format("festival {}", id);
-}
-
-void sendNodeClaim(int level);
-
 /// The plates that a claim pays, summed in its "Data": granted and saved in any scene, shown at home.
 void grantPlates(const std::string&, const Json& kv) {
     RewardPopup::give(GetString("Data", kv), RewardSource::Gourmet, RewardPopup::Shown::AtHomeOnly);
 }
 
-const LateGrantKind lateFestivalPlates{"festival ", grantPlates};
+const ClaimKind festivalPlates{"festival", heldRewards::told<grantPlates, RewardSource::Gourmet>};
+
+/// A claim's name stays with it until its goods are saved: a claim whose answer was lost goes again under it with the
+/// next claim, and the server answers it with the same goods.
+std::string nodeClaim(int id) {
+    return festivalPlates.text(id);
+}
+
+void sendNodeClaim(int level);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "social/friends/FindPlayer.h"
 #include "social/friends/SocialPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -145,9 +146,10 @@ void awaitGift(std::int64_t id, std::int64_t sender, const std::string& gift) {
 }
 
 /// A gift is collected under a claim name of its own, which stays as long as the gift is awaited.
-constexpr const char* giftPrefix = "energy gift ";
+void grantGiftLate(const std::string& what, const Json& answer);
+const ClaimKind gifts{"energy gift", heldRewards::told<grantGiftLate, RewardSource::Friends>};
 std::string giftClaim(std::int64_t id) {
-    return giftPrefix + toText(id);
+    return gifts.text(id);
 }
 
 /// Grants a collected gift, shown in the reward pop-up.
@@ -173,8 +175,6 @@ void grantGiftLate(const std::string& what, const Json& answer) {
     if (gift.empty()) return logs::warn("the kept answer of \"{}\" names no gift in \"Data\"", what);
     grantGift(gift);
 }
-
-const LateGrantKind gifts{giftPrefix, grantGiftLate};
 
 }  // namespace
 

@@ -9,34 +9,39 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/account/RedeemCode.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
 namespace {
-
-/// The gift codes whose answers have not come yet, one a line. Each is claimed under a name of its own, which the
-/// save keeps as long as the code is listed here.
-constexpr const char* awaitedCodesKey = "REDEEMCODE";
 
 /// Codes are told apart whatever their case and outer blanks.
 std::string codeKey(const std::string& code) {
     return toUpper(trim(code));
 }
 
-constexpr const char* codePrefix = "gift code ";
+void grantCodeLate(const std::string& what, const Json& answer);
+const ClaimKind codes{"gift code", heldRewards::told<grantCodeLate, RewardSource::RedeemCode>};
 
 std::string codeClaim(const std::string& code) {
-    return codePrefix + code;
+    return codes.text(code);
 }
 
+/// The codes whose answers have not come yet: those whose claims are open.
 List<std::string> awaitedCodes() {
-    List<std::string> codes = split(prefs::getString(awaitedCodesKey), '\n');
-    codes.removeIf([](const std::string& code) { return code.empty(); });
-    return codes;
+    List<std::string> awaited = openClaimsStartingWith(codes.text(""));
+    for (std::string& code : awaited) code = std::string(codes.tail(code));
+    return awaited;
 }
 
-void setAwaitedCodes(const List<std::string>& codes) {
-    prefs::setString(awaitedCodesKey, join(codes, "\n"));
+/// A save of an earlier version listed the awaited codes apart, one a line, some of them with no claim of their own.
+constexpr const char* earlierAwaitedCodesKey = "REDEEMCODE";
+
+void takeEarlierAwaitedCodes() {
+    if (!prefs::has(earlierAwaitedCodesKey)) return;
+    for (const std::string& code : split(prefs::getString(earlierAwaitedCodesKey), '\n'))
+        if (!code.empty()) claimName(codeClaim(code));
+    prefs::remove(earlierAwaitedCodesKey);
 }
 
 /// The server's answer for a code that it has seen: a success, "1" unknown, "2" redeemed before under another claim,
@@ -57,16 +62,12 @@ void grantCodeLate(const std::string& what, const Json& answer) {
     grantCode(answer);
 }
 
-const LateGrantKind codes{codePrefix, grantCodeLate};
-
 /// Grants what a success gives, once: the server answers this folder's open claim of the code with the same goods
 /// for as long as it is sent again, so only the answer that finds the claim still open grants. A "2" is a code
 /// redeemed under another claim, on this device or another of the player's, and grants nothing. True for a success.
 bool settleCode(const Json& kv, const std::string& code) {
     if (!settlesCode(kv)) return false;
     const bool open = isClaimOpen(codeClaim(code));
-    List<std::string> codes = awaitedCodes();
-    if (codes.remove(code)) setAwaitedCodes(codes);
     closeClaim(codeClaim(code));
     if (GetErrorCode(kv) != eErrorCode::eSuccess) return false;
     if (open) grantCode(kv);
@@ -74,11 +75,6 @@ bool settleCode(const Json& kv, const std::string& code) {
 }
 
 void sendCode(const std::string& typed, const std::string& code, HttpAPI::JsonCallback settled) {
-    List<std::string> codes = awaitedCodes();
-    if (!codes.contains(code)) {
-        codes.add(code);
-        setAwaitedCodes(codes);
-    }
     const http::Form form = {
         {"Token", token()}, {"channel", ChannelType}, {"info", typed}, {"claim", claimName(codeClaim(code))}};
     claim(URL_CHECKCDK, form, std::move(settled));
@@ -101,6 +97,7 @@ void GetInputCDK(const std::string& cdk) {
 }
 
 void RedeemAwaitedCode() {
+    takeEarlierAwaitedCodes();
     for (const std::string& code : awaitedCodes())
         sendCode(code, code, [code](const Json& kv) {
             if (kv.isObject()) settleCode(kv, code);

@@ -11,6 +11,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -32,8 +33,11 @@ void post(HarvestStep step, const http::Form& fields, HttpAPI::JsonCallback hand
     postStep(URL_SHOUCAI, static_cast<int>(step), fields, std::move(handler), pays);
 }
 
+void grantLate(const std::string&, const Json& kv);
+const ClaimKind harvests{"harvest", heldRewards::told<grantLate, RewardSource::Harvest>};
+
 std::string collectionOf(int room) {
-    return fmt::format("harvest {}", room);
+    return harvests.text(room);
 }
 
 /// Sends for one room only if nothing else is in flight for it, and frees it on every outcome. A collection goes
@@ -70,10 +74,11 @@ void notice(AchievementsPanel::Notice which) {
 void grantHarvest(const std::string& reward) {
     Rewards::GrantServerProps(reward);
     Rewards::save();
-    if (!isAtHome()) return;
-    home().achievements().CheckStarState();
-    home().achievements().ShowChengJiuOpen();
-    if (!reward.empty()) RewardFlight::GetRewardAni(reward);
+    if (isAtHome()) {
+        home().achievements().CheckStarState();
+        home().achievements().ShowChengJiuOpen();
+    }
+    RewardFlight::GetRewardAni(reward);
 }
 
 /// A kept answer's "Reward" is what the server granted, doubled already where it was. Its list of harvests is as it
@@ -82,8 +87,6 @@ void grantLate(const std::string&, const Json& kv) {
     if (!kv["Reward"].text()) return logs::warn("a harvest's kept answer has no \"Reward\"; nothing is granted");
     grantHarvest(GetString("Reward", kv));
 }
-
-const LateGrantKind lateHarvest{"harvest ", grantLate};
 
 /// The reply to a collection: the reward is granted and saved with the new list, wherever the player is. A server
 /// that does not say whether it doubled the reward ("Doubled") leaves the doubling to the game.

@@ -13,6 +13,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "social/invite/InvitationPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace {
@@ -42,8 +43,11 @@ std::string claimLine(int activityid, int type, const std::string& id) {
     return toText(activityid) + "\t" + toText(type) + "\t" + id;
 }
 
+void grantClaim(const std::string&, const Json& kv);
+const Protocal::ClaimKind invitations{"invitation", heldRewards::told<grantClaim, RewardSource::Invitation>};
+
 std::string claimOf(const std::string& line) {
-    return "invitation " + replace(line, "\t", " ");
+    return invitations.text(replace(line, "\t", " "));
 }
 
 List<std::string> awaitedClaims() {
@@ -91,7 +95,22 @@ void grantClaim(const std::string&, const Json& kv) {
     if (InvitationPanel::live) InvitationPanel::live->claimed(*kind, friendId, !reward.empty());
 }
 
-const Protocal::LateGrantKind lateInvitation{"invitation ", grantClaim};
+void sendClaim(int activityid, int type, const std::string& id) {
+    const std::string line = claimLine(activityid, type, id);
+    // A claim whose answer was lost is still awaited, and goes again under the same name, which the server answers as
+    // before. A refusal as claimed is a claim made under another name, on this device or another, and grants nothing.
+    if (!awaitedClaims().contains(line)) awaitClaim(line);
+    const http::Form form = {
+        {"Token", Protocal::token()}, {"datatype", "2"}, {"activityid", toText(activityid)},
+        {"type", toText(type)},       {"id", id},        {"claim", Protocal::claimName(claimOf(line))}};
+    Protocal::claim(Protocal::URL_WEIXININVITE, form, [line](const Json& kv) {
+        if (!Protocal::settlesClaim(kv)) return;
+        const bool stillAwaited = settleClaim(line);
+        // A success that another answer of the same claim has settled already was granted by it.
+        if (!Protocal::succeeded(kv) || !stillAwaited) return;
+        grantClaim(claimOf(line), kv);
+    });
+}
 
 }  // namespace
 
@@ -134,26 +153,18 @@ void GetActivityLaXinInfo(const ActivityObj& act) {
 }
 
 void GetActivityLaXinJiangLi(int activityid, int type, const std::string& id) {
-    const std::string line = claimLine(activityid, type, id);
-    // A claim whose answer was lost is still awaited, and goes again under the same name, which the server answers as
-    // before. A refusal as claimed is a claim made under another name, on this device or another, and grants nothing.
-    if (!awaitedClaims().contains(line)) awaitClaim(line);
-    const http::Form form = {{"Token", token()},     {"datatype", "2"}, {"activityid", toText(activityid)},
-                             {"type", toText(type)}, {"id", id},        {"claim", claimName(claimOf(line))}};
-    claim(URL_WEIXININVITE, form, [line](const Json& kv) {
-        if (!settlesClaim(kv)) return;
-        const bool stillAwaited = settleClaim(line);
-        // A success that another answer of the same claim has settled already was granted by it.
-        if (!succeeded(kv) || !stillAwaited) return;
-        grantClaim(claimOf(line), kv);
-    });
+    // One at a time: a second tap while the first is out is dropped, and the first's outcome settles both.
+    if (const std::string line = claimLine(activityid, type, id);
+        awaitedClaims().contains(line) && isClaimOut(claimName(claimOf(line))))
+        return;
+    sendClaim(activityid, type, id);
 }
 
 void ClaimAwaitedInvitations(int activityid) {
     for (const std::string& line : awaitedClaims()) {
         const List<std::string> fields = split(line, '\t');
         const auto claimed = tryParseInt(fields[0]), type = tryParseInt(fields[1]);
-        if (claimed == activityid && type) GetActivityLaXinJiangLi(activityid, *type, fields[2]);
+        if (claimed == activityid && type) sendClaim(activityid, *type, fields[2]);
     }
 }
 

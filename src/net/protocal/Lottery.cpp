@@ -13,6 +13,8 @@
 #include "net/protocal/ClaimNames.h"
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
 namespace Protocal {
@@ -26,9 +28,10 @@ http::Form lotteryForm(LotteryRequest datatype, int id) {
 }
 
 /// A spin's name stays with it until its prize is saved, so that a spin whose answer was lost is answered again.
-constexpr const char* spinPrefix = "lottery spin ";
+void grantSpinLate(const std::string& what, const Json& answer);
+const ClaimKind spins{"lottery spin", heldRewards::told<grantSpinLate, RewardSource::Lottery>};
 std::string spinClaim(int id) {
-    return spinPrefix + toText(id);
+    return spins.text(id);
 }
 
 /// The name of a reply's code, for the log.
@@ -121,7 +124,7 @@ void grantPrize(const std::string& reward) {
     }
     Rewards::incprop(reward);
     Rewards::save();
-    if (!turns) return;
+    if (!turns) return RewardFlight::GetRewardAni(reward);
     lotterySpin().hold();
     panel->wheel().Restar();
     panel->showCount();
@@ -152,8 +155,6 @@ void grantSpinLate(const std::string& what, const Json& answer) {
     if (!reward) return logs::warn("the kept answer of \"{}\" names no prize in \"reward\"", what);
     grantPrize(*reward);
 }
-
-const LateGrantKind spins{spinPrefix, grantSpinLate};
 
 void onExtraSpin(const Json& kv) {
     ChouJiangActivity* lottery = lotteryOf("extra-spin");

@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Steps.h"
 #include "social/friends/SocialPanel.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
@@ -29,9 +30,10 @@ List<int> claimsInFlight;
 /// answer was lost is sent again when the mailbox next loads without it.
 constexpr const char* openMailsKey = "OpenMailClaims";
 
-constexpr const char* mailPrefix = "mail ";
+void grantMailLate(const std::string& what, const Json& answer);
+const ClaimKind mails{"mail", heldRewards::told<grantMailLate, RewardSource::MailOrAchievement>};
 std::string mailClaim(int id) {
-    return mailPrefix + toText(id);
+    return mails.text(id);
 }
 
 std::string attachmentKey(int id) {
@@ -72,15 +74,13 @@ void grantMail(const Json& kv, const std::string& listed) {
     const std::string param = kv["param"].text().value_or(listed);
     Rewards::GrantServerProps(param);
     Rewards::save();
-    if (isAtHome() && !param.empty()) RewardFlight::GetRewardAni(param);
+    RewardFlight::GetRewardAni(param);
 }
 
 void grantMailLate(const std::string& what, const Json& answer) {
     if (!answer["param"].text()) return logs::warn("the kept answer of \"{}\" names no \"param\"", what);
     grantMail(answer, "");
 }
-
-const LateGrantKind mails{mailPrefix, grantMailLate};
 
 /// Sends again each open claim of a mail that the mailbox no longer lists, which the server has taken.
 void resendLostClaims(const List<UserMail>& listed) {

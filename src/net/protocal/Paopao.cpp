@@ -20,6 +20,8 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
 namespace Protocal {
@@ -44,8 +46,11 @@ std::string* stageReward(int n) {
     return stages[n - 1];
 }
 
+void grantStage(const std::string&, const Json& kv);
+const ClaimKind stages{"bubble stage", heldRewards::told<grantStage, RewardSource::Bubbles>};
+
 std::string stageClaim(int stage) {
-    return fmt::format("bubble stage {} {}", actpaopao.id, stage);
+    return stages.text(actpaopao.id, stage);
 }
 
 /// A stage whose answer was lost, to a kill or an outage, is claimed again under its name once the state and the
@@ -66,13 +71,15 @@ void grantStage(const std::string&, const Json& kv) {
         const std::string* listed = stageReward(*stage);
         const std::string granted = kv["Prop"].isNull() ? (listed ? *listed : "") : GetString("Prop", kv);
         if (!granted.empty()) Rewards::incprop(granted);
-        if (const Ref<BubblePanel> panel = BubblePanel::current()) panel->ShowPaoPaoJiangLiAni(granted, *stage - 1);
+        // A held reward is shown in the pop-up alone, once a home scene can show it.
+        if (const Ref<BubblePanel> panel = BubblePanel::current(); panel && !heldRewards::isHolding())
+            panel->ShowPaoPaoJiangLiAni(granted, *stage - 1);
+        else
+            RewardFlight::GetRewardAni(granted);
     }
     TaikingDataCtrl::PaoPaogetreward(*stage);
     Rewards::save();
 }
-
-const LateGrantKind lateStage{"bubble stage ", grantStage};
 
 void setBubbleDot(bool on) {
     if (!CameraMovement::mcamera) return;

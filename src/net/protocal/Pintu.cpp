@@ -21,6 +21,7 @@
 #include "social/themerooms/SkinShow.h"
 #include "social/themerooms/ThemeRoomRecords.h"
 #include "social/themerooms/ThemeRoomScreens.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 #include "store/rewards/Rewards.h"
 
@@ -44,7 +45,9 @@ constexpr int comebackCoinsSpent = 4;
 bool goingIn = false, claimingSkin = false, buyingChance = false, sharing = false, claimingRewards = false;
 /// The levels' rewards go under a name that stays until their goods are saved: after a kill or an outage took the
 /// answer, the next home start asks under it, and the server answers with the same goods.
-const std::string rewardsClaim = "jigsaw rewards";
+void grantLevelRewards(const std::string&, const Json& kv);
+const ClaimKind levelRewards{"jigsaw rewards", heldRewards::told<grantLevelRewards, RewardSource::ThemeRoom>};
+const std::string rewardsClaim = levelRewards.text();
 
 void saveEverywhere() {
     PlayerUtils::playerSave(DataLoader::player);
@@ -167,17 +170,16 @@ namespace {
 void grantLevelRewards(const std::string&, const Json& kv) {
     const std::string merged = mergeRewards(GetString("prop_data", kv));
     if (merged.empty()) return;
-    CameraMovement::PintuCanReward = true;
     Rewards::incprop(merged);
     Rewards::save();
+    if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::Popup, merged, RewardSource::ThemeRoom);
+    CameraMovement::PintuCanReward = true;
     if (!RewardPopup::current()) CameraMovement::PintuCanReward = false;  // Nothing would ever clear it.
     SkinShow::afterShow([merged] {
         if (const Ref<RewardPopup> popup = RewardPopup::current())
             popup->GetPropShow(merged, RewardSource::ThemeRoom, false);
     });
 }
-
-const LateGrantKind lateLevelRewards{rewardsClaim.c_str(), grantLevelRewards};
 
 }  // namespace
 

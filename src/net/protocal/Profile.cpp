@@ -8,6 +8,7 @@
 #include "engine/base/Statics.h"
 #include "engine/http/Http.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
 #include "net/SaveNotices.h"
 #include "net/profile/ProfileChoice.h"
@@ -17,6 +18,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/Questionnaire.h"
 #include "net/protocal/TakenClaims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "store/rewards/HeldRewards.h"
 
@@ -24,6 +26,11 @@ namespace Protocal {
 namespace {
 
 using DataFG = DataBaseLoad::DataFG;
+
+void takeToken(const Json& kv) {
+    const std::string fresh = GetString("Token", kv);
+    if (GetErrorCode(kv) == eErrorCode::eSuccess && !fresh.empty()) setToken(fresh);
+}
 
 constexpr int mailDatatype = 1;
 constexpr int profileDatatype = 8;
@@ -50,43 +57,106 @@ const std::pair<const char*, bool*> advertSwitches[] = {
 std::string serverRecordText;
 /// An upload was asked for before the server's copy had been read.
 bool uploadWaits = false;
+/// An upload was asked for in this frame. It goes once, at the frame's end, with the record as the frame leaves it, so
+/// that the goods that the frame grants and the names of their claims go up together.
+bool uploadAsked = false;
 
-/// A kept answer of the account that no record has taken in, as the last profile reply gave it.
+/// A kept answer of the account that the server's copy or this install's record lacks, as the last profile reply
+/// gave it.
 struct OpenAnswer {
     std::string claim, what;
     Json answer;
+    /// The server's copy holds it.
+    bool inCopy = false;
 };
-/// What the last profile reply said of claims, for the install to act on if it takes the server's copy.
+/// What the last profile reply said of claims, for the install to act on as the comparison ends.
 struct ClaimsOfCopy {
     List<OpenAnswer> open;
-    /// Names of this install's open claims whose goods a record of the account holds.
+    /// Names of this install's open claims whose goods the server's copy holds.
     List<std::string> taken;
+    /// The names of the claims whose goods the server's copy holds.
+    List<std::string> carried;
+    /// Names that this record carries and the server no longer keeps answers for.
+    List<std::string> gone;
 };
 ClaimsOfCopy claimsOfCopy;
+
+/// As the server documents its answers: past these, a reply is none that it sends.
+constexpr int mostOpenAnswers = 32;
+constexpr std::size_t longestClaimName = 64;
+
+/// The texts of a list of the reply, each a claim name; anything else is left out with a warning naming it.
+List<std::string> namesOf(const Json& kv, const char* key, int most) {
+    List<std::string> names;
+    const Json& list = kv[key];
+    if (!list.isNull() && !list.isArray()) logs::warn("the profile's \"{}\" is not a list", key);
+    for (const Json& name : list.items()) {
+        const auto text = name.text();
+        if (!text || text->empty() || text->size() > longestClaimName)
+            logs::warn("the profile's \"{}\" holds {}, which is no claim name", key, name.printed());
+        else if (names.size() < most)
+            names.add(*text);
+    }
+    if (list.items().size() > most) logs::warn("the profile's \"{}\" names more than {}", key, most);
+    return names;
+}
 
 /// Anything that cannot be read is left out with a warning naming it: it grants nothing.
 ClaimsOfCopy readClaimsOfCopy(const Json& kv) {
     ClaimsOfCopy read;
     const Json& open = kv["Open"];
     if (!open.isNull() && !open.isArray()) logs::warn("the profile's \"Open\" is not a list");
-    for (int i = 0; i < open.items().size(); ++i) {
+    if (open.items().size() > mostOpenAnswers)
+        logs::warn("the profile's \"Open\" holds {} answers; the first {} are taken", open.items().size(),
+                   mostOpenAnswers);
+    for (int i = 0; i < std::min(open.items().size(), mostOpenAnswers); ++i) {
         const Json& item = open.items()[i];
         const std::string claim = GetString("claim", item), what = GetString("what", item);
         if (claim.empty() || what.empty() || !item["answer"].isObject()) {
             logs::warn("the profile's \"Open\" {} has no claim, what or answer", i);
             continue;
         }
-        read.open.add({claim, what, item["answer"]});
+        if (claim.size() > longestClaimName) {
+            logs::warn("the profile's \"Open\" {} names a claim longer than {} bytes", i, longestClaimName);
+            continue;
+        }
+        read.open.add({claim, what, item["answer"], GetInt("copy", item) == 1});
     }
-    const Json& taken = kv["Taken"];
-    if (!taken.isNull() && !taken.isArray()) logs::warn("the profile's \"Taken\" is not a list");
-    for (const Json& name : taken.items()) {
-        if (const auto text = name.text())
-            read.taken.add(*text);
-        else
-            logs::warn("the profile's \"Taken\" holds {}, which is no claim name", name.printed());
-    }
+    read.taken = namesOf(kv, "Taken", mostAskedNames);
+    read.carried = namesOf(kv, "Carried", mostCarriedNames);
+    read.gone = namesOf(kv, "Gone", mostCarriedNames);
     return read;
+}
+
+/// Grants one kept answer into the record by its kind, which from then on carries its name. An answer that its kind
+/// cannot read (it warns, and grants nothing, so that nothing of the save changes) stays open.
+bool grantLate(const OpenAnswer& item) {
+    const LateGrant grant = lateGrantOf(item.what);
+    if (!grant) {
+        logs::warn("no kind of claim grants \"{}\" late; it is left for another install", item.what);
+        return false;
+    }
+    const long before = prefs::revision();
+    {
+        // The unlimited energy that it grants goes under its name, as on the install that claimed it.
+        const GrantsOfClaim ofClaim(item.claim);
+        grant(item.what, item.answer);
+    }
+    if (prefs::revision() == before) {
+        logs::warn("the kept answer of \"{}\" cannot be read; it stays open", item.what);
+        return false;
+    }
+    carryClaim(item.claim);
+    return true;
+}
+
+/// The newcomer's first level, which a save that has won no level is still at.
+constexpr int newcomersLevel = 1;
+
+/// A save that a first run began, in which no level has been won and no comparison with the server's copy acted on,
+/// holds nothing of the player's: it counts as missing, and the server's copy wins.
+bool isUnbegun(const Player& local) {
+    return prefs::has(freshSaveKey) && local.Unlocklevel <= newcomersLevel;
 }
 
 std::optional<ServerProfile> tryRead(const Json& kv) {
@@ -113,6 +183,7 @@ void applyAccountState(const Json& account, const ServerProfile& profile) {
 }
 
 DataFG compare(const Player& local, const Player& server) {
+    if (isUnbegun(local)) return DataFG::FWQFGBD;
     if (local.Unlocklevel >= server.Unlocklevel) return DataFG::BDSCFWQ;
     return local.soap < server.soap && local.star < server.star ? DataFG::FWQFGBD : DataFG::TSFG;
 }
@@ -124,7 +195,9 @@ void LoadProfile() {
             {{"Token", token()},
              {"datatype", profileDatatype},
              {"weixin", DataBaseLoad::WeiXinCode},
-             {"open", jsonList(openClaimNames(mostTakenNames))}},
+             {"open", jsonList(openClaimNames(mostAskedNames))},
+             {"carried", jsonList(carriedClaims())},
+             {"install", installId()}},
             OnProfileLoaded);
 }
 
@@ -146,6 +219,8 @@ void OnProfileLoaded(const Json& kv) {
 
     applyAccountState(kv["Data"][0], *profile);
     claimsOfCopy = readClaimsOfCopy(kv);
+    uploadStoredAs(GetInt("Upload", kv));
+    noteAccountUnlimitedEnergy(kv);
     DataLoader::playeronline = profile->player;
     GetUserData = IsLogin = true;
     if (profile->recordText.empty()) {
@@ -203,6 +278,7 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
             saveNotices::refusedByServer(saveNotices::Refused::Record);
         handler(kv);
     };
+    const RecordStamp stamp = stampUpload();
     http::Form form = {{"datatype", wholeRecordDatatype},
                        {"Info", player.ToSaveString()},
                        {"dailysigndata", player.GetDailySigninfo()},
@@ -211,16 +287,20 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
                        {"dailytask", player.GetDailyTaskinfo()},
                        {"name", player.PlayerName},
                        {"head", player.Head},
-                       {"mengxin", player.GetMengxinFuliInfo()}};
+                       {"mengxin", player.GetMengxinFuliInfo()},
+                       {"claims", stamp.claims},
+                       {"install", stamp.install},
+                       {"upload", stamp.upload}};
     for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
     (grants ? claim : request)(URL_SAVE, form, heard);
 }
 
 void UploadPlayerData(const Player& player) {
-    uploadRecord(player, [](const Json& kv) {
-        const std::string fresh = GetString("Token", kv);
-        if (GetErrorCode(kv) == eErrorCode::eSuccess && !fresh.empty()) setToken(fresh);
-    });
+    if (&player == &DataLoader::player) {
+        uploadAsked = true;
+        return;
+    }
+    uploadRecord(player, takeToken);
 }
 
 int takeClaimsOfCopy() {
@@ -228,22 +308,18 @@ int takeClaimsOfCopy() {
     // Granted and saved here, with the record that takes them in; shown once a home scene can show them, for this one
     // is about to be loaded again or lies under the opening comic.
     const heldRewards::Holding holding;
+    carryOnly(claims.carried);
     int granted = 0;
+    takeAccountUnlimitedEnergy();
+    List<std::string> seen;
     for (const OpenAnswer& item : claims.open) {
-        // Taken in here already, and the server not yet told, or told since this answer was made; or sent again
-        // from here, and its own answer grants it.
-        if (wasTaken(item.claim) || isClaimOut(item.claim)) continue;
-        const LateGrant grant = lateGrantOf(item.what);
-        if (!grant) {
-            logs::warn("no kind of claim grants \"{}\" late; it is left for another install", item.what);
-            continue;
-        }
-        grant(item.what, item.answer);
+        // The copy has its goods; a name listed twice is one answer; and a claim sent again from here is granted into
+        // the copy by its own answer.
+        if (item.inCopy || seen.contains(item.claim) || isClaimOut(item.claim)) continue;
+        seen.add(item.claim);
+        if (!grantLate(item)) continue;
         ++granted;
-        if (const auto own = openClaimNamed(item.claim))
-            closeClaim(*own);
-        else
-            noteTaken(item.claim);
+        if (const auto own = openClaimNamed(item.claim)) forgetClaim(*own);
     }
     for (const std::string& name : claims.taken)
         if (const auto own = openClaimNamed(name)) forgetClaim(*own);
@@ -252,11 +328,21 @@ int takeClaimsOfCopy() {
 }
 
 int keepOwnClaims() {
-    // A save begun afresh holds nothing of its own but a newcomer's start: it is the account's next install, which
-    // takes in what the account was granted and no record has, as if it had taken the copy.
-    if (prefs::has(freshSaveKey)) return takeClaimsOfCopy();
-    claimsOfCopy = {};
-    return 0;
+    const ClaimsOfCopy claims = std::exchange(claimsOfCopy, {});
+    const heldRewards::Holding holding;
+    dropCarried(claims.gone);
+    int granted = 0;
+    List<std::string> seen;
+    for (const OpenAnswer& item : claims.open) {
+        // Taken in since the load was asked; listed twice; or this install's own open claim, which goes out again and
+        // is paid by its own answer.
+        if (carries(item.claim) || seen.contains(item.claim) || openClaimNamed(item.claim) || isClaimOut(item.claim))
+            continue;
+        seen.add(item.claim);
+        granted += grantLate(item);
+    }
+    prefs::remove(freshSaveKey);
+    return granted;
 }
 
 void SaveCoverData(const Player& player, CoverType covertype) {
@@ -278,6 +364,11 @@ namespace {
 
 const statics::Reset resetProfileState(statics::Order::Features,
                                        statics::restore(Protocal::serverRecordText, Protocal::uploadWaits,
-                                                        Protocal::claimsOfCopy));
+                                                        Protocal::uploadAsked, Protocal::claimsOfCopy));
+
+void uploadAsFrameLeavesIt() {
+    if (std::exchange(Protocal::uploadAsked, false)) Protocal::uploadRecord(DataLoader::player, Protocal::takeToken);
+}
+const bool uploadsAtFrameEnd = frame::addHook(frame::Phase::Layout, uploadAsFrameLeavesIt);
 
 }  // namespace

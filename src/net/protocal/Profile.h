@@ -38,16 +38,17 @@ void UploadPlayerData(const Player& player);
 /// own `fields`, and its handler gets null when it cannot go out.
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false,
                   const http::Form& fields = {});
-/// In the frame that takes the server's copy over the local record: grants the kept answers that the last profile reply
-/// named open (each once, by its kind's `LateGrant`, and none that this install has out again itself) and ends this
-/// install's own claims that a record of the account holds already. What it grants is saved in this frame and shown
-/// once a home scene that can show it is up (`heldRewards`). Returns how many it granted.
+/// In the frame that takes the server's copy over the local record: the record carries the copy's names, and grants
+/// the kept answers that the last profile reply named and the copy lacks (each once, by its kind's `LateGrant`, and
+/// none that this install has out again itself); it ends this install's own claims that the copy holds or that it
+/// granted. What it grants is saved in this frame and shown once a home scene that can show it is up (`heldRewards`).
+/// Returns how many it granted.
 int takeClaimsOfCopy();
-/// The local record stays: its own open claims go out again and are paid as before, and nothing of the copy's; but a
-/// save begun afresh, which is new to the account, takes them in as `takeClaimsOfCopy` does. Returns how many it
-/// granted.
+/// The local record stays: it grants, the same way, the kept answers that it lacks, whether the copy holds them or
+/// not, but its own open claims, which go out again and are paid by their own answers. Returns how many it granted.
 int keepOwnClaims();
-/// Set by a first run, whose save is begun afresh, until the first comparison with the server's copy is acted on.
+/// Set by a first run until the first comparison with the server's copy is acted on. While it is set and no level has
+/// been won, the save holds nothing of the player's and counts as missing: the server's copy wins.
 inline constexpr const char* freshSaveKey = "FreshSave";
 /// Has the server archive the copy that lost.
 void SaveCoverData(const Player& player, CoverType covertype);

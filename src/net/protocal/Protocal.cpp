@@ -9,6 +9,8 @@
 #include "engine/storage/Prefs.h"
 #include "net/SaveNotices.h"
 #include "net/protocal/ClaimNames.h"
+#include "net/protocal/LateGrants.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "net/protocal/Urls.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/launch/Boot.h"
@@ -26,6 +28,12 @@ std::set<std::string>& claimsOut() {
     static std::set<std::string> out;
     static const statics::Reset forgotten(statics::Order::Features, [] { out.clear(); });
     return out;
+}
+/// The names of the claims that the server has paid in this run.
+std::set<std::string>& claimsPaid() {
+    static std::set<std::string> paid;
+    static const statics::Reset forgotten(statics::Order::Features, [] { paid.clear(); });
+    return paid;
 }
 
 }  // namespace
@@ -58,15 +66,26 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
     // The server keeps a granted answer with the claim's text, under which the account's next install grants it if
     // this one never takes it in.
     http::Form sent = form;
-    std::string name;
-    for (const http::Form::Field& field : form.fields())
+    std::string name, ticket;
+    for (const http::Form::Field& field : form.fields()) {
         if (field.name == "claim") name = field.value;
-    if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) sent.add("what", *what);
+        if (field.name == "ticket") ticket = field.value;
+    }
+    if (const auto what = name.empty() ? std::nullopt : openClaimNamed(name)) {
+        // No later install could grant what a claim of no kind was granted.
+        if (!claimKindOf(*what)) logs::error("the claim \"{}\" is of no kind of claim", *what);
+        sent.add("what", *what);
+    }
     // Every outcome comes to the handler, a claim that could not go out too. Whichever claim it was, the player is
     // told why nothing came; the handler takes it as any other refusal.
-    const auto heard = [name, handler = std::move(handler)](const Json& kv) {
+    const auto heard = [name, ticket, handler = std::move(handler)](const Json& kv) {
         claimsOut().erase(name);
+        if (GetErrorCode(kv) == eErrorCode::eSuccess)
+            for (const std::string& paid : {name, ticket})
+                if (!paid.empty()) claimsPaid().insert(paid);
         if (refusedForRoom(kv)) saveNotices::refusedByServer(saveNotices::Refused::Claim);
+        // The unlimited energy that it grants goes under its name, as on an install that takes it in later.
+        const GrantsOfClaim ofClaim(name);
         handler(kv);
     };
     if (!name.empty()) claimsOut().insert(name);
@@ -75,6 +94,10 @@ void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback
 
 bool isClaimOut(const std::string& name) {
     return claimsOut().contains(name);
+}
+
+bool wasClaimPaid(const std::string& name) {
+    return claimsPaid().contains(name);
 }
 
 bool refusedForRoom(const Json& kv) {

@@ -66,6 +66,8 @@ void requestOrNull(const std::string& url, const http::Form& form, HttpAPI::Json
 void claim(const std::string& url, const http::Form& form, HttpAPI::JsonCallback handler);
 /// Whether the claim of that "claim" name has been sent and its handler has not yet had its outcome.
 bool isClaimOut(const std::string& name);
+/// Whether the server has answered the claim of that "claim" or "ticket" name with a success in this run.
+bool wasClaimPaid(const std::string& name);
 /// The server refused the request because what it would keep passes the sender's share, or the database's room.
 bool refusedForRoom(const Json& kv);
 

@@ -10,6 +10,7 @@
 #include "net/protocal/Protocal.h"
 #include "net/protocal/SignIns.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace Protocal {
@@ -17,9 +18,12 @@ namespace {
 
 constexpr int newsDatatype = 9;
 constexpr const char* newsReply = "the activities' news";
+void grantAnswersLate(const std::string&, const Json& answer);
+// The reward may be empty, as the data file's is when it names none: the answers count all the same.
+const ClaimKind questionnaire{"questionnaire", heldRewards::told<grantAnswersLate, RewardSource::Questionnaire>};
 /// The answers' name stays with them until their reward is saved, so that answers whose reply was lost are answered
 /// again.
-constexpr const char* answersClaim = "questionnaire";
+const std::string answersClaim = questionnaire.text();
 
 /// The reward for the answers, shown at home; the questionnaire is answered from now on.
 void grantAnswers(const Json& kv) {
@@ -27,8 +31,9 @@ void grantAnswers(const Json& kv) {
     DataLoader::isquestion = 1;
 }
 
-// The reward may be empty, as the data file's is when it names none: the answers count all the same.
-const LateGrantKind answers{answersClaim, [](const std::string&, const Json& answer) { grantAnswers(answer); }};
+void grantAnswersLate(const std::string&, const Json& answer) {
+    grantAnswers(answer);
+}
 
 }  // namespace
 

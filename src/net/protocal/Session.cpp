@@ -14,7 +14,6 @@
 #include "net/protocal/Harvests.h"
 #include "net/protocal/Profile.h"
 #include "net/protocal/Protocal.h"
-#include "net/protocal/TakenClaims.h"
 #include "net/protocal/VersionServer.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/Device.h"
@@ -40,8 +39,6 @@ void sendFirstRequests() {
     GetStoreGoods();
     GetShouCaiDate();
     GetActivityReturn();
-    // What an earlier run took in and could not tell.
-    sendTakenClaims();
 }
 
 void openSession(const std::string& strToken, const std::string& iClientId, bool isNew) {

@@ -15,6 +15,7 @@
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 
 namespace Protocal {
@@ -28,10 +29,13 @@ constexpr int welcomeMostSigns = 8;
 
 /// A sign whose answer was lost, to a kill or an outage, keeps its name and is sent again under it once the sign-in's
 /// state is known: the server answers it as before, and its day is paid once.
-const std::string welcomeClaim = "welcome sign";
-constexpr const char* signPrefix = "sign-in ";
+void grantCumulativeLate(const std::string&, const Json& answer);
+void grantWelcomeLate(const std::string&, const Json& answer);
+const ClaimKind cumulativeSigns{"sign-in", heldRewards::told<grantCumulativeLate, RewardSource::Signs>};
+const ClaimKind welcomeSigns{"welcome sign", heldRewards::told<grantWelcomeLate, RewardSource::Signs>};
+const std::string welcomeClaim = welcomeSigns.text();
 std::string signClaim(int id) {
-    return signPrefix + toText(id);
+    return cumulativeSigns.text(id);
 }
 
 /// Whether the day's goods are saved and so the claim is done: a definite refusal ends it too.
@@ -101,8 +105,7 @@ namespace {
 /// Grants a signed day's goods, and shows them at home.
 void grantSigned(const DayReward& goods, const std::string& propData, SignInKind kind) {
     grantDayReward(goods, kind);
-    if (!CameraMovement::mcamera) return;
-    SignInPages::afterGrant(kind);
+    if (CameraMovement::mcamera) SignInPages::afterGrant(kind);
     RewardFlight::GetRewardAni(propData);
 }
 
@@ -133,9 +136,6 @@ void grantWelcomeLate(const std::string&, const Json& answer) {
     if (const auto goods = parseDayReward(propData, "the kept fourteen-day sign's \"Data\""))
         grantSigned(*goods, propData, SignInKind::FourteenDay);
 }
-
-const LateGrantKind cumulativeSigns{signPrefix, grantCumulativeLate};
-const LateGrantKind welcomeSigns{welcomeClaim.c_str(), grantWelcomeLate};
 
 void OnGetFourteenRewards(const Json& kv) {
     if (!succeeded(kv) || !kv["Data"].isArray() || GetInt("activity_id", kv["Data"][0]) != welcomeId) return;

@@ -4,23 +4,41 @@
 
 #include "engine/base/List.h"
 
-// The names of the claims whose goods this install has saved, for the server, which then gives them to no later
-// install of the account. They wait in the save until the server has said that it knows them, and go out again at the
-// next launch if it has not.
+// The names of the claims whose goods the local record holds. They are saved in the frame that saves the goods, and
+// every upload of the record carries them, so that the server's copy says itself which answers it holds: the server
+// then hands an answer to each install whose record lacks it, and to none whose record has it.
 namespace Protocal {
 
-/// Most names of each list kept: of more, the newest.
-inline constexpr int mostTakenNames = 64;
+/// As many names as the server keeps answers for an account (docs/SERVER.md): of more, the oldest are dropped, whose
+/// answers the server no longer keeps either.
+inline constexpr int mostCarriedNames = 256;
+/// A load asks after at most this many of the install's open claims: the newest.
+inline constexpr int mostAskedNames = 64;
 
-/// The claim of `name` has its goods in the save: call it in the frame that saves them. The name goes to the server
-/// once that frame is saved.
-void noteTaken(const std::string& name);
-/// Sends the names that wait, one request at a time; nothing without a token.
-void sendTakenClaims();
-/// The names that wait for the server's word.
-List<std::string> pendingTaken();
-/// Whether this install has taken in the claim of `name`, as far as it remembers: waiting or lately told.
-bool wasTaken(const std::string& name);
+/// Oldest first.
+List<std::string> carriedClaims();
+bool carries(const std::string& name);
+/// The record holds the goods of the claim of `name` from this frame on: call it in the frame that grants them. An
+/// upload of the record asked for in that frame goes at its end, and carries the name with the goods.
+void carryClaim(const std::string& name);
+/// The record is now the server's copy, which holds the goods of these.
+void carryOnly(const List<std::string>& names);
+/// The server keeps no answer for these any longer.
+void dropCarried(const List<std::string>& names);
+
+/// A random id of this data folder, made when first asked for: another folder of the account, even one with this
+/// device's id, has its own.
+std::string installId();
+/// What every upload of the record sends beside it: the names, this install's id and the upload's number, one above
+/// the last. Numbers each call.
+struct RecordStamp {
+    std::string claims, install;
+    int upload = 0;
+};
+RecordStamp stampUpload();
+/// The server has stored an upload of this install with that number, which a restart after a full disk may not know.
+void uploadStoredAs(int upload);
+
 /// A JSON list of the names.
 std::string jsonList(const List<std::string>& names);
 

@@ -10,6 +10,8 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/Rewards.h"
 
 namespace Protocal {
@@ -23,9 +25,12 @@ http::Form tourDogForm(TourDogRequest datatype) {
     return {{"Token", token()}, {"datatype", static_cast<int>(datatype)}};
 }
 
+void grantPresent(const std::string&, const Json& kv);
+const ClaimKind presents{"tourdog collect", heldRewards::told<grantPresent, RewardSource::TourDog>};
+
 /// A collection's name stays with it until its reward is saved, so that one whose answer was lost is answered again.
 std::string collectClaim(int id) {
-    return fmt::format("tourdog collect {}", id);
+    return presents.text(id);
 }
 
 /// The server has handed over a reward whose answer never came: it is asked for again.
@@ -68,14 +73,13 @@ void grantPresent(const std::string&, const Json& kv) {
     const std::string prop = GetString("Prop", kv);
     Rewards::incprop(prop);
     Rewards::save();
+    if (heldRewards::isHolding()) return RewardFlight::GetRewardAni(prop);
     if (!CameraMovement::mcamera) return;
     // Only the showing waits, and a scene change may drop it.
     TimeMgr::Wait(rewardDelay, [prop] {
         if (const Ref<TourDogPage> page = TourDogPage::current()) page->showCollected(prop);
     });
 }
-
-const LateGrantKind lateTourDogPresent{"tourdog collect ", grantPresent};
 
 void OnSendWexinShare(const Json& kv) {
     if (!succeeded(kv)) return;

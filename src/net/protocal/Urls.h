@@ -28,7 +28,6 @@ inline constexpr Address URL_CheckVcode{"/user/checkVcode", &Settings::accountHo
 
 inline constexpr Address URL_LOGIN{"login"};
 inline constexpr Address URL_LOAD{"load"};
-inline constexpr Address URL_TAKECLAIMS{"takeclaims"};
 inline constexpr Address URL_OVERRIDE{"override"};
 inline constexpr Address URL_FINISH_LEVEL{"finish"};
 inline constexpr Address URL_UNLOCK_HERO{"unlock"};

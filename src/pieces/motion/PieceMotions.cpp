@@ -22,12 +22,16 @@ void returnToSquare(JewelObj& piece) {
     if (piece.jewel.is_Stable && !piece.isLeaving) piece.object().setLocalPosition(Vec2(piece.square()));
 }
 
+/// A quarter square toward the wall and back, one test and at most one step a frame.
 Routine nudge(Ref<JewelObj> piece, Vec2 way) {
-    constexpr float reach = 0.25f, speed = 2, home = 0.01f;
+    constexpr float reach = 0.25f, speed = 2;
+    // Both turns lie a hundredth of a square toward the top right, so a nudge down or left ends a step past its cell.
+    const float lean = 0.01f * (way.x + way.y);
     const GridPos square = piece->square();
-    for (; piece->square() == square && offsetOf(*piece, way) < reach; co_await nextFrame())
+    for (; piece->square() == square && offsetOf(*piece, way) <= reach + lean; co_await nextFrame())
         shift(*piece, way * speed * frame::deltaTime());
-    for (; piece->square() == square && offsetOf(*piece, way) > home; co_await nextFrame())
+    co_await nextFrame();
+    for (; piece->square() == square && offsetOf(*piece, way) >= lean; co_await nextFrame())
         shift(*piece, -way * speed * frame::deltaTime());
     returnToSquare(*piece);
 }
@@ -71,7 +75,9 @@ void JewelObj::play(std::string_view state, float blend) {
 }
 
 void JewelObj::MoveByLink(Direction direction) {
-    start(nudge(this, stepOf(direction)));
+    // Two nudges side by side can pull the piece both ways at once and hold it off its cell for good.
+    stopRoutine("nudge");
+    start("nudge", nudge(this, stepOf(direction)));
 }
 
 void JewelObj::SetBackAnimation(Ref<JewelObj> other) {

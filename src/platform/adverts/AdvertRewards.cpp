@@ -17,6 +17,8 @@
 #include "play/Timer.h"
 #include "play/win/WinUI.h"
 #include "store/offers/AdvertOffers.h"
+#include "store/rewards/HeldRewards.h"
+#include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 
 namespace adverts {
@@ -36,9 +38,10 @@ void addToRecord(const RewardConfig& row) {
 }
 
 void showGoods(const RewardConfig& row) {
-    if (!atHome()) return addToRecord(row);
+    // A held reward waits for a home scene that can show it.
+    if (!atHome() && !heldRewards::isHolding()) return addToRecord(row);
     RewardPopup::give(row, RewardSource::Questionnaire, true);
-    if (home().advertOffer().isOpen()) home().advertOffer().CloseTanChuangADS();
+    if (atHome() && home().advertOffer().isOpen()) home().advertOffer().CloseTanChuangADS();
 }
 
 BoosterChoice timedBoostersOf(const RewardConfig& row) {
@@ -54,6 +57,7 @@ BoosterChoice timedBoostersOf(const RewardConfig& row) {
 
 void grantBooster(const RewardConfig& row) {
     addToRecord(row);
+    if (heldRewards::isHolding()) return RewardFlight::GetRewardAni(row);
     if (atHome()) home().boosterSlots().AdMustUseTimeLimitMapProp(timedBoostersOf(row));
 }
 

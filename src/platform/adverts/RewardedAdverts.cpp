@@ -19,6 +19,7 @@
 #include "platform/host/EventObj.h"
 #include "platform/host/VelloqSDkCtrl.h"
 #include "social/cash/CashStore.h"
+#include "store/rewards/HeldRewards.h"
 
 namespace {
 
@@ -59,7 +60,10 @@ bool askingForAdvert = false;
 /// The confirmation goes under a name that stays, with the advert it confirms, until its goods are saved: after a
 /// kill or an outage took the answer, the next home start sends it again under that name, and the server answers as
 /// before without counting a second advert. Until then no other advert is asked for, which would confirm under it.
-const std::string confirmationClaim = "advert confirmation";
+void grantLate(const std::string&, const Json& kv);
+const Protocal::ClaimKind confirmations{"advert confirmation",
+                                        heldRewards::told<grantLate, RewardSource::Questionnaire>};
+const std::string confirmationClaim = confirmations.text();
 /// The confirmed advert's type and reward row, as "type row".
 constexpr const char* confirmedAdvertKey = "AdvertConfirmation";
 bool confirming = false;
@@ -98,8 +102,6 @@ void grantLate(const std::string&, const Json& kv) {
             "granted");
     grantWatched(advert->type, advert->ADreward);
 }
-
-const Protocal::LateGrantKind lateAdvert{confirmationClaim.c_str(), grantLate};
 
 void withdrawOffer(AdvertType type) {
     if (bool* offered = placementOf(type).offered) *offered = false;

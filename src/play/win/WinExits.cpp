@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "events/bubbles/BubblePanel.h"
 #include "events/milestones/MilestonePanel.h"
-#include "net/protocal/Claims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/adverts/MiliSdkUtil.h"
 #include "platform/adverts/RewardedAdverts.h"
 #include "platform/analytics/TaikingDataCtrl.h"

@@ -1,17 +1,10 @@
 // Rewards that the game grants only once the server agrees.
 #include <algorithm>
-#include <charconv>
 
 #include "server/Request.h"
 
 namespace server {
 namespace {
-
-constexpr std::int64_t millisecondsPerMinute = 60'000;
-/// The end of the year 9999, in Unix milliseconds.
-constexpr std::int64_t lastDate = 253'402'300'799'000;
-
-const Tables tables("CREATE TABLE IF NOT EXISTS unlimited_energy (account INTEGER PRIMARY KEY, ends INTEGER)");
 
 /// A claim sent again under its name, after a kill or an outage took its answer, is answered as before. A success
 /// carries `granted`, which names what the server confirmed: the account's next install grants a kept answer from it,
@@ -60,30 +53,11 @@ Json updateReward(const Request& request) {
     return request.keepAnswer("update", success({{"Data", reward}}));
 }
 
-/// Adds "time" minutes to the running period of unlimited energy, which ends at "date" or as last answered,
-/// or starts one now.
-Json unlimitedEnergy(const Request& request) {
-    const auto account = request.account();
-    const std::int64_t minutes = request.number("time");
-    // Milliseconds, of which any fraction is left unread.
-    const std::string date = request.text("date");
-    std::int64_t end = 0;
-    if (std::from_chars(date.data(), date.data() + date.size(), end).ec != std::errc()) return reply(Code::Refused);
-
-    const auto stored = request.db.first("SELECT ends FROM unlimited_energy WHERE account = ?", account);
-    const std::int64_t start = std::max({request.now, end, stored ? stored->number("ends") : 0});
-    if (minutes < 0 || minutes > (lastDate - start) / millisecondsPerMinute) return reply(Code::Refused);
-    end = start + minutes * millisecondsPerMinute;
-    request.db.change("INSERT OR REPLACE INTO unlimited_energy VALUES (?, ?)", account, end);
-    return success({{"Time", std::to_string(end)}});
-}
-
 const Route routes[] = {
     {"save", 1, dailyTask},
     {"save", 2, signIn},
     {"save", 3, achievement},
     {"getgengxinreward", updateReward},
-    {"getInfiniteTimeByWord", unlimitedEnergy},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "server/requests/Account.h"
 #include "server/requests/Adverts.h"
 #include "server/requests/TakenClaims.h"
+#include "server/requests/UnlimitedEnergy.h"
 
 namespace server {
 namespace {
@@ -19,12 +20,18 @@ constexpr std::size_t longestRecordReply = 1 << 20;
 const Tables tables(R"(
     CREATE TABLE IF NOT EXISTS profiles (
         account INTEGER PRIMARY KEY, userdata TEXT, dailysigndata TEXT, acheivedata INTEGER, dailytask TEXT,
-        playername TEXT, playericon INTEGER, mengxin TEXT, dailytasktime TEXT);
+        playername TEXT, playericon INTEGER, mengxin TEXT, dailytasktime TEXT, claims TEXT, install TEXT,
+        upload INTEGER);
     CREATE TABLE IF NOT EXISTS discarded_profiles (
         account TEXT, covertype INTEGER, userdata TEXT, acheivedata INTEGER, dailytask TEXT, playername TEXT,
         playericon INTEGER, time TEXT, peer TEXT);
     CREATE TABLE IF NOT EXISTS weixin_bindings (weixin TEXT PRIMARY KEY, account INTEGER, offered_to INTEGER);
 )");
+// The names of the claims whose goods the record holds, a JSON list; and the install that sent it, with the number
+// that the install gave the upload.
+const AddedColumn carried("profiles", "claims", "TEXT");
+const AddedColumn sentBy("profiles", "install", "TEXT");
+const AddedColumn uploadNumber("profiles", "upload", "INTEGER");
 // A copy comes without a token: it is the sending address's, whichever account it names.
 const AddedColumn sentFrom("discarded_profiles", "peer", "TEXT");
 const Owner archivist("discarded_profiles", "peer", Owner::Address);
@@ -65,6 +72,7 @@ Json load(const Request& request) {
     const std::string other = recordBoundElsewhere(request, account, request.text("weixin"));
     if (!other.empty()) fields["WeixinData"] = other;
     addOpenAnswers(request, account, fields);
+    addUnlimitedEnergy(request, account, fields);
     return success(fields);
 }
 
@@ -73,6 +81,8 @@ Json load(const Request& request) {
 constexpr const char* welcomeGift = "welcome gift";
 /// Longer than any gift of the table.
 constexpr std::size_t longestGift = 256;
+/// The game names its install with 32 hexadecimal digits.
+constexpr std::size_t longestInstall = 64;
 
 Json save(const Request& request) {
     const auto account = request.account();
@@ -90,9 +100,26 @@ Json save(const Request& request) {
         return reply(Code::Refused);
     std::string signIns = request.text("dailysigndata");
     if (std::count(signIns.begin(), signIns.end(), ',') != signInDays - 1) signIns.clear();
-    request.db.change("INSERT OR REPLACE INTO profiles VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", account,
-                      request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
-                      shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today());
+    const std::string install = request.text("install");
+    if (install.size() > longestInstall) throw Refusal{Code::Refused, "install"};
+    const std::int64_t upload = install.empty() ? 0 : request.number("upload");
+    const auto stored = request.db.first("SELECT claims, install, upload FROM profiles WHERE account = ?", account);
+    // Uploads of one install may overtake each other on the way: the newest stands.
+    if (stored && !install.empty() && stored->text("install") == install && stored->number("upload") >= upload) {
+        answer["Older"] = 1;
+        return request.keepAnswer(welcomeGift, std::move(answer));
+    }
+    // A game from before sends no names, and the record keeps those it had.
+    const bool names = request.form.contains("claims");
+    const std::vector<std::string> claims = claimList(request, "claims", mostCarriedClaims);
+    request.db.change(
+        "INSERT OR REPLACE INTO profiles (account, userdata, dailysigndata, acheivedata, dailytask, playername, "
+        "playericon, mengxin, dailytasktime, claims, install, upload) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        account, request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
+        shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today(),
+        names ? Json(claims).dump() : (stored ? stored->text("claims") : ""), install, upload);
+    // The record says itself what it holds, whatever an older game marked of the record it replaces.
+    if (names) request.db.change("UPDATE claim_answers SET taken = 0 WHERE account = ? AND taken != 0", account);
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
     return request.keepAnswer(welcomeGift, std::move(answer));
 }

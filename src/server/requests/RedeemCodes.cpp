@@ -1,10 +1,12 @@
-// Gift codes of the data file. A failure's "Error" is a text: "1" unknown, "2" redeemed by this player, "3" spent.
+// Gift codes of the data file, and those that a giveaway handed to the player. A failure's "Error" is a text: "1"
+// unknown (another player's giveaway code too), "2" redeemed by this player, "3" spent.
 // The game sends a claim name with each code, and sends it again under that name when the answer was lost: only that
 // name is answered with the goods again, and any other repeat, from another device of the player too, with a bare "2".
 #include <algorithm>
 #include <cctype>
 
 #include "server/Request.h"
+#include "server/requests/CodeGift.h"
 
 namespace server {
 namespace {
@@ -32,14 +34,21 @@ Json redeem(const Request& request) {
     // Before the data file is asked: the code may have left it since the answer was lost.
     if (auto again = request.repeatedAnswer(what)) return std::move(*again);
     const Json& codes = request.data.at("redeemCodes");
-    if (code.empty() || !codes.contains(code)) return refusal("1");
-    const Json& offer = codes.at(code);
+    std::optional<std::string> goods;
+    bool once = false;
+    if (code.empty()) return refusal("1");
+    if (codes.contains(code)) {
+        goods = codes.at(code).at("reward").get<std::string>();
+        once = codes.at(code).value("once", false);
+    } else {
+        goods = giveawayCodeGoods(request, code, account);
+    }
+    if (!goods) return refusal("1");
     if (request.db.first("SELECT code FROM redeemed_codes WHERE code = ? AND account = ?", code, account))
         return refusal("2");
-    if (offer.value("once", false) && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code))
-        return refusal("3");
+    if (once && request.db.first("SELECT code FROM redeemed_codes WHERE code = ?", code)) return refusal("3");
     request.db.change("INSERT INTO redeemed_codes VALUES (?, ?)", code, account);
-    return request.keepAnswer(what, success({{"Data", offer.at("reward")}}));
+    return request.keepAnswer(what, success({{"Data", *goods}}));
 }
 
 const Route route("checkcdk", redeem);

@@ -17,6 +17,7 @@
 #include "store/Catalogue.h"
 #include "store/offers/ExchangeCards.h"
 #include "store/offers/MonthCard.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/RewardFlight.h"
 #include "store/rewards/RewardPopup.h"
 
@@ -36,8 +37,11 @@ http::Form claimForm(MonthCardClaim datatype) {
 /// The gift and the day's coins are each claimed one request at a time, under a name that stays until the goods are
 /// saved: a claim whose answer a kill or an outage took is sent again under it when the card's state comes, and the
 /// server answers it with the same goods, once.
+void grantCardGoods(const std::string&, const Json& kv);
+// The day's coins fly in as they come, and are titled when they come late; the gift has its pop-up either way.
+const ClaimKind cardGoods{"month card", heldRewards::told<grantCardGoods, RewardSource::MonthCardCoins>};
 std::string goodsClaim(MonthCardClaim datatype) {
-    return datatype == MonthCardClaim::Gift ? "month card gift" : "month card coins";
+    return cardGoods.text(datatype == MonthCardClaim::Gift ? "gift" : "coins");
 }
 List<MonthCardClaim> claimsOut;
 
@@ -84,12 +88,13 @@ void takeGift(const std::string& goods) {
 
 /// The count is coins, whatever the id says.
 void SendMonthCardDailyTaskReword(const std::string& _Reward) {
-    const List<RewardItem> goods = Rewards::items(_Reward);
+    const List<RewardItem> goods = Rewards::grantable(_Reward);
     if (!goods.empty()) Rewards::incprop(RewardConfig{.Reward = {goods.first().count}});
     if (monthcardinfo) monthcardinfo->LastLoginTime = wallclock::now().date();
     Rewards::save();
+    if (!goods.empty())
+        RewardFlight::GetRewardAni(fmt::format("{}_{}", static_cast<int>(PropId::Coins), goods.first().count));
     if (!CameraMovement::mcamera) return;
-    RewardFlight::GetRewardAni(_Reward);
     home().monthCard().ShowVIP_Glod();
     home().dailyPage().showMonthCardCollected();
 }
@@ -102,8 +107,6 @@ void grantCardGoods(const std::string&, const Json& kv) {
     if (claimed == MonthCardClaim::DailyCoins) return SendMonthCardDailyTaskReword(GetString("PropData", kv));
     logs::warn("a month card's goods name no claim in \"Datatype\" \"{}\"; nothing is granted", datatype);
 }
-
-const LateGrantKind lateCardGoods{"month card ", grantCardGoods};
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "net/protocal/LateGrants.h"
 #include "net/protocal/Protocal.h"
 #include "net/protocal/TakenClaims.h"
+#include "net/protocal/UnlimitedEnergy.h"
 #include "platform/DataBaseLoad.h"
 #include "platform/analytics/TaikingDataCtrl.h"
 #include "platform/host/EventObj.h"
@@ -25,6 +26,7 @@
 #include "store/offers/MonthCard.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/IAPManager.h"
+#include "store/rewards/HeldRewards.h"
 #include "store/rewards/Rewards.h"
 
 namespace Purchase {
@@ -123,14 +125,18 @@ namespace Protocal {
 namespace {
 
 constexpr int paidOrdersDatatype = 6;
+void grantLateDelivery(const std::string&, const Json& answer);
+const ClaimKind deliveries{"paid orders", heldRewards::told<grantLateDelivery, RewardSource::Store>};
 /// The claim that a delivery is, whose name is the ticket shown to the server.
-constexpr const char* paidOrders = "paid orders";
+const std::string paidOrders = deliveries.text();
 /// Where a save from before kept its ticket, which stays in use until its delivery is granted.
 constexpr const char* oldTicketKey = "DELIVERYTICKET";
 /// A delivery that says that more orders wait is followed as the confirmation is polled: a while later, and only so
 /// many times in a run. What is left comes with the next run's lost-order check.
 constexpr int mostFollowUps = 10;
 constexpr double secondsBeforeFollowUp = 10;
+/// The server delivers the oldest hundred paid orders at a time: a list of more is no delivery of its own.
+constexpr int mostOrdersPerDelivery = 100;
 
 /// The server repeats a delivery for as long as it is shown the same ticket. The ticket is given up in the commit that
 /// saves the goods, so neither a lost reply nor a kill can lose them, or grant them twice. As an open claim, it is
@@ -145,7 +151,7 @@ bool giveUpTicket(const std::string& ticket) {
     if (prefs::has(oldTicketKey)) {
         if (ticket != prefs::getString(oldTicketKey)) return false;
         prefs::remove(oldTicketKey);
-        noteTaken(ticket);
+        carryClaim(ticket);
         return true;
     }
     if (!isClaimOpen(paidOrders) || ticket != claimName(paidOrders)) return false;
@@ -181,8 +187,14 @@ const bool followingUp = frame::addHook(frame::Phase::BetweenFrames, followUpIfD
 
 /// Settles the orders of a delivery and grants and shows their goods: a delivery's own answer, or one that an install
 /// of the account gone since never took in.
-void grantDelivery(const Json& orders) {
-    for (const Json& order : orders.items())
+void grantDelivery(const Json& delivery) {
+    List<Json> orders = delivery.items();
+    if (orders.size() > mostOrdersPerDelivery) {
+        logs::warn("a delivery lists {} paid orders, where the server delivers {} at most; the rest are left out",
+                   orders.size(), mostOrdersPerDelivery);
+        orders.resize(mostOrdersPerDelivery);
+    }
+    for (const Json& order : orders)
         logs::guarded("a paid order", [&] { Purchase::settle(GetString("subject", order)); });
     eventObj().GetPayReward(Rewards::GetAllPayRewardToString(orders));
 }
@@ -197,6 +209,8 @@ void deliver(const Json& kv, bool endsPolling) {
     if (kv.has("Ticket") && !giveUpTicket(GetString("Ticket", kv))) return;
     if (GetInt("More", kv) == 1) askForMore();
     if (endsPolling) eventObj().stopPolling();
+    // Its unlimited energy goes under the ticket, as on an install that is handed the delivery later.
+    const GrantsOfClaim ofTicket(GetString("Ticket", kv));
     grantDelivery(kv["Data"]);
 }
 
@@ -204,8 +218,6 @@ void grantLateDelivery(const std::string&, const Json& answer) {
     if (!answer["Data"].isArray()) return logs::warn("a kept delivery of paid orders has no list \"Data\"");
     grantDelivery(answer["Data"]);
 }
-
-const LateGrantKind lateDeliveries{paidOrders, grantLateDelivery};
 
 /// The server marks the orders it lists as delivered, so every one of them has to be granted here.
 void fetchPaidOrders(bool endsPolling) {

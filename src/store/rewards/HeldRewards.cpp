@@ -1,5 +1,7 @@
 #include "store/rewards/HeldRewards.h"
 
+#include <utility>
+
 #include "core/DataLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* heldKey = "HeldRewardShows";
 
 int holders = 0;
+/// The title of the late grant being made, if one is.
+std::optional<RewardSource> telling;
 
 struct Held {
     Way way{};
@@ -108,12 +112,23 @@ Holding::~Holding() {
     --holders;
 }
 
+Told::Told(RewardSource source) : outer_(std::exchange(telling, source)) {}
+
+Told::~Told() {
+    telling = outer_;
+}
+
 bool isHolding() {
     return holders > 0;
 }
 
 void hold(Way way, const std::string& goods, RewardSource source) {
-    if (goods.empty()) return;
+    // Nothing to show, such as goods of counts below one, which grant nothing.
+    if (Rewards::shownItems(goods).empty()) return;
+    if (telling && (way == Way::Flight || way == Way::FlightRow)) {
+        way = way == Way::Flight ? Way::Popup : Way::PopupRow;
+        source = *telling;
+    }
     List<Held> held = readHeld();
     held.add({way, source, goods});
     writeHeld(held);

@@ -66,7 +66,7 @@ void GetRewardAni(std::string_view Data) {
     if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::Flight, std::string(Data), {});
     if (!CameraMovement::mcamera) return;
     TimeMgr::Wait(arrivalSeconds, Rewards::clampEnergy);
-    fly(Rewards::items(Data), staggerSeconds);
+    fly(Rewards::shownItems(Data), staggerSeconds);
 }
 
 void GetRewardAni(const RewardConfig& Reward) {
@@ -75,7 +75,7 @@ void GetRewardAni(const RewardConfig& Reward) {
 }
 
 void flyRowGoods(std::string_view goods) {
-    if (CameraMovement::mcamera) fly(Rewards::items(goods), 0);
+    if (CameraMovement::mcamera) fly(Rewards::shownItems(goods), 0);
 }
 
 Kind counterOf(PropId id) {

@@ -73,6 +73,12 @@ constexpr Titles titles[] = {
     {"转盘奖励", "转盘奖励", "", ""},
     {"拉新奖励", "", "", ""},
     everywhere("博物馆任务奖励"),
+    everywhere("每日任务奖励"),
+    everywhere("签到奖励"),
+    everywhere("回归奖励"),
+    everywhere("收获奖励"),
+    everywhere("月卡每日金币"),
+    everywhere("新手福利奖励"),
 };
 
 bool atHome() {
@@ -164,8 +170,10 @@ void RewardPopup::GetPropShow(const std::string& Data, RewardSource wardtype, bo
     if (Data.empty()) return;
     if (isGetProp) Rewards::incprop(Data);
     saveAndRedraw();
+    // Nothing to show of goods that grant nothing.
+    const List<RewardItem> goods = Rewards::shownItems(Data);
+    if (goods.empty()) return;
     if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::Popup, Data, wardtype);
-    const List<RewardItem> goods = Rewards::items(Data);
     if (atHome())
         show(withEnergyMerged(goods), titlesOf(wardtype).homeString);
     else
@@ -193,7 +201,7 @@ void RewardPopup::showGranted(const RewardConfig& reward, RewardSource type) {
 
 void RewardPopup::showGrantedGoods(const std::string& goods, RewardSource type) {
     if (heldRewards::isHolding()) return heldRewards::hold(heldRewards::Way::PopupRow, goods, type);
-    show(Rewards::items(goods), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
+    show(Rewards::shownItems(goods), atHome() ? titlesOf(type).homeRow : titlesOf(type).playRow);
 }
 
 void RewardPopup::show(List<RewardItem> goods, std::string_view heading) {

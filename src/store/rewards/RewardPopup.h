@@ -27,6 +27,14 @@ enum class RewardSource {
     Lottery,
     Invitation,
     Museum,
+    // These title the goods of claims that come late, from a kept answer, which their own answers fly in untitled.
+    DailyTask,
+    /// The cumulative and the fourteen-day sign-ins.
+    Signs,
+    Comeback,
+    Harvest,
+    MonthCardCoins,
+    WelcomeGift,
 };
 
 /// Shows what the player has received, in either scene: `home().rewards()`, `Timer::timer->rewards()`.

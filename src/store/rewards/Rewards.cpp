@@ -8,8 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/http/Http.h"
-#include "net/protocal/Claims.h"
 #include "net/protocal/Protocal.h"
+#include "net/protocal/UnlimitedEnergy.h"
 
 namespace Rewards {
 namespace {
@@ -101,9 +101,19 @@ List<RewardItem> grantable(std::string_view str) {
     for (const std::string& item : split(str, ','))
         if (!item.empty()) written.add(item);
     List<RewardItem> goods = items(join(written, ","));
-    goods.removeIf([](const RewardItem& item) {
-        return item.id < PropId::Coins || item.id > PropId::UnlimitedEnergy || item.count <= 0;
+    goods.removeIf([&](const RewardItem& item) {
+        if (item.id < PropId::Coins || item.id > PropId::UnlimitedEnergy) return true;
+        if (item.count >= 1) return false;
+        logs::warn("\"{}_{}\" in the reward \"{}\" is fewer than one; it grants nothing", static_cast<int>(item.id),
+                   item.count, str);
+        return true;
     });
+    return goods;
+}
+
+List<RewardItem> shownItems(std::string_view str) {
+    List<RewardItem> goods = items(str);
+    goods.removeIf([](const RewardItem& item) { return item.count < 1; });
     return goods;
 }
 
@@ -171,8 +181,12 @@ std::string deliverable(const List<RewardItem>& delivered) {
 }  // namespace
 
 std::string GetAllPayRewardToString(const Json& data) {
+    return GetAllPayRewardToString(data.items());
+}
+
+std::string GetAllPayRewardToString(const List<Json>& orders) {
     List<RewardItem> delivered;
-    for (const Json& order : data.items()) delivered.addAll(grantable(Protocal::GetString("prop_data", order)));
+    for (const Json& order : orders) delivered.addAll(grantable(Protocal::GetString("prop_data", order)));
     return deliverable(delivered);
 }
 

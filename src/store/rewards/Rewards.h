@@ -46,8 +46,11 @@ namespace Rewards {
 /// A malformed item is left out, with a warning.
 List<RewardItem> items(std::string_view str);
 /// What a grant of the string adds: goods there are, and more than none of each, for a negative count would take
-/// goods away. Every grant of a string reads it so; an empty item is left out without a warning.
+/// goods away. Every grant of a string reads it so; an empty item is left out without a warning, one of a count below
+/// 1 with a warning that names it.
 List<RewardItem> grantable(std::string_view str);
+/// What a showing of the string shows: all that `items` reads but those of a count below 1, which grant nothing.
+List<RewardItem> shownItems(std::string_view str);
 /// The goods of a row that are above zero, its timed ones last.
 List<RewardItem> items(const RewardConfig& row);
 
@@ -70,6 +73,7 @@ std::string goodsText(const RewardConfig& row);
 std::string AwardTostring(const RewardConfig& data);
 /// The sum of the "prop_data" of a list of orders.
 std::string GetAllPayRewardToString(const Json& data);
+std::string GetAllPayRewardToString(const List<Json>& orders);
 /// The same filter for goods that the host delivers: a negative or unknown item takes nothing away.
 std::string filterDelivery(std::string_view goods);
 /// Tili: energy. Minutes as "30分钟" or "1.5小时".

@@ -41,9 +41,10 @@ void setCaption(Object& button, const std::string& caption) {
 
 /// A code is asked for under a claim name, which stays until the code is stored: a code whose answer was lost is
 /// handed out again, and one lost with its install comes to the next.
-constexpr const char* codeGiftPrefix = "code giveaway ";
+void keepCodeLate(const std::string& what, const Json& answer);
+const Protocal::ClaimKind codeGifts{"code giveaway", keepCodeLate};
 std::string codeGiftClaim(int id) {
-    return codeGiftPrefix + toText(id);
+    return codeGifts.text(id);
 }
 
 /// Stores the code that a yes hands out, for the activity it names or else `asked`, and shows it on that activity's
@@ -70,14 +71,12 @@ void OnGetCodeGift(const Json& kv, int asked) {
 }
 
 void keepCodeLate(const std::string& what, const Json& answer) {
-    const auto asked = tryParseInt(what.substr(std::string_view(codeGiftPrefix).size()));
+    const auto asked = tryParseInt(codeGifts.tail(what));
     if (!asked) return logs::warn("the kept claim \"{}\" names no activity", what);
     if (Protocal::GetString("Data", answer).empty())
         return logs::warn("the kept answer of \"{}\" names no code in \"Data\"", what);
     keepCode(answer, *asked);
 }
-
-const Protocal::LateGrantKind codeGifts{codeGiftPrefix, keepCodeLate};
 
 }  // namespace
 
