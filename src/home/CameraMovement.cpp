@@ -97,7 +97,9 @@ bool CameraMovement::CheckNetwork() {
 
 void CameraMovement::onCreate() {
     mcamera = this;
-    if (!Protocal::URL.empty()) Protocal::LoadServerdatetime();
+    // Without a token the server could only refuse, and the refusal would count as a lost session; the login asks
+    // once it has given one.
+    if (!Protocal::URL.empty() && !Protocal::token().empty()) Protocal::LoadServerdatetime();
     setEnabled(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/time/Frame.h"
 #include "events/bar/JiubaCtrl.h"
 #include "events/festival/GourmetFestival.h"
 #include "events/lottery/ChouJiangActivity.h"
@@ -59,6 +60,9 @@ constexpr unsigned quiet = always | notDecorating | noClosingTalk | notFinishing
 constexpr unsigned popUp = quiet | idleScreen;
 
 constexpr int anyLaunch = 0;
+/// A date that has not come by then is taken as lost, and the rest of the day's pop-ups go ahead; should it come after
+/// all, the sign-in opens once the slot is free. As long as the client waits before it tells of no network.
+constexpr double dateWaitSeconds = 8;
 constexpr int firstTaskLevel = 6;
 
 /// Each pop-up stores another value under its key once it has been shown.
@@ -126,6 +130,7 @@ void DailyQueue::OnUpdate() {
         const Step& step = steps[i];
         if (finished_[i] || (step.guards & unmet) || (step.launch != anyLaunch && step.launch != launch)) continue;
         const Outcome outcome = (this->*step.run)();
+        if (outcome == Outcome::Holds) break;
         if (outcome == Outcome::NotYet) continue;
         finished_[i] = true;
         if (outcome == Outcome::Opened) home().TanChuangCunZai = true;
@@ -171,14 +176,28 @@ bool DailyQueue::ActivityFinished(int ActivityID) {
 DailyQueue::Outcome DailyQueue::signIn() {
     if (!Protocal::IsLogin || !ProfileChoice::finishcundang || !UnlockLevels::hasPassed(UnlockLevels::signlevel))
         return Outcome::NotYet;
-    if (!std::exchange(Is_gettime, true)) Protocal::LoadServerdatetime();
-    if (!std::exchange(home().gettime, false)) return Outcome::NotYet;
+    // The date that the home or the login asked for may be here already.
+    if (!std::exchange(Is_gettime, true) && !home().gettime) askForDate();
+    if (!std::exchange(home().gettime, false)) return waitsForDate() ? Outcome::Holds : Outcome::NotYet;
+    dateAsked_ = false;
     Protocal::IsLogin = false;
     const std::optional<int> day = nextSignDay(DataLoader::player.DailySign, home().dt);
     if (!day) return Outcome::Done;
     SevenDaySignIn& panel = home().signIn();
     panel.SignInOpen(*day);
     return panel.SignInObj->active() ? Outcome::Opened : Outcome::Done;
+}
+
+void DailyQueue::askForDate() {
+    // What follows in the day's order waits for this answer: the login asks for the date ahead of the profile, but on a
+    // slow network it may come after, and the red packet or a guide would take the sign-in's turn.
+    dateAsked_ = true;
+    dateGivenUpAt_ = frame::realTime() + dateWaitSeconds;
+    Protocal::LoadServerdatetime([] { home().dailyQueue().dateAsked_ = false; });
+}
+
+bool DailyQueue::waitsForDate() const {
+    return dateAsked_ && frame::realTime() < dateGivenUpAt_;
 }
 
 DailyQueue::Outcome DailyQueue::timeLimitedBag() {

@@ -28,18 +28,24 @@ public:
     void OnUpdate();
     /// A story talk, its closing talk, the completing of a task or a guide holds the home screen: what pops up waits.
     static bool storyOrGuideHoldsScreen();
+    /// The day's sign-in waits for the server's date, after which its panel may open: a guide that would start now
+    /// waits too.
+    bool waitsForDate() const;
 
 private:
     enum class Outcome {
         NotYet,  ///< Ask again in the next frame.
         Done,    ///< Nothing more in this scene, and the slot stays free.
         Opened,  ///< The same, but its pop-up holds the slot.
+        Holds,   ///< Ask again in the next frame, and until then nothing later in the queue runs.
     };
     struct Step;
 
     static unsigned unmetGuards();
 
     Outcome signIn();
+    /// The sign-in's own request for the server's date, which the queue waits for, but not for ever.
+    void askForDate();
     Outcome lottery();
     Outcome comeback();
     Outcome timeLimitedBag();
@@ -63,4 +69,7 @@ private:
 
     std::bitset<32> finished_;
     bool Is_gettime = false;
+    bool dateAsked_ = false;
+    /// In unscaled seconds of frames.
+    double dateGivenUpAt_ = 0;
 };

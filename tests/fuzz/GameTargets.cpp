@@ -109,7 +109,7 @@ const FuzzedRequests requests = {
     {"relogin", Protocal::LoginGetURL},
     {"notice", Protocal::GetSystemNotice},
     {"login", Protocal::LoginToGS},
-    {"date", Protocal::LoadServerdatetime},
+    {"date", [] { Protocal::LoadServerdatetime(); }},
     {"profile", Protocal::LoadProfile},
     {"upload", [] { Protocal::UploadPlayerData(DataLoader::player); }},
     {"goods", Protocal::GetStoreGoods},

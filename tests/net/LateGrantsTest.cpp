@@ -284,9 +284,9 @@ TEST_F(LateGrants, ANamedClaimCarriesItsTextAndTheRecordCarriesItsNameOnceItsGoo
     EXPECT_THAT(carriedOnServer(), Contains(kept[0].text("claim")));
 }
 
-// An install with more open claims than a load names asks after the newest: the older ones close as they are answered,
-// and the rest are asked after once there is room.
-TEST_F(LateGrants, ALoadAsksAfterTheNewestOpenClaims) {
+// Taking the copy ends every open claim whose goods the copy holds, the newest that the load asked after and the older
+// ones past them, which sent again would be paid into the copy twice; one that the copy lacks stays open.
+TEST_F(LateGrants, TakingTheCopyEndsEveryOpenClaimWhoseGoodsItHolds) {
     const int opened = Protocal::mostAskedNames + 5;
     std::string newest;
     for (int i = 0; i < opened; ++i) newest = Protocal::claimName("test coins " + std::to_string(i));
@@ -296,7 +296,8 @@ TEST_F(LateGrants, ALoadAsksAfterTheNewestOpenClaims) {
     keptOnServer(newest, "test coins newest", 50);
     enterHome();
     ASSERT_EQ(PlayerUtils::Load().Unlocklevel, 30) << "the server's copy was taken";
-    EXPECT_FALSE(Protocal::isClaimOpen("test coins " + std::to_string(opened - 1))) << "the copy holds it";
-    EXPECT_TRUE(Protocal::isClaimOpen("test coins from an older version")) << "asked after once there is room";
+    EXPECT_FALSE(Protocal::isClaimOpen("test coins " + std::to_string(opened - 1)));
+    EXPECT_FALSE(Protocal::isClaimOpen("test coins from an older version"));
+    EXPECT_TRUE(Protocal::isClaimOpen("test coins 0"));
     EXPECT_EQ(PlayerUtils::Load().soap, 200);
 }

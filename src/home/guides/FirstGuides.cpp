@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/time/Frame.h"
 #include "home/CameraMovement.h"
+#include "home/DailyQueue.h"
 #include "home/guides/MapGuideCtrl.h"
 #include "home/guides/OpeningComic.h"
 #include "levelmap/Map.h"
@@ -39,9 +40,10 @@ bool levelButtonAnswers() {
     return home().MapBtn->require<Map>()->answersTaps();
 }
 
-/// No panel lies over the home, one with a dimmer of its own, such as the day's sign-in, included.
+/// No panel lies over the home, one with a dimmer of its own, such as the day's sign-in, included, and none is about
+/// to.
 bool homeIsFree() {
-    return !panels::anyOpen();
+    return !panels::anyOpen() && !home().dailyQueue().waitsForDate();
 }
 
 /// The buttons of the head-up display that the zoom-in guide takes out of reach: the counters, the settings, the

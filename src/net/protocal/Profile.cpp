@@ -321,8 +321,11 @@ int takeClaimsOfCopy() {
         ++granted;
         if (const auto own = openClaimNamed(item.claim)) forgetClaim(*own);
     }
-    for (const std::string& name : claims.taken)
-        if (const auto own = openClaimNamed(name)) forgetClaim(*own);
+    // The copy holds their goods: sent again, they would be paid into it twice. The copy's names reach further than
+    // the newest open claims that the load asked after.
+    for (const List<std::string>* held : {&claims.taken, &claims.carried})
+        for (const std::string& name : *held)
+            if (const auto own = openClaimNamed(name)) forgetClaim(*own);
     prefs::remove(freshSaveKey);
     return granted;
 }

@@ -47,11 +47,21 @@ void openSession(const std::string& strToken, const std::string& iClientId, bool
     prefs::setString("iClientId", iClientId);
     DataBaseLoad::iClientId = iClientId;
     if (!std::exchange(is_360Uplload, true)) VelloqSDkCtrl::Upload360Data(iClientId);
+    // Ahead of the profile, on whose reply the day's sign-in wants the date: a launch without a stored token has had
+    // none yet.
+    LoadServerdatetime();
     sendFirstRequests();
     VelloqSDkCtrl::AfterLogin(iClientId, iClientId);
     if (isNew) is_newMember = true;
     // The statistics service knows the event by this garbled word.
     UploadVelloqData("02000", fmt::format("{0}/{0}/{0}/-1/\uFFFD\uFFFD\u00BC", iClientId));
+}
+
+void takeServerDate(const std::string& text) {
+    const auto time = DateTime::tryParse(text);
+    if (!time) return logs::warn("the server's date cannot be read");
+    home().dt = time->date();
+    home().gettime = true;
 }
 
 void CallbackLoginToGS(const Json& kv) {
@@ -92,15 +102,14 @@ void LogoutFromGS() {
     request(URL_LOAD, {{"Token", sessionToken()}}, [](const Json&) {});
 }
 
-void LoadServerdatetime() {
-    request(URL_GETDATE, {{"Token", token()}}, [askedIn = scenes::loadCount()](const Json& kv) {
-        if (!succeeded(kv) || askedIn != scenes::loadCount()) return;
-        const auto time = DateTime::tryParse(GetString("Data", kv));
-        if (!time) return logs::warn("the server's date cannot be read");
-        if (!CameraMovement::mcamera) return;
-        home().dt = time->date();
-        home().gettime = true;
-    });
+void LoadServerdatetime(std::function<void()> settled) {
+    const auto heard = [askedIn = scenes::loadCount(), settled = std::move(settled)](const Json& kv) {
+        const bool answered = succeeded(kv);
+        if (askedIn != scenes::loadCount() || !CameraMovement::mcamera) return;
+        if (answered) takeServerDate(GetString("Data", kv));
+        if (settled) settled();
+    };
+    requestOrNull(URL_GETDATE, {{"Token", token()}}, heard);
 }
 
 void LoadVersion() {

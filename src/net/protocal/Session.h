@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/http/Request.h"
@@ -19,8 +20,9 @@ void LoginToGS();
 /// The game never logs out: a session ends with the process, and the next login replaces its token. Nothing calls it.
 void LogoutFromGS();
 
-/// Gives the server's date to the home controller. A reply that comes after the scene is left is dropped.
-void LoadServerdatetime();
+/// Gives the server's date to the home controller. A reply that comes after the scene is left is dropped. `settled`
+/// runs in the scene that asked once the request has ended, with a date or without one (refused, unreadable, lost).
+void LoadServerdatetime(std::function<void()> settled = {});
 
 // The game server can also list its versions and hand out bundles itself. The launch takes both from the version
 // server and its version file instead, so nothing calls these two.

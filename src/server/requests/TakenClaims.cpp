@@ -78,8 +78,8 @@ void addOpenAnswers(const Request& request, std::int64_t account, Json& fields) 
                         {"copy", copyHolds ? 1 : 0}});
     }
     Json open = Json::array();
-    for (Json* part : {&lacking, &lackingHere})
-        for (Json& item : *part)
+    for (Json* group : {&lacking, &lackingHere})
+        for (Json& item : *group)
             if (open.size() < mostOpenAnswers) open.push_back(std::move(item));
     const bool more = lacking.size() + lackingHere.size() > open.size();
 
