@@ -36,6 +36,12 @@ void grantCoins(const std::string&, const Json& answer) {
     PlayerUtils::playerSave(DataLoader::player);
 }
 
+/// The same for boosters, which the record that goes up does not carry: only the save holds them.
+void grantBoosters(const std::string&, const Json& answer) {
+    DataLoader::player.Magic += Protocal::GetInt("Boosters", answer);
+    PlayerUtils::playerSave(DataLoader::player);
+}
+
 /// Server copies ahead of the local record in everything, which the install takes unasked; and one behind, which the
 /// install uploads its own record over.
 constexpr const char* aheadRecord = "200,30,9,25,2027-01-04 08:00:00,4_5,1_2_3";
@@ -45,6 +51,7 @@ class LateGrants : public ClientFixture {
 protected:
     /// The tests' own, which lives as long as the test, so that it is no kind of the game's.
     const Protocal::ClaimKind testKind{"test coins", grantCoins};
+    const Protocal::ClaimKind boosterKind{"test boosters", grantBoosters};
 
     LateGrants() {
         Settings::deviceId = "device";
@@ -66,10 +73,10 @@ protected:
         account = rows("SELECT id FROM accounts WHERE username = 'a1471device'").at(0).number("id");
     }
     /// An answer that the server granted the account under `name` for the claim of `what`.
-    void keptOnServer(const std::string& name, const std::string& what, int coins) {
+    void keptOnServer(const std::string& name, const std::string& what, int coins, const char* goods = "Coins") {
         server::Database(databaseFile)
             .change("INSERT INTO claim_answers (account, what, claim, answer, asked) VALUES (?, ?, ?, ?, ?)", account,
-                    "kind of " + name, name, fmt::format(R"({{"Error": 0, "Coins": {}}})", coins), what);
+                    "kind of " + name, name, fmt::format(R"({{"Error": 0, "{}": {}}})", goods, coins), what);
     }
     /// The names that the server's copy carries.
     std::vector<std::string> carriedOnServer() const {
@@ -228,35 +235,107 @@ TEST_F(LateGrants, AForgedProfileGrantsNoMoreThanAPageEachNameOnceAndNothingUnre
     EXPECT_THAT(sent, testing::Not(HasSubstr(longName)));
 }
 
-// The goods and their names go up together from the frame that takes them in, whatever the disk does: with room again,
-// the install takes in nothing twice, and the player was told once that the game could not save.
-TEST_F(LateGrants, AFullDiskInTheFrameThatTakesTheCopyGrantsOnceAfterALaunchWithRoom) {
-    static bool diskIsFull = false;
-    fillDiskWhen([] { return diskIsFull; });
+namespace {
+
+/// A data folder of its own, on a disk that is full while `diskIsFull` says so.
+class LateGrantsOnAFullDisk : public LateGrants {
+protected:
+    LateGrantsOnAFullDisk() {
+        diskIsFull = false;
+        fillDiskWhen([] { return diskIsFull; });
+        dataFolder::close();
+        dataFolder::open(folder);
+    }
+    ~LateGrantsOnAFullDisk() override { fillDiskWhen({}); }
+
+    /// Ends the run as the disk leaves it, and launches again from what the save holds.
+    void launchAgain() {
+        dataFolder::close();
+        dataFolder::open(folder);
+        local = PlayerUtils::Load();
+    }
+
+    static inline bool diskIsFull = false;
     const std::filesystem::path folder = dataFolder::path() / "save";
-    dataFolder::close();
-    dataFolder::open(folder);
+};
+
+}  // namespace
+
+// A record goes up only once the save holds what it carries. While the disk refuses it, the record that took the
+// copy's answers in stays on this device, so the copy holds neither their goods nor their names: a launch with room
+// takes them in once more, into a save that keeps them, the boosters that no record carries as well as the coins. The
+// player was told once that the game could not save, however many uploads the full disk held back.
+TEST_F(LateGrantsOnAFullDisk, AFullDiskInTheFrameThatTakesTheCopyGrantsOnceAfterALaunchWithRoom) {
     prefs::setInt(Protocal::freshSaveKey, 1);
     local = PlayerUtils::Load();
     run();
     putOnServer(aheadRecord);
-    keptOnServer("lost", "test coins x", 500);
+    keptOnServer("lost coins", "test coins x", 500);
+    keptOnServer("lost boosters", "test boosters x", 7, "Boosters");
     diskIsFull = true;
     enterHome();
-    EXPECT_EQ(local.soap, 700);
-    EXPECT_EQ(coinsOnServer(), 700) << "the record went up with the goods";
-    EXPECT_THAT(carriedOnServer(), Contains("lost"));
+    ASSERT_EQ(local.soap, 700) << "granted in memory";
+    EXPECT_EQ(coinsOnServer(), 200) << "no record went up";
+    EXPECT_THAT(carriedOnServer(), testing::IsEmpty());
     EXPECT_THAT(prefs::takeNotice(), HasSubstr("设备存储空间已满"));
+    for (int upload = 0; upload < 3; ++upload) {
+        PlayerUtils::playerSaveOnline(local);
+        run();
+    }
+    EXPECT_EQ(prefs::takeNotice(), "") << "said once";
+    EXPECT_EQ(coinsOnServer(), 200);
 
+    launchAgain();
     diskIsFull = false;
-    dataFolder::close();
-    dataFolder::open(folder);
+    ASSERT_EQ(local.Magic, 0) << "the save never held them";
+    enterHome();
+    EXPECT_EQ(PlayerUtils::Load().soap, 700);
+    EXPECT_EQ(PlayerUtils::Load().Magic, 7);
+    EXPECT_EQ(coinsOnServer(), 700);
+    EXPECT_THAT(carriedOnServer(), UnorderedElementsAreArray({"lost coins", "lost boosters"}));
+    EXPECT_EQ(prefs::takeNotice(), "");
+
+    // The account's next install takes the copy and nothing more.
+    prefs::removeAll();
     local = PlayerUtils::Load();
     enterHome();
     EXPECT_EQ(PlayerUtils::Load().soap, 700);
-    EXPECT_EQ(coinsOnServer(), 700);
-    EXPECT_EQ(prefs::takeNotice(), "");
-    fillDiskWhen({});
+    EXPECT_EQ(PlayerUtils::Load().Magic, 0);
+}
+
+// Whatever asks for an upload while the disk refuses, a level won say, nothing goes up, and once the save is back the
+// one upload that waited carries it all. A claim that is itself a record upload, the welcome gift, is answered at once
+// with nothing, so that what waits on it is freed, and stays open for a tap once there is room.
+TEST_F(LateGrantsOnAFullDisk, WhileTheDiskRefusesNoRecordLeavesAndTheOneThatWaitedCarriesAll) {
+    putOnServer(behindRecord);
+    enterHome();
+    ASSERT_EQ(coinsOnServer(), 100);
+    diskIsFull = true;
+    for (const int won : {20, 30}) {
+        local.soap += won;
+        PlayerUtils::playerSave(local);
+        PlayerUtils::playerSaveOnline(local);
+        run();
+    }
+    // Away from home, where no panel waits on the gift.
+    scenes::loadText("Elsewhere", "<scene/>");
+    run();
+    Protocal::MengxinSaveOnlineData("1001_100", 1);
+    run();
+    EXPECT_EQ(coinsOnServer(), 100);
+    EXPECT_EQ(local.soap, 150) << "no gift";
+    const List<std::string> gifts = Protocal::openClaimsStartingWith("welcome gift");
+    ASSERT_EQ(gifts.size(), 1);
+    EXPECT_FALSE(Protocal::isClaimOut(Protocal::claimName(gifts[0]))) << "its handler has had its outcome";
+
+    diskIsFull = false;
+    prefs::saveNow();  // as the frame loop tries again within seconds
+    run();
+    EXPECT_EQ(coinsOnServer(), 150);
+    Protocal::MengxinSaveOnlineData("1001_100", 1);
+    run();
+    EXPECT_EQ(coinsOnServer(), 250);
+    EXPECT_TRUE(Protocal::openClaimsStartingWith("welcome gift").empty());
 }
 
 // The number of an install's uploads outlasts a save that lost it: the server's word raises it above what it stored.

@@ -357,7 +357,7 @@ TEST(Gate, WhenNearlyFullCutsOnlyWhatIsNotServedOfTheAddressesThatHoldTheMostFor
 TEST(Gate, BoundsTheBytesOfBodiesCuttingTheOldestUnfinishedOfTheAddressThatHoldsTheMostOnceItIsNoLongerSpared) {
     Answers answers;
     const server::Gate gate("127.0.0.1", 0, answers.answering(),
-                            {.longestBody = 1024, .requestBytes = 4096, .sparedMilliseconds = 300});
+                            {.longestBody = 1024, .requestBytes = 4096, .sparedMilliseconds = 1000});
     const std::string unfinished = "POST /login HTTP/1.1\r\nHost: x\r\nContent-Length: 1024\r\n\r\nabc";
     std::vector<std::unique_ptr<RawPeer>> peers;
     for (const char* from : {"127.0.11.1", "127.0.11.2", "127.0.11.2", "127.0.11.3"}) {

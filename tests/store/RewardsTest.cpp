@@ -158,6 +158,24 @@ TEST(RewardPopUp, AHeldRewardIsGrantedAtOnceAndShownOnceWhenTheNextHomeSceneIsUp
     EXPECT_EQ(PlayerUtils::Load().soap, coins + 500);
 }
 
+// A server's reward string may hold anything, a line break too: what waits to be shown is what was granted, once.
+TEST(RewardPopUp, AHeldRewardIsKeptAsItWasReadWhateverItsTextHolds) {
+    StoreRun shop;
+    const int coins = shop.player.soap;
+    const ExpectedErrors expected;
+    {
+        const heldRewards::Holding holding;
+        RewardPopup::give("1001_5,\n0 0 1001_99999", RewardSource::MailOrAchievement);
+    }
+    EXPECT_EQ(PlayerUtils::Load().soap, coins + 5);
+    EXPECT_EQ(heldRewards::waiting(), 1);
+    scenes::load("MapScene");
+    shop.game.run("until getProp\nexpect getProp/Panel/Title/Text = 邮件道具\nexpect PropPre(Clone)/Num/Count = 5");
+    shop.takeReward();
+    shop.game.run("wait 2\nexpect not getProp");
+    EXPECT_EQ(heldRewards::waiting(), 0);
+}
+
 // A new player's house-intro talk follows the opening comic: what was held meanwhile waits for the talk to end.
 TEST(RewardPopUp, AHeldRewardWaitsForTheStoryTalkAfterTheOpeningComic) {
     Driver game;

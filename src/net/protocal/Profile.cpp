@@ -58,7 +58,8 @@ std::string serverRecordText;
 /// An upload was asked for before the server's copy had been read.
 bool uploadWaits = false;
 /// An upload was asked for in this frame. It goes once, at the frame's end, with the record as the frame leaves it, so
-/// that the goods that the frame grants and the names of their claims go up together.
+/// that the goods that the frame grants and the names of their claims go up together; while the disk refuses the
+/// save, it waits for the first frame after the save is back.
 bool uploadAsked = false;
 
 /// A kept answer of the account that the server's copy or this install's record lacks, as the last profile reply
@@ -292,7 +293,18 @@ void uploadRecord(const Player& player, std::function<void(const Json&)> handler
                        {"install", stamp.install},
                        {"upload", stamp.upload}};
     for (const http::Form::Field& field : fields.fields()) form.add(field.name, field.value);
-    (grants ? claim : request)(URL_SAVE, form, heard);
+    if (grants) return claim(URL_SAVE, form, heard);
+    // Only once the save holds all that the record carries: a copy on the server with goods or claim names that this
+    // install's save lacks would make a restart here take the copy and grant nothing of what the disk lost. Kept back,
+    // this install's own record goes again once the save is back, with all that the game did meanwhile.
+    const bool ownRecord = &player == &DataLoader::player;
+    const auto answered = [heard](const Json& kv) {
+        if (!kv.isObject()) return logs::warn("the reply of {} is not a JSON object", std::string(URL_SAVE));
+        heard(kv);
+    };
+    HttpAPI::PostOnceSaved(URL_SAVE, form, answered, [ownRecord] {
+        if (ownRecord && prefs::isBehind()) uploadAsked = true;
+    });
 }
 
 void UploadPlayerData(const Player& player) {
@@ -370,6 +382,7 @@ const statics::Reset resetProfileState(statics::Order::Features,
                                                         Protocal::uploadAsked, Protocal::claimsOfCopy));
 
 void uploadAsFrameLeavesIt() {
+    if (prefs::isBehind()) return;
     if (std::exchange(Protocal::uploadAsked, false)) Protocal::uploadRecord(DataLoader::player, Protocal::takeToken);
 }
 const bool uploadsAtFrameEnd = frame::addHook(frame::Phase::Layout, uploadAsFrameLeavesIt);

@@ -32,10 +32,12 @@ bool isProfileInDispute();
 void settleProfile();
 
 /// Sends the whole record, unless there is no token yet or it is in dispute. Until this run has read the
-/// server's copy, it is held back, and sent after the comparison.
+/// server's copy, it is held back, and sent after the comparison; while the disk refuses the save, it waits until
+/// the save holds the record again.
 void UploadPlayerData(const Player& player);
-/// The same, with another handler for the reply. A record whose reply grants goods goes as a `claim`, with the claim's
-/// own `fields`, and its handler gets null when it cannot go out.
+/// The same, with another handler for the reply, sent now; like a claim, it leaves only once the save holds it. A
+/// record whose reply grants goods goes as a `claim`, with the claim's own `fields`, and its handler gets null when it
+/// cannot go out.
 void uploadRecord(const Player& player, std::function<void(const Json&)> handler, bool grants = false,
                   const http::Form& fields = {});
 /// In the frame that takes the server's copy over the local record: the record carries the copy's names, and grants

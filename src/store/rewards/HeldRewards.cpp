@@ -123,14 +123,17 @@ bool isHolding() {
 }
 
 void hold(Way way, const std::string& goods, RewardSource source) {
+    // Kept as it was read, so that what the server wrote, a line break or a blank say, cannot add a showing of goods
+    // that were never granted.
+    const std::string shown = Rewards::goodsText(Rewards::shownItems(goods));
     // Nothing to show, such as goods of counts below one, which grant nothing.
-    if (Rewards::shownItems(goods).empty()) return;
+    if (shown.empty()) return;
     if (telling && (way == Way::Flight || way == Way::FlightRow)) {
         way = way == Way::Flight ? Way::Popup : Way::PopupRow;
         source = *telling;
     }
     List<Held> held = readHeld();
-    held.add({way, source, goods});
+    held.add({way, source, shown});
     writeHeld(held);
 }
 

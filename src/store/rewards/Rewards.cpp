@@ -73,12 +73,6 @@ void forEachTimedEntry(int index, Visit visit) {
     }
 }
 
-std::string toString(const List<RewardItem>& goods) {
-    List<std::string> texts;
-    for (const RewardItem& item : goods) texts.add(fmt::format("{}_{}", static_cast<int>(item.id), item.count));
-    return join(texts, ",");
-}
-
 }  // namespace
 
 List<RewardItem> items(std::string_view str) {
@@ -157,14 +151,20 @@ void clampEnergy() {
     DataLoader::player.energy = std::clamp(DataLoader::player.energy, 0, mostEnergy);
 }
 
+std::string goodsText(const List<RewardItem>& goods) {
+    List<std::string> texts;
+    for (const RewardItem& item : goods) texts.add(fmt::format("{}_{}", static_cast<int>(item.id), item.count));
+    return join(texts, ",");
+}
+
 std::string goodsText(const RewardConfig& row) {
-    return toString(items(row));
+    return goodsText(items(row));
 }
 
 std::string AwardTostring(const RewardConfig& data) {
     List<RewardItem> goods = items(data);
     goods.removeIf([](const RewardItem& item) { return item.id > PropId::Energy; });
-    return toString(goods);
+    return goodsText(goods);
 }
 
 namespace {
@@ -175,7 +175,7 @@ std::string deliverable(const List<RewardItem>& delivered) {
     for (const RewardItem& item : delivered) addSaturating(totals[item.id], item.count);
     List<RewardItem> goods;
     for (const auto& [id, total] : totals) goods.add({id, total});
-    return toString(goods);
+    return goodsText(goods);
 }
 
 }  // namespace

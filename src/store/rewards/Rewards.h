@@ -67,6 +67,8 @@ void save();
 /// Rewards never leave more energy than 25, whatever the player's limit.
 void clampEnergy();
 
+/// Goods as a reward string that `items` reads back the same.
+std::string goodsText(const List<RewardItem>& goods);
 /// Every good of a row, as a reward string that `items` reads back the same.
 std::string goodsText(const RewardConfig& row);
 /// The coins, boosters and energy of a row; its stars, steps and timed goods are left out.
