@@ -270,11 +270,41 @@ TEST_F(StandInServer, WhatComesWithoutATokenIsBoundedAndOnlyForAccountsThereAre)
     EXPECT_EQ(server::Database(databaseFile).query("SELECT * FROM discarded_profiles").size(), 5u);
 }
 
+// The texts of a record that the profile gives back are bounded together, as its answer escapes them, and a refusal
+// names the longest; the account's own profile then fits one answer's charge.
 TEST_F(StandInServer, ARecordIsKeptOnlyIfItsAnswerStaysWithinBounds) {
     const std::string token = login();
-    EXPECT_EQ(errorOf(save(token, std::string(1'000'000, 'a'))), 0);
-    EXPECT_EQ(errorOf(save(token, std::string(200'000, '\x01'))), 3) << "six bytes each in its answer";
-    EXPECT_EQ(load(token)["Data"][0]["userdata"].text()->size(), 1'000'000u);
+    // Six bytes each in the answer: alone, 200,000 pass the bound and 100,000 do not.
+    const std::string controls(200'000, '\x01'), half(100'000, '\x01');
+    const struct {
+        http::Form fields;
+        const char* refused;
+    } cases[] = {
+        {{{"Info", std::string(1'000'000, 'a')}}, nullptr},
+        {{{"Info", controls}}, "Info"},
+        {{{"Info", "1"}, {"dailytask", controls}}, "dailytask"},
+        {{{"Info", "1"}, {"mengxin", controls}}, "mengxin"},
+        {{{"Info", "1"}, {"dailysigndata", ",,,,,," + controls}}, "dailysigndata"},
+        {{{"Info", half}, {"dailytask", half + '\x01'}}, "dailytask"},
+        {{{"Info", ""}}, "Info"},
+    };
+    for (const auto& each : cases) {
+        http::Form form = {{"Token", token}, {"datatype", 0}};
+        for (const auto& field : each.fields.fields()) form.add(field.name, field.value);
+        const Json answer = post("save", form);
+        SCOPED_TRACE(each.refused ? each.refused : "kept");
+        EXPECT_EQ(errorOf(answer), each.refused ? 3 : 0);
+        EXPECT_EQ(answer["Field"].printed(), each.refused ? each.refused : "");
+    }
+    EXPECT_EQ(load(token)["Data"][0]["userdata"].text()->size(), 1'000'000u) << "what was refused replaced nothing";
+
+    ASSERT_EQ(errorOf(post("save", {{"Token", token},
+                                    {"datatype", 0},
+                                    {"Info", std::string(150'000, '\x01')},
+                                    {"dailytask", std::string(24'000, '\x01')}})),
+              0);
+    const http::Reply own = await(http::post(server->url() + "/load", {{"Token", token}, {"datatype", 8}}));
+    EXPECT_LT(own.body.size(), (1u << 20) + (16u << 10));
 }
 
 TEST_F(StandInServer, AnAccountAndTheWholeDatabaseKeepNoMoreThanTheirBounds) {

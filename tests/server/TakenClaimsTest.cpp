@@ -246,3 +246,23 @@ TEST_F(TakenClaims, AnswersArePagedAndBoundedAndTheGoneAreNamed) {
     EXPECT_EQ(errorOf(post("load", {{"Token", token}, {"datatype", 8}, {"carried", tooMany}})), 3);
     EXPECT_THAT(storedRecord(), testing::StartsWith("100,5,")) << "no refused record was stored";
 }
+
+// The answers of unlimited energy are kept for repeats, one for each period that a claim grants, but their goods are
+// the server's own end of it, which no install grants late: however many, whatever the records carry, they take no
+// place among the answers listed.
+TEST_F(TakenClaims, UnlimitedEnergyAnswersAreKeptForRepeatsAndListedToNoInstall) {
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(errorOf(post("getInfiniteTimeByWord",
+                               {{"Token", token}, {"time", 30}, {"date", 0}, {"claim", fmt::format("energy-{}", i)}})),
+                  0);
+    granted("mail");
+    ASSERT_EQ(errorOf(save("R", 1, R"(["energy-0"])")), 0);
+    for (const char* carried : {"[]", R"(["energy-1"])"}) {
+        const Json open = loadOf("B", carried);
+        SCOPED_TRACE(carried);
+        EXPECT_THAT(claimsOf(open["Open"]), ElementsAre("mail"));
+        EXPECT_EQ(open["More"].integer(), 0);
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) AS kept FROM claim_answers WHERE what = 'unlimited energy'").at(0).number("kept"),
+              40);
+}

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int signInDays = 7;
 constexpr int mostArchivedCopies = 5;
-/// Of the record as `load` answers it, escaped as JSON: a record of control characters takes six times its size.
+/// Of the record's texts as `load` answers them, all together, escaped as JSON: a text of control characters takes
+/// six times its size.
 constexpr std::size_t longestRecordReply = 1 << 20;
 
 const Tables tables(R"(
@@ -84,6 +85,27 @@ constexpr std::size_t longestGift = 256;
 /// The game names its install with 32 hexadecimal digits.
 constexpr std::size_t longestInstall = 64;
 
+std::size_t escapedLength(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace).size();
+}
+
+/// The texts of a record that `load` gives back as they were sent. Together they may take no more of its answer than
+/// `longestRecordReply`, or one account's own profile would make an answer of several MiB; past it, the longest is the
+/// field at fault.
+void refuseOverlong(const std::vector<std::pair<const char*, std::string>>& texts) {
+    std::size_t total = 0, longest = 0;
+    const char* atFault = nullptr;
+    for (const auto& [field, text] : texts) {
+        const std::size_t length = escapedLength(text);
+        total += length;
+        if (length > longest) {
+            longest = length;
+            atFault = field;
+        }
+    }
+    if (total > longestRecordReply) throw Refusal{Code::Refused, atFault};
+}
+
 Json save(const Request& request) {
     const auto account = request.account();
     const bool claimsGift = !request.claimName().empty();
@@ -96,10 +118,15 @@ Json save(const Request& request) {
         answer["WelfareId"] = request.number("welfareid");
     }
     const std::string record = request.text("Info");
-    if (record.empty() || Json(record).dump(-1, ' ', false, Json::error_handler_t::replace).size() > longestRecordReply)
-        return reply(Code::Refused);
+    if (record.empty()) throw Refusal{Code::Refused, "Info"};
     std::string signIns = request.text("dailysigndata");
     if (std::count(signIns.begin(), signIns.end(), ',') != signInDays - 1) signIns.clear();
+    const std::string name = shownName(request.text("name"));
+    refuseOverlong({{"Info", record},
+                    {"dailysigndata", signIns},
+                    {"dailytask", request.text("dailytask")},
+                    {"name", name},
+                    {"mengxin", request.text("mengxin")}});
     const std::string install = request.text("install");
     if (install.size() > longestInstall) throw Refusal{Code::Refused, "install"};
     const std::int64_t upload = install.empty() ? 0 : request.number("upload");
@@ -115,9 +142,9 @@ Json save(const Request& request) {
     request.db.change(
         "INSERT OR REPLACE INTO profiles (account, userdata, dailysigndata, acheivedata, dailytask, playername, "
         "playericon, mengxin, dailytasktime, claims, install, upload) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        account, request.text("Info"), signIns, request.text("acheivedata"), request.text("dailytask"),
-        shownName(request.text("name")), request.text("head"), request.text("mengxin"), request.today(),
-        names ? Json(claims).dump() : (stored ? stored->text("claims") : ""), install, upload);
+        account, record, signIns, request.text("acheivedata"), request.text("dailytask"), name, request.text("head"),
+        request.text("mengxin"), request.today(), names ? Json(claims).dump() : (stored ? stored->text("claims") : ""),
+        install, upload);
     // The record says itself what it holds, whatever an older game marked of the record it replaces.
     if (names) request.db.change("UPDATE claim_answers SET taken = 0 WHERE account = ? AND taken != 0", account);
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);
