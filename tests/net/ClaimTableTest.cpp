@@ -46,6 +46,7 @@
 #include "server/Server.h"
 #include "store/offers/MonthCardRequests.h"
 #include "store/purchase/Purchase.h"
+#include "support/FullDisk.h"
 #include "support/OddServer.h"
 #include "support/Relay.h"
 #include "support/StandIn.h"
@@ -497,6 +498,9 @@ struct RecordFault {
     Spoil spoil = Spoil::Nothing;
     /// The install that claimed, launched again, takes the goods in, rather than a reinstall that takes the copy.
     bool claimedAgain = false;
+    /// The disk of the install's save is full from the frame that takes the server's copy to the end of that run, and
+    /// has room at its next launch.
+    bool diskFills = false;
     /// Then another folder of the account comes home, with a record of its own at the copy's level, which it keeps
     /// over the copy, as equal levels favour the device's record.
     bool olderInstall = false;
@@ -514,6 +518,7 @@ const RecordFault recordFaults[] = {
      .spoil = Spoil::FromTheRecord,
      .recordReaches = false},
     {.name = "every record upload lost", .spoil = Spoil::TheRecords, .recordReaches = false},
+    {.name = "a full disk in the frame that takes the copy", .diskFills = true},
     {.name = "an older install at an equal level after the reinstall", .olderInstall = true},
     {.name = "a fresh save at level 1", .copyAtLevelOne = true},
     {.name = "an older upload arriving after a newer one", .spoil = Spoil::TheFirstRecordLate, .claimedAgain = true},
@@ -793,10 +798,25 @@ protected:
                 files::write(tookInFile, toText(goods() - prefs::getInt(beforeKey)));
                 return;
             }
+            if (fault.diskFills) {
+                static bool full = false;
+                fillDiskWhen([] { return full = full || Protocal::GetUserData; });
+            }
             files::write(tookInFile, toText(reinstall(secondFolder)));
         });
         spoilRequests(Spoil::Nothing);
         if (!taken) return;
+        if (fault.diskFills && !inGame("its next launch, with room", [&] {
+                game.emplace(DriverOptions{.dataDir = secondFolder, .server = front.url()});
+                const int fresh = goods();
+                game->run("home\nwait 3", row().name);
+                if (game->isShown("tsfg")) game->run("tap dataFWQ\nwait 5", row().name);
+                game->wait(2);
+                files::write(tookInFile, toText(goods() - fresh));
+                if (inCopy) expectHeld("the install, launched again with room,", goods(), *before);
+            }))
+            return;
+
         if (fault.olderInstall && !inGame("the older install", [&] {
                 const std::filesystem::path older = root / "older";
                 files::write(
