@@ -6,8 +6,12 @@
 #include "engine/ui/InputField.h"
 #include "events/centre/pages/SmallPages.h"
 #include "home/hud/HomeNotices.h"
+#include "net/protocal/Protocal.h"
 #include "platform/DataBaseLoad.h"
 #include "server/Database.h"
+#include "support/ExpectedErrors.h"
+#include "support/OddServer.h"
+#include "support/Relay.h"
 
 namespace {
 
@@ -89,6 +93,23 @@ TEST_F(CodeGift, AReplyRedrawsOnlyThePageThatStillShows) {
     game->wait(1);
     EXPECT_FALSE(code().empty());
     game->run("expect huodongui/huodonguiprefab05(Clone)\nexpect not huodongui/huodonguiprefab10(Clone)");
+}
+
+// A yes that names no code hands out none: the page still offers to ask, and the log says why.
+TEST_F(CodeGift, AYesWithoutACodeKeepsNone) {
+    openPage();
+    const int port = server->port();
+    const OddServer forger([port](const std::string& request) {
+        if (!request.starts_with("POST /codegift ")) return relay(port, request);
+        return OddServer::ok(R"({"Error": 0, "Activityid": "11"})");
+    });
+    Protocal::URL = forger.url() + "/";
+    const ExpectedErrors expected;
+    game->tap("huodongui//Button");
+    game->wait(1);
+    EXPECT_FALSE(prefs::has(Protocal::codeGiftKey(11)));
+    EXPECT_EQ(game->text("huodongui//Button/Text"), "领  取");
+    EXPECT_THAT(expected.warnings, testing::Contains(testing::HasSubstr("names no code")));
 }
 
 TEST_F(CodeGiftAtLevelTen, IsRefusedBelowItsGate) {

@@ -48,9 +48,10 @@ std::string codeGiftClaim(int id) {
 }
 
 /// Stores the code that a yes hands out, for the activity it names or else `asked`, and shows it on that activity's
-/// page if it is open.
+/// page if it is open. A yes without one keeps nothing, so that the page goes on offering to ask.
 void keepCode(const Json& kv, int asked) {
     const std::string code = Protocal::GetString("Data", kv);
+    if (code.empty()) return logs::warn("the code giveaway {}'s answer names no code in \"Data\"", asked);
     const auto id = tryParseInt(Protocal::GetString("Activityid", kv));
     if (!id) logs::warn("the code giveaway's \"Activityid\" is no number; the code is kept under {}", asked);
     const int activity = id.value_or(asked);
@@ -73,8 +74,6 @@ void OnGetCodeGift(const Json& kv, int asked) {
 void keepCodeLate(const std::string& what, const Json& answer) {
     const auto asked = tryParseInt(codeGifts.tail(what));
     if (!asked) return logs::warn("the kept claim \"{}\" names no activity", what);
-    if (Protocal::GetString("Data", answer).empty())
-        return logs::warn("the kept answer of \"{}\" names no code in \"Data\"", what);
     keepCode(answer, *asked);
 }
 
