@@ -54,9 +54,9 @@ const char* const starsPaidSql =
     "(SELECT COUNT(*) FROM mails WHERE account = ?1 AND claimed != 0 AND param != '') + "
     "(SELECT COUNT(*) FROM orders WHERE account = ?1 AND state != 'unpaid' AND product = 'store.pack') AS paid";
 
-/// Goods that are not empty, with the stars.
-std::string withStars(const std::string& goods) {
-    return goods.empty() ? goods : fmt::format("{},1009_{}", goods, starsInGoods);
+/// Goods that are not empty, with the stars if `stars`.
+std::string withStars(const std::string& goods, bool stars) {
+    return goods.empty() || !stars ? goods : fmt::format("{},1009_{}", goods, starsInGoods);
 }
 const Book books[] = {
     {"festival plates",
@@ -118,12 +118,13 @@ std::string marked(const std::string& goods, int marker) {
 }
 
 /// Each reward of the data file that a book counts, with its marker.
-void markGoods(nlohmann::json& data) {
+void markGoods(nlohmann::json& data, bool stars) {
     for (auto& plates : data["festivalRewards"])
         for (auto& plate : plates) plate = marked(plate, 1002);
     for (auto& present : data["tourDog"]["rewards"]) present["prop_data"] = marked(present["prop_data"], 1003);
-    for (auto& mail : data["mails"]) mail["param"] = withStars(marked(mail["param"], 1004));
-    for (auto& [code, gift] : data["redeemCodes"].items()) gift["reward"] = withStars(marked(gift["reward"], 1005));
+    for (auto& mail : data["mails"]) mail["param"] = withStars(marked(mail["param"], 1004), stars);
+    for (auto& [code, gift] : data["redeemCodes"].items())
+        gift["reward"] = withStars(marked(gift["reward"], 1005), stars);
     for (auto& [block, entries] : data["activities"].items())
         for (auto& entry : entries)
             for (const char* list : {"stages", "rewards"})
@@ -133,7 +134,7 @@ void markGoods(nlohmann::json& data) {
 
 }  // namespace
 
-server::Options ledger::serverOptions(const std::filesystem::path& database) {
+server::Options ledger::serverOptions(const std::filesystem::path& database, bool starsInRecord) {
     const std::filesystem::path dataFile = content::sourceDir() / "server/server.json";
     nlohmann::json data = nlohmann::json::parse(files::read(dataFile));
     data["offers"].push_back({{"id", packId},
@@ -141,10 +142,10 @@ server::Options ledger::serverOptions(const std::filesystem::path& database) {
                               {"shortname", "store.pack"},
                               {"name", "礼包"},
                               {"menoy", 600},
-                              {"prop_data", withStars(fmt::format("1007_{}", hammersInPack))}});
+                              {"prop_data", withStars(fmt::format("1007_{}", hammersInPack), starsInRecord)}});
     data["lotteryPrizes"] = {
         {"33", {{{"sort", 1}, {"prop_data", fmt::format("1006_{}", hammersInPrize)}, {"weight", 1}}}}};
-    markGoods(data);
+    markGoods(data, starsInRecord);
     return {.database = database,
             .dataFile = dataFile,
             .dataPatch = data.dump(),

@@ -11,7 +11,9 @@ class Wanderer;
 /// and whose lottery draws only so many line hammers, which tell the spins apart in the same way.
 namespace ledger {
 
-server::Options serverOptions(const std::filesystem::path& database);
+/// With `starsInRecord`, the codes, mails and pack give stars as well, which `checkReinstall` counts: only for trips
+/// that end on a reinstall, as the stars change what a journey can do.
+server::Options serverOptions(const std::filesystem::path& database, bool starsInRecord = false);
 
 /// From a home screen at rest, through the store and the host's panel, as far as the game lets it.
 void buyPack(Wanderer& player);

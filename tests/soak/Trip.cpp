@@ -387,8 +387,8 @@ int Trip::fillingRequest(const Run& run, const FullDisk& disk) {
 /// Stands between the game and a stand-in server, and brings about the trip's mishaps. Its second front is always
 /// sound.
 struct Trip::Front {
-    Front(const Outages& outages, const fs::path& database)
-        : outages(outages), late(outages.seed), real(onTheGameClock(ledger::serverOptions(database))) {}
+    Front(const Outages& outages, const fs::path& database, bool reinstall)
+        : outages(outages), late(outages.seed), real(onTheGameClock(ledger::serverOptions(database, reinstall))) {}
     ~Front() { isOver = true; }
 
     static server::Options onTheGameClock(server::Options options) {
@@ -570,7 +570,7 @@ List<Trip::Run> Trip::travel(const Outages& outages, bool lenient, const List<Ki
     fs::create_directories(root);
     const GaugeFile gauges(root / gaugeFileName, true);
     tripGauges = &gauges.gauges();
-    Front front(outages, root / "shop.db");
+    Front front(outages, root / "shop.db", reinstall);
     const auto folder = [&](int player) {
         return root / (players_[player].empty() ? "journey" : "journey-" + players_[player]);
     };
