@@ -67,10 +67,12 @@ protected:
         post("save", {{"Token", login("a1471device")},
                       {"datatype", 0},
                       {"Info", record},
-                      {"claims", Protocal::jsonList(carried)},
+                      {"claims", "[]"},
                       {"install", "other install"},
                       {"upload", 1}});
         account = rows("SELECT id FROM accounts WHERE username = 'a1471device'").at(0).number("id");
+        // Set as stored: a save carries only the names whose answers are kept, which the tests add after it.
+        server::Database(databaseFile).change("UPDATE profiles SET claims = ?", Protocal::jsonList(carried));
     }
     /// An answer that the server granted the account under `name` for the claim of `what`.
     void keptOnServer(const std::string& name, const std::string& what, int coins, const char* goods = "Coins") {
@@ -164,6 +166,47 @@ TEST_F(LateGrants, KeepingTheOwnRecordTakesInWhatItLacksButItsOwnOpenClaims) {
     // Asked again, the server lists nothing more for this record.
     enterHome();
     EXPECT_EQ(PlayerUtils::Load().soap, 100 + 5 + 50);
+}
+
+// A mark of the route kept for older games counts for nothing beside a record that carries its own names: the answer
+// stays open, and the reinstall that takes the copy is paid it, once.
+TEST_F(LateGrants, AHandSentMarkLeavesTheAnswerOpenForTheNextReinstall) {
+    putOnServer(aheadRecord);
+    keptOnServer("lost", "test coins lost", 500);
+    ASSERT_EQ(errorOf(post("takeclaims", {{"Token", login("a1471device")}, {"taken", R"(["lost"])"}})), 0);
+    for (int reinstall = 0; reinstall < 2; ++reinstall) {
+        SCOPED_TRACE(reinstall);
+        prefs::removeAll();
+        local = PlayerUtils::Load();
+        enterHome();
+        EXPECT_EQ(PlayerUtils::Load().soap, 200 + 500);
+        EXPECT_EQ(coinsOnServer(), 200 + 500);
+    }
+}
+
+// The server drops its oldest answer, which need not be the name that this install added first: here the first added
+// is a late grant, whose answer is the newest but one. The record keeps every name until the server says it is gone,
+// so at the server's bound nothing is offered twice.
+TEST_F(LateGrants, AtTheServersBoundANameAddedOutOfOrderIsGrantedOnce) {
+    putOnServer(behindRecord);
+    List<std::string> carried = {"late"};
+    for (int i = 0; i < 255; ++i) carried.add(fmt::format("k{}", i));
+    for (int i = 1; i < 255; ++i) keptOnServer(fmt::format("k{}", i), "test coins", 1);
+    keptOnServer("late", "test coins late", 1);
+    keptOnServer("new", "test coins new", 1);
+    Protocal::carryOnly(carried);
+    Protocal::carryClaim("new");
+    ASSERT_EQ(rows("SELECT COUNT(*) AS kept FROM claim_answers").at(0).number("kept"), 256);
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        enterHome();
+        EXPECT_EQ(PlayerUtils::Load().soap, 100);
+        EXPECT_EQ(coinsOnServer(), 100);
+    }
+    const std::vector<std::string> here = carriedHere(), stored = carriedOnServer();
+    EXPECT_EQ(here.size(), 256);
+    EXPECT_THAT(here, testing::AllOf(Contains("late"), Contains("new"), testing::Not(Contains("k0"))));
+    EXPECT_THAT(stored, UnorderedElementsAreArray(here));
 }
 
 // A save that a first run began and that has won no level is a missing one: the copy wins even at an equal level. One

@@ -3,8 +3,12 @@
 #include "ServerFixture.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
+
+/// The longest list of names that a save or load may send: twice the most that the game keeps.
+constexpr int farBeyondTheGame = 2048;
 
 class TakenClaims : public ServerFixture {
 protected:
@@ -42,6 +46,11 @@ protected:
     std::string storedRecord() const { return rows("SELECT userdata FROM profiles").at(0).text("userdata"); }
     Json take(const std::string& taken, const std::string& as = "") {
         return post("takeclaims", {{"Token", as.empty() ? token : as}, {"taken", taken}});
+    }
+    static std::string listOf(const std::vector<std::string>& names) {
+        std::string list = "[";
+        for (const std::string& name : names) list += (list.size() > 1 ? "," : "") + Json::quote(name);
+        return list + "]";
     }
     static std::vector<std::string> claimsOf(const Json& list) {
         std::vector<std::string> names;
@@ -177,6 +186,63 @@ TEST_F(TakenClaims, AnAnswerIsOpenUntilTheStoredRecordCarriesItsNameAndForEachRe
     EXPECT_TRUE(kept["Open"].items().empty() || kept["Open"][0]["copy"].integer() == 1);
 }
 
+// A mark of the route kept for older games speaks for a record stored by one (no names), never for one that says itself
+// what it holds: beside that, it would hand the copy names without their goods.
+TEST_F(TakenClaims, AMarkCountsOnlyBesideARecordStoredWithoutNames) {
+    granted("a");
+    granted("b");
+    const auto copyHolds = [&] {
+        std::vector<std::string> names;
+        for (const Json& item : loadOf("B", "[]")["Open"].items())
+            if (item["copy"].integer() == 1) names.push_back(item["claim"].printed());
+        return names;
+    };
+    ASSERT_EQ(errorOf(save("R", 1, "[]")), 0);
+    EXPECT_EQ(errorOf(take(R"(["a"])")), 0);
+    EXPECT_TRUE(copyHolds().empty());
+    EXPECT_TRUE(loadOf("B", "[]")["Carried"].items().empty());
+
+    const auto saveFromBefore = [&] {
+        return errorOf(post("save", {{"Token", token}, {"datatype", 0}, {"Info", "100,6,0,25,,,"}}));
+    };
+    ASSERT_EQ(saveFromBefore(), 0);
+    EXPECT_EQ(errorOf(take(R"(["a"])")), 0);
+    EXPECT_THAT(copyHolds(), ElementsAre("a")) << "an older game's record holds what it marks";
+
+    ASSERT_EQ(errorOf(save("R", 2, R"(["b"])")), 0);
+    EXPECT_EQ(errorOf(take(R"(["a"])")), 0);
+    EXPECT_THAT(copyHolds(), ElementsAre("b"));
+    ASSERT_EQ(saveFromBefore(), 0);
+    EXPECT_EQ(errorOf(take(R"(["a"])")), 0);
+    EXPECT_THAT(copyHolds(), ElementsAre("a", "b")) << "what the copy it replaced held, and its own mark";
+}
+
+// The game keeps its names until they are gone, so it may send more than the server keeps answers for: the stored
+// record carries those that are kept, and a list far beyond any the game sends is refused, naming the field.
+TEST_F(TakenClaims, ARecordCarriesTheNamesWhoseAnswersAreKeptOfALongList) {
+    std::vector<std::string> sent;
+    for (int i = 0; i < 300; ++i) sent.push_back(fmt::format("n{}", i));
+    for (int i = 44; i < 300; ++i) granted(sent[i]);
+    sent.push_back("n50");
+    const std::string list = listOf(sent);
+    ASSERT_EQ(errorOf(save("R", 1, list)), 0);
+    const std::vector<std::string> stored =
+        claimsOf(Json::parse(rows("SELECT claims FROM profiles").at(0).text("claims")));
+    EXPECT_EQ(stored, std::vector<std::string>(sent.begin() + 44, sent.end() - 1));
+    const Json loaded = loadOf("R", list);
+    EXPECT_TRUE(loaded["Open"].items().empty());
+    EXPECT_THAT(claimsOf(loaded["Gone"]), UnorderedElementsAreArray(sent.begin(), sent.begin() + 44));
+
+    std::vector<std::string> farTooMany;
+    for (int i = 0; i <= farBeyondTheGame; ++i) farTooMany.push_back(fmt::format("m{}", i));
+    const Json refused = save("R", 2, listOf(farTooMany));
+    EXPECT_EQ(errorOf(refused), 3);
+    EXPECT_EQ(refused["Field"].printed(), "claims");
+    EXPECT_EQ(rows("SELECT upload FROM profiles").at(0).number("upload"), 1);
+    farTooMany.pop_back();
+    EXPECT_EQ(loadOf("R", listOf(farTooMany))["Gone"].items().size(), 256) << "the rest at a later load";
+}
+
 // Uploads of one install may overtake each other: the newest stands, the older is answered without replacing it, and
 // the install hears the number stored, which it numbers above after a save that lost its count. Another install's
 // record replaces it, as the comparison has decided.
@@ -229,7 +295,7 @@ TEST_F(TakenClaims, AnswersArePagedAndBoundedAndTheGoneAreNamed) {
     EXPECT_THAT(claimsOf(loadOf("R", R"(["c0"])")["Gone"]), ElementsAre("c0")) << "the oldest are no longer kept";
 
     std::string tooMany = "[";
-    for (int i = 0; i < 257; ++i) tooMany += fmt::format("{}\"n{}\"", i ? "," : "", i);
+    for (int i = 0; i <= farBeyondTheGame; ++i) tooMany += fmt::format("{}\"n{}\"", i ? "," : "", i);
     tooMany += "]";
     for (const auto& [field, value] :
          std::vector<std::pair<const char*, std::string>>{{"claims", tooMany},

@@ -9,9 +9,11 @@
 // then hands an answer to each install whose record lacks it, and to none whose record has it.
 namespace Protocal {
 
-/// As many names as the server keeps answers for an account (docs/SERVER.md): of more, the oldest are dropped, whose
-/// answers the server no longer keeps either.
-inline constexpr int mostCarriedNames = 256;
+/// A name stays until a load says that the server no longer keeps its answer (`dropCarried`): the server drops its
+/// oldest answers, which need not be the names added first here, as a late grant or replies out of order add them out
+/// of turn. This bound, four times the answers that the server keeps (docs/SERVER.md), is only for a run that grants
+/// hundreds without a load: past it, the names added first go.
+inline constexpr int mostCarriedNames = 1024;
 /// A load asks after at most this many of the install's open claims: the newest.
 inline constexpr int mostAskedNames = 64;
 

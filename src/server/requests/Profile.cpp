@@ -130,21 +130,25 @@ Json save(const Request& request) {
     const std::string install = request.text("install");
     if (install.size() > longestInstall) throw Refusal{Code::Refused, "install"};
     const std::int64_t upload = install.empty() ? 0 : request.number("upload");
-    const auto stored = request.db.first("SELECT claims, install, upload FROM profiles WHERE account = ?", account);
+    const auto stored = request.db.first("SELECT install, upload FROM profiles WHERE account = ?", account);
     // Uploads of one install may overtake each other on the way: the newest stands.
     if (stored && !install.empty() && stored->text("install") == install && stored->number("upload") >= upload) {
         answer["Older"] = 1;
         return request.keepAnswer(welcomeGift, std::move(answer));
     }
-    // A game from before sends no names, and the record keeps those it had.
+    // A game from before sends no names. Its record holds what the copy it took held and what it marks taken: the
+    // stored names become marks, and its own marks count beside them.
     const bool names = request.form.contains("claims");
-    const std::vector<std::string> claims = claimList(request, "claims", mostCarriedClaims);
+    const std::vector<std::string> claims =
+        stillKept(request, account, claimList(request, "claims", mostCarriedClaims));
+    if (!names)
+        for (const std::string& name : namesInCopy(request, account))
+            request.db.change("UPDATE claim_answers SET taken = 1 WHERE account = ? AND claim = ?", account, name);
     request.db.change(
         "INSERT OR REPLACE INTO profiles (account, userdata, dailysigndata, acheivedata, dailytask, playername, "
         "playericon, mengxin, dailytasktime, claims, install, upload) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         account, record, signIns, request.text("acheivedata"), request.text("dailytask"), name, request.text("head"),
-        request.text("mengxin"), request.today(), names ? Json(claims).dump() : (stored ? stored->text("claims") : ""),
-        install, upload);
+        request.text("mengxin"), request.today(), names ? Json(claims).dump() : "", install, upload);
     // The record says itself what it holds, whatever an older game marked of the record it replaces.
     if (names) request.db.change("UPDATE claim_answers SET taken = 0 WHERE account = ? AND taken != 0", account);
     request.db.change("UPDATE weixin_bindings SET account = ?1, offered_to = NULL WHERE offered_to = ?1", account);

@@ -11,11 +11,20 @@ constexpr int mostOpenAnswers = 32;
 /// The game's names are 32 hexadecimal digits.
 constexpr std::size_t longestListedName = 64;
 
+/// Whether the stored record says itself what it holds: an older game's save carries no names.
+bool carriesNames(const Request& request, std::int64_t account) {
+    const auto stored = request.db.first("SELECT claims FROM profiles WHERE account = ?", account);
+    return stored && !stored->text("claims").empty();
+}
+
 /// For a game from before its record carried the names of its claims: marks the named answers of the token's own
-/// account as held by the stored record, until a record that carries its names replaces it.
+/// account as held by the stored record, as long as that record is an older game's. A record that carries names says
+/// itself what it holds; a mark beside it would hand its copy names without their goods.
 Json takeClaims(const Request& request) {
     const auto account = request.account();
-    for (const std::string& name : claimList(request, "taken"))
+    const std::vector<std::string> names = claimList(request, "taken");
+    if (carriesNames(request, account)) return success();
+    for (const std::string& name : names)
         request.db.change("UPDATE claim_answers SET taken = 1 WHERE account = ? AND claim = ? AND taken = 0", account,
                           name);
     return success();
@@ -41,16 +50,29 @@ std::vector<std::string> claimList(const Request& request, const char* field, st
 
 std::set<std::string> namesInCopy(const Request& request, std::int64_t account) {
     std::set<std::string> names;
-    if (const auto stored = request.db.first("SELECT claims FROM profiles WHERE account = ?", account)) {
-        const Json list = Json::parse(stored->text("claims"), nullptr, false);
+    if (carriesNames(request, account)) {
+        const Json list = Json::parse(
+            request.db.first("SELECT claims FROM profiles WHERE account = ?", account)->text("claims"), nullptr, false);
         if (list.is_array())
             for (const Json& name : list)
                 if (name.is_string()) names.insert(name.get<std::string>());
+        return names;
     }
     for (const Row& marked :
          request.db.query("SELECT claim FROM claim_answers WHERE account = ? AND taken != 0", account))
         names.insert(marked.text("claim"));
     return names;
+}
+
+std::vector<std::string> stillKept(const Request& request, std::int64_t account,
+                                   const std::vector<std::string>& names) {
+    std::set<std::string> kept;
+    for (const Row& row : request.db.query("SELECT claim FROM claim_answers WHERE account = ?", account))
+        kept.insert(row.text("claim"));
+    std::vector<std::string> held;
+    for (const std::string& name : names)
+        if (kept.contains(name) && std::find(held.begin(), held.end(), name) == held.end()) held.push_back(name);
+    return held;
 }
 
 void addOpenAnswers(const Request& request, std::int64_t account, Json& fields) {
@@ -86,8 +108,10 @@ void addOpenAnswers(const Request& request, std::int64_t account, Json& fields) 
     Json taken = Json::array(), gone = Json::array();
     for (const std::string& name : claimList(request, "open"))
         if (inCopy.contains(name)) taken.push_back(name);
+    // As many as the stored record may carry, so that the answer is no longer for a longer list: the rest go at the
+    // next load.
     for (const std::string& name : carried)
-        if (!kept.contains(name)) gone.push_back(name);
+        if (!kept.contains(name) && gone.size() < mostKeptAnswers) gone.push_back(name);
     const auto stored = request.db.first("SELECT install, upload FROM profiles WHERE account = ?", account);
     const std::string install = request.text("install");
     const bool sameInstall = stored && !install.empty() && stored->text("install") == install;
